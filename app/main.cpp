@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("wordgame");
+  return 0;
+}
