@@ -7,7 +7,13 @@
 //  - started at a given time (`--now`): the wall clock begins there and runs on in real time;
 //  - manual (tests, headless runs): the clock stands still until Set or Advance moves it. In a
 //    headless run the engine advances it by each frame's step, so frame time and wall time agree.
+//
+// Local time: the zone comes from TZ (a zone name such as "Europe/Berlin" or a POSIX rule such as
+// "CET-1CEST,M3.5.0,M10.5.0/3"), with its daylight-saving rules; without TZ, the system's zone.
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -28,6 +34,40 @@ class Clock {
   static bool IsManual();
   // Back to the system's clock.
   static void UseRealTime();
+
+  // A moment as the local calendar shows it.
+  struct LocalTime {
+    int year = 1970;
+    int month = 1;  // 1 to 12
+    int day = 1;    // 1 to 31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+    int weekday = 4;          // 0 = Sunday ... 6 = Saturday
+    int dayOfYear = 1;        // 1 to 366
+    int64_t utcOffsetMs = 0;  // local minus UTC, daylight saving included
+    bool isDst = false;
+  };
+  static LocalTime ToLocal(int64_t unixMs);
+  // The local zone's offset from UTC at that moment, daylight saving included.
+  static int64_t LocalOffsetMs(int64_t unixMs);
+  // The moment at which the local calendar shows the given time. A time that the clocks skip at
+  // the start of daylight saving is read with the offset before the change (so 02:30 on a night
+  // that jumps from 02:00 to 03:00 is 03:30); a time that occurs twice gives the first one.
+  static int64_t FromLocal(int year, int month, int day, int hour = 0, int minute = 0,
+                           int second = 0, int millisecond = 0);
+  static int64_t NowLocalOffsetMs() { return LocalOffsetMs(NowUnixMs()); }
+
+  // Replaces the local zone (sets TZ and re-reads it); an empty text goes back to the system's
+  // zone. Call at start-up or in tests, while no other thread reads local time.
+  static void SetTimeZone(const std::string& tz);
+
+  // Reads an ISO-8601 date-time: "YYYY-MM-DD", optionally followed by "T" (or a space) and
+  // "hh:mm", ":ss" and a fraction of a second, and a zone "Z", "+hh:mm", "+hhmm" or "+hh". Without
+  // a zone the text is local time. Empty for anything else, for fields out of range and for days
+  // that the month does not have.
+  static std::optional<int64_t> ParseIso8601(std::string_view text);
 };
 
 }  // namespace platform

@@ -1,0 +1,358 @@
+#include "platform/Preferences.h"
+
+#include <sqlite3.h>
+
+#include <mutex>
+#include <optional>
+#include <system_error>
+
+#include "base/DebugLog.h"
+#include "platform/Paths.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+// The type a value was set with; stored beside it.
+enum class Kind : int {
+  Int = 1,     // 32-bit integer
+  Float = 2,   // single-precision float, stored as REAL
+  String = 3,  // UTF-8 text
+};
+
+bool IsDamage(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Moves the database and its log files out of the way: name.corrupt, name.corrupt.2 ...
+bool SetAside(const fs::path& file) {
+  std::error_code ec;
+  fs::path target;
+  for (int n = 1; n < 1000; ++n) {
+    target = file;
+    target += n == 1 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+    if (!fs::exists(target, ec)) break;
+  }
+  fs::rename(file, target, ec);
+  if (ec) {
+    base::DebugLogError("preferences: cannot set aside " + file.string() + ": " + ec.message());
+    return false;
+  }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    fs::path from = file;
+    from += suffix;
+    if (!fs::exists(from, ec)) continue;
+    fs::path to = target;
+    to += suffix;
+    fs::rename(from, to, ec);
+    if (ec) fs::remove(from, ec);
+  }
+  base::DebugLogWarning("preferences: " + file.string() + " could not be read; set aside as " +
+                        target.filename().string() + " and started afresh");
+  return true;
+}
+
+// Binds a text; never as NULL, even when the view has no storage (the empty key is a key).
+void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+  sqlite3_bind_text(stmt, index, text.data() != nullptr ? text.data() : "",
+                    static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+class Statement {
+ public:
+  Statement() = default;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(stmt_); }
+
+  int Prepare(sqlite3* db, const char* sql) {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+  }
+  sqlite3_stmt* get() const { return stmt_; }
+  void Finalize() {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+  }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Resets a statement when the operation leaves, whatever path it takes.
+class Use {
+ public:
+  explicit Use(sqlite3_stmt* stmt) : stmt_(stmt) {}
+  ~Use() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+
+ private:
+  sqlite3_stmt* stmt_;
+};
+
+}  // namespace
+
+struct Preferences::Impl {
+  std::mutex mutex;
+  bool shared = false;  // the program's store: the file comes from Paths when it opens
+  fs::path file;
+  sqlite3* db = nullptr;
+  Statement get;
+  Statement set;
+  Statement has;
+  Statement remove;
+  Statement removeAll;
+
+  ~Impl() { Close(); }
+
+  void Close() {
+    get.Finalize();
+    set.Finalize();
+    has.Finalize();
+    remove.Finalize();
+    removeAll.Finalize();
+    if (db != nullptr) sqlite3_close(db);
+    db = nullptr;
+  }
+
+  bool Exec(const char* sql) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+      base::DebugLogError(std::string("preferences: ") + sql + ": " +
+                          (message != nullptr ? message : sqlite3_errstr(rc)));
+    }
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+  }
+
+  // Opens and checks the database; returns the SQLite error code of the first failure.
+  int TryOpen(const fs::path& path, bool inMemory) {
+    Close();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(inMemory ? ":memory:" : path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+      Close();
+      return rc;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    auto step = [&](const char* sql, const char* expect) -> int {
+      sqlite3_stmt* stmt = nullptr;
+      int code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+      if (code == SQLITE_OK) {
+        code = sqlite3_step(stmt);
+        if (code == SQLITE_ROW) {
+          const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+          code = (expect == nullptr || (text != nullptr && std::string_view(text) == expect))
+                     ? SQLITE_OK
+                     : SQLITE_CORRUPT;
+        } else if (code == SQLITE_DONE) {
+          code = SQLITE_OK;
+        }
+      }
+      sqlite3_finalize(stmt);
+      return code;
+    };
+    if (!inMemory) {
+      if ((rc = step("PRAGMA journal_mode=WAL", "wal")) != SQLITE_OK) return rc;
+      if ((rc = step("PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) return rc;
+    }
+    rc = step(
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+        "value) WITHOUT ROWID",
+        nullptr);
+    if (rc != SQLITE_OK) return rc;
+    if ((rc = step("PRAGMA quick_check", "ok")) != SQLITE_OK) return rc;
+    if ((rc = get.Prepare(db, "SELECT kind, value FROM prefs WHERE key = ?1")) != SQLITE_OK ||
+        (rc = set.Prepare(db,
+                          "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)")) !=
+            SQLITE_OK ||
+        (rc = has.Prepare(db, "SELECT 1 FROM prefs WHERE key = ?1")) != SQLITE_OK ||
+        (rc = remove.Prepare(db, "DELETE FROM prefs WHERE key = ?1")) != SQLITE_OK ||
+        (rc = removeAll.Prepare(db, "DELETE FROM prefs")) != SQLITE_OK) {
+      return rc;
+    }
+    return SQLITE_OK;
+  }
+
+  void Open(const fs::path& path) {
+    file = path;
+    bool dirOk = Paths::EnsureDir(path.parent_path());
+    int rc = dirOk ? TryOpen(path, false) : SQLITE_CANTOPEN;
+    if (rc != SQLITE_OK && dirOk) {
+      std::error_code ec;
+      base::DebugLogError("preferences: cannot open " + path.string() + ": " + sqlite3_errstr(rc));
+      Close();
+      if (IsDamage(rc) && fs::exists(path, ec) && SetAside(path)) rc = TryOpen(path, false);
+    }
+    if (rc != SQLITE_OK) {
+      base::DebugLogError("preferences: " + path.string() + " is not usable (" +
+                          sqlite3_errstr(rc) + "); preferences are kept in memory for this run");
+      rc = TryOpen(path, true);
+    }
+  }
+
+  // Opens the program's store on first use. Call with the mutex held.
+  bool Ready() {
+    if (db == nullptr && shared) Open(Paths::DataDir() / kFileName);
+    return db != nullptr && get.get() != nullptr;
+  }
+
+  void Report(int rc, const char* what) {
+    base::DebugLogError(std::string("preferences: ") + what + " failed: " + sqlite3_errmsg(db) +
+                        " (" + std::to_string(rc) + ")");
+  }
+
+  // Reads the value of a key when it has the wanted kind.
+  template <class Read>
+  bool Lookup(std::string_view key, Kind kind, Read read) {
+    std::lock_guard lock(mutex);
+    if (!Ready()) return false;
+    sqlite3_stmt* stmt = get.get();
+    Use use(stmt);
+    BindText(stmt, 1, key);
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+      if (sqlite3_column_int(stmt, 0) != static_cast<int>(kind)) return false;
+      read(stmt);
+      return true;
+    }
+    if (rc != SQLITE_DONE) Report(rc, "read");
+    return false;
+  }
+
+  template <class Bind>
+  void Store(std::string_view key, Kind kind, Bind bind) {
+    std::lock_guard lock(mutex);
+    if (!Ready()) return;
+    sqlite3_stmt* stmt = set.get();
+    Use use(stmt);
+    BindText(stmt, 1, key);
+    sqlite3_bind_int(stmt, 2, static_cast<int>(kind));
+    bind(stmt);
+    int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) Report(rc, "write");
+  }
+
+  void Run(Statement& statement, std::optional<std::string_view> key, const char* what) {
+    std::lock_guard lock(mutex);
+    if (!Ready()) return;
+    sqlite3_stmt* stmt = statement.get();
+    Use use(stmt);
+    if (key) BindText(stmt, 1, *key);
+    int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) Report(rc, what);
+  }
+};
+
+Preferences::Preferences(fs::path file) : impl_(std::make_unique<Impl>()) {
+  impl_->Open(file);
+}
+
+Preferences::Preferences(SharedTag) : impl_(std::make_unique<Impl>()) {
+  impl_->shared = true;
+}
+
+Preferences::~Preferences() = default;
+
+Preferences& Preferences::S() {
+  static Preferences shared{SharedTag{}};
+  return shared;
+}
+
+void Preferences::CloseShared() {
+  Impl& impl = *S().impl_;
+  std::lock_guard lock(impl.mutex);
+  impl.Close();
+  impl.file.clear();
+}
+
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+  int value = defaultValue;
+  impl_->Lookup(key, Kind::Int, [&](sqlite3_stmt* stmt) { value = sqlite3_column_int(stmt, 1); });
+  return value;
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+  impl_->Store(key, Kind::Int, [&](sqlite3_stmt* stmt) { sqlite3_bind_int(stmt, 3, value); });
+}
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+  float value = defaultValue;
+  impl_->Lookup(key, Kind::Float, [&](sqlite3_stmt* stmt) {
+    value = static_cast<float>(sqlite3_column_double(stmt, 1));
+  });
+  return value;
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+  impl_->Store(key, Kind::Float, [&](sqlite3_stmt* stmt) {
+    sqlite3_bind_double(stmt, 3, static_cast<double>(value));
+  });
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+  std::string value(defaultValue);
+  impl_->Lookup(key, Kind::String, [&](sqlite3_stmt* stmt) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+    int size = sqlite3_column_bytes(stmt, 1);
+    value.assign(text != nullptr ? text : "", text != nullptr ? static_cast<size_t>(size) : 0);
+  });
+  return value;
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  impl_->Store(key, Kind::String, [&](sqlite3_stmt* stmt) { BindText(stmt, 3, value); });
+}
+
+bool Preferences::HasKey(std::string_view key) {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->Ready()) return false;
+  sqlite3_stmt* stmt = impl_->has.get();
+  Use use(stmt);
+  BindText(stmt, 1, key);
+  int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) impl_->Report(rc, "read");
+  return rc == SQLITE_ROW;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  impl_->Run(impl_->remove, key, "delete");
+}
+
+void Preferences::DeleteAll() {
+  impl_->Run(impl_->removeAll, std::nullopt, "delete all");
+}
+
+void Preferences::Save() {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->Ready()) return;
+  int logFrames = 0;
+  int done = 0;
+  int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &done);
+  // An in-memory store has no log to write back.
+  if (rc != SQLITE_OK && !(logFrames == -1 && done == -1)) impl_->Report(rc, "save");
+}
+
+fs::path Preferences::file() {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->file;
+}
+
+}  // namespace platform

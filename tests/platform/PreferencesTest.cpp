@@ -1,0 +1,161 @@
+#include "platform/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "base/DebugLog.h"
+#include "platform/Paths.h"
+#include "tests/support/TempDir.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  fs::path File() const { return temp_ / "prefs" / "preferences.sqlite"; }
+  testsupport::TempDir temp_;
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirType) {
+  Preferences prefs(File());
+  prefs.SetInt("count", -42);
+  prefs.SetFloat("volume", 0.1f);
+  prefs.SetString("name", "Zoë 😀");
+  prefs.SetString("empty", "");
+  prefs.SetString("", "empty key");
+
+  EXPECT_EQ(prefs.GetInt("count", 7), -42);
+  EXPECT_EQ(prefs.GetFloat("volume", 7.0f), 0.1f);  // exactly the float that was set
+  EXPECT_EQ(prefs.GetString("name", "d"), "Zoë 😀");
+  EXPECT_EQ(prefs.GetString("empty", "d"), "");  // stored empty, not absent
+  EXPECT_EQ(prefs.GetString("", "d"), "empty key");
+
+  // Read as another type, or absent: the default.
+  EXPECT_EQ(prefs.GetInt("name", 7), 7);
+  EXPECT_EQ(prefs.GetInt("volume", 7), 7);
+  EXPECT_EQ(prefs.GetFloat("count", 7.5f), 7.5f);
+  EXPECT_EQ(prefs.GetString("count", "d"), "d");
+  EXPECT_EQ(prefs.GetInt("missing", 7), 7);
+  EXPECT_FALSE(prefs.HasKey("missing"));
+
+  // A set replaces the value and its type.
+  prefs.SetString("count", "now text");
+  EXPECT_EQ(prefs.GetInt("count", 7), 7);
+  EXPECT_EQ(prefs.GetString("count"), "now text");
+}
+
+TEST_F(PreferencesTest, DeleteKeyAndDeleteAll) {
+  Preferences prefs(File());
+  prefs.SetInt("a", 1);
+  prefs.SetInt("b", 2);
+  EXPECT_TRUE(prefs.HasKey("a"));
+  prefs.DeleteKey("a");
+  prefs.DeleteKey("never there");
+  EXPECT_FALSE(prefs.HasKey("a"));
+  EXPECT_TRUE(prefs.HasKey("b"));
+  prefs.DeleteAll();
+  EXPECT_FALSE(prefs.HasKey("b"));
+  EXPECT_EQ(prefs.GetInt("b", -1), -1);
+}
+
+TEST_F(PreferencesTest, ValuesSurviveARestart) {
+  {
+    Preferences prefs(File());
+    prefs.SetInt("level", 12);
+    prefs.SetString("lang", "pt");
+    prefs.Save();
+    prefs.SetFloat("unsaved", 2.5f);  // committed even without Save
+  }
+  Preferences again(File());
+  EXPECT_EQ(again.GetInt("level"), 12);
+  EXPECT_EQ(again.GetString("lang"), "pt");
+  EXPECT_EQ(again.GetFloat("unsaved"), 2.5f);
+}
+
+TEST_F(PreferencesTest, ValuesSurviveAKillRightAfterASet) {
+  {
+    Preferences prefs(File());
+    prefs.SetInt("before", 1);
+  }
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Preferences prefs(File());
+    prefs.SetInt("before", 2);
+    prefs.SetString("last", "written");
+    ::raise(SIGKILL);  // no destructor, no close, no checkpoint
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+  Preferences prefs(File());
+  EXPECT_EQ(prefs.GetInt("before"), 2);
+  EXPECT_EQ(prefs.GetString("last"), "written");
+}
+
+TEST_F(PreferencesTest, DamagedDatabaseIsSetAsideAndAFreshOneCreated) {
+  fs::create_directories(File().parent_path());
+  {
+    std::ofstream out(File(), std::ios::binary);
+    out << std::string(8192, 'x');
+  }
+  base::ScopedLogCapture log;
+  {
+    Preferences prefs(File());
+    EXPECT_TRUE(log.Contains("set aside as preferences.sqlite.corrupt")) << log.Text();
+    EXPECT_FALSE(prefs.HasKey("anything"));
+    prefs.SetInt("fresh", 5);
+  }
+  fs::path aside = File();
+  aside += ".corrupt";
+  EXPECT_EQ(fs::file_size(aside), 8192u);  // kept as it was, for inspection
+  EXPECT_EQ(Preferences(File()).GetInt("fresh"), 5);
+
+  // A second damaged file does not overwrite the first one set aside.
+  fs::remove(File());
+  fs::create_directory(File());  // not even a file
+  Preferences prefs(File());
+  prefs.SetInt("third", 3);
+  EXPECT_EQ(prefs.GetInt("third"), 3);
+  fs::path second = File();
+  second += ".corrupt.2";
+  EXPECT_TRUE(fs::is_directory(second));
+  EXPECT_EQ(fs::file_size(aside), 8192u);
+}
+
+TEST_F(PreferencesTest, UnusableFolderKeepsValuesInMemoryForTheRun) {
+  std::ofstream(temp_ / "blocker") << "x";
+  base::ScopedLogCapture log;
+  Preferences prefs(temp_ / "blocker" / "preferences.sqlite");
+  EXPECT_TRUE(log.Contains("kept in memory")) << log.Text();
+  prefs.SetString("k", "v");
+  EXPECT_EQ(prefs.GetString("k"), "v");
+  prefs.Save();
+}
+
+TEST_F(PreferencesTest, SharedStoreLivesInTheDataFolder) {
+  Paths::SetDataDir(temp_ / "one");
+  Preferences::CloseShared();
+  Preferences::S().SetInt("where", 1);
+  EXPECT_EQ(Preferences::S().file(), temp_ / "one" / Preferences::kFileName);
+
+  Paths::SetDataDir(temp_ / "two");
+  Preferences::CloseShared();
+  EXPECT_FALSE(Preferences::S().HasKey("where"));
+  EXPECT_EQ(Preferences(temp_ / "one" / Preferences::kFileName).GetInt("where"), 1);
+  Preferences::CloseShared();
+  Paths::Reset();
+}
+
+}  // namespace
+}  // namespace platform
