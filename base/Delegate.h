@@ -1,0 +1,185 @@
+#pragma once
+// Multicast delegates with identity: a `Delegate<R(Args...)>` is an ordered, immutable list of
+// handlers. Two handlers are equal when they call the same function on the same object, so a
+// freshly made handler removes one that was added earlier:
+//
+//   base::Delegate<void()> onUpdate;
+//   onUpdate += {this, &GameMgr::OnUpdate};     // member function bound to an object
+//   onUpdate += &FreeFunction;                  // free function, no target
+//   onUpdate += [&] { ... };                    // a lambda equals only itself (and its copies)
+//   onUpdate -= {this, &GameMgr::OnUpdate};     // takes out the last equal entry
+//   onUpdate();                                 // runs every entry in order
+//
+// Rules:
+//  - `+=` appends; adding twice runs twice.
+//  - `-=` with a single handler removes its last occurrence; with a list of several handlers it
+//    removes the last place where that whole list stands in order. Nothing matches: no change.
+//  - Invoking walks the list as it was when the call began, so handlers that add or remove
+//    handlers during the call change only later calls. An empty list invokes nothing; for a
+//    non-void result the last handler's result is returned (a default value when empty).
+//  - Exceptions from a handler pass to the caller and stop the walk.
+//  - A bound object must outlive its handler: the delegate does not own it.
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace base {
+
+template <class Signature>
+class Delegate;
+
+template <class R, class... Args>
+class Delegate<R(Args...)> {
+ public:
+  Delegate() = default;
+  Delegate(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): reads like "none"
+
+  // A member function bound to an object.
+  template <class C, class Method>
+  requires std::is_member_function_pointer_v<Method> Delegate(C* target, Method method) {
+    static_assert(sizeof(Method) <= kMethodBytes, "unexpected member function pointer size");
+    Entry entry;
+    entry.target = static_cast<const void*>(target);
+    entry.type = &typeid(Method);
+    std::memcpy(entry.method, &method, sizeof(Method));
+    entry.call = [target, method](Args... args) -> R {
+      return (target->*method)(std::forward<Args>(args)...);
+    };
+    entries_ = std::make_shared<const std::vector<Entry>>(1, std::move(entry));
+  }
+
+  // A free (or static member) function.
+  Delegate(R (*function)(Args...)) {  // NOLINT(google-explicit-constructor)
+    if (function == nullptr) return;
+    Entry entry;
+    entry.type = &typeid(function);
+    std::memcpy(entry.method, &function, sizeof(function));
+    entry.call = function;
+    entries_ = std::make_shared<const std::vector<Entry>>(1, std::move(entry));
+  }
+
+  // Any other callable (lambdas, function objects). It equals only itself and its copies.
+  template <class F>
+  requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
+           std::is_invocable_r_v<R, F&, Args...>)
+      Delegate(F&& callable) {  // NOLINT(google-explicit-constructor)
+    Entry entry;
+    auto token = std::make_shared<int>(0);
+    entry.target = token.get();
+    entry.token = std::move(token);
+    entry.type = &typeid(Delegate);
+    entry.call = std::forward<F>(callable);
+    entries_ = std::make_shared<const std::vector<Entry>>(1, std::move(entry));
+  }
+
+  // Runs every handler in order on a snapshot of the list.
+  R operator()(Args... args) const {
+    std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
+    if constexpr (std::is_void_v<R>) {
+      if (!snapshot) return;
+      for (const Entry& entry : *snapshot)
+        entry.call(args...);
+    } else {
+      R result{};
+      if (!snapshot) return result;
+      for (const Entry& entry : *snapshot)
+        result = entry.call(args...);
+      return result;
+    }
+  }
+  R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
+
+  explicit operator bool() const { return entries_ != nullptr; }
+  bool IsEmpty() const { return entries_ == nullptr; }
+  // Number of handlers in the list.
+  size_t Count() const { return entries_ ? entries_->size() : 0; }
+
+  // One single-handler delegate per entry, in order.
+  std::vector<Delegate> GetInvocationList() const {
+    std::vector<Delegate> list;
+    if (!entries_) return list;
+    for (const Entry& entry : *entries_) {
+      Delegate one;
+      one.entries_ = std::make_shared<const std::vector<Entry>>(1, entry);
+      list.push_back(std::move(one));
+    }
+    return list;
+  }
+
+  Delegate& operator+=(const Delegate& other) {
+    *this = *this + other;
+    return *this;
+  }
+  Delegate& operator-=(const Delegate& other) {
+    *this = *this - other;
+    return *this;
+  }
+
+  friend Delegate operator+(const Delegate& a, const Delegate& b) {
+    if (!b.entries_) return a;
+    if (!a.entries_) return b;
+    auto joined = std::make_shared<std::vector<Entry>>(*a.entries_);
+    joined->insert(joined->end(), b.entries_->begin(), b.entries_->end());
+    Delegate result;
+    result.entries_ = std::move(joined);
+    return result;
+  }
+
+  friend Delegate operator-(const Delegate& a, const Delegate& b) {
+    if (!a.entries_ || !b.entries_) return a;
+    const std::vector<Entry>& list = *a.entries_;
+    const std::vector<Entry>& part = *b.entries_;
+    if (part.size() > list.size()) return a;
+    for (size_t start = list.size() - part.size() + 1; start-- > 0;) {
+      bool match = true;
+      for (size_t i = 0; i < part.size() && match; ++i)
+        match = Same(list[start + i], part[i]);
+      if (!match) continue;
+      if (part.size() == list.size()) return Delegate();
+      auto rest = std::make_shared<std::vector<Entry>>();
+      rest->reserve(list.size() - part.size());
+      rest->insert(rest->end(), list.begin(), list.begin() + static_cast<std::ptrdiff_t>(start));
+      rest->insert(rest->end(), list.begin() + static_cast<std::ptrdiff_t>(start + part.size()),
+                   list.end());
+      Delegate result;
+      result.entries_ = std::move(rest);
+      return result;
+    }
+    return a;
+  }
+
+  // Equal when both lists hold equal handlers in the same order.
+  friend bool operator==(const Delegate& a, const Delegate& b) {
+    if (a.Count() != b.Count()) return false;
+    for (size_t i = 0; i < a.Count(); ++i) {
+      if (!Same((*a.entries_)[i], (*b.entries_)[i])) return false;
+    }
+    return true;
+  }
+  friend bool operator==(const Delegate& a, std::nullptr_t) { return a.IsEmpty(); }
+
+ private:
+  static constexpr size_t kMethodBytes = 2 * sizeof(void*);
+
+  struct Entry {
+    const void* target = nullptr;             // bound object, or the token of a callable
+    const std::type_info* type = nullptr;     // type of the function pointer
+    unsigned char method[kMethodBytes] = {};  // the function pointer's bytes
+    std::shared_ptr<int> token;               // identity of a callable shared by its copies
+    std::function<R(Args...)> call;
+  };
+
+  static bool Same(const Entry& a, const Entry& b) {
+    return a.target == b.target && *a.type == *b.type &&
+           std::memcmp(a.method, b.method, kMethodBytes) == 0;
+  }
+
+  std::shared_ptr<const std::vector<Entry>> entries_;  // none when empty
+};
+
+}  // namespace base
