@@ -9,8 +9,10 @@ namespace {
 // 100-ns ticks from 0001-01-01 to the Unix epoch.
 constexpr int64_t kEpochTicks = 621355968000000000LL;
 
+// The low 32 bits of the local clock's tick count, so every run starts elsewhere.
 int32_t InitialSeed() {
-  const int64_t ticks = kEpochTicks + platform::Clock::NowUnixMs() * 10000;
+  const int64_t nowMs = platform::Clock::NowUnixMs();
+  const int64_t ticks = kEpochTicks + (nowMs + platform::Clock::LocalOffsetMs(nowMs)) * 10000;
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ticks)));
 }
 

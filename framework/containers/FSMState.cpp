@@ -1,0 +1,22 @@
+#include "framework/containers/FSMState.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace TesselFramework::FSMDetail {
+
+std::string ShortTypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  // Cut the namespaces and enclosing classes, but not inside template arguments.
+  const size_t templateStart = name.find('<');
+  const size_t lastScope = name.rfind("::", templateStart);
+  if (lastScope != std::string::npos) name.erase(0, lastScope + 2);
+  return name;
+}
+
+}  // namespace TesselFramework::FSMDetail
