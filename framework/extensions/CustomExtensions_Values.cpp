@@ -1,0 +1,49 @@
+#include "framework/extensions/CustomExtensions_Values.h"
+
+#include <string>
+
+namespace TesselFramework::CustomExtensions {
+
+namespace {
+
+// Suffixes by the number of dropped three-digit groups minus one: thousands, millions,
+// billions, trillions, then 10^15 to 10^24.
+const std::array<std::string, 8> m_Symbol = {"K", "M", "B", "T", "aa", "ab", "ac", "ad"};
+
+int ReadDigits(std::string_view text) {
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') throw std::invalid_argument("not a digit in number text");
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+std::string WithThousandsComma(std::string_view text) {
+  if (text.size() <= 3) return std::string(text);
+  const size_t head = text.size() - 3;
+  std::string out;
+  out.reserve(text.size() + 1);
+  out.append(text.substr(0, head)).append(",").append(text.substr(head));
+  return out;
+}
+
+}  // namespace
+
+std::string NumToString(std::string_view digits) {
+  const size_t n = digits.size();
+  if (n < 4) return std::string(digits);
+  if (n <= 6) return WithThousandsComma(digits);
+  const size_t g = (n - 6) / 3;
+  const size_t k = (n - 6) % 3 + 3;
+  if (g >= m_Symbol.size()) throw std::out_of_range("number text longer than 29 digits");
+  std::string kept(digits.substr(0, k));
+  if (ReadDigits(digits.substr(k, 1)) > 4) kept = std::to_string(ReadDigits(kept) + 1);
+  return WithThousandsComma(kept) + m_Symbol[g];
+}
+
+float Remap(float value, float oldMin, float oldMax, float outMin, float outMax) {
+  return (value - oldMin) * (outMax - outMin) / (oldMax - oldMin) + outMin;
+}
+
+}  // namespace TesselFramework::CustomExtensions

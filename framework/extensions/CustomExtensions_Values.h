@@ -1,0 +1,158 @@
+#pragma once
+// CustomExtensions, part one: small operations on plain values, texts, dictionaries, arrays and
+// lists. (The operations on engine objects are in CustomExtensions_Scene.h; include
+// CustomExtensions.h for both.)
+//
+// Sections: numbers - texts - dictionaries - arrays and lists.
+//
+// Dictionaries: any map type with find/emplace over (key, value) pairs. The game's dictionaries
+// enumerate in insertion order (an insertion-ordered map such as nlohmann::ordered_map); the
+// members that emit or rebuild entries follow the map's own enumeration order.
+//
+// Arrays and lists: a std::vector is a list; a std::span (or std::array) is an array. The two
+// shuffles differ (see SortRandom), so pass std::span(vector) where the array rule is meant.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/Random.h"
+
+namespace TesselFramework::CustomExtensions {
+
+// ---- numbers ------------------------------------------------------------------------------
+
+// A digit text abbreviated for display: up to 6 digits with one thousands comma ("123,456"),
+// longer ones cut to 3-5 leading digits (rounded half up on the first dropped digit) with the
+// dropped magnitude as suffix: "1234567" -> "1,235K", "123456789" -> "123M".
+// Throws std::invalid_argument for a non-digit where a digit is read, std::out_of_range for more
+// than 29 digits.
+std::string NumToString(std::string_view digits);
+
+// Maps value from [oldMin, oldMax] onto [outMin, outMax] linearly, without clamping.
+float Remap(float value, float oldMin, float oldMax, float outMin, float outMax);
+
+// ---- texts --------------------------------------------------------------------------------
+
+// Whether the character is NUL.
+inline bool IsEmpty(char32_t c) {
+  return c == 0;
+}
+
+// ---- dictionaries -------------------------------------------------------------------------
+
+// Replaces the value of a present key (true) or adds the entry (false).
+template <class Map, class K, class V>
+bool AddAndCover(Map& dict, const K& key, V&& value) {
+  auto found = dict.find(key);
+  if (found != dict.end()) {
+    found->second = std::forward<V>(value);
+    return true;
+  }
+  dict.emplace(key, std::forward<V>(value));
+  return false;
+}
+
+// The stored value, or the value type's default for an absent key.
+template <class Map, class K>
+typename Map::mapped_type TryGetValue(const Map& dict, const K& key) {
+  auto found = dict.find(key);
+  return found == dict.end() ? typename Map::mapped_type{} : found->second;
+}
+template <class Map, class K>
+typename Map::mapped_type GetValue(const Map& dict, const K& key) {
+  return TryGetValue(dict, key);
+}
+
+// The key of the last entry (in enumeration order) whose value equals value; the key type's
+// default when none does.
+template <class Map, class V>
+typename Map::key_type GetKey(const Map& dict, const V& value) {
+  typename Map::key_type key{};
+  for (const auto& [k, v] : dict) {
+    if (v == value) key = k;
+  }
+  return key;
+}
+
+// ---- arrays and lists ---------------------------------------------------------------------
+
+// length elements of data from index on. Throws std::out_of_range outside the source.
+template <class T>
+std::vector<T> SubArray(std::span<const T> data, int index, int length) {
+  if (index < 0 || length < 0 ||
+      static_cast<size_t>(index) + static_cast<size_t>(length) > data.size()) {
+    throw std::out_of_range("SubArray outside the source");
+  }
+  return std::vector<T>(data.begin() + index, data.begin() + index + length);
+}
+template <class T>
+std::vector<T> SubArray(const std::vector<T>& data, int index, int length) {
+  return SubArray(std::span<const T>(data), index, length);
+}
+
+// Exchanges two elements in place. Throws std::out_of_range for an index outside.
+template <class Container>
+void Swap(Container& items, int i, int j) {
+  using std::swap;
+  if (i < 0 || j < 0 || static_cast<size_t>(i) >= std::size(items) ||
+      static_cast<size_t>(j) >= std::size(items)) {
+    throw std::out_of_range("Swap index outside the container");
+  }
+  swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
+}
+
+// List form: n = count; while n > 1: j = random in [0, n); n = n - 1; swap j and n. Every order
+// is equally likely. Draws from the program's generator. Returns the same list.
+template <class T>
+std::vector<T>& SortRandom(std::vector<T>& list) {
+  return base::Shuffle(list);
+}
+
+// Array form: for i from length - 1 down to 1, j = random in [0, i) - never i itself - and swap
+// j and i. With two or more elements no element stays in its place (a random single cycle).
+template <class T>
+std::span<T> SortRandom(std::span<T> array) {
+  using std::swap;
+  for (int i = static_cast<int>(array.size()) - 1; i >= 1; --i) {
+    const int j = base::Random::Global().Range(0, i);
+    swap(array[static_cast<size_t>(j)], array[static_cast<size_t>(i)]);
+  }
+  return array;
+}
+template <class T, size_t N>
+std::array<T, N>& SortRandom(std::array<T, N>& array) {
+  SortRandom(std::span<T>(array));
+  return array;
+}
+
+// count elements of a shuffled copy. The list form picks every element with the same chance;
+// the array form follows the array shuffle. Throws std::out_of_range when count exceeds the
+// container (or is negative).
+template <class T>
+std::vector<T> GetRandomChilds(const std::vector<T>& list, int count) {
+  if (count < 0 || static_cast<size_t>(count) > list.size()) {
+    throw std::out_of_range("GetRandomChilds count larger than the list");
+  }
+  std::vector<T> copy = list;
+  SortRandom(copy);
+  copy.resize(static_cast<size_t>(count));
+  return copy;
+}
+template <class T>
+std::vector<T> GetRandomChilds(std::span<const T> array, int count) {
+  if (count < 0 || static_cast<size_t>(count) > array.size()) {
+    throw std::out_of_range("GetRandomChilds count larger than the array");
+  }
+  std::vector<T> copy(array.begin(), array.end());
+  SortRandom(std::span<T>(copy));
+  copy.resize(static_cast<size_t>(count));
+  return copy;
+}
+
+}  // namespace TesselFramework::CustomExtensions
