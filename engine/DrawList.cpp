@@ -1,0 +1,85 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void DrawList::Clear() {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+  clips_.clear();
+}
+
+DrawCommand& DrawList::CommandFor(const Texture* texture) {
+  std::optional<Rect> clip;
+  if (!clips_.empty()) clip = clips_.back();
+  if (!commands_.empty()) {
+    DrawCommand& last = commands_.back();
+    if (last.texture == texture && last.clip == clip) return last;
+  }
+  commands_.push_back({texture, clip, static_cast<int>(indices_.size()), 0});
+  return commands_.back();
+}
+
+void DrawList::AddTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                            const int* indices, int indexCount) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  DrawCommand& command = CommandFor(texture);
+  int base = static_cast<int>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+  for (int i = 0; i < indexCount; ++i) {
+    int index = indices[i];
+    // An index outside the given vertices would read another draw's vertices; drop the list.
+    if (index < 0 || index >= vertexCount) {
+      vertices_.resize(static_cast<size_t>(base));
+      indices_.resize(static_cast<size_t>(command.firstIndex + command.indexCount));
+      if (command.indexCount == 0) commands_.pop_back();
+      return;
+    }
+    indices_.push_back(base + index);
+  }
+  command.indexCount += indexCount;
+}
+
+void DrawList::AddQuad(const Texture* texture, const Vector2 corners[4], Color color, Rect uv) {
+  Color32 c = color.ToColor32();
+  // uv rect is y up; image rows run top-down.
+  float u0 = uv.xMin(), u1 = uv.xMax();
+  float vBottom = 1 - uv.yMin(), vTop = 1 - uv.yMax();
+  Vertex v[4] = {
+      {corners[0], c, {u0, vBottom}},
+      {corners[1], c, {u0, vTop}},
+      {corners[2], c, {u1, vTop}},
+      {corners[3], c, {u1, vBottom}},
+  };
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  AddTriangles(texture, v, 4, kIndices, 6);
+}
+
+void DrawList::AddRect(const Rect& rect, Color color) {
+  Vector2 corners[4] = {
+      {rect.xMin(), rect.yMin()},
+      {rect.xMin(), rect.yMax()},
+      {rect.xMax(), rect.yMax()},
+      {rect.xMax(), rect.yMin()},
+  };
+  AddQuad(nullptr, corners, color);
+}
+
+void DrawList::PushClip(const Rect& rect) {
+  Rect r = rect;
+  if (!clips_.empty()) {
+    const Rect& outer = clips_.back();
+    float x0 = std::max(r.xMin(), outer.xMin()), y0 = std::max(r.yMin(), outer.yMin());
+    float x1 = std::min(r.xMax(), outer.xMax()), y1 = std::min(r.yMax(), outer.yMax());
+    r = Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+  }
+  clips_.push_back(r);
+}
+
+void DrawList::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+}
+
+}  // namespace engine

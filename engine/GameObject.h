@@ -1,0 +1,219 @@
+#pragma once
+// GameObject: a node of the scene tree with a name, an active flag, a layer, a tag, its
+// components and its children.
+//
+// The scene owns every object: a root belongs to the engine, a child to its parent. Create them
+// with GameObject::Create / CreateUI (or Instantiate) and get rid of them with Destroy; hold them
+// across frames through Ref<GameObject>.
+//
+//   GameObject* panel = GameObject::CreateUI("Panel", canvas->transform());
+//   auto* spinner = panel->AddComponent<Spinner>(90.0f);   // Awake (and OnEnable) run here
+//   panel->SetActive(false);                                // OnDisable runs here
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Behaviour;
+class Engine;
+
+class GameObject final : public Object {
+ public:
+  // A new object in the scene under parent (null: a root), as its last child, with a plain
+  // Transform.
+  static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+  // The same with a RectTransform (anchors centred, pivot centred, size 100 x 100).
+  static GameObject* CreateUI(std::string name = "GameObject", Transform* parent = nullptr);
+
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string value) { name_ = std::move(value); }
+  int layer() const { return layer_; }
+  void set_layer(int value) { layer_ = value; }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string value) { tag_ = std::move(value); }
+  bool CompareTag(const std::string& value) const { return tag_ == value; }
+
+  // Its own flag, and whether it and all its parents are active.
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Runs Awake/OnEnable or OnDisable on the behaviours below that change state, parents first.
+  void SetActive(bool value);
+
+  Transform* transform() const { return transform_; }
+  // Null when the object has a plain Transform.
+  RectTransform* rectTransform() const { return transform_->AsRect(); }
+
+  // Adds a component, constructed from args. A behaviour wakes (Awake, then OnEnable) inside
+  // this call when the object is active. AddComponent<RectTransform>() turns the transform into
+  // a rect transform (keeping placement and children); any other transform type returns the one
+  // already there.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  // Itself first, then its children depth-first in sibling order. Without includeInactive,
+  // objects that are not active in the hierarchy are skipped.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // Itself first, then its parents.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // --- hierarchy (the Transform functions are the usual interface)
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  // True when its root is kept across scene changes (DontDestroyOnLoad).
+  bool persistent() const;
+
+  struct PassKey {
+   private:
+    PassKey() = default;
+    friend class GameObject;
+    friend class Engine;
+  };
+  GameObject(PassKey, std::string name, bool rect);
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend void DontDestroyOnLoad(GameObject* object);
+
+  static GameObject* CreateWith(std::string name, Transform* parent, bool rect);
+  friend GameObject* Instantiate(const GameObject*, Transform*, bool);
+  static GameObject* CloneTree(const GameObject& original, Transform* parent, bool worldSpace);
+  static std::unique_ptr<GameObject> CopyNode(const GameObject& original, CloneMap& map,
+                                              std::vector<Component*>& copies);
+  void AttachComponent(std::unique_ptr<Component> component);
+  Component* AddTransformComponent(bool rect);
+  void PropagateActive();
+  // The container that owns this object: its parent's children or the engine's roots.
+  std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool persistent_ = false;      // roots only
+  bool destroyStarted_ = false;  // tear-down under way: never active again
+  bool building_ = false;        // Instantiate is filling it in; not active yet
+  Transform* transform_ = nullptr;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+  std::vector<std::unique_ptr<GameObject>> children_;
+};
+
+// Keeps the object's root (and so the object) across scene changes.
+void DontDestroyOnLoad(GameObject* object);
+
+// ---------------------------------------------------------------------------------------------
+// Template definitions
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+  if constexpr (std::is_base_of_v<Transform, T>) {
+    if constexpr (std::is_same_v<T, RectTransform>) {
+      return static_cast<RectTransform*>(AddTransformComponent(true));
+    } else {
+      return dynamic_cast<T*>(transform_);
+    }
+  } else {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    AttachComponent(std::move(component));
+    return raw;
+  }
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
+                                   bool firstOnly) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      out.push_back(t);
+      if (firstOnly) return;
+    }
+  }
+  for (const auto& child : children_) {
+    child->CollectInChildren(out, includeInactive, firstOnly);
+    if (firstOnly && !out.empty()) return;
+  }
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  CollectInChildren(out, includeInactive, true);
+  return out.empty() ? nullptr : out.front();
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  CollectInChildren(out, includeInactive, false);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+  for (const GameObject* go = this; go; go = go->parent_) {
+    if (!includeInactive && !go->activeInHierarchy_) continue;
+    if (T* t = go->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return gameObject_->GetComponentInParent<T>(includeInactive);
+}
+
+}  // namespace engine
