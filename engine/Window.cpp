@@ -1,0 +1,176 @@
+#include "engine/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/DebugLog.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/SdlRenderDevice.h"
+
+namespace engine {
+namespace {
+
+constexpr int kReferenceWidth = 1080;
+constexpr int kReferenceHeight = 1920;
+
+}  // namespace
+
+void Window::LogicalSizeFor(int windowWidth, int windowHeight, int& logicalWidth,
+                            int& logicalHeight) {
+  if (windowWidth <= 0 || windowHeight <= 0) {
+    logicalWidth = kReferenceWidth;
+    logicalHeight = kReferenceHeight;
+    return;
+  }
+  double scale = std::min(static_cast<double>(windowWidth) / kReferenceWidth,
+                          static_cast<double>(windowHeight) / kReferenceHeight);
+  logicalWidth = std::max(kReferenceWidth, static_cast<int>(std::lround(windowWidth / scale)));
+  logicalHeight = std::max(kReferenceHeight, static_cast<int>(std::lround(windowHeight / scale)));
+}
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    base::DebugLogError(std::string("No display: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<Window> w(new Window());
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w->window_) {
+    base::DebugLogError(std::string("Cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  LogicalSizeFor(width, height, w->logicalWidth_, w->logicalHeight_);
+  w->device_ = SdlRenderDevice::CreateForWindow(w->window_, w->logicalWidth_, w->logicalHeight_);
+  if (!w->device_) return nullptr;
+  // One pointer: touches must not also arrive as mouse events, nor the mouse as touches.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  return w;
+}
+
+Window::~Window() {
+  pump_.Reset();
+  if (engine_ && engine_->renderDevice() == device_.get()) engine_->SetRenderDevice(nullptr);
+  device_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::Attach(Engine& engine) {
+  engine_ = &engine;
+  engine.SetRenderDevice(device_.get());
+  Screen::SetSize(logicalWidth_, logicalHeight_);
+  pump_ = engine.AddHook(FramePhase::Input, [this] { PumpEvents(); });
+}
+
+void Window::UpdateLogicalSize() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  LogicalSizeFor(w, h, logicalWidth_, logicalHeight_);
+  device_->SetLogicalSize(logicalWidth_, logicalHeight_);
+  Screen::SetSize(logicalWidth_, logicalHeight_);
+}
+
+void Window::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    Handle(event);
+}
+
+void Window::Handle(const SDL_Event& e) {
+  // Mouse coordinates arrive in logical pixels (y down); touches as fractions of the window.
+  auto logical = [this](float x, float y) {
+    return Vector2(x, static_cast<float>(logicalHeight_) - y);
+  };
+  switch (e.type) {
+    case SDL_QUIT:
+      Application::Quit();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          UpdateLogicalSize();
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          minimised_ = true;
+          engine_->SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          minimised_ = false;
+          engine_->SetPaused(!focused_);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          focused_ = false;
+          engine_->SetFocused(false);
+          engine_->SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focused_ = true;
+          engine_->SetFocused(true);
+          engine_->SetPaused(minimised_);
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+        Input::QueuePointerDown(
+            logical(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+        Input::QueuePointerUp(
+            logical(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        Input::QueuePointerMove(
+            logical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      Vector2 p = logical(e.tfinger.x * static_cast<float>(logicalWidth_),
+                          e.tfinger.y * static_cast<float>(logicalHeight_));
+      // The first finger down is the pointer until it lifts; other fingers are ignored.
+      if (e.type == SDL_FINGERDOWN) {
+        if (touchDown_) break;
+        touchDown_ = true;
+        touchFinger_ = e.tfinger.fingerId;
+        Input::QueuePointerDown(p);
+      } else if (touchDown_ && e.tfinger.fingerId == touchFinger_) {
+        if (e.type == SDL_FINGERUP) {
+          touchDown_ = false;
+          Input::QueuePointerUp(p);
+        } else {
+          Input::QueuePointerMove(p);
+        }
+      }
+      break;
+    }
+    case SDL_KEYDOWN: {
+      if (e.key.repeat) break;
+      SDL_Keycode k = e.key.keysym.sym;
+      if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+        Input::QueueKeyDown(KeyCode::Escape);
+      } else if (k >= SDLK_a && k <= SDLK_z) {
+        Input::QueueKeyDown(static_cast<KeyCode>(k));
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace engine
