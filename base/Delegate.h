@@ -99,6 +99,11 @@ class Delegate<R(Args...)> {
   // Number of handlers in the list.
   size_t Count() const { return entries_ ? entries_->size() : 0; }
 
+  // For diagnostics, about the last handler: the object it is bound to (a callable's own identity
+  // for a lambda; null for a free function or an empty delegate) and its function's type.
+  const void* Target() const { return entries_ ? entries_->back().target : nullptr; }
+  const std::type_info* MethodType() const { return entries_ ? entries_->back().type : nullptr; }
+
   // One single-handler delegate per entry, in order.
   std::vector<Delegate> GetInvocationList() const {
     std::vector<Delegate> list;
