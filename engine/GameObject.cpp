@@ -31,6 +31,32 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
+namespace {
+
+GameObject* FindActiveByName(const GameObject& object, std::string_view name) {
+  if (!object.activeInHierarchy()) return nullptr;
+  if (object.name() == name) return const_cast<GameObject*>(&object);
+  for (const auto& child : object.children()) {
+    if (GameObject* found = FindActiveByName(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const std::vector<std::unique_ptr<GameObject>>& GameObject::SceneRoots() {
+  static const std::vector<std::unique_ptr<GameObject>> kNone;
+  Engine* e = Engine::Current();
+  return e ? e->roots() : kNone;
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+  for (const auto& root : SceneRoots()) {
+    if (GameObject* found = FindActiveByName(*root, name)) return found;
+  }
+  return nullptr;
+}
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   return CreateWith(std::move(name), parent, false);
 }

@@ -11,6 +11,7 @@
 //   panel->SetActive(false);                                // OnDisable runs here
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -32,6 +33,13 @@ class GameObject final : public Object {
   static GameObject* CreateUI(std::string name = "GameObject", Transform* parent = nullptr);
 
   ~GameObject() override;
+
+  // The first object with that name that is active in the hierarchy, anywhere in the scene (roots
+  // in order, each depth first); inactive objects are not seen. Null when there is none.
+  static GameObject* Find(std::string_view name);
+  // The first component of type T on an object active in the hierarchy, searched the same way.
+  template <class T>
+  static T* FindObjectOfType();
 
   const std::string& name() const { return name_; }
   void set_name(std::string value) { name_ = std::move(value); }
@@ -93,6 +101,8 @@ class GameObject final : public Object {
   friend class Transform;
   friend void DontDestroyOnLoad(GameObject* object);
 
+  // The engine's roots; empty without an engine.
+  static const std::vector<std::unique_ptr<GameObject>>& SceneRoots();
   static GameObject* CreateWith(std::string name, Transform* parent, bool rect);
   friend GameObject* Instantiate(const GameObject*, Transform*, bool);
   static GameObject* CloneTree(const GameObject& original, Transform* parent, bool worldSpace);
@@ -195,6 +205,14 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
   for (const GameObject* go = this; go; go = go->parent_) {
     if (!includeInactive && !go->activeInHierarchy_) continue;
     if (T* t = go->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::FindObjectOfType() {
+  for (const auto& root : SceneRoots()) {
+    if (T* found = root->GetComponentInChildren<T>(false)) return found;
   }
   return nullptr;
 }

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "engine/Behaviour.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace enginetest {
+namespace {
+
+class Marker : public engine::Behaviour {};
+
+using FindTest = EngineFixture;
+
+TEST_F(FindTest, FindsActiveObjectsAndComponentsAnywhereInTheScene) {
+  using engine::GameObject;
+  GameObject* a = GameObject::Create("A");
+  GameObject* hidden = GameObject::Create("B", a->transform());
+  hidden->SetActive(false);
+  hidden->AddComponent<Marker>();
+  GameObject* b = GameObject::Create("B");
+  GameObject* deep = GameObject::Create("Deep", b->transform());
+
+  EXPECT_EQ(GameObject::Find("B"), b);  // the inactive one is not seen
+  EXPECT_EQ(GameObject::Find("Deep"), deep);
+  EXPECT_EQ(GameObject::Find("Missing"), nullptr);
+  EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), nullptr);
+
+  Marker* visible = deep->AddComponent<Marker>();
+  EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), visible);
+  hidden->SetActive(true);
+  EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), hidden->GetComponent<Marker>());
+}
+
+}  // namespace
+}  // namespace enginetest
