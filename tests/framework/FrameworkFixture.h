@@ -1,0 +1,46 @@
+#pragma once
+// A fresh headless engine on a manual clock for each test, with the framework's process-wide
+// state put back afterwards.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "framework/app/MonoSingleton.h"
+#include "framework/logging/Log.h"
+#include "platform/Clock.h"
+
+namespace TesselFramework::testing {
+
+class FrameworkFixture : public ::testing::Test {
+ protected:
+  // 2026-03-10 12:00 UTC.
+  static constexpr int64_t kStartMs = 1'773'144'000'000;
+
+  FrameworkFixture() {
+    platform::Clock::SetManual(kStartMs);
+    engine_ = std::make_unique<engine::Engine>();
+  }
+  ~FrameworkFixture() override {
+    engine_.reset();
+    MonoSingleton::ResetApplicationQuit();
+    Log::set_CurLogFlag(Log::Normal | Log::Warning | Log::Error);
+    platform::Clock::UseRealTime();
+  }
+
+  // A new engine: every scene object, and so every component singleton, is made afresh.
+  void Restart() {
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>();
+  }
+
+  void Frame(double seconds = 1.0 / 60) { engine_->Step(seconds); }
+  void Frames(int n, double seconds = 1.0 / 60) {
+    for (int i = 0; i < n; ++i)
+      Frame(seconds);
+  }
+
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace TesselFramework::testing
