@@ -1,0 +1,21 @@
+#include "framework/extensions/UITools.h"
+
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace TesselFramework {
+
+void UITools::SetScenetLayer(engine::GameObject* root, int layer) {
+  if (root == nullptr) return;
+  std::vector<engine::GameObject*> pending{root};
+  while (!pending.empty()) {
+    engine::GameObject* object = pending.back();
+    pending.pop_back();
+    object->set_layer(layer);
+    for (const auto& child : object->children())
+      pending.push_back(child.get());
+  }
+}
+
+}  // namespace TesselFramework

@@ -1,0 +1,15 @@
+#pragma once
+// Operations on a whole subtree of scene objects, inactive ones included.
+namespace engine {
+class GameObject;
+}
+
+namespace TesselFramework {
+
+class UITools {
+ public:
+  // The layer of root and of every object below it.
+  static void SetScenetLayer(engine::GameObject* root, int layer);
+};
+
+}  // namespace TesselFramework
