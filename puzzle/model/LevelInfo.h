@@ -1,0 +1,16 @@
+#pragma once
+// One level's content as the level lists give it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Model {
+
+struct LevelInfo {
+  int32_t levelNumber = 0;         // the level's number in its list
+  int32_t uniqueId = 0;            // the content's own id, reported with analytics events
+  std::string title;               // becomes the progress's `topic`
+  std::vector<std::string> words;  // in word-list order
+};
+
+}  // namespace Model

@@ -1,0 +1,81 @@
+#pragma once
+// The state of one level being played, and the search for the level words that can still be
+// spelled on its board.
+//
+// Sections: the saved fields; operations on the record; the board search; private caches.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "puzzle/model/BoardData.h"
+#include "puzzle/model/SelectableWord.h"
+#include "puzzle/model/WordLineObjData.h"
+
+namespace Model {
+
+class LevelProgress {
+ public:
+  // --- Saved fields, in their stored order ---
+  int32_t level = 0;
+  std::string topic;                         // the level's title
+  std::vector<std::string> words;            // in word-list order
+  std::vector<std::string> findWords;        // in finding order
+  std::vector<std::string> findExtraWords;   // bonus words collected in this level
+  std::map<std::string, int32_t> tileHints;  // search booster: last revealed letter index
+  std::vector<std::string> tipsWords;        // tip booster: words whose path is shown
+  std::optional<Board::BoardData> board;     // the current board; none until the level is set up
+  std::map<std::string, int32_t> lightningTiles;  // lightning booster: last lit letter index
+  int32_t startFreeDegree = 0;                    // selectable words when the level started
+  int32_t totalFreeDegree = 0;                    // running sum of selectable-word counts
+  int32_t shuffleCount = 0;  // shuffles asked for by the player (not the automatic ones)
+  int32_t searchCount = 0;
+  int32_t hintCount = 0;  // searches granted by the rewarded-ad hint
+  int32_t tipCount = 0;
+  int32_t startVerticalWords = 0;
+  int32_t startHorizontalWords = 0;
+  int32_t startForwardWords = 0;
+  int32_t startReverseWords = 0;
+  int32_t comboMax = 1;                 // highest run of consecutive finds
+  bool isDc = false;                    // a daily-challenge level
+  std::vector<std::string> topicWords;  // daily challenge: the topic's words
+  std::string titleWord;                // daily challenge: the topic word
+  bool showedFreeSearch = false;
+  std::optional<MainGame::WordLineObjData> stampTicket;  // older single form
+  std::vector<MainGame::WordLineObjData> stampTickets;
+  std::vector<std::string> beeWords;  // words carrying a bee coin
+  std::vector<MainGame::WordLineObjData> wordLineObjs;
+
+  // --- Operations ---
+  // The first placement of `word` on the current board, or none.
+  std::optional<Board::SelectableWord> CheckWordSelectable(const std::string& word) const;
+  // The level words not found yet that can be spelled now, in word-list order. The list is this
+  // record's own cache, refilled by every call: use it before calling again.
+  const std::vector<Board::SelectableWord>& GetSelectableWords();
+  // A new list of the level words not yet in `findWords`, in word-list order.
+  std::vector<std::string> GetNotFindWords() const;
+  // Counts the words selectable on a fresh board (once, when the level's board is ready).
+  void CalcStartDegree();
+  void CalcTotalDegree(int32_t delta);
+  void SetComboMax(int32_t value);
+  void AddBeeWord(const std::string& word);
+  void RemoveBeeWord(const std::string& word);
+
+  // --- The board search ---
+  // `word` read in the four directions from row `startX`, column `startY`, in the order right,
+  // left, down, up; the first run that spells it, or none.
+  static std::optional<Board::SelectableWord> CheckFindWord(const Board::BoardData& board,
+                                                            const std::string& word, int32_t startX,
+                                                            int32_t startY);
+  // `length` cells from row `startX`, column `startY`, stepping `addX` rows and `addY` columns;
+  // none when the run leaves the board or crosses an empty cell.
+  static std::optional<std::string> GetWordInboard(const Board::BoardData& board, int32_t startX,
+                                                   int32_t startY, int32_t addX, int32_t addY,
+                                                   int32_t length);
+
+ private:
+  std::vector<Board::SelectableWord> m_SelectableWords;
+};
+
+}  // namespace Model

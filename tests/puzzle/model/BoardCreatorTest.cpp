@@ -1,0 +1,308 @@
+#include "puzzle/model/BoardCreator.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "puzzle/model/BoardText.h"
+#include "puzzle/model/LevelProgress.h"
+#include "tests/puzzle/model/BoardTestUtil.h"
+
+namespace {
+
+using Model::LevelProgress;
+using Model::Board::Board;
+using Model::Board::BoardData;
+using Model::Board::Placement;
+using Model::Board::ToBoardText;
+using puzzle_test::Draw;
+using puzzle_test::Picture;
+using Utility::BoardCreator;
+using Type = Placement::Type;
+
+// A generator board drawn like a picture: rows from the top, '.' empty.
+Board MakeBoard(std::initializer_list<std::string_view> topDown) {
+  const BoardData data = Picture(topDown);
+  Board board = BoardCreator::CreateBoard(data.cols, data.rows);
+  for (int x = 0; x < data.cols; ++x) {
+    for (int y = 0; y < data.rows; ++y)
+      board.grid[x][y].letter = data.At(y, x);
+  }
+  return board;
+}
+
+// A copy of a board without undo frames (frames own their records and do not copy).
+Board Copy(const Board& board) {
+  Board copy;
+  copy.xCells = board.xCells;
+  copy.yCells = board.yCells;
+  copy.grid = board.grid;
+  copy.rand = board.rand;
+  copy.placedVerticals = board.placedVerticals;
+  return copy;
+}
+
+std::string Draw(const Board& board) {
+  BoardData data;
+  data.rows = board.yCells;
+  data.cols = board.xCells;
+  data.board.assign(board.yCells, std::vector<char16_t>(board.xCells, 0));
+  for (int x = 0; x < board.xCells; ++x) {
+    for (int y = 0; y < board.yCells; ++y)
+      data.board[y][x] = board.grid[x][y].letter;
+  }
+  return puzzle_test::Draw(data);
+}
+
+struct Candidate {
+  Type type;
+  int x;
+  int y;
+  friend bool operator==(const Candidate&, const Candidate&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Candidate& c) {
+  static const char* kNames[] = {"H", "V", "ShiftLeft", "ShiftRight"};
+  return os << kNames[static_cast<int>(c.type)] << "(" << c.x << "," << c.y << ")";
+}
+
+std::vector<Candidate> Candidates(const Board& board, int len, bool first, int& numHorizontal) {
+  std::vector<Candidate> out;
+  for (const Placement& p :
+       BoardCreator::GetPossibleStartingPlacements(board, len, first, numHorizontal)) {
+    out.push_back({p.type, p.cell.x, p.cell.y});
+  }
+  return out;
+}
+
+TEST(BoardCreatorTest, CandidatesOnAnEmptyBoardForTheFirstWord) {
+  const Board board = BoardCreator::CreateBoard(3, 5);
+  int numHorizontal = -1;
+  EXPECT_EQ(Candidates(board, 3, true, numHorizontal),
+            (std::vector<Candidate>{{Type::Vertical, 0, 0},
+                                    {Type::Vertical, 1, 0},
+                                    {Type::Vertical, 2, 0},
+                                    {Type::Horizontal, 0, 0}}));
+  EXPECT_EQ(numHorizontal, 1);
+}
+
+TEST(BoardCreatorTest, CandidatesForASecondWordUnderARowOfLetters) {
+  const Board board = MakeBoard({"...", "...", "...", "...", "CAT"});
+  int numHorizontal = -1;
+  // Slid in under a letter of row 0, or under the whole row; the empty row above offers nothing.
+  EXPECT_EQ(Candidates(board, 3, false, numHorizontal),
+            (std::vector<Candidate>{{Type::Vertical, 0, 0},
+                                    {Type::Vertical, 1, 0},
+                                    {Type::Vertical, 2, 0},
+                                    {Type::Horizontal, 0, 0}}));
+  EXPECT_EQ(numHorizontal, 1);
+}
+
+TEST(BoardCreatorTest, CandidatesWithShiftsAndTakenColumns) {
+  // Row 0 holds letters in columns 1 to 3, column 2 already took a vertical word.
+  Board board = MakeBoard({".....", ".....", ".....", "..O..", ".ABC."});
+  board.placedVerticals[2] = true;
+  int numHorizontal = -1;
+  // Shifts only where the far neighbour is a letter and an empty cell lies beyond the run; a
+  // horizontal run must touch a letter of its row and rest on letters (or row 0).
+  EXPECT_EQ(Candidates(board, 2, false, numHorizontal),
+            (std::vector<Candidate>{{Type::Vertical, 1, 0},
+                                    {Type::ShiftLeft, 1, 0},
+                                    {Type::ShiftLeft, 2, 0},
+                                    {Type::ShiftRight, 2, 0},
+                                    {Type::Vertical, 3, 0},
+                                    {Type::ShiftRight, 3, 0},
+                                    {Type::Horizontal, 2, 1},
+                                    {Type::Horizontal, 1, 1},
+                                    {Type::Horizontal, 3, 0},
+                                    {Type::Horizontal, 2, 0},
+                                    {Type::Horizontal, 1, 0},
+                                    {Type::Horizontal, 0, 0}}));
+  EXPECT_EQ(numHorizontal, 6);
+  // Too few rows for the word: no shift at all.
+  EXPECT_EQ(Candidates(board, 6, false, numHorizontal).size(), 0u);
+}
+
+TEST(BoardCreatorTest, UndoKeysAndExactRollBack) {
+  Board board = MakeBoard({"....", "....", "....", ".X..", "AB.."});
+  Utility::BoardRandomSource source = Utility::MakeBoardRandom(7);
+  board.rand = &source;
+  const std::string before = Draw(board);
+
+  board.undos.emplace_back();
+  BoardCreator::PlaceWordAt(board, u"OK", Placement{board.grid[1][0], Type::ShiftRight});
+  const auto& frame = board.undos.back();
+  // Column 1 moved to column 2 and emptied, column 2 to 3; flags 2 and 3 copied, 1 set.
+  for (const char* key : {"1_0", "1_4", "2_0", "3_4", "1", "2", "3"}) {
+    EXPECT_TRUE(frame.count(key)) << key;
+  }
+  EXPECT_FALSE(frame.count("0_0"));
+  EXPECT_FALSE(frame.count("0"));
+  ASSERT_TRUE(frame.count("2_1"));
+  EXPECT_EQ(frame.at("2_1")->UndoType(), Model::Board::Undo::Type::Cell);
+  EXPECT_EQ(frame.at("1")->UndoType(), Model::Board::Undo::Type::PlacedVertical);
+  const auto& undo = static_cast<const Model::Board::CellUndo&>(*frame.at("1_0"));
+  EXPECT_EQ(undo.letter, u'B') << "the value before the frame's first change";
+  EXPECT_TRUE(board.placedVerticals[1]);
+
+  BoardCreator::UndoChanges(board);
+  EXPECT_TRUE(board.undos.empty());
+  EXPECT_EQ(Draw(board), before);
+  EXPECT_EQ(board.placedVerticals, std::vector<bool>(4, false));
+}
+
+TEST(BoardCreatorTest, EveryPlacementRollsBackExactly) {
+  // Try every candidate of a few states and check that undoing restores letters and flags.
+  std::vector<Board> states;
+  states.push_back(MakeBoard({"......", "......", "......", "..T...", ".CAR..", ".BUS.."}));
+  states.push_back(MakeBoard({".....", ".....", "E....", "D.Z..", "ABC.."}));
+  states.push_back(BoardCreator::CreateBoard(4, 6));
+  Utility::BoardRandomSource source = Utility::MakeBoardRandom(11);
+  for (const Board& start : states) {
+    for (bool first : {true, false}) {
+      for (int len : {1, 2, 3}) {
+        int numHorizontal = 0;
+        for (const Placement& p :
+             BoardCreator::GetPossibleStartingPlacements(start, len, first, numHorizontal)) {
+          Board board = Copy(start);
+          board.placedVerticals[0] = true;
+          const std::vector<bool> flags = board.placedVerticals;
+          board.rand = &source;
+          const std::string before = Draw(board);
+          board.undos.emplace_back();
+          BoardCreator::PlaceWordAt(board, std::u16string(len, u'W'), p);
+          EXPECT_NE(Draw(board), before);
+          BoardCreator::UndoChanges(board);
+          EXPECT_EQ(Draw(board), before) << "type " << static_cast<int>(p.type);
+          EXPECT_EQ(board.placedVerticals, flags);
+        }
+      }
+    }
+  }
+}
+
+TEST(BoardCreatorTest, TrimDropsEmptyColumnsAnywhereAndEmptyTopRowsOnly) {
+  struct Case {
+    const char* name;
+    BoardData in;
+    const char* out;
+    int rows;
+    int cols;
+  };
+  const Case cases[] = {
+      {"columns", Picture({".....", ".A...", "BC.D."}), ".A.\nBCD", 2, 3},
+      {"top rows", Picture({"...", "...", "A..", "B..", "CDE"}), "A..\nB..\nCDE", 3, 3},
+      {"inner empty row stays", Picture({"A..", "...", "CDE"}), "A..\n...\nCDE", 3, 3},
+      {"row 0 empty", Picture({"A..", "..."}), "", 0, 0},
+      {"nothing", BoardData{}, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    BoardData data = c.in;
+    BoardCreator::TrimBoardData(data);
+    EXPECT_EQ(data.rows, c.rows) << c.name;
+    EXPECT_EQ(data.cols, c.cols) << c.name;
+    EXPECT_EQ(data.board.size(), static_cast<size_t>(c.rows)) << c.name;
+    EXPECT_EQ(Draw(data), c.out) << c.name;
+  }
+}
+
+TEST(BoardCreatorTest, EmptyWordListGivesAnEmptyBoard) {
+  const auto data = BoardCreator::Create(false, {}, 5, 3, 0);
+  ASSERT_TRUE(data.has_value());
+  EXPECT_EQ(data->rows, 0);
+  EXPECT_EQ(data->cols, 0);
+  EXPECT_TRUE(data->board.empty());
+}
+
+TEST(BoardCreatorTest, OneWordFitsAtTheStartingSize) {
+  for (int seed = 1; seed <= 50; ++seed) {
+    const auto data = BoardCreator::Create(false, {"PLANET"}, 8, 6, seed);
+    ASSERT_TRUE(data.has_value());
+    // Either one column of six or one row of six.
+    EXPECT_TRUE((data->rows == 6 && data->cols == 1) || (data->rows == 1 && data->cols == 6))
+        << Draw(*data);
+    LevelProgress progress;
+    progress.board = *data;
+    EXPECT_TRUE(progress.CheckWordSelectable("PLANET").has_value()) << Draw(*data);
+  }
+}
+
+// --- The reverse-order property over many generated boards ---
+
+// Whether finding words[k-1], then words[k-2] ... words[0] clears `board`, with each word
+// selectable when its turn comes. A word may lie on the board more than once; one of its runs
+// must lead on.
+bool ClearsInReverse(const BoardData& board, const std::vector<std::string>& words, size_t k,
+                     std::string& why) {
+  if (k == 0) {
+    if (!puzzle_test::IsEmpty(board)) why = "letters left:\n" + Draw(board);
+    return why.empty();
+  }
+  const std::string& word = words[k - 1];
+  LevelProgress progress;
+  progress.board = board;
+  progress.words = words;
+  progress.findWords.assign(words.begin() + static_cast<long>(k), words.end());
+  bool selectable = false;
+  for (const auto& s : progress.GetSelectableWords())
+    selectable = selectable || s.word == word;
+  if (!selectable) {
+    why = word + " not selectable on\n" + Draw(board);
+    return false;
+  }
+  for (const puzzle_test::Run& run : puzzle_test::FindRuns(board, ToBoardText(word))) {
+    std::string inner;
+    if (ClearsInReverse(puzzle_test::RemoveRun(board, run), words, k - 1, inner)) return true;
+    why = inner;
+  }
+  return false;
+}
+
+std::vector<std::string> RandomWords(std::mt19937& rng, const std::string& alphabet) {
+  std::uniform_int_distribution<int> count(1, 9);
+  std::uniform_int_distribution<int> length(3, 8);
+  std::uniform_int_distribution<size_t> letter(0, alphabet.size() - 1);
+  std::set<std::string> seen;
+  std::vector<std::string> words;
+  const int n = count(rng);
+  while (static_cast<int>(words.size()) < n) {
+    std::string word;
+    for (int i = length(rng); i > 0; --i)
+      word += alphabet[letter(rng)];
+    if (seen.insert(word).second) words.push_back(word);
+  }
+  return words;
+}
+
+TEST(BoardCreatorTest, EveryGeneratedBoardClearsInReverseOrder) {
+  std::mt19937 rng(2024);
+  // A small alphabet makes words share letters and lie on the board more than once.
+  for (const std::string alphabet : {"AB", "ABCDE", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}) {
+    for (int round = 0; round < 150; ++round) {
+      const std::vector<std::string> words = RandomWords(rng, alphabet);
+      size_t longest = 0;
+      for (const auto& w : words)
+        longest = std::max(longest, w.size());
+      const int rows = std::max<int>(static_cast<int>(longest) + 2, static_cast<int>(words.size()));
+      const auto data = BoardCreator::Create(false, words, rows, static_cast<int>(longest),
+                                             round % 3 ? 0 : round + 1);
+      ASSERT_TRUE(data.has_value());
+      EXPECT_TRUE(puzzle_test::HasGravity(*data)) << Draw(*data);
+      EXPECT_EQ(data->board.size(), static_cast<size_t>(data->rows));
+      for (const auto& row : data->board)
+        EXPECT_EQ(row.size(), static_cast<size_t>(data->cols));
+      if (data->rows > 0) {
+        for (int c = 0; c < data->cols; ++c)
+          EXPECT_NE(data->At(0, c), 0) << Draw(*data);
+      }
+      std::string why;
+      std::string list;
+      for (const auto& w : words)
+        list += w + ",";
+      EXPECT_TRUE(ClearsInReverse(*data, words, words.size(), why)) << list << "\n" << why;
+    }
+  }
+}
+
+}  // namespace
