@@ -1,0 +1,142 @@
+// boardgen: generates the letter board of each level word list and prints it.
+//
+//   boardgen [--seed N] [FILE...]
+//
+// Reads word lists, one level per line with the words separated by commas, from the files or
+// from standard input. For each level it prints the level's line, the trimmed board's size and
+// the time the generator took, then the board with the top row first ('.' = empty). The start
+// size is the one a new level uses: rows = max(longest word + 2, number of words), columns =
+// longest word. --seed gives every level a generator seeded with N + its line number, so a run
+// can be repeated; by default all levels draw from the generator's shared source.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "puzzle/model/BoardCreator.h"
+#include "puzzle/model/BoardText.h"
+
+namespace {
+
+std::string Trim(const std::string& text) {
+  const auto begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return "";
+  const auto end = text.find_last_not_of(" \t\r\n");
+  return text.substr(begin, end - begin + 1);
+}
+
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  size_t start = 0;
+  while (start <= line.size()) {
+    size_t comma = line.find(',', start);
+    if (comma == std::string::npos) comma = line.size();
+    std::string word = Trim(line.substr(start, comma - start));
+    if (!word.empty()) words.push_back(std::move(word));
+    start = comma + 1;
+  }
+  return words;
+}
+
+void PrintBoard(const Model::Board::BoardData& board) {
+  for (int32_t r = board.rows - 1; r >= 0; --r) {
+    std::u16string row;
+    for (int32_t c = 0; c < board.cols; ++c) {
+      const char16_t letter = board.At(r, c);
+      row.push_back(letter == 0 ? u'.' : letter);
+    }
+    std::cout << Model::Board::FromBoardText(row) << '\n';
+  }
+}
+
+// Generates and prints every level of `in`; false when a level got no board.
+bool Run(std::istream& in, int64_t seedBase, bool seeded, int64_t& lineNumber) {
+  bool allMade = true;
+  std::string line;
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    const std::vector<std::string> words = SplitWords(line);
+    if (words.empty()) continue;
+    int32_t longest = 0;
+    for (const auto& word : words) {
+      longest = std::max(longest, static_cast<int32_t>(Model::Board::ToBoardText(word).size()));
+    }
+    const int32_t rows = std::max(longest + 2, static_cast<int32_t>(words.size()));
+    const auto seed = seeded ? static_cast<int32_t>(seedBase + lineNumber) : 0;
+    const int64_t startNs = platform::Clock::MonotonicNs();
+    const auto board = Utility::BoardCreator::Create(false, words, rows, longest, seed);
+    const double ms = static_cast<double>(platform::Clock::MonotonicNs() - startNs) / 1e6;
+    std::cout << "# " << lineNumber << ": " << Trim(line) << '\n';
+    if (!board) {
+      std::cout << "no board, time=" << ms << "ms\n\n";
+      allMade = false;
+      continue;
+    }
+    std::cout << "rows=" << board->rows << " cols=" << board->cols << " time=" << ms << "ms\n";
+    PrintBoard(*board);
+    std::cout << '\n';
+  }
+  return allMade;
+}
+
+int Usage() {
+  std::cerr << "usage: boardgen [--seed N] [FILE...]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> files;
+  bool seeded = false;
+  int64_t seedBase = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--seed") {
+      if (i + 1 >= argc) return Usage();
+      try {
+        size_t used = 0;
+        seedBase = std::stoll(argv[++i], &used);
+        if (argv[i][used] != '\0') return Usage();
+      } catch (const std::exception&) {
+        return Usage();
+      }
+      seeded = true;
+    } else if (arg == "--help" || arg == "-h") {
+      Usage();
+      return 0;
+    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+      return Usage();
+    } else {
+      files.push_back(arg);
+    }
+  }
+  for (const auto& file : files) {
+    if (file == "-") continue;
+    if (!std::ifstream(file)) {
+      std::cerr << "boardgen: cannot read " << file << '\n';
+      return 2;
+    }
+  }
+  std::cout.setf(std::ios::fixed);
+  std::cout.precision(3);
+  int64_t lineNumber = 0;
+  bool allMade = true;
+  if (files.empty()) {
+    allMade = Run(std::cin, seedBase, seeded, lineNumber);
+  } else {
+    for (const auto& file : files) {
+      if (file == "-") {
+        allMade = Run(std::cin, seedBase, seeded, lineNumber) && allMade;
+      } else {
+        std::ifstream in(file);
+        allMade = Run(in, seedBase, seeded, lineNumber) && allMade;
+      }
+    }
+  }
+  return allMade ? 0 : 1;
+}
