@@ -1,18 +1,20 @@
 // Board generation for level-sized word lists: a few hundred levels of 3 to 9 words of 3 to 8
 // letters drawn from the system dictionary. Reports the median and the worst time per board and
-// labels the run with the slowest list. The generator's draws differ from run to run, so
-// one list can be quick on one run and slow on the next.
+// labels the run with the slowest list. A list's time depends on the draws before it, so
+// one list can be quick on one pass over the levels and slow on the next.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/Random.h"
 #include "platform/Clock.h"
 #include "puzzle/model/BoardCreator.h"
 
@@ -62,6 +64,8 @@ void BM_CreateLevelBoard(benchmark::State& state) {
     return;
   }
   const auto levels = MakeLevels(dictionary);
+  // The shared source always starts from the same seed; fixing the coin too makes a run repeatable.
+  base::ScopedGlobalRandom coin(std::make_shared<base::Random>(1));
   std::vector<double> times;
   double worst = 0;
   size_t worstLevel = 0;

@@ -6,16 +6,19 @@
 // from standard input. For each level it prints the level's line, the trimmed board's size and
 // the time the generator took, then the board with the top row first ('.' = empty). The start
 // size is the one a new level uses: rows = max(longest word + 2, number of words), columns =
-// longest word. --seed gives every level a generator seeded with N + its line number, so a run
-// can be repeated; by default all levels draw from the generator's shared source.
+// longest word. --seed gives every level a generator seeded with N + its line number and seeds
+// the program's global generator with N, so a run can be repeated; by default all levels draw
+// from the generator's shared source.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/Random.h"
 #include "platform/Clock.h"
 #include "puzzle/model/BoardCreator.h"
 #include "puzzle/model/BoardText.h"
@@ -122,6 +125,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (seeded)
+    base::Random::SetGlobal(std::make_shared<base::Random>(static_cast<uint64_t>(seedBase)));
   std::cout.setf(std::ios::fixed);
   std::cout.precision(3);
   int64_t lineNumber = 0;

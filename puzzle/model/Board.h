@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "puzzle/model/BoardRandom.h"
+#include "base/Random.h"
 
 namespace Model::Board {
 
@@ -64,12 +64,12 @@ class PVUndo final : public Undo {
 using UndoFrame = std::unordered_map<std::string, std::unique_ptr<Undo>>;
 
 struct Board {
-  int32_t xCells = 0;                          // columns
-  int32_t yCells = 0;                          // rows; grows when a cell above the top is asked for
-  std::vector<std::vector<Cell>> grid;         // grid[x][y]: per column, cells from row 0 upward
-  Utility::BoardRandomSource* rand = nullptr;  // every draw but the even/odd coin
-  std::vector<bool> placedVerticals;           // per column: a vertical word was placed in it
-  std::vector<UndoFrame> undos;                // a stack, top at the back
+  int32_t xCells = 0;                   // columns
+  int32_t yCells = 0;                   // rows; grows when a cell above the top is asked for
+  std::vector<std::vector<Cell>> grid;  // grid[x][y]: per column, cells from row 0 upward
+  base::Random* rand = nullptr;         // every draw but the even/odd coin
+  std::vector<bool> placedVerticals;    // per column: a vertical word was placed in it
+  std::vector<UndoFrame> undos;         // a stack, top at the back
 };
 
 }  // namespace Model::Board

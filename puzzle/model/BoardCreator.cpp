@@ -1,10 +1,13 @@
 #include "puzzle/model/BoardCreator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
+#include "framework/logging/Log.h"
 #include "platform/Clock.h"
 #include "puzzle/model/BoardText.h"
+#include "services/EventReportMgr.h"
 
 namespace Utility {
 
@@ -30,10 +33,17 @@ std::string CellKey(const Cell& cell) {
   return std::to_string(cell.x) + "_" + std::to_string(cell.y);
 }
 
+// Seconds in the shortest form that reads back as the same number.
+std::string SecondsText(int64_t ns) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(ns) / 1e9);
+  return std::string(buffer, result.ptr);
+}
+
 }  // namespace
 
-BoardRandomSource& BoardCreator::SharedRandom() {
-  static BoardRandomSource shared = MakeBoardRandom(99);
+base::Random& BoardCreator::SharedRandom() {
+  static base::Random shared(99);
   return shared;
 }
 
@@ -41,24 +51,37 @@ std::optional<BoardData> BoardCreator::Create(bool shuffle, const std::vector<st
                                               int32_t preferredRows, int32_t preferredCols,
                                               int32_t seed) {
   const int64_t startNs = platform::Clock::MonotonicNs();
-  BoardRandomSource own;
-  BoardRandomSource* source = &SharedRandom();
-  if (seed != 0) {
-    own = MakeBoardRandom(seed);
-    source = &own;
-  }
+  std::optional<base::Random> own;
+  base::Random* source = &SharedRandom();
+  if (seed != 0) source = &own.emplace(static_cast<uint64_t>(static_cast<uint32_t>(seed)));
   std::vector<std::u16string> letters;
   letters.reserve(words.size());
   for (const std::string& word : words)
     letters.push_back(Model::Board::ToBoardText(word));
 
-  (void)shuffle;
-  (void)startNs;
+  using TesselFramework::Log;
   for (int32_t i = 0; i < 1000; ++i) {
-    Board board = CreateBoard(preferredCols + i, preferredRows + i);
+    const int32_t rows = preferredRows + i;
+    const int32_t cols = preferredCols + i;
+    if (i > 0) {
+      Log::ErrorLog_Game(
+          "[BoardCreator] Could not create valid board with rows:" + std::to_string(rows - 1) +
+          " cols:" + std::to_string(cols - 1) +
+          "... Trying again with rows:" + std::to_string(rows) + " cols" + std::to_string(cols));
+      MainGame::EventReportMgr::S().ReportEvent("board_size_change", "shuffle",
+                                                shuffle ? "True" : "False",
+                                                MainGame::EventPlatform::Firebase, false);
+    }
+    Board board = CreateBoard(cols, rows);
     board.rand = source;
-    if (PlaceWords(board, letters, 0)) return CreateBoardData(board);
+    if (PlaceWords(board, letters, 0)) {
+      Log::Log_Game("board create finish:" + SecondsText(platform::Clock::MonotonicNs() - startNs) +
+                    ",rows=" + std::to_string(rows) + ",cols=" + std::to_string(cols));
+      return CreateBoardData(board);
+    }
   }
+  Log::ErrorLog_Game("[BoardCreator] Failed creating a board with the given input row=" +
+                     std::to_string(preferredRows) + " col=" + std::to_string(preferredCols));
   return std::nullopt;
 }
 
@@ -91,14 +114,14 @@ bool BoardCreator::PlaceWords(Board& board, const std::vector<std::u16string>& w
     if (numHorizontal > 0) {
       // The coin keeps horizontal and vertical words roughly balanced. The ranges are kept as
       // they are, so a candidate may be drawn twice and another never.
-      if (GlobalRange(0, 100) % 2 == 0) {
-        j = NextInt(*board.rand, n - numHorizontal, n);
+      if (base::Random::Global().Range(0, 100) % 2 == 0) {
+        j = board.rand->Range(n - numHorizontal, n);
         --numHorizontal;
       } else {
-        j = NextInt(*board.rand, 0, numHorizontal);
+        j = board.rand->Range(0, numHorizontal);
       }
     } else {
-      j = NextInt(*board.rand, i, n);
+      j = board.rand->Range(i, n);
     }
     std::swap(candidates[static_cast<size_t>(j)], candidates[static_cast<size_t>(i)]);
     board.undos.emplace_back();
@@ -185,7 +208,7 @@ void BoardCreator::PlaceWordAt(Board& board, const std::u16string& wordToPlace,
     case Placement::Type::Horizontal:
       break;
   }
-  const bool forward = NextInt(*board.rand, 0, 2) == 1;
+  const bool forward = board.rand->Range(0, 2) == 1;
   for (int32_t i = 0; i < length; ++i) {
     const Cell target = horizontal ? GetCell(board, x + i, y) : GetCell(board, x, y + i);
     if (horizontal) PushLettersUp(board, x + i, y, 1);

@@ -54,7 +54,7 @@ class BoardCreator {
   static Model::Board::BoardData CreateBoardData(const Model::Board::Board& board);
 
   // The source shared by every call with seed 0: seeded once with 99, never reseeded.
-  static BoardRandomSource& SharedRandom();
+  static base::Random& SharedRandom();
 };
 
 }  // namespace Utility

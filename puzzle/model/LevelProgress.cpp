@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/logging/Log.h"
 #include "puzzle/model/BoardText.h"
 
 namespace Model {
@@ -138,9 +139,11 @@ std::vector<std::string> LevelProgress::GetNotFindWords() const {
 void LevelProgress::CalcStartDegree() {
   const std::vector<SelectableWord>& selectable = GetSelectableWords();
   startFreeDegree = static_cast<int32_t>(selectable.size());
+  TesselFramework::Log::Log_Game("level " + std::to_string(level) +
+                                 " calc start degree:" + std::to_string(startFreeDegree));
   CalcTotalDegree(startFreeDegree);
-  if (!board) return;
-  const BoardData& b = *board;
+  static const BoardData kNoBoard;
+  const BoardData& b = board ? *board : kNoBoard;
   for (const SelectableWord& s : selectable) {
     const std::u16string word16 = Board::ToBoardText(s.word);
     for (int32_t r = 0; r < b.rows; ++r) {
@@ -154,10 +157,16 @@ void LevelProgress::CalcStartDegree() {
       }
     }
   }
+  TesselFramework::Log::Log_Game(
+      "start words count:horizontal:" + std::to_string(startHorizontalWords) + ",vertical:" +
+      std::to_string(startVerticalWords) + ",forward:" + std::to_string(startForwardWords) +
+      ",reverse:" + std::to_string(startReverseWords));
 }
 
 void LevelProgress::CalcTotalDegree(int32_t delta) {
   totalFreeDegree += delta;
+  TesselFramework::Log::Log_Game("level " + std::to_string(level) +
+                                 " refresh total degree:" + std::to_string(totalFreeDegree));
 }
 
 void LevelProgress::SetComboMax(int32_t value) {

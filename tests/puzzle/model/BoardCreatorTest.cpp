@@ -5,6 +5,10 @@
 #include <random>
 #include <set>
 
+#include "base/DebugLog.h"
+#include "base/Random.h"
+#include "framework/logging/Log.h"
+
 #include "puzzle/model/BoardText.h"
 #include "puzzle/model/LevelProgress.h"
 #include "tests/puzzle/model/BoardTestUtil.h"
@@ -126,7 +130,7 @@ TEST(BoardCreatorTest, CandidatesWithShiftsAndTakenColumns) {
 
 TEST(BoardCreatorTest, UndoKeysAndExactRollBack) {
   Board board = MakeBoard({"....", "....", "....", ".X..", "AB.."});
-  Utility::BoardRandomSource source = Utility::MakeBoardRandom(7);
+  base::Random source(7);
   board.rand = &source;
   const std::string before = Draw(board);
 
@@ -158,7 +162,7 @@ TEST(BoardCreatorTest, EveryPlacementRollsBackExactly) {
   states.push_back(MakeBoard({"......", "......", "......", "..T...", ".CAR..", ".BUS.."}));
   states.push_back(MakeBoard({".....", ".....", "E....", "D.Z..", "ABC.."}));
   states.push_back(BoardCreator::CreateBoard(4, 6));
-  Utility::BoardRandomSource source = Utility::MakeBoardRandom(11);
+  base::Random source(11);
   for (const Board& start : states) {
     for (bool first : {true, false}) {
       for (int len : {1, 2, 3}) {
@@ -226,6 +230,74 @@ TEST(BoardCreatorTest, OneWordFitsAtTheStartingSize) {
     progress.board = *data;
     EXPECT_TRUE(progress.CheckWordSelectable("PLANET").has_value()) << Draw(*data);
   }
+}
+
+// The global generator's draws, scripted: the coin comes up even or odd every time.
+class FixedCoin : public base::Random {
+ public:
+  explicit FixedCoin(bool even) : even_(even) {}
+  using base::Random::Range;
+  int Range(int minInclusive, int) override { return minInclusive + (even_ ? 0 : 1); }
+
+ private:
+  bool even_;
+};
+
+TEST(BoardCreatorTest, TheCoinChoosesBetweenHorizontalAndOtherCandidates) {
+  for (bool even : {true, false}) {
+    base::ScopedGlobalRandom coin(std::make_shared<FixedCoin>(even));
+    for (int seed = 1; seed <= 20; ++seed) {
+      // Candidates V(0,0), V(1,0), V(2,0), H(0,0): an even coin draws from the last one (the
+      // horizontal), an odd coin from the first one.
+      const auto data = BoardCreator::Create(false, {"CAT"}, 5, 3, seed);
+      ASSERT_TRUE(data.has_value());
+      EXPECT_EQ(data->rows, even ? 1 : 3) << seed;
+      EXPECT_EQ(data->cols, even ? 3 : 1) << seed;
+    }
+  }
+}
+
+class BoardCreatorLogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = TesselFramework::Log::CurLogFlag();
+    TesselFramework::Log::set_CurLogFlag(TesselFramework::Log::ALL);
+  }
+  void TearDown() override { TesselFramework::Log::set_CurLogFlag(saved_); }
+  TesselFramework::Log::LogFlag saved_ = TesselFramework::Log::None;
+};
+
+size_t CountLines(const std::string& text, const std::string& fragment) {
+  size_t count = 0;
+  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+TEST_F(BoardCreatorLogTest, GrowsOneRowAndOneColumnPerAttempt) {
+  base::ScopedLogCapture capture;
+  // Four letters fit neither a 3-row column nor a 3-column row.
+  const auto data = BoardCreator::Create(false, {"WORD"}, 3, 3, 5);
+  ASSERT_TRUE(data.has_value());
+  EXPECT_TRUE(
+      capture.Contains("[BoardCreator] Could not create valid board with rows:3 cols:3... "
+                       "Trying again with rows:4 cols4\n"))
+      << capture.Text();
+  EXPECT_EQ(CountLines(capture.Text(), "Could not create"), 1u);
+  EXPECT_TRUE(capture.Contains(",rows=4,cols=4\n")) << capture.Text();
+  EXPECT_TRUE(capture.Contains("board create finish:")) << capture.Text();
+}
+
+TEST_F(BoardCreatorLogTest, GivesUpAfterAThousandSizes) {
+  base::ScopedLogCapture capture;
+  // Sizes of 0 and below hold no cell, so even one letter never fits; every attempt is cheap.
+  EXPECT_FALSE(BoardCreator::Create(true, {"A"}, -1000, -1001, 3).has_value());
+  EXPECT_EQ(CountLines(capture.Text(), "[BoardCreator] Could not create valid board"), 999u);
+  EXPECT_TRUE(capture.Contains("rows:-3 cols:-4... Trying again with rows:-2 cols-3\n"));
+  EXPECT_TRUE(capture.Contains(
+      "[BoardCreator] Failed creating a board with the given input row=-1000 col=-1001\n"));
+  EXPECT_FALSE(capture.Contains("board create finish"));
 }
 
 // --- The reverse-order property over many generated boards ---

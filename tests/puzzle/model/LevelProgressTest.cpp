@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/DebugLog.h"
+#include "framework/logging/Log.h"
 #include "puzzle/model/GameBoardUtility.h"
 #include "tests/puzzle/model/BoardTestUtil.h"
 
@@ -107,8 +109,17 @@ TEST(LevelProgressTest, StartDegreeCountsEveryRunOfEverySelectableWord) {
   // "ABA" reads rightward from (0,0), leftward from (0,2), upward from (0,0) and downward from
   // (2,0); "XY" downward from (2,1). "ZZ" is not on the board.
   LevelProgress progress = WithBoard(Picture({"AX.", "BY.", "ABA"}), {"ABA", "XY", "ZZ"});
+  progress.level = 12;
   progress.startForwardWords = 1;  // the counters add up; only a reset clears them
+  const auto flags = TesselFramework::Log::CurLogFlag();
+  TesselFramework::Log::set_CurLogFlag(TesselFramework::Log::Game);
+  base::ScopedLogCapture capture;
   progress.CalcStartDegree();
+  TesselFramework::Log::set_CurLogFlag(flags);
+  EXPECT_EQ(capture.Text(),
+            "level 12 calc start degree:2\n"
+            "level 12 refresh total degree:2\n"
+            "start words count:horizontal:2,vertical:3,forward:4,reverse:2\n");
   EXPECT_EQ(progress.startFreeDegree, 2);
   EXPECT_EQ(progress.totalFreeDegree, 2);
   EXPECT_EQ(progress.startHorizontalWords, 2);
