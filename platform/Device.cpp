@@ -1,6 +1,5 @@
 #include "platform/Device.h"
 
-#include <array>
 #include <atomic>
 #include <cctype>
 #include <charconv>
@@ -8,11 +7,11 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <system_error>
 
 #include "base/DebugLog.h"
+#include "base/Guid.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -93,27 +92,6 @@ bool IsUuid(std::string_view text) {
   return true;
 }
 
-// A version 4 UUID from the system's entropy source.
-std::string NewUuid() {
-  std::random_device entropy;
-  std::array<unsigned char, 16> bytes{};
-  for (size_t i = 0; i < bytes.size(); i += 4) {
-    uint32_t word = entropy();
-    for (size_t j = 0; j < 4; ++j)
-      bytes[i + j] = static_cast<unsigned char>(word >> (8 * j));
-  }
-  bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);
-  bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
-    out += kHex[bytes[i] >> 4];
-    out += kHex[bytes[i] & 0x0f];
-  }
-  return out;
-}
-
 // Writes through a temporary file and a rename, so a crash never leaves half an id.
 bool WriteAtomically(const fs::path& file, const std::string& text) {
   if (!Paths::EnsureDir(file.parent_path())) return false;
@@ -143,7 +121,7 @@ std::string LoadOrMakeDeviceId() {
     if (IsUuid(id)) return id;
     base::DebugLogWarning("device id file " + file.string() + " holds no id; making a new one");
   }
-  std::string id = NewUuid();
+  std::string id = base::Guid::NewGuid().ToString();
   if (!WriteAtomically(file, id + "\n")) {
     base::DebugLogError("cannot write the device id to " + file.string() +
                         "; it lasts for this run only");

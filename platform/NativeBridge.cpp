@@ -31,8 +31,13 @@ void NativeBridge::Register(std::string_view className, std::string_view methodN
 }
 
 void NativeBridge::Unregister(std::string_view className) {
-  std::unique_lock lock(mutex_);
-  classes_.erase(std::string(className));
+  {
+    std::unique_lock lock(mutex_);
+    classes_.erase(std::string(className));
+  }
+  std::lock_guard lock(reportedMutex_);
+  const std::string prefix = std::string(className) + ".";
+  std::erase_if(reported_, [&](const std::string& key) { return key.rfind(prefix, 0) == 0; });
 }
 
 bool NativeBridge::HasMethod(std::string_view className, std::string_view methodName) const {

@@ -51,7 +51,8 @@ class NativeBridge {
 
   // Adds or replaces a method.
   void Register(std::string_view className, std::string_view methodName, Method method);
-  // Removes every method of a class (tests, or a service that shuts down).
+  // Removes every method of a class and forgets which of its calls were logged (tests, or a
+  // service that shuts down).
   void Unregister(std::string_view className);
   bool HasMethod(std::string_view className, std::string_view methodName) const;
   // Whether any method is registered for the class (the "class handle" that callers check).
