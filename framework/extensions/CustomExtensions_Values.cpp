@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "base/DebugLog.h"
+#include "base/NumberText.h"
+#include "base/Utf16.h"
+#include "platform/Clock.h"
+
 namespace TesselFramework::CustomExtensions {
 
 namespace {
@@ -40,6 +45,38 @@ std::string NumToString(std::string_view digits) {
   std::string kept(digits.substr(0, k));
   if (ReadDigits(digits.substr(k, 1)) > 4) kept = std::to_string(ReadDigits(kept) + 1);
   return WithThousandsComma(kept) + m_Symbol[g];
+}
+
+double StrToDouble(std::string_view text) {
+  return base::ParseDouble(text, base::NumberStyles::Any).value_or(0.0);
+}
+
+std::string DoubleToStr(double value) {
+  return base::ToGeneralText(value);
+}
+
+std::string TrimHeadChar(std::string_view text, std::string_view item) {
+  // One UTF-16 unit: a character of the basic plane, encoded as one code point.
+  if (item.empty() || base::Utf16Length(item) != 1) return std::string(text);
+  while (text.substr(0, item.size()) == item)
+    text.remove_prefix(item.size());
+  return std::string(text);
+}
+
+int GetWeekOfYear(const base::DateTime& date, std::string_view culture) {
+  (void)culture;  // every culture takes the rule of "en-US"
+  return base::GetWeekOfYear(date, base::DayOfWeek::Monday);
+}
+
+int GetDayOfWeek(const base::DateTime& date, base::DayOfWeek firstDayOfWeek) {
+  return (static_cast<int>(date.DayOfWeek()) - static_cast<int>(firstDayOfWeek) + 7) % 7;
+}
+
+void ProcessFuncRunTime(std::string_view tag, const std::function<void()>& run) {
+  const int64_t start = platform::Clock::MonotonicNs();
+  if (run) run();
+  const double elapsedMs = static_cast<double>(platform::Clock::MonotonicNs() - start) / 1e6;
+  base::DebugLogInfo(base::Format("{0} 运行用时 : {1} ", tag, elapsedMs));
 }
 
 float Remap(float value, float oldMin, float oldMax, float outMin, float outMax) {

@@ -3,7 +3,7 @@
 // lists. (The operations on engine objects are in CustomExtensions_Scene.h; include
 // CustomExtensions.h for both.)
 //
-// Sections: numbers - texts - dictionaries - arrays and lists.
+// Sections: numbers - texts - dictionaries - arrays and lists - dates - diagnostics.
 //
 // Dictionaries: any map type with find/emplace over (key, value) pairs. The game's dictionaries
 // enumerate in insertion order (an insertion-ordered map such as nlohmann::ordered_map); the
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/DateTime.h"
+#include "base/Format.h"
 #include "base/Random.h"
 
 namespace TesselFramework::CustomExtensions {
@@ -34,6 +37,13 @@ namespace TesselFramework::CustomExtensions {
 // than 29 digits.
 std::string NumToString(std::string_view digits);
 
+// The text read as a number in the invariant culture with every number style (white space,
+// leading or trailing sign, parentheses, thousands groups, decimal point, exponent, currency
+// sign): " 1,234.5 " gives 1234.5. 0 when it is not a number.
+double StrToDouble(std::string_view text);
+// The invariant general form: a point for decimals, no groups.
+std::string DoubleToStr(double value);
+
 // Maps value from [oldMin, oldMax] onto [outMin, outMax] linearly, without clamping.
 float Remap(float value, float oldMin, float oldMax, float outMin, float outMax);
 
@@ -42,6 +52,32 @@ float Remap(float value, float oldMin, float oldMax, float outMin, float outMax)
 // Whether the character is NUL.
 inline bool IsEmpty(char32_t c) {
   return c == 0;
+}
+
+// Removes leading characters equal to item, which must be one (UTF-16) character to match
+// anything: "007" with "0" gives "7", "000" gives "".
+std::string TrimHeadChar(std::string_view text, std::string_view item);
+
+// The default text of a value, as composite formatting writes "{0}" (an empty value: "").
+template <class V>
+std::string DefaultText(const V& value) {
+  return base::FormatArg(value).ToText("");
+}
+
+// "key=value" pairs joined with "&" in the map's enumeration order, without escaping; an
+// empty map gives "".
+template <class Map>
+std::string AppendUrlStr(const Map& dict) {
+  std::string out;
+  bool first = true;
+  for (const auto& [key, value] : dict) {
+    if (!first) out += '&';
+    first = false;
+    out += DefaultText(key);
+    out += '=';
+    out += DefaultText(value);
+  }
+  return out;
 }
 
 // ---- dictionaries -------------------------------------------------------------------------
@@ -154,5 +190,35 @@ std::vector<T> GetRandomChilds(std::span<const T> array, int count) {
   copy.resize(static_cast<size_t>(count));
   return copy;
 }
+
+// "List ToString:" and each element's default text followed by end.
+template <class T>
+std::string ToStr(std::span<const T> array, std::string_view end = ",") {
+  std::string out = "List ToString:";
+  for (const T& item : array) {
+    out += DefaultText(item);
+    out += end;
+  }
+  return out;
+}
+template <class T>
+std::string ToStr(const std::vector<T>& list, std::string_view end = ",") {
+  return ToStr(std::span<const T>(list), end);
+}
+
+// ---- dates --------------------------------------------------------------------------------
+
+// The week of the year by the culture's rule with Monday as the first day. For "en-US" (and
+// an empty culture, which stands for it) week 1 runs from 1 January to the first Sunday and the
+// last days of December are in week 53 (or 54), never in week 1: 2024-12-31 is week 53 of
+// 2024. Other cultures follow the same rule.
+int GetWeekOfYear(const base::DateTime& date, std::string_view culture = {});
+// The date's position (0 .. 6) in a week that starts on firstDayOfWeek.
+int GetDayOfWeek(const base::DateTime& date, base::DayOfWeek firstDayOfWeek);
+
+// ---- diagnostics --------------------------------------------------------------------------
+
+// Runs the action once and writes "<tag> 运行用时 : <milliseconds> " to the debug log.
+void ProcessFuncRunTime(std::string_view tag, const std::function<void()>& run);
 
 }  // namespace TesselFramework::CustomExtensions

@@ -2,6 +2,13 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include "base/FormatError.h"
+#include "base/NumberText.h"
+#include "framework/logging/Log.h"
+#include "platform/Clock.h"
 
 namespace TesselFramework {
 
@@ -30,7 +37,51 @@ struct Parts {
   int32_t days, hours, totalHours, minutes, seconds;
 };
 
+constexpr int64_t kTicksPerMillisecond = 10000;
+
+// Milliseconds as ticks; throws std::out_of_range where no date could hold them.
+int64_t MillisecondsToTicks(int64_t milliseconds) {
+  int64_t ticks = 0;
+  if (__builtin_mul_overflow(milliseconds, kTicksPerMillisecond, &ticks)) {
+    throw std::out_of_range("time stamp outside the date range");
+  }
+  return ticks;
+}
+
 }  // namespace
+
+int64_t DateHelper::GetNowTimeStampMil() {
+  return platform::Clock::NowUnixMs();
+}
+
+int64_t DateHelper::GetTimeStampMil(const base::DateTime& date) {
+  return date.ToUnixTimeMilliseconds();
+}
+
+base::DateTime DateHelper::GetLocalZoneDateTimeFromStampMil(int64_t stamp) {
+  const base::DateTime epoch =
+      base::DateTime(base::DateTime::UnixEpochTicks, base::DateTimeKind::Utc).ToLocalTime();
+  return epoch.AddTicks(MillisecondsToTicks(stamp));
+}
+
+base::DateTime DateHelper::GetUTCDateTimeFromStampMil(std::string_view text) {
+  const std::optional<int64_t> milliseconds = base::ParseInt64(text);
+  if (!milliseconds) throw base::FormatError("not a 64-bit integer: " + std::string(text));
+  return base::DateTime(base::DateTime::UnixEpochTicks)
+      .AddTicks(MillisecondsToTicks(*milliseconds));
+}
+
+base::DateTime DateHelper::GetTimeFromStr(std::string_view text, std::string_view format) {
+  if (std::optional<base::DateTime> parsed = base::DateTime::ParseExact(text, format)) {
+    return *parsed;
+  }
+  Log::e("日期字符串格式错误:" + std::string(text));
+  return base::DateTime::MinValue();
+}
+
+std::string DateHelper::FormatDate(const base::DateTime& date) {
+  return date.ToString("yyyy-MM-dd");
+}
 
 std::string DateHelper::GetMonthString(int month) {
   static const std::array<const char*, 12> kNames = {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/DebugLog.h"
 #include "base/Random.h"
 #include "framework/extensions/CustomExtensions_Values.h"
 
@@ -111,6 +112,62 @@ TEST(GetRandomChilds, PicksDistinctElementsAndRefusesTooMany) {
     ASSERT_EQ(one, (std::vector<int>{8}));
   }
   EXPECT_THROW(CE::GetRandomChilds(std::span<const int>(array), 3), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace TesselFramework
+
+namespace TesselFramework {
+namespace {
+
+namespace CE = CustomExtensions;
+
+TEST(CustomExtensions, StrToDoubleAcceptsEveryNumberStyle) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  for (const Case& c :
+       {Case{" 1,234.5 ", 1234.5}, Case{"-12", -12}, Case{"12-", -12}, Case{"(3.5)", -3.5},
+        Case{"1e3", 1000}, Case{"+0.25", 0.25}, Case{"abc", 0}, Case{"", 0}, Case{"1.2.3", 0}}) {
+    EXPECT_EQ(CE::StrToDouble(c.text), c.value) << c.text;
+  }
+  EXPECT_EQ(CE::DoubleToStr(1234.5), "1234.5");
+  EXPECT_EQ(CE::DoubleToStr(0.1 + 0.2), "0.3");
+  EXPECT_EQ(CE::StrToDouble(CE::DoubleToStr(12.0625)), 12.0625);
+}
+
+TEST(CustomExtensions, TrimHeadCharNeedsASingleCharacter) {
+  EXPECT_EQ(CE::TrimHeadChar("007", "0"), "7");
+  EXPECT_EQ(CE::TrimHeadChar("000", "0"), "");
+  EXPECT_EQ(CE::TrimHeadChar("", "0"), "");
+  EXPECT_EQ(CE::TrimHeadChar("0007", "00"), "0007");
+  EXPECT_EQ(CE::TrimHeadChar("ééa", "é"), "a");
+  EXPECT_EQ(CE::TrimHeadChar("😀😀a", "😀"), "😀😀a");  // two UTF-16 units: never matches
+}
+
+TEST(CustomExtensions, UrlTextAndListText) {
+  std::vector<std::pair<std::string, std::string>> query{
+      {"timestamp", "1700000000000"}, {"app_ver", "1.0"}, {"language", "en"}};
+  EXPECT_EQ(CE::AppendUrlStr(query), "timestamp=1700000000000&app_ver=1.0&language=en");
+  std::map<std::string, int> numbers{{"a", 1}, {"b", -2}};
+  EXPECT_EQ(CE::AppendUrlStr(numbers), "a=1&b=-2");
+  EXPECT_EQ(CE::AppendUrlStr(std::map<std::string, int>{}), "");
+  std::vector<std::pair<std::string, const char*>> withNull{{"k", nullptr}};
+  EXPECT_EQ(CE::AppendUrlStr(withNull), "k=");
+
+  EXPECT_EQ(CE::ToStr(std::vector<int>{1, 2}), "List ToString:1,2,");
+  EXPECT_EQ(CE::ToStr(std::vector<double>{0.5}, "|"), "List ToString:0.5|");
+  const std::array<std::string, 2> words{"a", "b"};
+  EXPECT_EQ(CE::ToStr(std::span<const std::string>(words)), "List ToString:a,b,");
+}
+
+TEST(CustomExtensions, ProcessFuncRunTimeRunsOnceAndLogs) {
+  base::ScopedLogCapture capture;
+  int runs = 0;
+  CE::ProcessFuncRunTime("load", [&] { ++runs; });
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(capture.Contains("load 运行用时 : ")) << capture.Text();
 }
 
 }  // namespace
