@@ -1,6 +1,31 @@
+// wordgame: checks the command line and the script, then runs the game in a window or headless.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("wordgame");
-  return 0;
+#include "app/CommandLine.h"
+#include "app/DemoScene.h"
+#include "app/Runner.h"
+#include "app/ScriptRunner.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::CommandLine::Result parsed = app::CommandLine::Parse(args);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "wordgame: %s\n%s\n", parsed.error.c_str(),
+                 app::CommandLine::Usage().c_str());
+    return 2;
+  }
+  std::vector<app::ScriptStep> steps;
+  if (parsed.options.script) {
+    app::Script::Result script = app::Script::Load(*parsed.options.script);
+    if (!script.ok()) {
+      std::fprintf(stderr, "wordgame: %s\n", script.error.c_str());
+      return 2;
+    }
+    steps = std::move(script.steps);
+  }
+  // The scene that starts: the demo, until the game's start-up takes its place.
+  app::Runner runner(std::move(parsed.options), std::move(steps), app::DemoScene::Register);
+  return runner.Run();
 }

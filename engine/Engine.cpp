@@ -15,6 +15,7 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
 #include "platform/Clock.h"
+#include "platform/Device.h"
 
 namespace engine {
 namespace {
@@ -361,6 +362,7 @@ void Engine::Quit() {
   if (quitDone_) return;
   quitDone_ = true;
   Application::NotifyQuitStarted();
+  platform::Device::SetQuitting(true);
   ForEachActive(
       [](Behaviour* b) { Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
   Application::NotifyQuit();

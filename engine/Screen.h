@@ -1,6 +1,7 @@
 #pragma once
 // The screen the scene draws to, in pixels. The runner sets it: headless it is the off-screen
 // surface; in a window it is the window's logical size (at least 1080 x 1920, scaled to fit).
+// The setters also tell platform::Device, which reports the same facts to the rest of the game.
 #include "engine/MathTypes.h"
 
 namespace engine {

@@ -1,0 +1,35 @@
+#pragma once
+// The program's command-line options, read and checked before anything else happens, so bad
+// input never leaves a trace in the data folder.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct RunOptions {
+  bool headless = false;
+  std::optional<int64_t> frames;        // stop after this many frames
+  std::optional<std::string> dataDir;   // the persistent data folder
+  std::optional<std::string> language;  // a language tag, checked
+  std::optional<int64_t> nowUnixMs;     // --now, as milliseconds since 1970 UTC
+  std::optional<std::string> screenshot;
+  bool dumpState = false;
+  std::optional<std::string> script;
+};
+
+class CommandLine {
+ public:
+  struct Result {
+    RunOptions options;
+    std::string error;  // empty when the command line is good
+    bool ok() const { return error.empty(); }
+  };
+
+  // args excludes the program name.
+  static Result Parse(const std::vector<std::string>& args);
+  static std::string Usage();
+};
+
+}  // namespace app

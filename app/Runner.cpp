@@ -1,0 +1,115 @@
+#include "app/Runner.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+#include "app/StateDump.h"
+#include "base/DebugLog.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/RenderDevice.h"
+#include "engine/Screen.h"
+#include "engine/SdlRenderDevice.h"
+#include "engine/Time.h"
+#include "engine/Window.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Paths.h"
+
+namespace app {
+namespace {
+
+constexpr int kHeadlessWidth = 1080;
+constexpr int kHeadlessHeight = 1920;
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr double kHeadlessStep = 1.0 / 60.0;
+
+std::atomic<bool> g_stopSignal{false};
+
+extern "C" void OnStopSignal(int) {
+  g_stopSignal = true;
+}
+
+}  // namespace
+
+Runner::Runner(RunOptions options, std::vector<ScriptStep> script, SceneSetup setup)
+    : options_(std::move(options)), script_(std::move(script)), setup_(std::move(setup)) {}
+
+int Runner::Run() {
+  const RunOptions& o = options_;
+  if (o.dataDir) platform::Paths::SetDataDir(*o.dataDir);
+  if (o.language) platform::Device::SetLanguageOverride(*o.language);
+  if (o.headless) {
+    platform::Clock::SetManual(o.nowUnixMs ? *o.nowUnixMs : platform::Clock::NowUnixMs());
+  } else if (o.nowUnixMs) {
+    platform::Clock::StartAt(*o.nowUnixMs);
+  }
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+
+  int exitCode = 0;
+  engine::Engine engine;
+  std::unique_ptr<engine::SdlRenderDevice> offscreen;
+  std::unique_ptr<engine::Window> window;
+  if (o.headless) {
+    offscreen = engine::SdlRenderDevice::CreateOffscreen(kHeadlessWidth, kHeadlessHeight);
+    if (!offscreen) return 1;
+    engine::Screen::SetSize(kHeadlessWidth, kHeadlessHeight);
+    engine.SetRenderDevice(offscreen.get());
+  } else {
+    window = engine::Window::Open("Word Game", kWindowWidth, kWindowHeight);
+    if (!window) {
+      std::fprintf(stderr, "wordgame: cannot open a window (try --headless)\n");
+      return 1;
+    }
+    window->Attach(engine);
+  }
+  engine::RenderDevice* device = engine.renderDevice();
+
+  StateDump dump;
+  std::string startScene = setup_(engine, dump);
+  engine.LoadScene(startScene);
+
+  std::unique_ptr<ScriptRunner> script;
+  if (o.script) {
+    ScriptRunner::Actions actions;
+    actions.screenshot = [device](const std::string& file) { return device->SavePng(file); };
+    actions.dumpState = [&dump](const std::string& file) { return dump.WriteFile(file); };
+    actions.quit = [] { engine::Application::Quit(); };
+    script = std::make_unique<ScriptRunner>(std::move(script_), std::move(actions));
+    script->Attach(engine);
+  }
+
+  int64_t frames = 0;
+  while (true) {
+    if (o.frames && frames >= *o.frames) break;
+    if (engine::Application::quitRequested() || g_stopSignal) break;
+    if (o.headless && script && script->finished()) break;
+    if (o.headless) {
+      engine.Step(kHeadlessStep);
+    } else {
+      int64_t start = platform::Clock::MonotonicNs();
+      engine.Tick();
+      int target = engine::Application::targetFrameRate();
+      if (target <= 0) target = 60;
+      int64_t due = start + 1'000'000'000LL / target;
+      int64_t left = due - platform::Clock::MonotonicNs();
+      if (left > 1'000'000) SDL_Delay(static_cast<Uint32>(left / 1'000'000));
+    }
+    ++frames;
+  }
+  if (script && !script->allSucceeded()) exitCode = 1;
+
+  engine.Quit();
+  if (o.screenshot && !device->SavePng(*o.screenshot)) exitCode = 1;
+  if (o.dumpState) std::fputs(dump.Text().c_str(), stdout);
+  std::fflush(stdout);
+  return exitCode;
+}
+
+}  // namespace app

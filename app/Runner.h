@@ -1,0 +1,43 @@
+#pragma once
+// Runner: one run of the program from checked options to the exit code, in a window or
+// headless.
+//
+// Headless: no window; an off-screen 1080 x 1920 surface; the platform clock in manual mode,
+// moved on by a fixed 1/60 s before each frame, so frames run as fast as they can while the game
+// sees steady time. Window: real time, frames paced to Application::targetFrameRate (60 when
+// unset).
+//
+// The run stops at the first of: --frames reached, the script's quit (or its end, headless), the
+// window closed, SIGINT or SIGTERM. Then the quit sequence runs, --screenshot and --dump-state
+// are written, and the scene is torn down.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class StateDump;
+
+class Runner {
+ public:
+  // Registers the scenes and the dump's sections; returns the name of the scene to start.
+  using SceneSetup = std::function<std::string(engine::Engine&, StateDump&)>;
+
+  Runner(RunOptions options, std::vector<ScriptStep> script, SceneSetup setup);
+  // 0 on success, 1 when something failed at run time (no display, a file not written).
+  int Run();
+
+ private:
+  RunOptions options_;
+  std::vector<ScriptStep> script_;
+  SceneSetup setup_;
+};
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#pragma once
+// Scripts: a file of steps that drive the program, one per line, run one after another.
+//
+//   tap X Y                 press at (X, Y) in one frame, release in the next
+//   drag X1 Y1 X2 Y2 MS     press at the first point, move to the second over MS milliseconds
+//                           (one move a frame), release there in the following frame
+//   back                    the back key (Escape) in one frame
+//   wait SECONDS            frames until SECONDS of unscaled time have passed
+//   frames N                N frames
+//   screenshot FILE         a PNG of the last drawn frame
+//   dump-state FILE         the state as JSON, as it stands after the last frame
+//   quit                    stop after this frame
+// Points are screen pixels with the origin at the bottom-left and y up, as in the state dump.
+// Blank lines are skipped; a word starting with '#' starts a comment up to the end of the line.
+// File names are the rest of the line and may contain spaces.
+//
+// The runner is a hook in the engine's input phase: each frame it queues that frame's input,
+// and runs the steps that take no frame (screenshot, dump-state, quit) as soon as it reaches them.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/HookHandle.h"
+#include "engine/MathTypes.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+struct ScriptStep {
+  enum class Kind : int { Tap, Drag, Back, Wait, Frames, Screenshot, DumpState, Quit };
+  Kind kind;
+  int line = 0;
+  engine::Vector2 from, to;  // Tap: from; Drag: from and to
+  double amount = 0;         // Drag: milliseconds; Wait: seconds; Frames: count
+  std::string file;          // Screenshot, DumpState
+};
+
+class Script {
+ public:
+  struct Result {
+    std::vector<ScriptStep> steps;
+    std::string error;  // "FILE:LINE: ..." when the script is bad
+    bool ok() const { return error.empty(); }
+  };
+  // name is used in error messages.
+  static Result Parse(const std::string& text, const std::string& name);
+  static Result Load(const std::string& path);
+};
+
+class ScriptRunner {
+ public:
+  struct Actions {
+    std::function<bool(const std::string& file)> screenshot;
+    std::function<bool(const std::string& file)> dumpState;
+    std::function<void()> quit;
+  };
+
+  ScriptRunner(std::vector<ScriptStep> steps, Actions actions);
+  // Runs the script from now on, a part every frame.
+  void Attach(engine::Engine& engine);
+
+  bool finished() const { return next_ >= steps_.size(); }
+  // False once a step could not do its work (a file that could not be written).
+  bool allSucceeded() const { return allSucceeded_; }
+
+  // One frame's part; public for tests that drive it without an engine. dt: the frame's
+  // unscaled seconds.
+  void OnFrame(double dt);
+
+ private:
+  std::vector<ScriptStep> steps_;
+  Actions actions_;
+  engine::HookHandle hook_;
+  size_t next_ = 0;
+  // Progress of the current step across frames.
+  int phase_ = 0;
+  double elapsed_ = 0;
+  bool allSucceeded_ = true;
+};
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace apptest {
+namespace {
+
+using app::CommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto r = CommandLine::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--lang",
+                               "pt-BR", "--now", "2026-12-24T23:59:00Z", "--screenshot", "a.png",
+                               "--dump-state", "--script", "s.txt"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  const app::RunOptions& o = r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_EQ(o.dataDir, "/tmp/x");
+  EXPECT_EQ(o.language, "pt-BR");
+  EXPECT_EQ(o.nowUnixMs, 1798156740000);
+  EXPECT_EQ(o.screenshot, "a.png");
+  EXPECT_TRUE(o.dumpState);
+  EXPECT_EQ(o.script, "s.txt");
+
+  auto none = CommandLine::Parse({});
+  ASSERT_TRUE(none.ok());
+  EXPECT_FALSE(none.options.headless);
+  EXPECT_FALSE(none.options.frames);
+}
+
+TEST(CommandLine, RejectsBadInputWithAClearMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--fullscreen"}, "unknown option '--fullscreen'"},
+      {{"headless"}, "unknown option 'headless'"},
+      {{"--frames"}, "--frames needs a number"},
+      {{"--frames", "ten"}, "'ten' is not a whole number"},
+      {{"--frames", "-1"}, "'-1' is not a whole number"},
+      {{"--frames", "12x"}, "'12x' is not a whole number"},
+      {{"--data-dir"}, "--data-dir needs a folder"},
+      {{"--data-dir", ""}, "the folder name is empty"},
+      {{"--lang", "english"}, "'english' is not a language code"},
+      {{"--now", "yesterday"}, "'yesterday' is not an ISO-8601"},
+      {{"--now", "2026-02-30T10:00:00"}, "is not an ISO-8601"},
+      {{"--screenshot"}, "--screenshot needs a file name"},
+      {{"--script"}, "--script needs a file name"},
+  };
+  for (const Case& c : cases) {
+    auto r = CommandLine::Parse(c.args);
+    EXPECT_FALSE(r.ok()) << c.message;
+    EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+  }
+}
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,160 @@
+// Runs the program itself, headless, as a player's script would.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace apptest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  EndToEnd() {
+    dir_ = fs::path(testing::TempDir()) / ("wordgame-e2e-" + std::to_string(getpid()) + "-" +
+                                           std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+    dataDir_ = dir_ / "data";  // left for the program to create
+  }
+  ~EndToEnd() override { fs::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    fs::path p = dir_ / name;
+    std::ofstream(p) << text;
+    return p.string();
+  }
+
+  static std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  RunResult Run(std::vector<std::string> args) {
+    args.insert(args.begin(), WORDGAME_EXECUTABLE);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+      argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string outFile = (dir_ / "stdout").string(), errFile = (dir_ / "stderr").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    RunResult r;
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return r;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = Slurp(outFile);
+    r.err = Slurp(errFile);
+    return r;
+  }
+
+  static const nlohmann::json* FindObject(const nlohmann::json& list, const std::string& name) {
+    for (const auto& o : list) {
+      if (o["name"] == name) return &o;
+      if (const nlohmann::json* inner = FindObject(o["children"], name)) return inner;
+    }
+    return nullptr;
+  }
+
+  fs::path dir_, dataDir_;
+};
+
+TEST_F(EndToEnd, TappingTheButtonTwiceCountsTwoClicks) {
+  std::string mid = (dir_ / "mid.json").string();
+  std::string shot = (dir_ / "shot.png").string();
+  std::string script = Write("taps.txt",
+                             "# the button sits in the middle of the 1080 x 1920 screen\n"
+                             "tap 540 960\n"
+                             "dump-state " +
+                                 mid +
+                                 "\n"
+                                 "tap 540 960\n"
+                                 "tap 20 20\n"  // outside: no click
+                                 "back\n"
+                                 "screenshot " +
+                                 shot + "\n");
+  RunResult r = Run({"--headless", "--script", script, "--data-dir", dataDir_.string(), "--now",
+                     "2026-03-01T12:00:00Z", "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+
+  nlohmann::json state = nlohmann::json::parse(r.out);
+  EXPECT_EQ(state["demo"]["clicks"], 2);
+  EXPECT_EQ(state["demo"]["backs"], 1);
+  EXPECT_EQ(state["scene"], "Demo");
+  EXPECT_EQ(state["screen"]["width"], 1080);
+  const nlohmann::json* button = FindObject(state["objects"], "Button");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ((*button)["active"], true);
+  EXPECT_EQ((*button)["rect"]["x"], 220.0);
+  EXPECT_EQ((*button)["rect"]["width"], 640.0);
+  const nlohmann::json* label = FindObject(state["objects"], "Label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ((*label)["text"], "Clicks: 2");
+  ASSERT_NE(FindObject(state["objects"], "Title"), nullptr);
+
+  nlohmann::json midState = nlohmann::json::parse(Slurp(mid));
+  EXPECT_EQ(midState["demo"]["clicks"], 1);
+  EXPECT_GT(fs::file_size(shot), 1000u);
+}
+
+TEST_F(EndToEnd, FramesStopTheRunAndTheScreenshotIsWritten) {
+  std::string shot = (dir_ / "end.png").string();
+  RunResult r = Run({"--headless", "--frames", "3", "--data-dir", dataDir_.string(), "--screenshot",
+                     shot, "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out)["frame"], 3);
+  EXPECT_TRUE(fs::exists(shot));
+}
+
+TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
+  std::string bad = Write("bad.txt", "tap 10 10\nwait soon\n");
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--headless", "--speed", "2"}, "unknown option '--speed'"},
+      {{"--headless", "--frames"}, "--frames needs a number"},
+      {{"--headless", "--frames", "1e3"}, "'1e3' is not a whole number"},
+      {{"--headless", "--script", (dir_ / "missing.txt").string()}, "cannot be read"},
+      {{"--headless", "--script", bad}, "bad.txt:2: expected 'wait SECONDS'"},
+      {{"--headless", "--now", "2026-13-01"}, "is not an ISO-8601"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--data-dir", dataDir_.string(), "--dump-state"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    RunResult r = Run(args);
+    EXPECT_EQ(r.exitCode, 2) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_FALSE(fs::exists(dataDir_)) << c.message;
+  }
+}
+
+}  // namespace
+}  // namespace apptest
