@@ -1,9 +1,13 @@
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+
+#include "base/DateTime.h"
+#include "base/TimeZone.h"
 
 namespace platform {
 namespace {
@@ -23,6 +27,14 @@ ClockState& State() {
   static ClockState state;
   return state;
 }
+
+// base::DateTime reads "now" from here, in every mode.
+void InstallAsDateTimeClock() {
+  static std::once_flag once;
+  std::call_once(once, [] { base::DateTime::SetNowProvider(&Clock::NowUnixMs); });
+}
+
+[[maybe_unused]] const bool kInstalledAtStart = (InstallAsDateTimeClock(), true);
 
 int64_t RealMonotonicNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -113,6 +125,7 @@ int64_t Clock::MonotonicNs() {
 }
 
 void Clock::StartAt(int64_t unixMs) {
+  InstallAsDateTimeClock();
   ClockState& s = State();
   std::lock_guard lock(s.mutex);
   s.mode = Mode::Started;
@@ -121,6 +134,7 @@ void Clock::StartAt(int64_t unixMs) {
 }
 
 void Clock::SetManual(int64_t unixMs) {
+  InstallAsDateTimeClock();
   ClockState& s = State();
   std::lock_guard lock(s.mutex);
   if (s.mode != Mode::Manual) s.manualMonoNs = RealMonotonicNs();
@@ -147,6 +161,7 @@ bool Clock::IsManual() {
 }
 
 void Clock::UseRealTime() {
+  InstallAsDateTimeClock();
   ClockState& s = State();
   std::lock_guard lock(s.mutex);
   s.mode = Mode::Real;
@@ -184,14 +199,11 @@ int64_t Clock::FromLocal(int year, int month, int day, int hour, int minute, int
   constexpr int64_t kDayMs = 86'400'000;
   const int64_t before = LocalOffsetMs(asUtcMs - kDayMs);
   const int64_t after = LocalOffsetMs(asUtcMs + kDayMs);
-  std::optional<int64_t> best;
-  for (int64_t offset : {before, after}) {
-    const int64_t candidate = asUtcMs - offset;
-    if (LocalOffsetMs(candidate) != offset) continue;  // that offset is not in force then
-    if (!best || candidate < *best) best = candidate;
-  }
-  // In the gap that the clocks skip: read with the offset that was in force before it.
-  return best.value_or(asUtcMs - before) + millisecond;
+  const bool beforeFits = LocalOffsetMs(asUtcMs - before) == before;
+  const bool afterFits = LocalOffsetMs(asUtcMs - after) == after;
+  int64_t offset = std::min(before, after);  // a doubled or a skipped time: standard time
+  if (beforeFits != afterFits) offset = beforeFits ? before : after;
+  return asUtcMs - offset + millisecond;
 }
 
 void Clock::SetTimeZone(const std::string& tz) {
@@ -201,6 +213,7 @@ void Clock::SetTimeZone(const std::string& tz) {
     ::setenv("TZ", tz.c_str(), 1);
   }
   ::tzset();
+  base::TimeZone::SetLocal(base::TimeZone::FromEnvironment());
 }
 
 std::optional<int64_t> Clock::ParseIso8601(std::string_view text) {

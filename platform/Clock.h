@@ -2,6 +2,8 @@
 // The program's one source of time. Nothing else reads the system clock, so tests and the
 // command line can move the wall clock across days, weeks and time zones.
 //
+// base::DateTime's Now and UtcNow read this clock.
+//
 // Modes:
 //  - real: the system's wall clock;
 //  - started at a given time (`--now`): the wall clock begins there and runs on in real time;
@@ -52,15 +54,18 @@ class Clock {
   static LocalTime ToLocal(int64_t unixMs);
   // The local zone's offset from UTC at that moment, daylight saving included.
   static int64_t LocalOffsetMs(int64_t unixMs);
-  // The moment at which the local calendar shows the given time. A time that the clocks skip at
-  // the start of daylight saving is read with the offset before the change (so 02:30 on a night
-  // that jumps from 02:00 to 03:00 is 03:30); a time that occurs twice gives the first one.
+  // The moment at which the local calendar shows the given time. A time that occurs twice
+  // (clocks set back) or not at all (clocks set forward) takes the smaller of the offsets around
+  // it, standard time at the usual changes: 02:30 on a night that jumps from 02:00 to 03:00 is
+  // 03:30 summer time, and 02:30 on the night that goes back is the second 02:30. base::DateTime
+  // converts by the same rule.
   static int64_t FromLocal(int year, int month, int day, int hour = 0, int minute = 0,
                            int second = 0, int millisecond = 0);
   static int64_t NowLocalOffsetMs() { return LocalOffsetMs(NowUnixMs()); }
 
-  // Replaces the local zone (sets TZ and re-reads it); an empty text goes back to the system's
-  // zone. Call at start-up or in tests, while no other thread reads local time.
+  // Replaces the local zone (sets TZ and re-reads it, here and in base::DateTime); an empty text
+  // goes back to the system's zone. Call at start-up or in tests, while no other thread reads
+  // local time.
   static void SetTimeZone(const std::string& tz);
 
   // Reads an ISO-8601 date-time: "YYYY-MM-DD", optionally followed by "T" (or a space) and

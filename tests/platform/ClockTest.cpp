@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "base/DateTime.h"
+
 namespace platform {
 namespace {
 
@@ -123,10 +125,22 @@ TEST_F(ClockTest, DaylightSavingStartMakesA23HourDay) {
   EXPECT_EQ(local.minute, 0);
   EXPECT_EQ(local.utcOffsetMs, 2 * kHourMs);
 
-  // A skipped local time reads with the winter offset; a doubled one gives its first moment.
+  // Skipped and doubled local times read as standard (winter) time.
   EXPECT_EQ(Clock::FromLocal(2024, 3, 31, 2, 30), Utc("2024-03-31T01:30:00Z"));
-  EXPECT_EQ(Clock::FromLocal(2024, 10, 27, 2, 30), Utc("2024-10-27T00:30:00Z"));
+  EXPECT_EQ(Clock::FromLocal(2024, 10, 27, 2, 30), Utc("2024-10-27T01:30:00Z"));
   EXPECT_EQ(Clock::FromLocal(2024, 10, 28) - Clock::FromLocal(2024, 10, 27), 25 * kHourMs);
+}
+
+TEST_F(ClockTest, DateTimeReadsThisClockAndItsZone) {
+  Clock::SetManual(Utc("2024-12-24T22:59:30Z"));
+  EXPECT_EQ(base::DateTime::UtcNow().ToUnixTimeMilliseconds(), Clock::NowUnixMs());
+  EXPECT_EQ(base::DateTime::Now().Day(), 24);
+  Clock::Advance(30'000);
+  EXPECT_EQ(base::DateTime::Now().Day(), 25);  // midnight in Berlin
+  EXPECT_EQ(base::DateTime::Now().Hour(), 0);
+  Clock::SetTimeZone(kNewYork);
+  EXPECT_EQ(base::DateTime::Now().Day(), 24);
+  EXPECT_EQ(base::DateTime::Now().Hour(), 18);
 }
 
 TEST_F(ClockTest, LocalFieldsOfMomentsBefore1970) {
