@@ -1,0 +1,41 @@
+#include "framework/eventing/KeyCodeTracker.h"
+
+#include "engine/Input.h"
+#include "framework/eventing/EngineEventID.h"
+#include "framework/eventing/EnumEventSystem.h"
+#include "platform/Clock.h"
+
+namespace TesselFramework {
+namespace {
+
+float LocalSeconds() {
+  return static_cast<float>(platform::Clock::ToLocal(platform::Clock::NowUnixMs()).second);
+}
+
+}  // namespace
+
+KeyCodeTracker::PressKeyRecord::PressKeyRecord() : m_PressTime(LocalSeconds()) {}
+
+bool KeyCodeTracker::PressKeyRecord::canActionTime() const {
+  return LocalSeconds() - m_PressTime <= 2;
+}
+
+void KeyCodeTracker::LateUpdate() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) || m_SimalutionKeyBack) ProcessKeyDown();
+}
+
+void KeyCodeTracker::ProcessKeyDown() {
+  m_BackKeyDownInfo.Reset();
+  m_SimalutionKeyBack = false;
+  EnumEventSystem::S().Send(EngineEventID::BackKeyDown, EventArgs{&m_BackKeyDownInfo});
+  if (m_BackKeyDownInfo.IsProcess()) return;
+  if (m_CurPressKeyRecord) {
+    // This press closes the pair.
+    m_CurPressKeyRecord.reset();
+    return;
+  }
+  m_CurPressKeyRecord.emplace();
+  if (m_DefaultProcessListener) m_DefaultProcessListener();
+}
+
+}  // namespace TesselFramework
