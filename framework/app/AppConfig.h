@@ -1,0 +1,50 @@
+#pragma once
+// The configuration built into the program ("Config/AppConfig" among the packaged resources, a
+// JSON object): the app mode (test or production back-end), the debug-tool mode and the log
+// channels switched on at start-up.
+//
+//   AppConfig* config = AppConfig::S();          // loads on first use; null when missing
+//   config->InitAppConfig();                      // its logFlag becomes Log::CurLogFlag
+//
+// Missing members keep their defaults. A missing or unreadable file logs
+// "Not Find App Config:Config/AppConfig, Please Create First" (Framework_ERROR) and gives none;
+// every later S() tries again.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/logging/Log.h"
+
+namespace TesselFramework {
+
+class AppConfig {
+ public:
+  enum class APP_MODE : int32_t {
+    DebugMode = 0,    // the test back-end
+    ReleaseMode = 1,  // the production back-end
+  };
+  enum class DebugTool_MODE : int32_t {
+    Open = 0,  // the tester overlay is created at start-up
+    Off = 1,
+  };
+
+  static constexpr const char* kResourcePath = "Resources/Config/AppConfig";
+
+  static AppConfig* S();
+  static AppConfig* LoadInstance();
+  // For tests: forget the loaded configuration, so the next S() reads the file again.
+  static void UnloadInstance();
+
+  // Replaces the log channel set with logFlag.
+  void InitAppConfig() const;
+
+  APP_MODE appMode = APP_MODE::ReleaseMode;
+  bool loadInEditor = true;  // has no effect in the running program
+  Log::LogFlag logFlag = Log::Normal | Log::Warning | Log::Error;
+  DebugTool_MODE debugToolMode = DebugTool_MODE::Off;
+
+ private:
+  static std::unique_ptr<AppConfig>& Instance();
+};
+
+}  // namespace TesselFramework

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "base/DebugLog.h"
+#include "framework/app/AbstractApplicationMgr.h"
+#include "framework/app/AppConfig.h"
+#include "platform/Paths.h"
+#include "tests/framework/FrameworkFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace TesselFramework {
+namespace {
+
+using testing::FrameworkFixture;
+
+std::vector<std::string>& Steps() {
+  static std::vector<std::string> steps;
+  return steps;
+}
+
+// Each step takes a while, over frames, so the timing lines grow.
+class TestAppMgr : public AbstractApplicationMgr<TestAppMgr> {
+ public:
+  static constexpr std::string_view TMonoSingletonName = "[App]/TestAppMgr";
+  void ShowLogoPanel() override { Steps().push_back("logo"); }
+  engine::Routine InitAppEnvironment() override {
+    Steps().push_back("env");
+    co_await engine::WaitForSecondsRealtime(0.5);
+  }
+  engine::Routine InitFramework() override {
+    Steps().push_back("framework");
+    AppConfig::S()->InitAppConfig();
+    co_await engine::WaitFrame();
+    ShowLogoPanel();
+    co_await engine::WaitForSecondsRealtime(0.5);
+  }
+  engine::Routine InitThirdSDK() override {
+    Steps().push_back("sdk");
+    co_await engine::WaitForSecondsRealtime(0.5);
+  }
+  engine::Routine StartGame() override {
+    Steps().push_back("game");
+    co_await engine::WaitFrame();
+    Steps().push_back("game done");
+  }
+};
+
+class ApplicationStartTest : public FrameworkFixture {
+ protected:
+  ApplicationStartTest() {
+    Steps().clear();
+    platform::Paths::SetContentDir(content_.path());
+  }
+  ~ApplicationStartTest() override {
+    AppConfig::UnloadInstance();
+    platform::Paths::Reset();
+  }
+  void WriteConfig(const std::string& json) {
+    std::filesystem::create_directories(content_ / "Config");
+    std::ofstream(content_ / "Config/AppConfig.json") << json;
+  }
+  // Runs the sequence to its end and returns the log.
+  std::string RunStartApp() {
+    base::ScopedLogCapture capture;
+    TestAppMgr* mgr = TestAppMgr::S();
+    mgr->StartCoroutine(mgr->StartApp());
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"env"})) << "the first step runs at once";
+    Frames(200, 0.05);
+    return capture.Text();
+  }
+  testsupport::TempDir content_;
+};
+
+std::vector<double> CostFigures(const std::string& log, std::vector<std::string>* tags) {
+  std::vector<double> figures;
+  std::regex line("(init [a-z ]+) cost:([0-9.E-]+)\n");
+  for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator();
+       ++it) {
+    tags->push_back((*it)[1]);
+    figures.push_back(std::stod((*it)[2]));
+  }
+  return figures;
+}
+
+TEST_F(ApplicationStartTest, StepsRunInOrderAndWithAllChannelsEveryTimingLineShows) {
+  WriteConfig(R"({"appMode": 0, "logFlag": 2147483647, "debugToolMode": 0})");
+  const std::string log = RunStartApp();
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{"env", "framework", "logo", "sdk", "game", "game done"}));
+  std::vector<std::string> tags;
+  std::vector<double> figures = CostFigures(log, &tags);
+  // The first line comes before the configuration switched the Game channel on.
+  EXPECT_EQ(tags, (std::vector<std::string>{"init framework", "init third lib"}));
+  ASSERT_EQ(figures.size(), 2u);
+  EXPECT_GE(figures[0], 1.0) << "measured from the start of the sequence";
+  EXPECT_GE(figures[1], figures[0] + 0.5);
+  // Loading logs on the Framework channel while the default set (without it) still holds.
+  EXPECT_EQ(log.find("app config load finish"), std::string::npos) << log;
+  EXPECT_NE(log.find("[AppConfig] init\n"), std::string::npos);
+  EXPECT_EQ(AppConfig::S()->appMode, AppConfig::APP_MODE::DebugMode);
+  EXPECT_EQ(AppConfig::S()->debugToolMode, AppConfig::DebugTool_MODE::Open);
+}
+
+TEST_F(ApplicationStartTest, TheDefaultChannelsShowNoTimingLine) {
+  WriteConfig(R"({"appMode": 1, "logFlag": 7, "debugToolMode": 1})");
+  const std::string log = RunStartApp();
+  EXPECT_EQ(log, "");
+  EXPECT_EQ(Steps().back(), "game done");
+}
+
+TEST_F(ApplicationStartTest, TheShippedConfigurationIsForPlayers) {
+  platform::Paths::Reset();
+  AppConfig* config = AppConfig::S();
+  ASSERT_NE(config, nullptr);
+  EXPECT_EQ(config->appMode, AppConfig::APP_MODE::ReleaseMode);
+  EXPECT_EQ(config->debugToolMode, AppConfig::DebugTool_MODE::Off);
+  EXPECT_EQ(config->logFlag, Log::Normal | Log::Warning | Log::Error);
+  EXPECT_TRUE(config->loadInEditor);
+}
+
+TEST_F(ApplicationStartTest, AMissingOrBrokenConfigurationIsReportedOnEveryRequest) {
+  Log::set_CurLogFlag(Log::ALL);
+  base::ScopedLogCapture capture;
+  EXPECT_EQ(AppConfig::S(), nullptr);
+  EXPECT_EQ(AppConfig::S(), nullptr);
+  WriteConfig("{ not json");
+  EXPECT_EQ(AppConfig::S(), nullptr);
+  const std::string line = "Not Find App Config:Config/AppConfig, Please Create First\n";
+  EXPECT_EQ(capture.Text(), line + line + line);
+
+  WriteConfig(R"({"logFlag": 16384})");  // members left out keep their defaults
+  ASSERT_NE(AppConfig::S(), nullptr);
+  EXPECT_EQ(AppConfig::S()->appMode, AppConfig::APP_MODE::ReleaseMode);
+  AppConfig::S()->InitAppConfig();
+  EXPECT_EQ(Log::CurLogFlag(), Log::Game);
+}
+
+TEST_F(ApplicationStartTest, ATagEndingInCostGetsTheWordTwice) {
+  Log::set_CurLogFlag(Log::Game);
+  base::ScopedLogCapture capture;
+  TimeDebugger watch;
+  watch.StartRecord();
+  platform::Clock::Advance(1500);
+  watch.ShowCostTime("load res cost:");
+  EXPECT_EQ(capture.Text(), "load res cost: cost:1.5\n");
+}
+
+}  // namespace
+}  // namespace TesselFramework
