@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "base/CaseMap.h"
 #include "base/DebugLog.h"
 #include "base/NumberText.h"
+#include "base/Regex.h"
+#include "base/Text.h"
 #include "base/Utf16.h"
 #include "platform/Clock.h"
 
@@ -48,11 +51,73 @@ std::string NumToString(std::string_view digits) {
 }
 
 double StrToDouble(std::string_view text) {
-  return base::ParseDouble(text, base::NumberStyles::Any).value_or(0.0);
+  return base::ParseDouble(base::Trim(text), base::NumberStyles::Any).value_or(0.0);
 }
 
 std::string DoubleToStr(double value) {
   return base::ToGeneralText(value);
+}
+
+namespace {
+
+// One character in the culture's upper or lower case. Characters outside the basic plane are
+// two UTF-16 units whose halves have no case, so they stay as they are.
+std::string MapChar(char32_t c, bool upper, const std::string& culture) {
+  const std::string text = base::ToUtf8(c);
+  if (c > 0xFFFF) return text;
+  return upper ? base::ToUpper(text, culture) : base::ToLower(text, culture);
+}
+
+// The first character upper-cased, then the rest as given or lower-cased.
+std::string UpperFirst(std::string_view text, bool lowerRest) {
+  if (text.empty()) return std::string(text);
+  const std::string culture = CultureText::CurrentCulture();
+  size_t pos = 0;
+  const char32_t first = base::DecodeUtf8(text, pos);
+  const std::string_view rest = text.substr(pos);
+  return MapChar(first, true, culture) +
+         (lowerRest ? base::ToLower(rest, culture) : std::string(rest));
+}
+
+}  // namespace
+
+std::string FirstToUpper(std::string_view text) {
+  return UpperFirst(text, false);
+}
+
+std::string OnlyFirstToUpper(std::string_view text) {
+  return UpperFirst(text, true);
+}
+
+std::string AllWordFirstToUpper(std::string_view text) {
+  if (text.empty()) return std::string(text);
+  const std::string culture = CultureText::CurrentCulture();
+  size_t pos = 0;
+  std::string out = MapChar(base::DecodeUtf8(text, pos), true, culture);
+  while (pos < text.size()) {
+    const char32_t c = base::DecodeUtf8(text, pos);
+    if (c == U' ' && pos < text.size()) {
+      size_t next = pos;
+      const char32_t following = base::DecodeUtf8(text, next);
+      if (following != U' ') {
+        out += ' ';
+        out += MapChar(following, true, culture);
+        pos = next;
+        continue;
+      }
+    }
+    out += MapChar(c, false, culture);
+  }
+  return out;
+}
+
+std::string CapitalFirstAny(std::string_view text) {
+  if (text.empty()) return {};
+  static const base::Regex kWordStart("\\b\\w");
+  const std::string culture = CultureText::CurrentCulture();
+  return kWordStart.Replace(text, [&culture](const base::RegexMatch& match) {
+    return base::ToUpper(match.value, culture);
+  });
 }
 
 std::string TrimHeadChar(std::string_view text, std::string_view item) {

@@ -19,12 +19,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "base/DateTime.h"
 #include "base/Format.h"
 #include "base/Random.h"
+#include "framework/extensions/CultureText.h"
 
 namespace TesselFramework::CustomExtensions {
 
@@ -53,6 +55,19 @@ float Remap(float value, float oldMin, float oldMax, float outMin, float outMax)
 inline bool IsEmpty(char32_t c) {
   return c == 0;
 }
+
+// Case helpers, in the current culture (the device's language and country), character by
+// character. The empty text stays empty.
+// The first character upper-cased, the rest unchanged.
+std::string FirstToUpper(std::string_view text);
+// The first character upper-cased, the rest lower-cased.
+std::string OnlyFirstToUpper(std::string_view text);
+// The first character and every character directly after a space (code 32) upper-cased, all
+// others lower-cased: "hELLO wORLD" gives "Hello World". Tabs and line breaks start no word.
+std::string AllWordFirstToUpper(std::string_view text);
+// Every word character at a word boundary upper-cased, the rest unchanged: "it's a tEST" gives
+// "It'S A TEST".
+std::string CapitalFirstAny(std::string_view text);
 
 // Removes leading characters equal to item, which must be one (UTF-16) character to match
 // anything: "007" with "0" gives "7", "000" gives "".
@@ -114,6 +129,40 @@ typename Map::key_type GetKey(const Map& dict, const V& value) {
     if (v == value) key = k;
   }
   return key;
+}
+
+// A copy with the entries ordered by key (descending when down), stably: numbers by value,
+// texts by the current culture's collation (not by character codes). Enumerating the result
+// gives that order for insertion-ordered maps (and any vector of pairs); a std::map keeps its
+// own order.
+template <class Map>
+Map SortDictionary(const Map& dict, bool down) {
+  using Entry = typename Map::value_type;
+  std::vector<const Entry*> entries;
+  for (const auto& entry : dict)
+    entries.push_back(&entry);
+  auto less = [](const Entry* a, const Entry* b) {
+    if constexpr (std::is_convertible_v<decltype(a->first), std::string_view>) {
+      return CultureText::Compare(a->first, b->first) < 0;
+    } else {
+      return a->first < b->first;
+    }
+  };
+  if (down) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const Entry* a, const Entry* b) { return less(b, a); });
+  } else {
+    std::stable_sort(entries.begin(), entries.end(), less);
+  }
+  Map sorted;
+  for (const Entry* entry : entries) {
+    if constexpr (requires { sorted.emplace_back(entry->first, entry->second); }) {
+      sorted.emplace_back(entry->first, entry->second);
+    } else {
+      sorted.emplace(entry->first, entry->second);
+    }
+  }
+  return sorted;
 }
 
 // ---- arrays and lists ---------------------------------------------------------------------
