@@ -106,4 +106,60 @@ std::string TimeSpan::ToString() const {
   return buffer;
 }
 
+std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
+  const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (!text.empty() && isSpace(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back()))
+    text.remove_suffix(1);
+  size_t pos = 0;
+  const bool negative = pos < text.size() && text[pos] == '-';
+  if (negative) ++pos;
+  // Reads up to maxDigits digits; false when there are none.
+  const auto number = [&](int64_t& value, size_t maxDigits, size_t* count = nullptr) {
+    value = 0;
+    size_t digits = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < maxDigits) {
+      value = value * 10 + (text[pos] - '0');
+      ++pos;
+      ++digits;
+    }
+    if (count != nullptr) *count = digits;
+    return digits > 0;
+  };
+  int64_t days = 0, hours = 0, minutes = 0, seconds = 0, fraction = 0;
+  int64_t first = 0;
+  if (!number(first, 8)) return std::nullopt;
+  if (pos == text.size()) {
+    days = first;
+  } else {
+    if (text[pos] == '.') {
+      days = first;
+      ++pos;
+      if (!number(hours, 2)) return std::nullopt;
+    } else {
+      hours = first;
+    }
+    if (pos >= text.size() || text[pos] != ':') return std::nullopt;
+    ++pos;
+    if (!number(minutes, 2)) return std::nullopt;
+    if (pos < text.size() && text[pos] == ':') {
+      ++pos;
+      if (!number(seconds, 2)) return std::nullopt;
+      if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        size_t digits = 0;
+        if (!number(fraction, 7, &digits)) return std::nullopt;
+        for (size_t i = digits; i < 7; ++i)
+          fraction *= 10;
+      }
+    }
+    if (pos != text.size() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+  }
+  if (days > INT64_MAX / TicksPerDay - 1) return std::nullopt;
+  const int64_t ticks = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
+                        seconds * TicksPerSecond + fraction;
+  return TimeSpan(negative ? -ticks : ticks);
+}
+
 }  // namespace base

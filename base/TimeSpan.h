@@ -7,7 +7,9 @@
 // MinValue .. MaxValue, as do the arithmetic operators on overflow.
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace base {
 
@@ -59,6 +61,10 @@ class TimeSpan {
 
   // "[-][d.]hh:mm:ss[.fffffff]", for example "1.02:03:04.5000000" or "-00:00:01".
   std::string ToString() const;
+  // Reads "[-]d", "[-][d.]h:mm", "[-][d.]h:mm:ss" and "[-][d.]h:mm:ss.f" (up to 7 fraction
+  // digits) with hours below 24 and minutes and seconds below 60, surrounding white space
+  // allowed; none otherwise.
+  static std::optional<TimeSpan> Parse(std::string_view text);
 
  private:
   int64_t ticks_ = 0;
