@@ -11,6 +11,7 @@
 #include "framework/pooling/ObjectPoolObserver.h"
 #include "framework/pooling/PoolObjectComponent.h"
 #include "framework/pooling/ScenetPoolGroup.h"
+#include "framework/pooling/ScenetPoolMgr.h"
 #include "framework/pooling/UIPoolStrategy.h"
 #include "tests/framework/support/SceneFixture.h"
 
@@ -180,6 +181,38 @@ TEST_F(ScenetPoolTest, ObserverRefreshesPoolCounts) {
   observer->UpdateState();
   EXPECT_EQ(observer->poolTypes(), (std::vector<std::string>{"Counted"}));
   EXPECT_EQ(observer->poolCounts(), (std::vector<int>{3}));
+}
+
+}  // namespace
+}  // namespace TesselFramework
+
+namespace TesselFramework {
+namespace {
+
+TEST_F(ScenetPoolTest, ManagerLivesOnItsToolsObjectAndOwnsTheDefaultGroup) {
+  ScenetPoolMgr* mgr = ScenetPoolMgr::S();
+  ASSERT_NE(mgr, nullptr);
+  EXPECT_EQ(mgr->gameObject()->name(), "PoolMgr");
+  EXPECT_EQ(mgr->transform()->parent()->gameObject()->name(), "[Tools]");
+  mgr->AddPool("tile", formlet_, 3, 2);
+  EXPECT_TRUE(mgr->HasPool("tile"));
+  engine::Transform* container = mgr->transform()->Find("tile");
+  ASSERT_NE(container, nullptr);
+  EXPECT_FALSE(container->gameObject()->activeSelf());
+  engine::GameObject* copy = mgr->Allocate("tile");
+  ASSERT_NE(copy, nullptr);
+  copy->transform()->SetParent(parent_->transform());
+  mgr->Recycle(copy);
+  EXPECT_EQ(copy->transform()->parent(), container);
+
+  auto loose = mgr->CreatePool("loose", formlet_, 1, 1, &UIPoolStrategy::S());
+  EXPECT_FALSE(mgr->HasPool("loose"));
+  EXPECT_EQ(loose->root()->parent(), mgr->transform());
+  auto group = mgr->CreatePoolGroup(nullptr);
+  group->AddPool(loose);
+  EXPECT_TRUE(group->HasPool("loose"));
+  mgr->RemoveAllPool(false);
+  EXPECT_FALSE(mgr->HasPool("tile"));
 }
 
 }  // namespace
