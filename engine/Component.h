@@ -15,6 +15,7 @@
 namespace engine {
 
 class GameObject;
+class Renderer;
 class Transform;
 
 // Original → copy, for every object and component of a tree that Instantiate copied.
@@ -64,6 +65,9 @@ class Component : public Object {
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
   // Called on each copy once the whole tree is copied and before any of it wakes.
   virtual void OnCloned(const CloneMap& map) { (void)map; }
+
+  // Non-null for a Renderer; the scene's render pass asks each component this way.
+  virtual Renderer* AsRenderer() { return nullptr; }
 
  protected:
   Component() = default;

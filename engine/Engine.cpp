@@ -330,7 +330,7 @@ void Engine::RenderScene(DrawList& list) {
     stack.pop_back();
     if (!go->activeInHierarchy()) continue;
     for (const auto& c : go->components()) {
-      if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->isActiveAndEnabled()) {
+      if (Renderer* r = c->AsRenderer(); r && r->isActiveAndEnabled()) {
         Guarded(r, "Render", [r, &list] { r->Render(list); });
       }
     }

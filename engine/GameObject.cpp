@@ -97,6 +97,10 @@ Component* GameObject::AddTransformComponent(bool rect) {
   }
   transform_ = static_cast<Transform*>(components_[0].get());
   transform_->MarkDirty();
+  // A new transform starts dirty, so the walk above stops at once: the children, placed by the
+  // old transform, need telling themselves.
+  for (const auto& child : children_)
+    child->transform_->MarkDirty();
   return transform_;
 }
 

@@ -89,14 +89,17 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+  // Both sides are affine (bottom row 0 0 0 1), which every scene matrix is.
   Matrix4x4 r;
-  for (int row = 0; row < 4; ++row) {
-    for (int col = 0; col < 4; ++col) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k)
-        sum += at(row, k) * o.at(k, col);
-      r.at(row, col) = sum;
+  const float* a = m;
+  const float* b = o.m;
+  for (int col = 0; col < 4; ++col) {
+    const float* bc = b + col * 4;
+    for (int row = 0; row < 3; ++row) {
+      r.m[col * 4 + row] = a[row] * bc[0] + a[4 + row] * bc[1] + a[8 + row] * bc[2] +
+                           (col == 3 ? a[12 + row] : 0.0f);
     }
+    r.m[col * 4 + 3] = col == 3 ? 1.0f : 0.0f;
   }
   return r;
 }

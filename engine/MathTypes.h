@@ -79,7 +79,7 @@ struct Quaternion {
   constexpr bool operator==(const Quaternion&) const = default;
 };
 
-// Column-major 4x4 matrix for affine transforms.
+// Column-major 4x4 matrix for affine transforms (the bottom row stays 0 0 0 1).
 struct Matrix4x4 {
   float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 

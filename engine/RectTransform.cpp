@@ -43,9 +43,18 @@ void RectTransform::SetLocalPosition(Vector3 value) {
 }
 
 Rect RectTransform::rect() const {
+  if (dirty()) localToWorldMatrix();  // refreshes rect_
+  return rect_;
+}
+
+Rect RectTransform::ComputeRect() const {
   Vector2 parentSize = ParentRect().size();
   Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::RefreshCache() const {
+  rect_ = ComputeRect();
 }
 
 void RectTransform::set_anchorMin(Vector2 value) {

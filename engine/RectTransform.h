@@ -63,6 +63,8 @@ class RectTransform : public Transform {
 
  private:
   friend class GameObject;
+  void RefreshCache() const override;
+  Rect ComputeRect() const;
   Rect ParentRect() const;
   Vector2 AnchorReference(const Rect& parentRect) const;
 
@@ -72,6 +74,7 @@ class RectTransform : public Transform {
   Vector2 anchoredPosition_;
   Vector2 sizeDelta_{100, 100};
   float localZ_ = 0;
+  mutable Rect rect_;  // valid while the transform is not dirty
 };
 
 }  // namespace engine

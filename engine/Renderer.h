@@ -13,6 +13,7 @@ class Renderer : public Behaviour {
  public:
   // Called from the engine's scene pass; the list is in screen pixels, y up.
   virtual void Render(DrawList& list) = 0;
+  Renderer* AsRenderer() final { return this; }
 
  protected:
   Renderer() = default;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <cwchar>
 
 #include "base/DebugLog.h"
 #include "engine/DrawList.h"
@@ -12,6 +14,8 @@
 
 namespace engine {
 namespace {
+
+static_assert(sizeof(wchar_t) == sizeof(uint32_t), "surface fills write pixels as wchar_t");
 
 std::vector<SdlRenderDevice*>& Devices() {
   static std::vector<SdlRenderDevice*> devices;
@@ -35,6 +39,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int
   d->width_ = width;
   d->height_ = height;
   SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
+  d->drawBlend_ = SDL_BLENDMODE_BLEND;
   Devices().push_back(d.get());
   return d;
 }
@@ -50,6 +55,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
+  d->drawBlend_ = SDL_BLENDMODE_BLEND;
   d->SetLogicalSize(logicalWidth, logicalHeight);
   Devices().push_back(d.get());
   return d;
@@ -114,9 +120,15 @@ void SdlRenderDevice::Render(const DrawList& list, Color clearColor) {
 
 void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
   Color32 c = clearColor.ToColor32();
+  SetBlend(true);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(renderer_);
+  if (surface_) {
+    // SDL's software clear streams past the cache; a plain fill is faster here.
+    FillSurface({0, 0, surface_->w, surface_->h}, SDL_Color{c.r, c.g, c.b, c.a});
+  } else {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+  }
 
   // The scene is y up; SDL is y down.
   const auto& vertices = list.vertices();
@@ -143,8 +155,133 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
     }
     SDL_Texture* texture = cmd.texture ? Upload(cmd.texture) : nullptr;
     if (cmd.texture && !texture) continue;
-    SDL_RenderGeometry(renderer_, texture, out, static_cast<int>(vertices.size()),
-                       indices + cmd.firstIndex, cmd.indexCount);
+    DrawTriangles(out, static_cast<int>(vertices.size()), indices + cmd.firstIndex, cmd.indexCount,
+                  texture);
+  }
+}
+
+void SdlRenderDevice::FillSurface(SDL_Rect rect, SDL_Color color) {
+  // Earlier drawing is still queued in the renderer; it must land first.
+  SDL_RenderFlush(renderer_);
+  SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &bounds);
+  SDL_Rect r;
+  if (!SDL_IntersectRect(&rect, &bounds, &r)) return;
+  uint32_t pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
+  auto* base = static_cast<uint8_t*>(surface_->pixels);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    uint8_t* row = base + static_cast<size_t>(y) * surface_->pitch + static_cast<size_t>(r.x) * 4;
+    if (r.w >= 64) {
+      // wchar_t is 32 bits here, and the C library's wmemset is the fastest long 32-bit fill.
+      std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel),
+                   static_cast<size_t>(r.w));
+      continue;
+    }
+    uint64_t pair = (static_cast<uint64_t>(pixel) << 32) | pixel;
+    int x = 0;
+    for (; x + 2 <= r.w; x += 2)
+      std::memcpy(row + x * 4, &pair, 8);
+    if (x < r.w) std::memcpy(row + x * 4, &pixel, 4);
+  }
+}
+
+void SdlRenderDevice::SetBlend(bool blend) {
+  int mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  if (mode == drawBlend_) return;
+  drawBlend_ = mode;
+  SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(mode));
+}
+
+// Axis-aligned rectangles of one colour go to the renderer's rectangle fill and copy, which SDL's
+// software path does many times faster than general triangles; the rest stays triangles, in
+// order.
+void SdlRenderDevice::DrawTriangles(const SDL_Vertex* v, int vertexCount, const int* idx, int count,
+                                    SDL_Texture* texture) {
+  int pending = 0;  // first index not yet drawn
+  auto flush = [&](int end) {
+    if (end <= pending) return;
+    SetBlend(true);
+    SDL_RenderGeometry(renderer_, texture, v, vertexCount, idx + pending, end - pending);
+  };
+  int k = 0;
+  for (; k + 6 <= count; k += 3) {
+    const int* q = idx + k;
+    if (q[3] != q[0] || q[4] != q[2]) continue;
+    const SDL_Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
+    auto sameColor = [](const SDL_Color& x, const SDL_Color& y) {
+      return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    if (!sameColor(a.color, b.color) || !sameColor(a.color, c.color) ||
+        !sameColor(a.color, d.color)) {
+      continue;
+    }
+    // Sides along x and y: a-b vertical (or horizontal), then alternating.
+    bool upright = a.position.x == b.position.x && b.position.y == c.position.y &&
+                   c.position.x == d.position.x && d.position.y == a.position.y;
+    bool sideways = a.position.y == b.position.y && b.position.x == c.position.x &&
+                    c.position.y == d.position.y && d.position.x == a.position.x;
+    if (!upright && !sideways) continue;
+    if (texture) {
+      bool uvUpright = a.tex_coord.x == b.tex_coord.x && b.tex_coord.y == c.tex_coord.y &&
+                       c.tex_coord.x == d.tex_coord.x && d.tex_coord.y == a.tex_coord.y;
+      if (!upright || !uvUpright) continue;
+    }
+    flush(k);
+    FillQuad(a, c, texture);
+    k += 3;  // with the loop's step: past both triangles
+    pending = k + 3;
+  }
+  flush(count);
+}
+
+void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, SDL_Texture* texture) {
+  float x0 = std::min(a.position.x, c.position.x), x1 = std::max(a.position.x, c.position.x);
+  float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
+  // Pixels whose centres lie inside, as the triangle rasteriser would cover them.
+  auto round = [](float v) { return static_cast<int>(std::floor(v + 0.5f)); };
+  int left = round(x0), right = round(x1);
+  int top = round(y0), bottom = round(y1);
+  SDL_Rect dst{left, top, right - left, bottom - top};
+  if (dst.w <= 0 || dst.h <= 0) return;
+  const SDL_Color& col = a.color;
+  if (!texture && surface_ && col.a == 255) {
+    FillSurface(dst, col);
+    return;
+  }
+  if (!texture) {
+    SetBlend(col.a != 255);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRect(renderer_, &dst);
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  // The texture coordinate at each edge of the rectangle; reversed ones flip the image.
+  bool aLeft = a.position.x <= c.position.x, aTop = a.position.y <= c.position.y;
+  float uLeft = aLeft ? a.tex_coord.x : c.tex_coord.x;
+  float uRight = aLeft ? c.tex_coord.x : a.tex_coord.x;
+  float vTop = aTop ? a.tex_coord.y : c.tex_coord.y;
+  float vBottom = aTop ? c.tex_coord.y : a.tex_coord.y;
+  int flip = SDL_FLIP_NONE;
+  if (uLeft > uRight) {
+    std::swap(uLeft, uRight);
+    flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (vTop > vBottom) {
+    std::swap(vTop, vBottom);
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  int sx = static_cast<int>(std::lround(uLeft * tw)), sy = static_cast<int>(std::lround(vTop * th));
+  SDL_Rect src{sx, sy, static_cast<int>(std::lround(uRight * tw)) - sx,
+               static_cast<int>(std::lround(vBottom * th)) - sy};
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(texture, col.a);
+  if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+  } else {
+    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
   }
 }
 

@@ -10,7 +10,10 @@
 
 #include "engine/RenderDevice.h"
 
+struct SDL_Rect;
+struct SDL_Color;
 struct SDL_Renderer;
+struct SDL_Vertex;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
@@ -45,6 +48,12 @@ class SdlRenderDevice : public RenderDevice {
   SdlRenderDevice() = default;
   SDL_Texture* Upload(const Texture* texture);
   void Draw(const DrawList& list, Color clearColor);
+  void DrawTriangles(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count,
+                     SDL_Texture* texture);
+  void FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, SDL_Texture* texture);
+  void SetBlend(bool blend);
+  // Off-screen only: opaque fills straight into the surface.
+  void FillSurface(SDL_Rect rect, SDL_Color color);
 
   struct Upload_ {
     SDL_Texture* texture = nullptr;
@@ -57,6 +66,7 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<char> vertexBuffer_;      // SDL_Vertex, flipped to SDL's y-down space
   const DrawList* lastList_ = nullptr;  // window screenshots draw it again
   Color lastClear_;
+  int drawBlend_ = 0;  // the renderer's draw blend mode, to skip redundant changes
 };
 
 }  // namespace engine

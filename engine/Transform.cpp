@@ -165,9 +165,10 @@ void Transform::set_localScale(Vector3 value) {
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
   if (dirty_) {
-    Matrix4x4 local = Matrix4x4::TRS(GetLocalPosition(), localRotation_, localScale_);
     Transform* p = parent();
+    Matrix4x4 local = Matrix4x4::TRS(GetLocalPosition(), localRotation_, localScale_);
     localToWorld_ = p ? p->localToWorldMatrix() * local : local;
+    RefreshCache();
     dirty_ = false;
   }
   return localToWorld_;

@@ -85,6 +85,8 @@ class Transform : public Component {
   void MarkDirty();
   bool dirty() const { return dirty_; }
   void CopyRotationScale(const Transform& other);
+  // Recomputes what a subclass caches along with the world matrix (valid while not dirty).
+  virtual void RefreshCache() const {}
 
   // Copies the placement of another transform (Instantiate, and a transform becoming a rect).
   virtual void CopyPlacementFrom(const Transform& other);

@@ -160,13 +160,19 @@ TEST_F(Transforms, RectGeometryFollowsAnchorsPivotAndParentSize) {
 TEST_F(Transforms, PlainTransformBecomesARectInPlace) {
   GameObject* parent = GameObject::Create("p");
   GameObject* go = GameObject::Create("go", parent->transform());
-  GameObject::Create("kid", go->transform());
+  GameObject* kid = GameObject::CreateUI("kid", go->transform());
+  kid->rectTransform()->set_anchorMin({0, 0});
+  kid->rectTransform()->set_anchorMax({0, 0});
   go->transform()->set_localPosition({5, 6, 0});
+  ExpectNear(kid->transform()->position(), {5, 6, 0});  // a plain parent has no rectangle
+
   RectTransform* r = go->AddComponent<RectTransform>();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(go->transform(), r);
   EXPECT_EQ(r->anchoredPosition(), Vector2(5, 6));
   EXPECT_EQ(r->childCount(), 1);
+  // Now the kid hangs from the bottom-left corner of a 100 x 100 rectangle.
+  ExpectNear(kid->transform()->position(), {-45, -44, 0});
   EXPECT_EQ(go->AddComponent<Transform>(), r);  // a second transform is never added
 }
 
