@@ -1,5 +1,6 @@
 #include "puzzle/model/GameBoardUtility.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -21,6 +22,14 @@ Model::Board::BoardData FromPicture(std::initializer_list<std::u16string_view> t
 }
 
 }  // namespace
+
+float GameBoardUtility::GetActiveTileScale(const engine::Rect& maxRect, const engine::Rect& rect,
+                                           int32_t clos, int32_t rows) {
+  const float scale =
+      std::min(rect.height, maxRect.height / static_cast<float>(rows)) / rect.height;
+  if (rect.width * scale * static_cast<float>(clos) <= maxRect.width) return scale;
+  return std::min(rect.width, maxRect.width / static_cast<float>(clos)) / rect.width;
+}
 
 Model::Board::BoardData GameBoardUtility::CreateBoardData(StarterLanguage language) {
   switch (language) {

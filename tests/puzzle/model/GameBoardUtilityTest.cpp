@@ -41,22 +41,18 @@ TEST(GameBoardUtilityTest, StarterBoards) {
   EXPECT_EQ(GameBoardUtility::CreateBoardData(Language::English).board[0][0], u'F');
 }
 
-struct Size {
-  float w;
-  float h;
-  float width() const { return w; }
-  float height() const { return h; }
-};
-
 TEST(GameBoardUtilityTest, TileScaleFitsHeightFirstAndNeverGrows) {
-  const Size tile{100, 100};
+  const engine::Rect tile{0, 0, 100, 100};
   // Fits by height: 8 rows in 600 give 0.75, and 6 columns of 75 fit into 1000.
-  EXPECT_FLOAT_EQ(GameBoardUtility::GetActiveTileScale(Size{1000, 600}, tile, 6, 8), 0.75f);
+  EXPECT_FLOAT_EQ(GameBoardUtility::GetActiveTileScale(engine::Rect{0, 0, 1000, 600}, tile, 6, 8),
+                  0.75f);
   // Six columns in an area narrower than six tiles: scaled by width.
-  EXPECT_FLOAT_EQ(GameBoardUtility::GetActiveTileScale(Size{540, 2000}, tile, 6, 4), 0.9f);
+  EXPECT_FLOAT_EQ(GameBoardUtility::GetActiveTileScale(engine::Rect{0, 0, 540, 2000}, tile, 6, 4),
+                  0.9f);
   // Room to spare: design size.
-  EXPECT_FLOAT_EQ(GameBoardUtility::GetActiveTileScale(Size{2000, 2000}, tile, 3, 3), 1.0f);
-  EXPECT_FLOAT_EQ(GameBoardUtility::GetActiveTileScale(Size{2000, 500}, tile, 30, 3),
+  EXPECT_FLOAT_EQ(GameBoardUtility::GetActiveTileScale(engine::Rect{0, 0, 2000, 2000}, tile, 3, 3),
+                  1.0f);
+  EXPECT_FLOAT_EQ(GameBoardUtility::GetActiveTileScale(engine::Rect{0, 0, 2000, 500}, tile, 30, 3),
                   2000.0f / 3000);
 }
 
