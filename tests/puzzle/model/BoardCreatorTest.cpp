@@ -156,6 +156,24 @@ TEST(BoardCreatorTest, UndoKeysAndExactRollBack) {
   EXPECT_EQ(board.placedVerticals, std::vector<bool>(4, false));
 }
 
+TEST(BoardCreatorTest, VerticalFlagsMoveWithTheirColumns) {
+  // Column 1 holds a vertical word; a new column opens to its left.
+  Board board = MakeBoard({"....", ".E..", ".M..", "AU.."});
+  board.placedVerticals[1] = true;
+  base::Random source(3);
+  board.rand = &source;
+  board.undos.emplace_back();
+  BoardCreator::PlaceWordAt(board, u"HI", Placement{board.grid[1][0], Type::ShiftRight});
+  EXPECT_EQ(board.placedVerticals, (std::vector<bool>{false, true, true, false}));
+  int numHorizontal = 0;
+  for (const Placement& p :
+       BoardCreator::GetPossibleStartingPlacements(board, 1, false, numHorizontal)) {
+    if (p.type == Type::Vertical) {
+      EXPECT_EQ(p.cell.x, 0) << "columns 1 and 2 are taken";
+    }
+  }
+}
+
 TEST(BoardCreatorTest, EveryPlacementRollsBackExactly) {
   // Try every candidate of a few states and check that undoing restores letters and flags.
   std::vector<Board> states;
