@@ -19,28 +19,18 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "base/Text.h"
+#include "base/Utf16.h"
 #include "platform/Clock.h"
 #include "puzzle/model/BoardCreator.h"
-#include "puzzle/model/BoardText.h"
 
 namespace {
 
-std::string Trim(const std::string& text) {
-  const auto begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return "";
-  const auto end = text.find_last_not_of(" \t\r\n");
-  return text.substr(begin, end - begin + 1);
-}
-
 std::vector<std::string> SplitWords(const std::string& line) {
   std::vector<std::string> words;
-  size_t start = 0;
-  while (start <= line.size()) {
-    size_t comma = line.find(',', start);
-    if (comma == std::string::npos) comma = line.size();
-    std::string word = Trim(line.substr(start, comma - start));
+  for (const std::string& piece : base::Split(line, ',')) {
+    std::string word = base::Trim(piece);
     if (!word.empty()) words.push_back(std::move(word));
-    start = comma + 1;
   }
   return words;
 }
@@ -52,7 +42,7 @@ void PrintBoard(const Model::Board::BoardData& board) {
       const char16_t letter = board.At(r, c);
       row.push_back(letter == 0 ? u'.' : letter);
     }
-    std::cout << Model::Board::FromBoardText(row) << '\n';
+    std::cout << base::ToUtf8(row) << '\n';
   }
 }
 
@@ -66,14 +56,14 @@ bool Run(std::istream& in, int64_t seedBase, bool seeded, int64_t& lineNumber) {
     if (words.empty()) continue;
     int32_t longest = 0;
     for (const auto& word : words) {
-      longest = std::max(longest, static_cast<int32_t>(Model::Board::ToBoardText(word).size()));
+      longest = std::max(longest, static_cast<int32_t>(base::Utf16Length(word)));
     }
     const int32_t rows = std::max(longest + 2, static_cast<int32_t>(words.size()));
     const auto seed = seeded ? static_cast<int32_t>(seedBase + lineNumber) : 0;
     const int64_t startNs = platform::Clock::MonotonicNs();
     const auto board = Utility::BoardCreator::Create(false, words, rows, longest, seed);
     const double ms = static_cast<double>(platform::Clock::MonotonicNs() - startNs) / 1e6;
-    std::cout << "# " << lineNumber << ": " << Trim(line) << '\n';
+    std::cout << "# " << lineNumber << ": " << base::Trim(line) << '\n';
     if (!board) {
       std::cout << "no board, time=" << ms << "ms\n\n";
       allMade = false;

@@ -1,12 +1,12 @@
 #include "puzzle/model/BoardCreator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
+#include "base/NumberText.h"
+#include "base/Utf16.h"
 #include "framework/logging/Log.h"
 #include "platform/Clock.h"
-#include "puzzle/model/BoardText.h"
 #include "services/EventReportMgr.h"
 
 namespace Utility {
@@ -33,11 +33,8 @@ std::string CellKey(const Cell& cell) {
   return std::to_string(cell.x) + "_" + std::to_string(cell.y);
 }
 
-// Seconds in the shortest form that reads back as the same number.
 std::string SecondsText(int64_t ns) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(ns) / 1e9);
-  return std::string(buffer, result.ptr);
+  return base::ToGeneralText(static_cast<double>(ns) / 1e9);
 }
 
 }  // namespace
@@ -57,7 +54,7 @@ std::optional<BoardData> BoardCreator::Create(bool shuffle, const std::vector<st
   std::vector<std::u16string> letters;
   letters.reserve(words.size());
   for (const std::string& word : words)
-    letters.push_back(Model::Board::ToBoardText(word));
+    letters.push_back(base::ToUtf16(word));
 
   using TesselFramework::Log;
   for (int32_t i = 0; i < 1000; ++i) {

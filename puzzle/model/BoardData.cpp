@@ -1,6 +1,6 @@
 #include "puzzle/model/BoardData.h"
 
-#include "puzzle/model/BoardText.h"
+#include "base/Utf16.h"
 
 namespace Model::Board {
 
@@ -14,7 +14,7 @@ std::string BoardData::ToString() const {
         text += '-';
       } else {
         cell.assign(1, letter);
-        text += FromBoardText(cell);
+        text += base::ToUtf8(cell);
       }
       text += ':';
     }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Utf16.h"
 #include "framework/logging/Log.h"
-#include "puzzle/model/BoardText.h"
 
 namespace Model {
 namespace {
@@ -75,7 +75,7 @@ std::optional<SelectableWord> FindAt(const BoardData& board, const std::string& 
 
 // Scans rows from the bottom, each from the left, for the first cell where `word` starts.
 std::optional<SelectableWord> FindOnBoard(const BoardData& board, const std::string& word) {
-  const std::u16string word16 = Board::ToBoardText(word);
+  const std::u16string word16 = base::ToUtf16(word);
   if (word16.empty()) return std::nullopt;
   const char16_t first = word16.front();
   for (int32_t r = 0; r < board.rows; ++r) {
@@ -101,7 +101,7 @@ std::optional<SelectableWord> LevelProgress::CheckWordSelectable(const std::stri
 std::optional<SelectableWord> LevelProgress::CheckFindWord(const BoardData& board,
                                                            const std::string& word, int32_t startX,
                                                            int32_t startY) {
-  const std::u16string word16 = Board::ToBoardText(word);
+  const std::u16string word16 = base::ToUtf16(word);
   if (word16.empty()) return std::nullopt;
   return FindAt(board, word, word16, startX, startY);
 }
@@ -116,7 +116,7 @@ std::optional<std::string> LevelProgress::GetWordInboard(const BoardData& board,
     if (letter == 0) return std::nullopt;
     run.push_back(letter);
   }
-  return Board::FromBoardText(run);
+  return base::ToUtf8(run);
 }
 
 const std::vector<SelectableWord>& LevelProgress::GetSelectableWords() {
@@ -145,7 +145,7 @@ void LevelProgress::CalcStartDegree() {
   static const BoardData kNoBoard;
   const BoardData& b = board ? *board : kNoBoard;
   for (const SelectableWord& s : selectable) {
-    const std::u16string word16 = Board::ToBoardText(s.word);
+    const std::u16string word16 = base::ToUtf16(s.word);
     for (int32_t r = 0; r < b.rows; ++r) {
       for (int32_t c = 0; c < b.cols; ++c) {
         if (b.At(r, c) != word16.front()) continue;

@@ -9,7 +9,7 @@
 #include "base/Random.h"
 #include "framework/logging/Log.h"
 
-#include "puzzle/model/BoardText.h"
+#include "base/Utf16.h"
 #include "puzzle/model/LevelProgress.h"
 #include "tests/puzzle/model/BoardTestUtil.h"
 
@@ -19,7 +19,6 @@ using Model::LevelProgress;
 using Model::Board::Board;
 using Model::Board::BoardData;
 using Model::Board::Placement;
-using Model::Board::ToBoardText;
 using puzzle_test::Draw;
 using puzzle_test::Picture;
 using Utility::BoardCreator;
@@ -341,7 +340,7 @@ bool ClearsInReverse(const BoardData& board, const std::vector<std::string>& wor
     why = word + " not selectable on\n" + Draw(board);
     return false;
   }
-  for (const puzzle_test::Run& run : puzzle_test::FindRuns(board, ToBoardText(word))) {
+  for (const puzzle_test::Run& run : puzzle_test::FindRuns(board, base::ToUtf16(word))) {
     std::string inner;
     if (ClearsInReverse(puzzle_test::RemoveRun(board, run), words, k - 1, inner)) return true;
     why = inner;
