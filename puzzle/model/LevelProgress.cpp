@@ -93,6 +93,40 @@ bool Contains(const std::vector<std::string>& list, const std::string& word) {
 
 }  // namespace
 
+void LevelProgress::ResetData() {
+  level = 0;
+  topic.clear();
+  words.clear();
+  findWords.clear();
+  findExtraWords.clear();
+  tileHints.clear();
+  tipsWords.clear();
+  board.reset();
+  lightningTiles.clear();
+  startFreeDegree = 0;
+  totalFreeDegree = 0;
+  shuffleCount = 0;
+  searchCount = 0;
+  hintCount = 0;
+  tipCount = 0;
+  startVerticalWords = 0;
+  startHorizontalWords = 0;
+  startForwardWords = 0;
+  startReverseWords = 0;
+  comboMax = 1;
+  isDc = false;
+  dcDate = base::DateTime::Today();
+  topicWords.clear();
+  titleWord.clear();
+  showedFreeSearch = false;
+  stampTicket.reset();
+  stampTickets.clear();
+  beeWords.clear();
+  wordLineObjs.clear();
+  m_DcYearMonthStr.reset();
+  // The selectable list is rebuilt on every read and needs no reset.
+}
+
 std::optional<SelectableWord> LevelProgress::CheckWordSelectable(const std::string& word) const {
   if (!board) return std::nullopt;
   return FindOnBoard(*board, word);
@@ -167,6 +201,11 @@ void LevelProgress::CalcTotalDegree(int32_t delta) {
   totalFreeDegree += delta;
   TesselFramework::Log::Log_Game("level " + std::to_string(level) +
                                  " refresh total degree:" + std::to_string(totalFreeDegree));
+}
+
+std::string LevelProgress::GetDcYearMonthStr() {
+  if (!m_DcYearMonthStr) m_DcYearMonthStr = dcDate.ToString("yyyyMM");
+  return *m_DcYearMonthStr;
 }
 
 void LevelProgress::SetComboMax(int32_t value) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "puzzle/model/BoardData.h"
 #include "puzzle/model/SelectableWord.h"
 #include "puzzle/model/WordLineObjData.h"
@@ -39,6 +40,7 @@ class LevelProgress {
   int32_t startReverseWords = 0;
   int32_t comboMax = 1;                 // highest run of consecutive finds
   bool isDc = false;                    // a daily-challenge level
+  base::DateTime dcDate;                // the daily challenge's date; the zero date until set
   std::vector<std::string> topicWords;  // daily challenge: the topic's words
   std::string titleWord;                // daily challenge: the topic word
   bool showedFreeSearch = false;
@@ -48,6 +50,8 @@ class LevelProgress {
   std::vector<MainGame::WordLineObjData> wordLineObjs;
 
   // --- Operations ---
+  // Back to a fresh level: everything empty, none or 0, `comboMax` 1 and `dcDate` today.
+  void ResetData();
   // The first placement of `word` on the current board, or none.
   std::optional<Board::SelectableWord> CheckWordSelectable(const std::string& word) const;
   // The level words not found yet that can be spelled now, in word-list order. The list is this
@@ -58,6 +62,8 @@ class LevelProgress {
   // Counts the words selectable on a fresh board (once, when the level's board is ready).
   void CalcStartDegree();
   void CalcTotalDegree(int32_t delta);
+  // `dcDate` as "yyyyMM"; worked out once and kept until ResetData.
+  std::string GetDcYearMonthStr();
   void SetComboMax(int32_t value);
   void AddBeeWord(const std::string& word);
   void RemoveBeeWord(const std::string& word);
@@ -75,6 +81,7 @@ class LevelProgress {
                                                    int32_t length);
 
  private:
+  std::optional<std::string> m_DcYearMonthStr;
   std::vector<Board::SelectableWord> m_SelectableWords;
 };
 

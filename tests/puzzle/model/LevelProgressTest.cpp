@@ -4,6 +4,7 @@
 
 #include "base/DebugLog.h"
 #include "framework/logging/Log.h"
+#include "platform/Clock.h"
 #include "puzzle/model/GameBoardUtility.h"
 #include "tests/puzzle/model/BoardTestUtil.h"
 
@@ -127,6 +128,55 @@ TEST(LevelProgressTest, StartDegreeCountsEveryRunOfEverySelectableWord) {
   // Rightward and downward runs count as forward, leftward and upward ones as reverse.
   EXPECT_EQ(progress.startForwardWords, 1 + 3);
   EXPECT_EQ(progress.startReverseWords, 2);
+}
+
+TEST(LevelProgressTest, DcYearMonthIsKeptUntilReset) {
+  LevelProgress progress;
+  progress.dcDate = base::DateTime(2026, 3, 9);
+  EXPECT_EQ(progress.GetDcYearMonthStr(), "202603");
+  progress.dcDate = base::DateTime(2027, 11, 1);
+  EXPECT_EQ(progress.GetDcYearMonthStr(), "202603");
+  progress.ResetData();
+  progress.dcDate = base::DateTime(2027, 11, 1);
+  EXPECT_EQ(progress.GetDcYearMonthStr(), "202711");
+}
+
+TEST(LevelProgressTest, ResetGivesAFreshLevel) {
+  // 20:00 UTC is already the next morning nine hours east.
+  platform::Clock::SetTimeZone("JST-9");
+  platform::Clock::SetManual(
+      base::DateTime(2026, 12, 24, 20, 0, 0, base::DateTimeKind::Utc).ToUnixTimeMilliseconds());
+  LevelProgress progress = WithBoard(Picture({"CAT"}), {"CAT"});
+  progress.level = 4;
+  progress.topic = "Animals";
+  progress.findWords = {"CAT"};
+  progress.tileHints["CAT"] = 1;
+  progress.lightningTiles["CAT"] = 2;
+  progress.totalFreeDegree = 9;
+  progress.startReverseWords = 3;
+  progress.comboMax = 4;
+  progress.isDc = true;
+  progress.titleWord = "PETS";
+  progress.stampTicket = MainGame::WordLineObjData{4, "CAT", 1};
+  progress.wordLineObjs.push_back({3, "CAT", 0});
+  progress.ResetData();
+  EXPECT_EQ(progress.level, 0);
+  EXPECT_TRUE(progress.topic.empty());
+  EXPECT_TRUE(progress.words.empty());
+  EXPECT_TRUE(progress.findWords.empty());
+  EXPECT_TRUE(progress.tileHints.empty());
+  EXPECT_TRUE(progress.lightningTiles.empty());
+  EXPECT_FALSE(progress.board.has_value());
+  EXPECT_EQ(progress.totalFreeDegree, 0);
+  EXPECT_EQ(progress.startReverseWords, 0);
+  EXPECT_EQ(progress.comboMax, 1);
+  EXPECT_FALSE(progress.isDc);
+  EXPECT_TRUE(progress.titleWord.empty());
+  EXPECT_FALSE(progress.stampTicket.has_value());
+  EXPECT_TRUE(progress.wordLineObjs.empty());
+  EXPECT_EQ(progress.dcDate, base::DateTime(2026, 12, 25));
+  platform::Clock::UseRealTime();
+  platform::Clock::SetTimeZone("");
 }
 
 TEST(LevelProgressTest, ComboMaxAndBeeWords) {
