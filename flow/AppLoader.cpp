@@ -1,0 +1,11 @@
+#include "flow/AppLoader.h"
+
+#include "flow/ApplicationMgr.h"
+
+namespace MainGame {
+
+void AppLoader::Start() {
+  if (ApplicationMgr* mgr = ApplicationMgr::S()) mgr->Init();
+}
+
+}  // namespace MainGame

@@ -1,0 +1,93 @@
+#include "flow/ApplicationMgr.h"
+
+#include <string>
+
+#include "base/Format.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "framework/app/AppConfig.h"
+#include "framework/app/ServiceHooks.h"
+#include "framework/logging/Log.h"
+#include "framework/threading/ThreadMgr.h"
+#include "services/EventPlatform.h"
+#include "services/EventReportMgr.h"
+#include "services/FirebaseMgr.h"
+
+namespace MainGame {
+
+using TesselFramework::AppConfig;
+using TesselFramework::Log;
+
+namespace {
+
+// The framework sits below the outside services and reaches them through these hooks.
+void ConnectServices() {
+  TesselFramework::ServiceHooks::Install(
+      [](const std::string& msg) { FirebaseMgr::S().FirebaseLog(msg); },
+      [](const std::exception& e) { FirebaseMgr::S().LogException(e); },
+      [](const std::string& eventName, const std::string& argName, const std::string& argValue,
+         int plat, bool single) {
+        EventReportMgr::S().ReportEvent(eventName, argName, argValue,
+                                        static_cast<EventPlatform>(plat), single);
+      });
+}
+
+std::string ScreenFacts() {
+  const engine::Rect safe = engine::Screen::safeArea();
+  const int width = engine::Screen::width();
+  const int height = engine::Screen::height();
+  const int rate =
+      engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+  return base::Format(
+      "screen width={0},screen height={1},screen resolution={2},screen dpi={3},screen safe={4}",
+      width, height, base::Format("{0} x {1} @ {2}Hz", width, height, rate), engine::Screen::dpi(),
+      base::Format("(x:{0:F2}, y:{1:F2}, width:{2:F2}, height:{3:F2})", safe.x, safe.y, safe.width,
+                   safe.height));
+}
+
+}  // namespace
+
+void ApplicationMgr::Init() {
+  Log::i("ApplicationMgr init", Log::Framework);
+  ConnectServices();
+  StartCoroutine(StartApp());
+}
+
+void ApplicationMgr::ShowLogoPanel() {
+  // The logo panel arrives with the panel system.
+}
+
+engine::Routine ApplicationMgr::InitAppEnvironment() {
+  engine::Application::set_targetFrameRate(60);
+  engine::Input::set_multiTouchEnabled(false);
+  Log::i(ScreenFacts(), Log::Framework);
+  co_await engine::WaitFrame();
+}
+
+engine::Routine ApplicationMgr::InitFramework() {
+  m_TimeDebugger = std::make_shared<TesselFramework::TimeDebugger>();
+  m_TimeDebugger->StartRecord();
+  if (AppConfig* config = AppConfig::S()) config->InitAppConfig();
+  TesselFramework::ThreadMgr::S()->Init();
+  co_await engine::WaitFrame();
+  ShowLogoPanel();
+}
+
+engine::Routine ApplicationMgr::InitThirdSDK() {
+  m_TimeDebugger = std::make_shared<TesselFramework::TimeDebugger>();
+  m_TimeDebugger->StartRecord();
+  co_await engine::WaitFrame();
+  EventReportMgr::S().ReportEvent("start_app", EventPlatform::Firebase, false);
+  m_TimeDebugger->ShowCostTime("handle event report mgr finish");
+  co_await engine::WaitFrame();
+}
+
+engine::Routine ApplicationMgr::StartGame() {
+  Log::i("start game", Log::Game);
+  progress = 1;
+  co_await engine::WaitForSeconds(0.05f);
+  m_StartFinished = true;
+}
+
+}  // namespace MainGame

@@ -1,0 +1,91 @@
+#include "flow/ApplicationMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "base/DebugLog.h"
+#include "engine/Application.h"
+#include "flow/AppLoader.h"
+#include "framework/app/AppConfig.h"
+#include "framework/threading/ThreadMgr.h"
+#include "platform/Paths.h"
+#include "tests/framework/FrameworkFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace MainGame {
+namespace {
+
+using TesselFramework::AppConfig;
+using TesselFramework::Log;
+
+class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
+ protected:
+  ~ApplicationMgrTest() override {
+    AppConfig::UnloadInstance();
+    platform::Paths::Reset();
+  }
+  void UseConfig(const std::string& json) {
+    platform::Paths::SetContentDir(content_.path());
+    std::filesystem::create_directories(content_ / "Config");
+    std::ofstream(content_ / "Config/AppConfig.json") << json;
+  }
+  std::string RunStartUp() {
+    base::ScopedLogCapture capture;
+    engine::GameObject::Create("Loader")->AddComponent<AppLoader>();
+    Frames(30);
+    return capture.Text();
+  }
+  testsupport::TempDir content_;
+};
+
+TEST_F(ApplicationMgrTest, TheLoaderStartsTheSequenceThroughToTheGameStep) {
+  UseConfig(R"({"appMode": 1, "logFlag": 2147483647, "debugToolMode": 1})");
+  const std::string log = RunStartUp();
+  ApplicationMgr* mgr = ApplicationMgr::S();
+  ASSERT_NE(mgr, nullptr);
+  EXPECT_TRUE(mgr->startFinished());
+  EXPECT_EQ(mgr->gameObject()->name(), "ApplicationMgr");
+  EXPECT_EQ(mgr->gameObject()->parent()->name(), "[App]");
+  EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+  ASSERT_NE(TesselFramework::ThreadMgr::S()->workThread(), nullptr);
+  EXPECT_TRUE(TesselFramework::ThreadMgr::S()->workThread()->isRunning());
+
+  // Lines before the configuration's channels take effect use the default set, which lacks
+  // Framework and Game.
+  const char* order[] = {"[AppConfig] init\n",   "[ThreadMgr] init\n",
+                         "init framework cost:", "handle event report mgr finish cost:",
+                         "init third lib cost:", "start game\n"};
+  size_t at = 0;
+  for (const char* line : order) {
+    const size_t found = log.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << " in\n" << log;
+    at = found;
+  }
+  EXPECT_EQ(log.find("ApplicationMgr init"), std::string::npos);
+  EXPECT_EQ(log.find("screen width="), std::string::npos);
+}
+
+TEST_F(ApplicationMgrTest, TheShippedConfigurationKeepsTheStartUpQuiet) {
+  const std::string log = RunStartUp();
+  EXPECT_TRUE(ApplicationMgr::S()->startFinished());
+  EXPECT_EQ(log, "");
+  EXPECT_EQ(Log::CurLogFlag(), Log::Normal | Log::Warning | Log::Error);
+}
+
+TEST_F(ApplicationMgrTest, TheEnvironmentStepLogsTheScreenFacts) {
+  Log::set_CurLogFlag(Log::ALL);
+  UseConfig(R"({"logFlag": 2147483647})");
+  const std::string log = RunStartUp();
+  EXPECT_NE(log.find("ApplicationMgr init\n"), std::string::npos);
+  EXPECT_NE(
+      log.find("screen width=1080,screen height=1920,screen resolution=1080 x 1920 @ 60Hz,"
+               "screen dpi=320,screen safe=(x:0.00, y:0.00, width:1080.00, height:1920.00)\n"),
+      std::string::npos)
+      << log;
+}
+
+}  // namespace
+}  // namespace MainGame
