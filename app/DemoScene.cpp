@@ -124,9 +124,13 @@ void Build(const std::shared_ptr<DemoState>& state) {
 
 }  // namespace
 
-std::string DemoScene::Register(engine::Engine& engine, StateDump& dump) {
+std::string DemoScene::Register(engine::Engine& engine, StateDump& dump,
+                                std::function<void()> alsoBuild) {
   auto state = std::make_shared<DemoState>();
-  engine.RegisterScene(kName, [state] { Build(state); });
+  engine.RegisterScene(kName, [state, alsoBuild] {
+    Build(state);
+    if (alsoBuild) alsoBuild();
+  });
   dump.AddSection("demo", [state] {
     return nlohmann::json{{"clicks", state->clicks}, {"backs", state->backs}};
   });

@@ -7,6 +7,10 @@
 #include "app/DemoScene.h"
 #include "app/Runner.h"
 #include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "engine/GameObject.h"
+#include "flow/AppLoader.h"
+#include "flow/ApplicationMgr.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,7 +29,17 @@ int main(int argc, char** argv) {
     }
     steps = std::move(script.steps);
   }
-  // The scene that starts: the demo, until the game's start-up takes its place.
-  app::Runner runner(std::move(parsed.options), std::move(steps), app::DemoScene::Register);
+  // The game starts through its application manager, from the loader in the first scene. Until
+  // the panel system brings the game's own screens, that scene shows the demo content.
+  auto setup = [](engine::Engine& engine, app::StateDump& dump) {
+    dump.AddSection("startup", [] {
+      auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
+      return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
+    });
+    return app::DemoScene::Register(engine, dump, [] {
+      engine::GameObject::Create("AppLoader")->AddComponent<MainGame::AppLoader>();
+    });
+  };
+  app::Runner runner(std::move(parsed.options), std::move(steps), setup);
   return runner.Run();
 }

@@ -156,5 +156,18 @@ TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
   }
 }
 
+TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
+  RunResult r =
+      Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  nlohmann::json state = nlohmann::json::parse(r.out);
+  EXPECT_EQ(state["startup"]["finished"], true);
+  const nlohmann::json* app = FindObject(state["objects"], "[App]");
+  ASSERT_NE(app, nullptr);
+  EXPECT_NE(FindObject((*app)["children"], "ApplicationMgr"), nullptr);
+  EXPECT_NE(FindObject((*app)["children"], "ThreadMgr"), nullptr);
+  EXPECT_EQ(state["scene"], "Demo") << "the demo content stays the first screen for now";
+}
+
 }  // namespace
 }  // namespace apptest
