@@ -1,5 +1,5 @@
-// Date helpers under several local zones, set through TZ for the platform clock and for the
-// date-time conversions alike.
+// Date helpers under several local zones, set through TZ (the platform clock hands the zone to
+// the date-time conversions).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +10,6 @@
 #include "base/DateTime.h"
 #include "base/DebugLog.h"
 #include "base/FormatError.h"
-#include "base/TimeZone.h"
 #include "framework/extensions/CustomExtensions_Values.h"
 #include "framework/extensions/DateHelper.h"
 #include "platform/Clock.h"
@@ -34,12 +33,10 @@ class DateHelperZoneTest : public ::testing::TestWithParam<Zone> {
   void SetUp() override {
     if (const char* tz = std::getenv("TZ")) oldTz_ = tz;
     platform::Clock::SetTimeZone(GetParam().tz);
-    base::TimeZone::SetLocal(base::TimeZone::FromEnvironment());
   }
   void TearDown() override {
     platform::Clock::UseRealTime();
     platform::Clock::SetTimeZone(oldTz_.value_or(""));
-    base::TimeZone::SetLocal(base::TimeZone::FromEnvironment());
   }
   std::optional<std::string> oldTz_;
 };
@@ -71,10 +68,8 @@ TEST_P(DateHelperZoneTest, StampsOfDatesByKind) {
             0);
 
   platform::Clock::SetManual(1'720'000'000'123);
-  base::DateTime::SetNowProvider([] { return platform::Clock::NowUnixMs(); });
   EXPECT_EQ(DateHelper::GetNowTimeStampMil(), 1'720'000'000'123);
   EXPECT_EQ(DateHelper::GetTimeStampMil(DateTime::Now()), DateHelper::GetNowTimeStampMil());
-  base::DateTime::SetNowProvider(nullptr);
 }
 
 TEST_P(DateHelperZoneTest, UtcTextStampsIgnoreTheZone) {
@@ -136,12 +131,10 @@ TEST(DateHelperHistory, LondonStampsKeepTheStandardTimeOf1970) {
   std::optional<std::string> oldTz;
   if (const char* tz = std::getenv("TZ")) oldTz = tz;
   platform::Clock::SetTimeZone("Europe/London");
-  base::TimeZone::SetLocal(base::TimeZone::FromEnvironment());
   const int64_t winter =
       DateTime(2024, 1, 15, 12, 0, 0, DateTimeKind::Utc).ToUnixTimeMilliseconds();
   EXPECT_EQ(DateHelper::GetLocalZoneDateTimeFromStampMil(winter), DateTime(2024, 1, 15, 13, 0, 0));
   platform::Clock::SetTimeZone(oldTz.value_or(""));
-  base::TimeZone::SetLocal(base::TimeZone::FromEnvironment());
 }
 
 }  // namespace
