@@ -11,6 +11,7 @@ struct Vector2Int {
    public:
     Element(Vector2Int& owner, int index) : m_Owner(owner), m_Index(index) {}
     Element& operator=(int32_t value);
+    Element& operator=(const Element& other) { return *this = static_cast<int32_t>(other); }
     operator int32_t() const;  // NOLINT(google-explicit-constructor): reads like the element
 
    private:

@@ -10,6 +10,7 @@ struct Vector3Int {
    public:
     Element(Vector3Int& owner, int index) : m_Owner(owner), m_Index(index) {}
     Element& operator=(int32_t value);
+    Element& operator=(const Element& other) { return *this = static_cast<int32_t>(other); }
     operator int32_t() const;  // NOLINT(google-explicit-constructor): reads like the element
 
    private:

@@ -26,6 +26,8 @@ TEST(Vector2Int, IndexerIgnoresUnknownIndices) {
   v[1] = 7;
   EXPECT_EQ(v.x, 3);
   EXPECT_EQ(v.y, 7);
+  v[0] = v[1];
+  EXPECT_EQ(v.x, 7);
   EXPECT_EQ(Vector2Int::zero.x, 0);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/MathTypes.h"
 #include "framework/extensions/BezierHelper.h"
 #include "framework/extensions/BigIntHelper.h"
 #include "framework/extensions/MathHelper.h"
@@ -93,6 +94,12 @@ TEST(BezierHelper, CubicPointsSkipTheStartAndEndOnTheEndPoint) {
   EXPECT_TRUE(BezierHelper::Get3OrderPoints(p0, p1, p2, p3, 0).empty());
   EXPECT_TRUE(BezierHelper::Get3OrderPoints(p0, p1, p2, p3, -2).empty());
 
+  // The engine's vectors serve as points too.
+  auto onEngine = BezierHelper::Get3OrderPoints(engine::Vector3(0, 0), engine::Vector3(0, 10),
+                                                engine::Vector3(10, 10), engine::Vector3(10, 0), 2);
+  EXPECT_EQ(onEngine[1], engine::Vector3(10, 0));
+  EXPECT_FLOAT_EQ(onEngine[0].y, 7.5f);
+
   std::vector<P> buffer(2);
   BezierHelper::Get2OrderPoints(p0, p1, p2, std::span<P>(buffer));
   EXPECT_FLOAT_EQ(buffer[0].x, 2.5f);  // t = 0.5: p0/4 + p1/2 + p2/4
@@ -116,6 +123,7 @@ TEST(MathHelper, AngleToDirectionThresholds) {
     EXPECT_EQ(MathHelper::Angle2AnimDir(c.angle), c.dir) << c.angle;
   }
   EXPECT_FLOAT_EQ(MathHelper::AngleOfVector(P{0, 1, 0}), 90);
+  EXPECT_FLOAT_EQ(MathHelper::AngleOfVector(engine::Vector2(-1, -1)), -135);
   EXPECT_FLOAT_EQ(MathHelper::AngleFrom2Position(P{1, 1, 0}, P{0, 1, 0}), 180);
 }
 
