@@ -114,6 +114,22 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   MarkDirty();
 }
 
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+  bool end = edge == Edge::Top || edge == Edge::Right;
+  float anchor = end ? 1.0f : 0.0f;
+  float* aMin = axis == 0 ? &anchorMin_.x : &anchorMin_.y;
+  float* aMax = axis == 0 ? &anchorMax_.x : &anchorMax_.y;
+  float* sd = axis == 0 ? &sizeDelta_.x : &sizeDelta_.y;
+  float* ap = axis == 0 ? &anchoredPosition_.x : &anchoredPosition_.y;
+  float pv = axis == 0 ? pivot_.x : pivot_.y;
+  *aMin = anchor;
+  *aMax = anchor;
+  *sd = size;
+  *ap = end ? -inset - size * (1 - pv) : inset + size * pv;
+  MarkDirty();
+}
+
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
   Rect r = rect();
   corners[0] = {r.xMin(), r.yMin(), 0};

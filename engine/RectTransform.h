@@ -19,6 +19,12 @@ class RectTransform : public Transform {
     Horizontal = 0,
     Vertical = 1,
   };
+  enum class Edge : int {
+    Left = 0,
+    Right = 1,
+    Top = 2,
+    Bottom = 3,
+  };
 
   RectTransform() = default;
 
@@ -44,6 +50,9 @@ class RectTransform : public Transform {
   Rect rect() const;
   // Sets the size along one axis, keeping the anchors.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Anchors the rectangle to one edge of the parent (both anchors on that edge along its axis),
+  // inset from the edge by inset, with the given size along that axis.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
   // Corners in local space and in the world: bottom-left, top-left, top-right, bottom-right.
   void GetLocalCorners(Vector3 corners[4]) const;

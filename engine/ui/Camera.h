@@ -1,0 +1,76 @@
+#pragma once
+// Camera: maps between screen pixels, viewport fractions and the world for code that places UI
+// over scene objects, and decides which layers a camera-space canvas draws.
+//
+// Cameras are orthographic: orthographicSize is half the height of the view in world units,
+// centred on the camera's position (rotation and scale of its transform are not used). A camera
+// with orthographicSize = Screen::height() / 2 at (Screen::width() / 2, Screen::height() / 2)
+// maps world to screen one to one, which is what a UI camera usually does (see MakeScreenCamera).
+// Screen points are pixels with y up; their z is the distance in front of the camera, which
+// looks along -z (z grows towards the viewer).
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/MathTypes.h"
+
+namespace engine {
+
+class Camera : public Cloneable<Camera> {
+ public:
+  Camera();
+  Camera(const Camera& other);
+  ~Camera() override;
+
+  // The first enabled camera tagged "MainCamera", else null.
+  static Camera* main();
+  static const std::vector<Camera*>& allCameras();
+  // Sets this camera up to map the screen one to one (size and position from Screen).
+  void MakeScreenCamera();
+
+  bool orthographic() const { return true; }
+  void set_orthographic(bool) {}
+  float orthographicSize() const { return orthographicSize_; }
+  void set_orthographicSize(float value) { orthographicSize_ = value; }
+  float nearClipPlane() const { return nearClipPlane_; }
+  void set_nearClipPlane(float value) { nearClipPlane_ = value; }
+  float farClipPlane() const { return farClipPlane_; }
+  void set_farClipPlane(float value) { farClipPlane_ = value; }
+  float depth() const { return depth_; }
+  void set_depth(float value) { depth_ = value; }
+  // Bit i set: objects on layer i are drawn. All layers by default.
+  int cullingMask() const { return cullingMask_; }
+  void set_cullingMask(int value) { cullingMask_ = value; }
+  bool SeesLayer(int layer) const {
+    return layer >= 0 && layer < 32 && (cullingMask_ & (1 << layer)) != 0;
+  }
+  Color backgroundColor() const { return backgroundColor_; }
+  void set_backgroundColor(Color value) { backgroundColor_ = value; }
+  // width / height of the screen.
+  float aspect() const;
+  int pixelWidth() const;
+  int pixelHeight() const;
+
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  Vector3 ScreenToViewportPoint(Vector3 screen) const;
+  Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+  Vector3 WorldToViewportPoint(Vector3 world) const {
+    return ScreenToViewportPoint(WorldToScreenPoint(world));
+  }
+  Vector3 ViewportToWorldPoint(Vector3 viewport) const {
+    return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
+  }
+  // World units per screen pixel.
+  float worldUnitsPerPixel() const;
+
+ private:
+  float orthographicSize_ = 5;
+  float nearClipPlane_ = 0.3f;
+  float farClipPlane_ = 1000;
+  float depth_ = 0;
+  int cullingMask_ = -1;
+  Color backgroundColor_{0, 0, 0, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/ui/SortedRenderer.h"
+
+#include <algorithm>
+
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+namespace {
+std::vector<SortedRenderer*>& Renderers() {
+  static std::vector<SortedRenderer*> renderers;
+  return renderers;
+}
+}  // namespace
+
+SortedRenderer::SortedRenderer() {
+  Renderers().push_back(this);
+  UISystem::Ensure();
+}
+
+SortedRenderer::SortedRenderer(const SortedRenderer& other)
+    : Behaviour(other),
+      sortingOrder_(other.sortingOrder_),
+      sortingLayerName_(other.sortingLayerName_) {
+  Renderers().push_back(this);
+  UISystem::Ensure();
+}
+
+SortedRenderer::~SortedRenderer() {
+  auto& r = Renderers();
+  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+const std::vector<SortedRenderer*>& SortedRenderer::all() {
+  return Renderers();
+}
+
+}  // namespace engine

@@ -1,0 +1,502 @@
+// Sections: attaching to the engine, the layout phase (root canvases, units, the walk),
+// hit testing, drawing, cross-fades.
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "base/DebugLog.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/MaterialEffects.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/SortedRenderer.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<UISystem>& Instance() {
+  static std::unique_ptr<UISystem> instance;
+  return instance;
+}
+
+std::function<void()>& InputProcessor() {
+  static std::function<void()> processor;
+  return processor;
+}
+
+// Sibling indices from the scene root down to go: compares like the hierarchy's order.
+std::vector<int> HierarchyKey(const GameObject* go) {
+  std::vector<int> key;
+  for (const GameObject* g = go; g; g = g->parent())
+    key.push_back(g->transform()->GetSiblingIndex());
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+  float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+// The screen-aligned box around a local rectangle of transform t, as canvas draws it.
+Rect ScreenBox(const Transform* t, const Rect& local, const Canvas* canvas) {
+  const Matrix4x4& m = t->localToWorldMatrix();
+  Vector2 corners[4] = {
+      canvas->WorldToScreen(m.MultiplyPoint({local.xMin(), local.yMin(), 0})),
+      canvas->WorldToScreen(m.MultiplyPoint({local.xMin(), local.yMax(), 0})),
+      canvas->WorldToScreen(m.MultiplyPoint({local.xMax(), local.yMax(), 0})),
+      canvas->WorldToScreen(m.MultiplyPoint({local.xMax(), local.yMin(), 0})),
+  };
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vector2& c : corners) {
+    x0 = std::min(x0, c.x);
+    x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y);
+    y1 = std::max(y1, c.y);
+  }
+  return Rect::MinMax(x0, y0, x1, y1);
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.xMax() >= b.xMin() && a.xMin() <= b.xMax() && a.yMax() >= b.yMin() &&
+         a.yMin() <= b.yMax();
+}
+
+}  // namespace
+
+// --- attaching -------------------------------------------------------------------------------
+
+void UISystem::Ensure() {
+  Engine* engine = Engine::Current();
+  if (!engine) return;
+  auto& instance = Instance();
+  if (instance && instance->layoutHook_.active()) return;
+  instance.reset(new UISystem());
+  instance->Attach();
+}
+
+UISystem* UISystem::Current() {
+  auto& instance = Instance();
+  if (!instance || !instance->layoutHook_.active()) return nullptr;
+  return instance.get();
+}
+
+void UISystem::SetInputProcessor(std::function<void()> processor) {
+  InputProcessor() = std::move(processor);
+}
+
+UISystem::~UISystem() = default;
+
+void UISystem::Attach() {
+  Engine* engine = Engine::Current();
+  inputHook_ = engine->AddHook(
+      FramePhase::Update,
+      [] {
+        if (auto& processor = InputProcessor()) processor();
+      },
+      -1000);
+  fadeHook_ = engine->AddHook(
+      FramePhase::LateUpdate, [this] { TickFades(); }, 1000);
+  layoutHook_ = engine->AddHook(
+      FramePhase::Layout, [this] { UpdateCanvases(); }, 0);
+  renderHook_ = engine->AddRenderHook([this](DrawList& list) { Render(list); }, 10);
+}
+
+// --- layout phase ----------------------------------------------------------------------------
+
+void UISystem::UpdateCanvases() {
+  std::vector<Ref<Canvas>> canvases(Canvas::allCanvases().begin(), Canvas::allCanvases().end());
+  for (const Ref<Canvas>& ref : canvases) {
+    Canvas* canvas = ref.get();
+    if (!canvas || !canvas->gameObject() || !canvas->IsActive() || !canvas->isRootCanvas()) {
+      continue;
+    }
+    if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->IsActive()) {
+      scaler->Apply(*canvas);
+    }
+    PlaceRootCanvas(canvas);
+  }
+  LayoutRebuilder::RebuildAll();
+  CollectUnits();
+
+  class Prepare : public Visitor {
+   public:
+    explicit Prepare(std::vector<DrawOp>& ops) : ops_(ops) {}
+    void OnGraphic(Graphic* g, const WalkState& s, int depth, bool culled, bool visible,
+                   const std::vector<Rect>& clips, bool layerVisible) override {
+      (void)layerVisible;
+      g->culled_ = culled;
+      g->depth_ = (culled || !visible) ? -1 : depth;
+      if (culled || !visible) return;
+      try {
+        g->UpdateMesh();
+      } catch (const std::exception& e) {
+        base::DebugLogError(std::string("Exception while building the mesh of '") +
+                            g->gameObject()->name() + "': " + e.what());
+        return;
+      }
+      bool escape = !g->maskable() && !clips.empty();
+      if (escape) {
+        for (size_t i = 0; i < clips.size(); ++i)
+          ops_.push_back({DrawOp::Kind::PopClip, nullptr, 0, {}});
+      }
+      ops_.push_back({DrawOp::Kind::Graphic, g, s.alpha, {}});
+      if (escape) {
+        for (const Rect& r : clips)
+          ops_.push_back({DrawOp::Kind::PushClip, nullptr, 0, r});
+      }
+    }
+    void OnPushClip(const Rect& r) override {
+      ops_.push_back({DrawOp::Kind::PushClip, nullptr, 0, r});
+    }
+    void OnPopClip() override { ops_.push_back({DrawOp::Kind::PopClip, nullptr, 0, {}}); }
+
+   private:
+    std::vector<DrawOp>& ops_;
+  };
+
+  for (Unit& unit : units_) {
+    unit.ops.clear();
+    Canvas* canvas = unit.canvas.get();
+    if (!canvas) continue;
+    canvas->renderOrder_ = static_cast<int>(&unit - units_.data());
+    Prepare prepare(unit.ops);
+    WalkState state;
+    state.alpha = CanvasGroup::AlphaAt(canvas->gameObject()->parent());
+    state.blocksRaycasts = true;
+    state.canvas = canvas;
+    int depth = 0;
+    std::vector<Rect> clips;
+    Walk(canvas->gameObject(), state, unit, prepare, depth, clips);
+  }
+  MaterialEffects::Trim();
+}
+
+void UISystem::PlaceRootCanvas(Canvas* canvas) {
+  RectTransform* rt = canvas->gameObject()->rectTransform();
+  if (!rt) return;
+  RenderMode mode = canvas->renderMode_;
+  if (mode == RenderMode::WorldSpace) return;
+  float s = canvas->scaleFactor_;
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  Camera* camera = mode == RenderMode::ScreenSpaceCamera ? canvas->worldCamera() : nullptr;
+  Vector3 center{w / 2, h / 2, 0};
+  float k = 1;
+  if (camera) {
+    Vector3 c = camera->transform()->position();
+    center = {c.x, c.y, c.z - canvas->planeDistance_};
+    k = camera->worldUnitsPerPixel();
+  }
+  // Only write what differs: every write makes the tree's matrices stale.
+  Vector2 size{w / s, h / s};
+  if (rt->anchorMin() != Vector2(0, 0)) rt->set_anchorMin({0, 0});
+  if (rt->anchorMax() != Vector2(0, 0)) rt->set_anchorMax({0, 0});
+  if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->set_pivot({0.5f, 0.5f});
+  if (rt->sizeDelta() != size) rt->set_sizeDelta(size);
+  Transform* parent = rt->parent();
+  Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
+  auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
+  Vector3 scale{divide(s * k, parentScale.x), divide(s * k, parentScale.y),
+                divide(1.0f, parentScale.z)};
+  if (!(rt->localScale() == scale)) rt->set_localScale(scale);
+  if (!(rt->rotation() == Quaternion::identity())) rt->set_rotation(Quaternion::identity());
+  Vector3 p = rt->position();
+  if (!Approximately(p.x, center.x) || !Approximately(p.y, center.y) ||
+      !Approximately(p.z, center.z)) {
+    rt->set_position(center);
+  }
+}
+
+std::vector<UISystem::UnitInfo> UISystem::units() const {
+  std::vector<UnitInfo> out;
+  for (const Unit& u : units_)
+    out.push_back({u.canvas.get(), u.renderer.get(), u.sortingOrder});
+  return out;
+}
+
+std::vector<UISystem::Unit> UISystem::SortedUnits() const {
+  std::vector<Unit> units;
+  for (Canvas* canvas : Canvas::allCanvases()) {
+    if (!canvas->gameObject() || !canvas->IsActive()) continue;
+    if (!canvas->overrideSorting_ && !canvas->isRootCanvas()) continue;
+    Unit u;
+    u.canvas = canvas;
+    u.sortingOrder = canvas->sortingOrder();
+    u.key = HierarchyKey(canvas->gameObject());
+    units.push_back(std::move(u));
+  }
+  for (SortedRenderer* r : SortedRenderer::all()) {
+    if (!r->gameObject() || !r->isActiveAndEnabled()) continue;
+    Unit u;
+    u.renderer = r;
+    u.sortingOrder = r->sortingOrder();
+    u.key = HierarchyKey(r->gameObject());
+    units.push_back(std::move(u));
+  }
+  std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    return a.key < b.key;
+  });
+  return units;
+}
+
+void UISystem::CollectUnits() {
+  for (Canvas* canvas : Canvas::allCanvases())
+    canvas->renderOrder_ = -1;
+  units_ = SortedUnits();
+}
+
+void UISystem::Walk(GameObject* go, const WalkState& parent, const Unit& unit, Visitor& visitor,
+                    int& depth, std::vector<Rect>& clips) {
+  if (!go->activeInHierarchy()) return;
+  WalkState s = parent;
+  Graphic* graphics[4];
+  int graphicCount = 0;
+  Mask* mask = nullptr;
+  RectMask2D* rectMask = nullptr;
+  const auto& comps = go->components();
+  for (size_t i = 1; i < comps.size(); ++i) {
+    auto* ui = dynamic_cast<UIBehaviour*>(comps[i].get());
+    if (!ui || !ui->IsActive()) continue;
+    switch (ui->uiKind()) {
+      case UIKind::Canvas: {
+        auto* c = static_cast<Canvas*>(ui);
+        if (c != unit.canvas.get()) {
+          if (c->overrideSorting()) return;  // drawn as a unit of its own
+          s.canvas = c;
+        }
+        break;
+      }
+      case UIKind::CanvasGroup: {
+        auto* g = static_cast<CanvasGroup*>(ui);
+        s.alpha = g->ignoreParentGroups() ? g->alpha() : s.alpha * g->alpha();
+        s.blocksRaycasts =
+            g->ignoreParentGroups() ? g->blocksRaycasts() : s.blocksRaycasts && g->blocksRaycasts();
+        break;
+      }
+      case UIKind::Graphic:
+        if (graphicCount < 4) graphics[graphicCount++] = static_cast<Graphic*>(ui);
+        break;
+      case UIKind::Mask:
+        mask = static_cast<Mask*>(ui);
+        break;
+      case UIKind::RectMask2D:
+        rectMask = static_cast<RectMask2D*>(ui);
+        break;
+      case UIKind::Other:
+        break;
+    }
+  }
+  const Canvas* canvas = unit.canvas.get();
+  Camera* camera = canvas->eventCamera();
+  bool visible = !camera || camera->SeesLayer(go->layer());
+  bool maskOn = mask && mask->MaskEnabled();
+  for (int i = 0; i < graphicCount; ++i) {
+    Graphic* g = graphics[i];
+    RectTransform* rt = g->rectTransform();
+    if (!rt) continue;
+    bool culled = false;
+    if (s.clipped && g->maskable()) culled = !Overlaps(ScreenBox(rt, rt->rect(), canvas), s.clip);
+    bool shown = visible && !(maskOn && g == mask->graphic() && !mask->showMaskGraphic());
+    visitor.OnGraphic(g, s, ++depth, culled, shown, clips, visible);
+  }
+  int pushed = 0;
+  auto push = [&](const Rect& r) {
+    s.clip = s.clipped ? Intersect(s.clip, r) : r;
+    s.clipped = true;
+    clips.push_back(r);
+    visitor.OnPushClip(r);
+    ++pushed;
+  };
+  if (maskOn) {
+    RectTransform* rt = mask->rectTransform();
+    push(ScreenBox(rt, rt->rect(), canvas));
+  }
+  if (rectMask) push(ScreenBox(rectMask->transform(), rectMask->canvasRect(), canvas));
+  for (const auto& child : go->children())
+    Walk(child.get(), s, unit, visitor, depth, clips);
+  for (int i = 0; i < pushed; ++i) {
+    clips.pop_back();
+    visitor.OnPopClip();
+  }
+}
+
+// --- hit testing -----------------------------------------------------------------------------
+
+void UISystem::RaycastCanvas(const Canvas* target, Vector2 screenPoint, std::vector<Hit>& out) {
+  if (!target || !target->gameObject() || !target->IsActive()) return;
+  // The unit the canvas draws in: itself, or the nearest root or overriding canvas above.
+  const Canvas* unitCanvas = target;
+  while (!unitCanvas->overrideSorting() && !unitCanvas->isRootCanvas())
+    unitCanvas = unitCanvas->parentCanvas();
+  std::vector<Unit> units = SortedUnits();
+  auto it = std::find_if(units.begin(), units.end(),
+                         [&](const Unit& u) { return u.canvas.get() == unitCanvas; });
+  if (it == units.end()) return;
+
+  class Test : public Visitor {
+   public:
+    Test(const Canvas* target, Vector2 p, const Unit& unit, int order, std::vector<Hit>& out)
+        : target_(target), p_(p), unit_(unit), order_(order), out_(out) {}
+    void OnGraphic(Graphic* g, const WalkState& s, int depth, bool culled, bool shown,
+                   const std::vector<Rect>& clips, bool layerVisible) override {
+      (void)shown;
+      (void)clips;
+      if (s.canvas != target_ || culled || !layerVisible || !g->raycastTarget() ||
+          !s.blocksRaycasts) {
+        return;
+      }
+      const Camera* camera = unit_.canvas->eventCamera();
+      if (s.clipped && g->maskable() &&
+          (p_.x < s.clip.xMin() || p_.x > s.clip.xMax() || p_.y < s.clip.yMin() ||
+           p_.y > s.clip.yMax())) {
+        return;
+      }
+      if (!RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), p_, camera,
+                                                              g->raycastPadding())) {
+        return;
+      }
+      if (!g->Raycast(p_, camera)) return;
+      out_.push_back({g, unit_.sortingOrder, order_, depth});
+    }
+
+   private:
+    const Canvas* target_;
+    Vector2 p_;
+    const Unit& unit_;
+    int order_;
+    std::vector<Hit>& out_;
+  };
+
+  Test test(target, screenPoint, *it, static_cast<int>(it - units.begin()), out);
+  WalkState state;
+  state.alpha = 1;
+  state.blocksRaycasts = CanvasGroup::AllowsRaycasts(unitCanvas->gameObject()->parent());
+  state.canvas = const_cast<Canvas*>(unitCanvas);
+  int depth = 0;
+  std::vector<Rect> clips;
+  Walk(unitCanvas->gameObject(), state, *it, test, depth, clips);
+}
+
+// --- drawing ---------------------------------------------------------------------------------
+
+void UISystem::Render(DrawList& list) {
+  for (const Unit& unit : units_) {
+    if (SortedRenderer* r = unit.renderer.get()) {
+      if (!r->isActiveAndEnabled()) continue;
+      try {
+        r->Render(list);
+      } catch (const std::exception& e) {
+        base::DebugLogError(std::string("Exception in Render of '") + r->gameObject()->name() +
+                            "': " + e.what());
+      }
+      continue;
+    }
+    if (!unit.canvas) continue;
+    int open = 0;
+    for (const DrawOp& op : unit.ops) {
+      switch (op.kind) {
+        case DrawOp::Kind::Graphic:
+          EmitGraphic(list, unit, op);
+          break;
+        case DrawOp::Kind::PushClip:
+          list.PushClip(op.clip);
+          ++open;
+          break;
+        case DrawOp::Kind::PopClip:
+          list.PopClip();
+          --open;
+          break;
+      }
+    }
+    for (; open > 0; --open)
+      list.PopClip();
+  }
+}
+
+void UISystem::EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op) {
+  Graphic* g = op.graphic;
+  const VertexHelper& mesh = g->mesh_;
+  if (mesh.currentVertCount() == 0 || mesh.currentIndexCount() == 0) return;
+  Color tint = g->tint_;
+  float alpha = op.alpha * tint.a;
+  if (alpha <= 0) return;
+  DrawEffect effect = DrawEffect::From(g->material().get());
+  std::shared_ptr<Texture> source = g->mainTexture();
+  const Texture* texture = MaterialEffects::Apply(source, effect, g->textureIsAlphaMask());
+
+  const Canvas* canvas = unit.canvas.get();
+  const Camera* camera = canvas->eventCamera();
+  const Matrix4x4& m = g->transform()->localToWorldMatrix();
+  // One affine map from local space to screen pixels.
+  Matrix4x4 toScreen = m;
+  if (camera) {
+    float k = camera->worldUnitsPerPixel();
+    Vector3 c = camera->transform()->position();
+    Matrix4x4 view;
+    view.at(0, 0) = 1 / k;
+    view.at(1, 1) = 1 / k;
+    view.at(0, 3) = -c.x / k + static_cast<float>(Screen::width()) / 2;
+    view.at(1, 3) = -c.y / k + static_cast<float>(Screen::height()) / 2;
+    toScreen = view * m;
+  }
+  Vector2 snap;
+  if (canvas->pixelPerfect()) {
+    Vector3 first = toScreen.MultiplyPoint(mesh.vertices()[0].position);
+    snap = {std::round(first.x) - first.x, std::round(first.y) - first.y};
+  }
+
+  const auto& verts = mesh.vertices();
+  scratch_.resize(verts.size());
+  bool plainTint = tint.r == 1 && tint.g == 1 && tint.b == 1;
+  for (size_t i = 0; i < verts.size(); ++i) {
+    const UIVertex& v = verts[i];
+    Vector3 p = toScreen.MultiplyPoint(v.position);
+    Color32 c = v.color;
+    if (!plainTint) {
+      c.r = static_cast<uint8_t>(c.r * tint.r + 0.5f);
+      c.g = static_cast<uint8_t>(c.g * tint.g + 0.5f);
+      c.b = static_cast<uint8_t>(c.b * tint.b + 0.5f);
+    }
+    if (alpha < 1) c.a = static_cast<uint8_t>(c.a * alpha + 0.5f);
+    if (effect.gray) c = MaterialEffects::ApplyToColor(c, effect);
+    scratch_[i] = {{p.x + snap.x, p.y + snap.y}, c, {v.uv0.x, 1 - v.uv0.y}};
+  }
+  list.AddTriangles(texture, scratch_.data(), static_cast<int>(scratch_.size()),
+                    mesh.indices().data(), mesh.currentIndexCount());
+}
+
+// --- cross-fades -----------------------------------------------------------------------------
+
+void UISystem::AddFade(Graphic* graphic) {
+  for (const Ref<Graphic>& f : fades_) {
+    if (f.get() == graphic) return;
+  }
+  fades_.emplace_back(graphic);
+}
+
+void UISystem::TickFades() {
+  float unscaled = Time::unscaledDeltaTime(), scaled = Time::deltaTime();
+  std::vector<Ref<Graphic>> fades;
+  fades.swap(fades_);
+  for (const Ref<Graphic>& ref : fades) {
+    Graphic* g = ref.get();
+    if (!g) continue;
+    g->TickFade(unscaled, scaled);
+    if (g->fade_.active) fades_.push_back(ref);
+  }
+}
+
+}  // namespace engine

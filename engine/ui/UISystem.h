@@ -1,0 +1,116 @@
+#pragma once
+// UISystem: the toolkit's part of the frame, attached to the current engine on first use.
+//
+//   Update (before behaviours)  the event system turns this frame's input into UI events.
+//   LateUpdate (after)           cross-fades of graphics advance.
+//   Layout                       canvas scalers, root canvases sized to the screen, the layout
+//                                pass, then every canvas is walked in drawing order: meshes are
+//                                rebuilt where needed, depths and culling are set.
+//   Render (order 10)            canvases and SortedRenderers draw in sorting order.
+//
+// The walk rules (shared by drawing and hit testing): an inactive object hides its subtree; a
+// nested canvas with overrideSorting is its own unit; canvas groups multiply alpha; a Mask clips
+// its children to its graphic's rectangle and a RectMask2D to its own rectangle (screen-aligned
+// boxes around them); graphics wholly outside their clip are culled. In camera-space canvases
+// objects on layers the camera does not see are neither drawn nor hit.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/HookHandle.h"
+#include "engine/MathTypes.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class GameObject;
+class Graphic;
+class SortedRenderer;
+
+class UISystem {
+ public:
+  // Attaches to the current engine if not yet attached (no-op without an engine).
+  static void Ensure();
+  // The system of the current engine, or null.
+  static UISystem* Current();
+  // The event system's per-frame input step, run early in the Update phase.
+  static void SetInputProcessor(std::function<void()> processor);
+
+  ~UISystem();
+
+  // The layout phase's work, also run by Canvas::ForceUpdateCanvases.
+  void UpdateCanvases();
+  void AddFade(Graphic* graphic);
+
+  struct Hit {
+    Graphic* graphic = nullptr;
+    int sortingOrder = 0;
+    int renderOrder = 0;  // the drawing unit's place in the frame
+    int depth = 0;        // drawing order inside the unit; higher is on top
+  };
+  // The graphics of canvas under screenPoint that accept hits, walked live (so objects changed
+  // since the last frame count as they are now), in no particular order.
+  void RaycastCanvas(const Canvas* canvas, Vector2 screenPoint, std::vector<Hit>& out);
+
+  // Drawing units of the last layout pass, in drawing order: a canvas or a renderer.
+  struct UnitInfo {
+    Canvas* canvas;
+    SortedRenderer* renderer;
+    int sortingOrder;
+  };
+  std::vector<UnitInfo> units() const;
+
+ private:
+  struct DrawOp {
+    enum class Kind : int { Graphic = 0, PushClip = 1, PopClip = 2 };
+    Kind kind;
+    Graphic* graphic;
+    float alpha;
+    Rect clip;
+  };
+  struct Unit {
+    Ref<Canvas> canvas;
+    Ref<SortedRenderer> renderer;
+    int sortingOrder = 0;
+    std::vector<int> key;  // sibling indices from the root: hierarchy order
+    std::vector<DrawOp> ops;
+  };
+  struct WalkState {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    Rect clip;  // screen pixels
+    Canvas* canvas = nullptr;
+  };
+  class Visitor {
+   public:
+    virtual ~Visitor() = default;
+    // shown: drawn (false for a hidden mask graphic or a layer the camera skips); layerVisible:
+    // on a layer the canvas's camera sees. clips: the clip rectangles in force.
+    virtual void OnGraphic(Graphic* graphic, const WalkState& state, int depth, bool culled,
+                           bool shown, const std::vector<Rect>& clips, bool layerVisible) = 0;
+    virtual void OnPushClip(const Rect& rect) { (void)rect; }
+    virtual void OnPopClip() {}
+  };
+
+  UISystem() = default;
+  void Attach();
+  void PlaceRootCanvas(Canvas* canvas);
+  void CollectUnits();
+  std::vector<Unit> SortedUnits() const;
+  void Walk(GameObject* go, const WalkState& parent, const Unit& unit, Visitor& visitor, int& depth,
+            std::vector<Rect>& clips);
+  void Render(DrawList& list);
+  void EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op);
+  void TickFades();
+
+  HookHandle inputHook_, fadeHook_, layoutHook_, renderHook_;
+  std::vector<Unit> units_;
+  std::vector<Ref<Graphic>> fades_;
+  std::vector<Vertex> scratch_;
+};
+
+}  // namespace engine
