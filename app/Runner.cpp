@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/StateDump.h"
 #include "base/DebugLog.h"
@@ -18,6 +19,7 @@
 #include "engine/Window.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/HttpClient.h"
 #include "platform/Paths.h"
 
 namespace app {
@@ -43,6 +45,11 @@ Runner::Runner(RunOptions options, std::vector<ScriptStep> script, SceneSetup se
 int Runner::Run() {
   const RunOptions& o = options_;
   if (o.dataDir) platform::Paths::SetDataDir(*o.dataDir);
+  // Progress that cannot be saved would be lost without a word: say so and stop at once.
+  if (std::string error; !platform::Paths::CheckDataDirWritable(&error)) {
+    std::fprintf(stderr, "wordgame: %s\n", error.c_str());
+    return 1;
+  }
   if (o.language) platform::Device::SetLanguageOverride(*o.language);
   if (o.headless) {
     platform::Clock::SetManual(o.nowUnixMs ? *o.nowUnixMs : platform::Clock::NowUnixMs());
@@ -106,6 +113,8 @@ int Runner::Run() {
   if (script && !script->allSucceeded()) exitCode = 1;
 
   engine.Quit();
+  // Requests still running are cancelled; their callbacks end before the scene goes.
+  platform::HttpClient::S().Shutdown();
   if (o.screenshot && !device->SavePng(*o.screenshot)) exitCode = 1;
   if (o.dumpState) std::fputs(dump.Text().c_str(), stdout);
   std::fflush(stdout);

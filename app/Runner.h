@@ -31,7 +31,8 @@ class Runner {
   using SceneSetup = std::function<std::string(engine::Engine&, StateDump&)>;
 
   Runner(RunOptions options, std::vector<ScriptStep> script, SceneSetup setup);
-  // 0 on success, 1 when something failed at run time (no display, a file not written).
+  // 0 on success, 1 when something failed at run time (a data folder that cannot be written, no
+  // display, a file not written).
   int Run();
 
  private:

@@ -169,5 +169,17 @@ TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
   EXPECT_EQ(state["scene"], "Demo") << "the demo content stays the first screen for now";
 }
 
+TEST_F(EndToEnd, DataFolderThatCannotBeWrittenExitsWithOne) {
+  // A file where a folder should be stops any user, the superuser too.
+  std::string blocker = Write("blocker", "x");
+  for (const fs::path& data : {fs::path(blocker), fs::path(blocker) / "data"}) {
+    RunResult r = Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--dump-state"});
+    EXPECT_EQ(r.exitCode, 1) << data;
+    EXPECT_NE(r.err.find("The data folder " + data.string() + " is not usable"), std::string::npos)
+        << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
 }  // namespace
 }  // namespace apptest
