@@ -1,0 +1,44 @@
+#pragma once
+// Whole-file reads and writes with the failure rules the rest of the game relies on: a failed
+// write is a log line (and a false result), never an exception; reads of a missing file throw.
+// Paths are absolute file-system paths. No state: safe on any thread.
+//
+// Writes never leave a half-written file: the bytes go to a temporary file in the same folder,
+// which is flushed to the disk and then renamed over the old file. A crash or a kill at any
+// moment leaves either the old file or the new one. The folder is not created here (CheckDir).
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TesselFramework {
+
+class IOHelper {
+ public:
+  static bool IsFileExist(std::string_view path);
+
+  // True when the folder exists; otherwise, with `create`, makes it (and its parents) and says
+  // whether it exists afterwards. Errors of the creation throw std::filesystem::filesystem_error.
+  static bool CheckDir(std::string_view path, bool create);
+
+  // Creates or replaces the file with the text as UTF-8 (no byte-order mark) or with the bytes.
+  // Failures log "write file error:" + the reason (Error channel) and give false.
+  static bool WriteFile(std::string_view path, std::string_view text);
+  static bool WriteFile(std::string_view path, std::span<const uint8_t> bytes);
+
+  // The whole file as text; a UTF-8 byte-order mark is dropped. An empty path logs
+  // "read file error:" + path + " is null" and gives nothing; a missing or unreadable file
+  // throws std::runtime_error.
+  static std::optional<std::string> ReadFile(std::string_view path);
+  // The whole file; an empty path is written to the low-level log the same way and gives
+  // nothing; other failures throw std::runtime_error.
+  static std::optional<std::vector<uint8_t>> ReadFileBytes(std::string_view path);
+
+  // Deletes the file when it exists; true when it existed. Errors throw
+  // std::filesystem::filesystem_error.
+  static bool DeleteFile(std::string_view path);
+};
+
+}  // namespace TesselFramework

@@ -1,0 +1,106 @@
+#include "framework/storage/SerializeHelper.h"
+
+#include <unicode/unistr.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "base/DebugLog.h"
+#include "framework/logging/Log.h"
+#include "framework/storage/IOHelper.h"
+#include "framework/storage/NrbfReader.h"
+#include "framework/storage/NrbfWriter.h"
+#include "framework/storage/PathHelper.h"
+#include "platform/Paths.h"
+
+namespace TesselFramework {
+
+std::string SerializeHelper::GetSaveDirectory() {
+  std::string dir = PathHelper::persistentDataPath() + kSaveFolder;
+  platform::Paths::EnsureDir(dir);
+  return dir;
+}
+
+int32_t SerializeHelper::GetNameHash(std::string_view name) {
+  const icu::UnicodeString units = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
+  uint32_t h1 = 5381;
+  uint32_t h2 = 5381;
+  const int32_t length = units.length();
+  for (int32_t i = 0; i < length; i += 2) {
+    const char16_t c = units.charAt(i);
+    if (c == 0) break;
+    h1 = (h1 * 33u) ^ c;
+    if (i + 1 >= length) break;
+    const char16_t d = units.charAt(i + 1);
+    if (d == 0) break;
+    h2 = (h2 * 33u) ^ d;
+  }
+  return static_cast<int32_t>(h1 + h2 * 1566083941u);
+}
+
+std::string SerializeHelper::GetDefaultFileName(std::string_view classFullName, bool encry) {
+  if (!encry) return std::string(classFullName);
+  return std::to_string(GetNameHash(classFullName));
+}
+
+std::optional<NrbfGraph> SerializeHelper::DeserializeBinary(std::unique_ptr<std::istream> stream) {
+  if (stream == nullptr) {
+    Log::w("DeserializeBinary Failed!");
+    return std::nullopt;
+  }
+  // Read one byte past the limit, so that an oversized stream is seen as such without reading
+  // all of it.
+  const size_t limit = NrbfReader::Limits{}.maxBytes;
+  std::vector<uint8_t> bytes;
+  char buffer[64 * 1024];
+  while (bytes.size() <= limit) {
+    stream->read(buffer, sizeof buffer);
+    const std::streamsize got = stream->gcount();
+    if (got <= 0) break;
+    bytes.insert(bytes.end(), buffer, buffer + got);
+  }
+  const bool failed = stream->bad();
+  stream.reset();
+  std::string error;
+  std::optional<NrbfGraph> graph;
+  if (failed) {
+    error = "read failed";
+  } else {
+    graph = NrbfReader::Read(bytes, &error);
+  }
+  if (!graph) {
+    base::DebugLogError("deserialize binary error:" + error);
+    Log::w("DeserializeBinary Failed!");
+  }
+  return graph;
+}
+
+std::optional<NrbfGraph> SerializeHelper::DeserializeBinary(std::string_view path) {
+  if (path.empty()) {
+    Log::w("DeserializeBinary Without Valid Path.");
+    return std::nullopt;
+  }
+  if (!IOHelper::IsFileExist(path)) {
+    Log::w("DeserializeBinary File Not Exit.");
+    return std::nullopt;
+  }
+  auto stream = std::make_unique<std::ifstream>(std::string(path), std::ios::binary);
+  if (!*stream) stream.reset();
+  std::optional<NrbfGraph> graph = DeserializeBinary(std::move(stream));
+  if (!graph) Log::w("DeserializeBinary Failed:" + std::string(path));
+  return graph;
+}
+
+bool SerializeHelper::SerializeBinary(std::string_view path, const NrbfGraph& graph) {
+  std::string error;
+  std::optional<std::vector<uint8_t>> bytes = NrbfWriter::Write(graph, &error);
+  if (!bytes) {
+    base::DebugLogError("serialize binary error:" + error);
+    return false;
+  }
+  return IOHelper::WriteFile(path, *bytes);
+}
+
+}  // namespace TesselFramework

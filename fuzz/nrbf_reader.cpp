@@ -1,0 +1,23 @@
+// Feeds arbitrary bytes to the binary object-graph reader; whatever it accepts must write back
+// and read again.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "framework/storage/NrbfReader.h"
+#include "framework/storage/NrbfWriter.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace TesselFramework;
+  const NrbfReader::Limits limits{1 << 20, 1 << 16, 32};
+  auto graph = NrbfReader::Read(std::span(data, size), limits, nullptr);
+  if (!graph) return 0;
+  auto bytes = NrbfWriter::Write(*graph);
+  if (!bytes) std::abort();  // whatever reads must be writable
+  auto again = NrbfReader::Read(*bytes, limits, nullptr);
+  if (!again || again->root() == nullptr && again->FindArray(again->rootId()) == nullptr) {
+    std::abort();
+  }
+  return 0;
+}
