@@ -70,6 +70,10 @@ void Log::log(std::string_view msg, float r, float g, float b, float a, LogFlag 
   WriteColoured(msg, r, g, b, a, flag);
 }
 
+void Log::log(std::string_view msg, const engine::Color& colour, LogFlag flag) {
+  WriteColoured(msg, colour.r, colour.g, colour.b, colour.a, flag);
+}
+
 void Log::logGreen(std::string_view msg, LogFlag flag) {
   WriteColoured(msg, 0, 1, 0, 1, flag);
 }
@@ -96,6 +100,10 @@ void Log::logCyan(std::string_view msg, LogFlag flag) {
 
 void Log::Log_TmpEvent(std::string_view msg, float r, float g, float b, float a) {
   WriteColoured(msg, r, g, b, a, TMP_Event);
+}
+
+void Log::Log_TmpEvent(std::string_view msg, const engine::Color& colour) {
+  WriteColoured(msg, colour.r, colour.g, colour.b, colour.a, TMP_Event);
 }
 
 void Log::Log_SDK(std::string_view msg) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/Format.h"
+#include "engine/Color.h"
+
 namespace TesselFramework {
 
 class Log {
@@ -50,9 +53,16 @@ class Log {
   static void e(std::string_view msg, LogFlag flag = Error);
   // An exception is written at error level with its message.
   static void e(const std::exception& exception, LogFlag flag = Exception);
+  // An error line from a composite format ("{0} of {1}", base::Format). Filtered before the
+  // text is built; a bad format throws base::FormatError.
+  template <class... Args>
+  static void LogErrorFormat(std::string_view format, LogFlag flag, const Args&... args) {
+    if (IsOn(flag)) e(base::Format(format, args...), flag);
+  }
 
   // Coloured info lines: the message wrapped in a "<color=#RRGGBB>" tag (see AddColor).
   static void log(std::string_view msg, float r, float g, float b, float a, LogFlag flag = Normal);
+  static void log(std::string_view msg, const engine::Color& colour, LogFlag flag = Normal);
   static void logGreen(std::string_view msg, LogFlag flag = Normal);
   static void logRed(std::string_view msg, LogFlag flag = Normal);
   static void logBlue(std::string_view msg, LogFlag flag = Normal);
@@ -60,6 +70,7 @@ class Log {
   static void logMagenta(std::string_view msg, LogFlag flag = Normal);
   static void logCyan(std::string_view msg, LogFlag flag = Normal);
   static void Log_TmpEvent(std::string_view msg, float r, float g, float b, float a);
+  static void Log_TmpEvent(std::string_view msg, const engine::Color& colour);
 
   static void Log_SDK(std::string_view msg);
   static void ErrorLog_SDK(std::string_view msg);

@@ -99,6 +99,15 @@ TEST_F(LogTest, AddColorClampsAndRounds) {
   }
 }
 
+TEST_F(LogTest, FormattedErrorsAndColourValues) {
+  base::ScopedLogCapture capture;
+  Log::LogErrorFormat("{0} of {1}", Log::Error, 3, "ten");
+  Log::LogErrorFormat("{0} hidden", Log::Game, 1);
+  Log::log("c", engine::Color(1, 0, 1), Log::Normal);
+  Log::Log_TmpEvent("t", engine::Color(0, 1, 1));  // the TMP_Event channel is off
+  EXPECT_EQ(capture.Text(), "3 of ten\n<color=#FF00FF>c</color>\n");
+}
+
 TEST(LogExtensionTest, FlagOperations) {
   Log::LogFlag set = Log::Warning;
   EXPECT_EQ(LogExtension::AddFlag(set, Log::Normal), Log::Normal | Log::Warning);
