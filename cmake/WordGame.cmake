@@ -5,10 +5,13 @@ target_compile_options(wordgame_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
   $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 target_include_directories(wordgame_options INTERFACE ${PROJECT_SOURCE_DIR})
+# The version code grows with every release: major * 10000 + minor * 100 + patch.
+math(EXPR WORDGAME_VERSION_CODE
+  "${PROJECT_VERSION_MAJOR} * 10000 + ${PROJECT_VERSION_MINOR} * 100 + ${PROJECT_VERSION_PATCH}")
 target_compile_definitions(wordgame_options INTERFACE
   WORDGAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   WORDGAME_VERSION_NAME="${PROJECT_VERSION}"
-  WORDGAME_VERSION_CODE=${PROJECT_VERSION_MAJOR}${PROJECT_VERSION_MINOR}${PROJECT_VERSION_PATCH})
+  WORDGAME_VERSION_CODE=${WORDGAME_VERSION_CODE})
 
 if(WORDGAME_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

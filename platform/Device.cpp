@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -129,11 +128,6 @@ std::string LoadOrMakeDeviceId() {
   return id;
 }
 
-// The build passes the version code as digits ("010"); read them as a decimal number.
-#define WORDGAME_STRINGIFY_INNER(x) #x
-#define WORDGAME_STRINGIFY(x) WORDGAME_STRINGIFY_INNER(x)
-constexpr std::string_view kVersionCodeText = WORDGAME_STRINGIFY(WORDGAME_VERSION_CODE);
-
 }  // namespace
 
 bool Device::ParseLanguageTag(std::string_view tag, std::string* language, std::string* country) {
@@ -235,9 +229,7 @@ std::string Device::versionName() {
 }
 
 int Device::versionCode() {
-  int code = 0;
-  std::from_chars(kVersionCodeText.data(), kVersionCodeText.data() + kVersionCodeText.size(), code);
-  return code;
+  return WORDGAME_VERSION_CODE;
 }
 
 void Device::SetQuitting(bool quitting) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -144,12 +145,10 @@ TEST_F(DeviceTest, ScreenFactsComeFromTheEngine) {
 
 TEST_F(DeviceTest, VersionAndQuitting) {
   EXPECT_EQ(Device::versionName(), WORDGAME_VERSION_NAME);
-  // 0.1.0 gives "010": ten, not an octal eight.
-  std::string digits;
-  for (char c : std::string(WORDGAME_VERSION_NAME)) {
-    if (c != '.') digits += c;
-  }
-  EXPECT_EQ(Device::versionCode(), std::stoi(digits));
+  // major * 10000 + minor * 100 + patch
+  int major = 0, minor = 0, patch = 0;
+  ASSERT_EQ(std::sscanf(WORDGAME_VERSION_NAME, "%d.%d.%d", &major, &minor, &patch), 3);
+  EXPECT_EQ(Device::versionCode(), major * 10000 + minor * 100 + patch);
   EXPECT_FALSE(Device::isQuitting());
   Device::SetQuitting(true);
   EXPECT_TRUE(Device::isQuitting());
