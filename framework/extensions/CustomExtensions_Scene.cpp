@@ -176,6 +176,33 @@ float DP2Pixel(float dp) {
   return engine::Screen::dpi() / 160 * dp;
 }
 
+// ---- coordinates --------------------------------------------------------------------------
+
+namespace {
+
+void PlaceAtViewport(engine::Camera* uiCamera, Vector3 viewport, Transform* uiTarget) {
+  uiTarget->set_position(uiCamera->ViewportToWorldPoint(viewport));
+  const Vector3 local = uiTarget->localPosition();
+  uiTarget->set_localPosition({local.x, local.y, 0});
+}
+
+}  // namespace
+
+void ScreenPosition2UIPosition(engine::Camera* sceneCamera, engine::Camera* uiCamera,
+                               Vector3 posInScreen, Transform* uiTarget) {
+  PlaceAtViewport(uiCamera, sceneCamera->ScreenToViewportPoint(posInScreen), uiTarget);
+}
+
+void ScenePosition2UIPosition(engine::Camera* sceneCamera, engine::Camera* uiCamera,
+                              Vector3 posInScene, Transform* uiTarget) {
+  PlaceAtViewport(uiCamera, sceneCamera->WorldToViewportPoint(posInScene), uiTarget);
+}
+
+Vector3 UIPosToScenePos(engine::Camera* sceneCamera, engine::Camera* uiCamera, Vector3 uiPos) {
+  const Vector3 world = sceneCamera->ViewportToWorldPoint(uiCamera->WorldToViewportPoint(uiPos));
+  return {world.x, world.y, 0};
+}
+
 // ---- delayed calls ------------------------------------------------------------------------
 
 engine::Routine DoCallWithDelay(std::function<void()> call, float delay) {

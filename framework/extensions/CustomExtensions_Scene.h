@@ -3,7 +3,7 @@
 // and its layers, colours, screen density and the delayed call. (The operations on plain values
 // are in CustomExtensions_Values.h; include CustomExtensions.h for both.)
 //
-// Sections: transforms - scene tree - colours and screen - delayed calls.
+// Sections: transforms - scene tree - colours and screen - coordinates - delayed calls.
 //
 // Every member runs on the main thread and expects live, non-null objects.
 #include <functional>
@@ -18,6 +18,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/ui/Camera.h"
 
 namespace TesselFramework::CustomExtensions {
 
@@ -88,6 +89,20 @@ engine::Color HexToColor(std::string_view hex, bool alpha = false);
 // Density-independent points at the reference density 160 dpi.
 float Pixel2DP(float pixel);
 float DP2Pixel(float dp);
+
+// ---- coordinates --------------------------------------------------------------------------
+
+// Places uiTarget over a screen point as the scene camera sees it: the point's viewport position
+// (its z passing through as the distance) taken to the world by the UI camera, then the
+// target's local z set to 0.
+void ScreenPosition2UIPosition(engine::Camera* sceneCamera, engine::Camera* uiCamera,
+                               engine::Vector3 posInScreen, engine::Transform* uiTarget);
+// The same for a point of the scene.
+void ScenePosition2UIPosition(engine::Camera* sceneCamera, engine::Camera* uiCamera,
+                              engine::Vector3 posInScene, engine::Transform* uiTarget);
+// The scene point (z 0) under a UI point.
+engine::Vector3 UIPosToScenePos(engine::Camera* sceneCamera, engine::Camera* uiCamera,
+                                engine::Vector3 uiPos);
 
 // ---- delayed calls ------------------------------------------------------------------------
 

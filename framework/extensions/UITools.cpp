@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace TesselFramework {
 
@@ -15,6 +16,13 @@ void UITools::SetScenetLayer(engine::GameObject* root, int layer) {
     object->set_layer(layer);
     for (const auto& child : object->children())
       pending.push_back(child.get());
+  }
+}
+
+void UITools::SetCanvasState(engine::GameObject* root, bool state) {
+  if (root == nullptr) return;
+  for (engine::Canvas* canvas : root->GetComponentsInChildren<engine::Canvas>(true)) {
+    canvas->set_enabled(state);
   }
 }
 

@@ -10,6 +10,8 @@ class UITools {
  public:
   // The layer of root and of every object below it.
   static void SetScenetLayer(engine::GameObject* root, int layer);
+  // Enables or disables every canvas in the subtree.
+  static void SetCanvasState(engine::GameObject* root, bool state);
 };
 
 }  // namespace TesselFramework

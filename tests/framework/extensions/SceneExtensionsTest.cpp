@@ -7,7 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
 #include "framework/extensions/CustomExtensions.h"
+#include "framework/extensions/UITools.h"
 #include "tests/framework/support/SceneFixture.h"
 
 namespace TesselFramework {
@@ -200,6 +202,66 @@ TEST_F(SceneExtensionsTest, DensityConversionsUseTheReferenceDensity) {
   engine::Screen::set_dpi(320);
   EXPECT_FLOAT_EQ(CE::Pixel2DP(100), 50);
   EXPECT_FLOAT_EQ(CE::DP2Pixel(50), 100);
+}
+
+}  // namespace
+}  // namespace TesselFramework
+
+namespace TesselFramework {
+namespace {
+
+namespace CE = CustomExtensions;
+
+class CoordinateTest : public testing::SceneFixture {
+ protected:
+  CoordinateTest() {
+    engine::Screen::SetSize(1080, 1920);
+    // A scene camera that sees a 20-unit-high view around the origin, and a UI camera that maps
+    // the screen one to one.
+    sceneCamera = GameObject::Create("SceneCamera")->AddComponent<engine::Camera>();
+    sceneCamera->set_orthographicSize(10);
+    sceneCamera->transform()->set_position({0, 0, 10});
+    uiCamera = GameObject::Create("UICamera")->AddComponent<engine::Camera>();
+    uiCamera->MakeScreenCamera();
+  }
+  engine::Camera* sceneCamera;
+  engine::Camera* uiCamera;
+};
+
+TEST_F(CoordinateTest, ConversionsMeetOnTheSameViewportPoint) {
+  GameObject* parent = GameObject::Create("Panel");
+  parent->transform()->set_position({0, 0, 7});
+  GameObject* target = GameObject::Create("Target", parent->transform());
+
+  CE::ScenePosition2UIPosition(sceneCamera, uiCamera, {5, 10, 0}, target->transform());
+  // 20 units high over 1920 pixels, 96 px a unit: (5, 10) is 480 px right of and 960 px above
+  // the centre.
+  EXPECT_NEAR(target->transform()->position().x, 540 + 480, 1e-2);
+  EXPECT_NEAR(target->transform()->position().y, 960 + 960, 1e-2);
+  EXPECT_EQ(target->transform()->localPosition().z, 0);
+
+  CE::ScreenPosition2UIPosition(sceneCamera, uiCamera, {100, 200, 3}, target->transform());
+  EXPECT_NEAR(target->transform()->position().x, 100, 1e-3);
+  EXPECT_NEAR(target->transform()->position().y, 200, 1e-3);
+  EXPECT_EQ(target->transform()->localPosition().z, 0);
+
+  const engine::Vector3 back = CE::UIPosToScenePos(sceneCamera, uiCamera, {540 + 480, 1920, 50});
+  EXPECT_NEAR(back.x, 5, 1e-3);
+  EXPECT_NEAR(back.y, 10, 1e-3);
+  EXPECT_EQ(back.z, 0);
+}
+
+TEST_F(CoordinateTest, CanvasStateReachesInactiveCanvases) {
+  GameObject* root = GameObject::CreateUI("Root");
+  auto* top = root->AddComponent<engine::Canvas>();
+  GameObject* hidden = GameObject::CreateUI("Hidden", root->transform());
+  auto* nested = hidden->AddComponent<engine::Canvas>();
+  hidden->SetActive(false);
+  UITools::SetCanvasState(root, false);
+  EXPECT_FALSE(top->enabled());
+  EXPECT_FALSE(nested->enabled());
+  UITools::SetCanvasState(root, true);
+  EXPECT_TRUE(nested->enabled());
 }
 
 }  // namespace
