@@ -37,6 +37,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize) {
   // Hinting changes metrics between rasterisers; the light setting keeps them stable.
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   std::shared_ptr<Font> font(new Font(f, pixelSize));
+  font->path_ = path;
   Cache()[key] = font;
   return font;
 }

@@ -32,6 +32,8 @@ class Font {
   static std::shared_ptr<Font> Load(const std::string& path, int pixelSize);
 
   int pixelSize() const { return pixelSize_; }
+  // The file it was loaded from: the same face at another size is Load(path(), size).
+  const std::string& path() const { return path_; }
   int ascent() const;   // above the baseline, pixels
   int descent() const;  // below the baseline, negative
   int lineHeight() const;
@@ -48,6 +50,7 @@ class Font {
   Font(TTF_Font* font, int size) : font_(font), pixelSize_(size) {}
   TTF_Font* font_;
   int pixelSize_;
+  std::string path_;
 };
 
 }  // namespace engine

@@ -98,6 +98,7 @@ bool Graphic::ModifiersChanged() {
 bool Graphic::UpdateMesh() {
   RectTransform* rt = rectTransform();
   if (!rt) return false;
+  CheckDirty();
   bool modifiersChanged = ModifiersChanged();
   Rect r = rt->rect();
   if (!verticesDirty_ && !modifiersChanged && r == meshRect_) return false;

@@ -97,6 +97,9 @@ class Graphic : public UIBehaviour {
   // Fills the mesh in local space. The default is one quad over the pixel-adjusted rectangle in
   // color().
   virtual void OnPopulateMesh(VertexHelper& vh);
+  // Runs before every check for a rebuild: a graphic that watches something on its own (a text
+  // and its glyph atlas) calls SetVerticesDirty here.
+  virtual void CheckDirty() {}
 
   Color color_ = Color::white();
 

@@ -1,0 +1,213 @@
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/RichText.h"
+#include "engine/ui/Shadow.h"
+#include "tests/engine/ui/UIFixture.h"
+
+namespace uitest {
+namespace {
+
+class Texts : public UIFixture {
+ protected:
+  // The quads of a text's drawn mesh (four vertices each).
+  static int Quads(Text* t) { return t->mesh().currentVertCount() / 4; }
+};
+
+TEST_F(Texts, GlyphQuadsRunTopLeftTopRightBottomRightBottomLeft) {
+  Text* t = MakeText("T", {600, 100}, "Ab g");
+  TextGenerator& gen = t->cachedTextGenerator();
+  t->Rebuild();
+  ASSERT_EQ(gen.vertexCount(), 12);  // the space has no quad
+  const auto& v = gen.verts();
+  for (int q = 0; q < 3; ++q) {
+    const UIVertex* quad = &v[static_cast<size_t>(q) * 4];
+    EXPECT_EQ(quad[0].position.y, quad[1].position.y);  // top edge
+    EXPECT_EQ(quad[2].position.y, quad[3].position.y);  // bottom edge
+    EXPECT_GT(quad[0].position.y, quad[3].position.y);
+    EXPECT_EQ(quad[0].position.x, quad[3].position.x);  // left edge
+    EXPECT_LT(quad[0].position.x, quad[1].position.x);
+    EXPECT_GT(quad[0].uv0.y, quad[3].uv0.y);  // texture v runs up with y
+  }
+  // One record per character plus the end; the pen moves by each advance.
+  ASSERT_EQ(gen.characterCount(), 5);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(gen.characters()[i + 1].cursorPos.x,
+                    gen.characters()[i].cursorPos.x + gen.characters()[i].charWidth);
+  }
+  // 'g' hangs below the baseline that 'A' sits on.
+  EXPECT_LT(v[11].position.y, v[3].position.y);
+}
+
+TEST_F(Texts, PreferredSizesOfFixedStrings) {
+  TTF_Font* font =
+      Text::defaultFont() ? Font::Load(FontPath("DejaVuSans.ttf"), 40)->native() : nullptr;
+  ASSERT_NE(font, nullptr);
+  struct Case {
+    const char* text;
+    float spacing;
+    float height;  // lines of 47 px (the face's height at 40 px)
+  };
+  const Case cases[] = {
+      {"Hello world", 1, 47},
+      {"Hello\nworld", 1, 94},
+      {"Hello\nworld", 1.5f, 47 * 1.5f + 47},
+      {"", 1, 47},
+  };
+  for (const Case& c : cases) {
+    Text* t = MakeText("T", {2000, 100}, c.text);
+    t->set_lineSpacing(c.spacing);
+    EXPECT_FLOAT_EQ(t->preferredHeight(), c.height) << c.text;
+  }
+  // The width agrees with the library's own measure of the line (within its rounding).
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font, "Hello world", &w, &h);
+  Text* hello = MakeText("Hello", {10, 10}, "Hello world");
+  EXPECT_NEAR(hello->preferredWidth(), w, 2);
+  // Wrapped at a narrow width, the height counts the lines.
+  Text* wrapped =
+      MakeText("Wrapped", {hello->preferredWidth() * 1.2f, 10}, "Hello world Hello world");
+  EXPECT_FLOAT_EQ(wrapped->preferredHeight(), 2 * 47);
+  wrapped->rectTransform()->set_sizeDelta({hello->preferredWidth() * 0.75f, 10});
+  EXPECT_FLOAT_EQ(wrapped->preferredHeight(), 4 * 47);
+  // A canvas scale factor renders bigger glyphs; the size in UI units stays about the same.
+  canvas->set_scaleFactor(2);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_NEAR(hello->preferredWidth(), w, 3);
+}
+
+TEST_F(Texts, WrapTruncateAndAlignment) {
+  Text* probe = MakeText("Probe", {10, 10}, "aaa");
+  float word = probe->preferredWidth();
+  Text* t = MakeText("T", {word * 1.5f, 47}, "aaa bbb");
+  t->Rebuild();
+  TextGenerator& gen = t->cachedTextGenerator();
+  ASSERT_EQ(gen.lineCount(), 2);
+  EXPECT_EQ(gen.lines()[1].startCharIdx, 4);
+  EXPECT_FLOAT_EQ(gen.characters()[4].cursorPos.x, gen.characters()[0].cursorPos.x);
+  // Only the first line fits in 47 px: three quads.
+  EXPECT_EQ(Quads(t), 3);
+  EXPECT_EQ(gen.characterCountVisible(), 4);
+  t->set_verticalOverflow(VerticalWrapMode::Overflow);
+  EXPECT_EQ(Quads(t), 6);
+  t->set_horizontalOverflow(HorizontalWrapMode::Overflow);
+  t->Rebuild();
+  EXPECT_EQ(gen.lineCount(), 1);
+
+  // Centred in a 400 x 200 box: the ink sits about the middle.
+  Text* c = MakeText("Centre", {400, 200}, "HH", 40);
+  c->set_alignment(TextAnchor::MiddleCenter);
+  c->Rebuild();
+  Rect ink = c->cachedTextGenerator().rectExtents();
+  EXPECT_NEAR(ink.center().x, 0, 3);
+  EXPECT_NEAR(ink.center().y, 0, 8);
+  c->set_alignment(TextAnchor::LowerRight);
+  c->Rebuild();
+  ink = c->cachedTextGenerator().rectExtents();
+  EXPECT_NEAR(ink.xMax(), 200, 4);
+  EXPECT_LT(ink.yMin(), -80);
+}
+
+TEST_F(Texts, RichTextColoursSizesStylesAndLiteralMarkup) {
+  Text* t = MakeText("T", {1000, 200}, "<color=#FF0000>R</color><color=blue>B</color>G");
+  t->set_color({0, 1, 0, 1});
+  t->Rebuild();
+  const auto& v = t->cachedTextGenerator().verts();
+  ASSERT_EQ(v.size(), 12u);
+  EXPECT_EQ(v[0].color, (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(v[4].color, (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(v[8].color, (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(t->cachedTextGenerator().characterCount(), 47);  // 46 code points + the end
+
+  struct Literal {
+    const char* text;
+    int quads;
+  };
+  const Literal literal[] = {
+      {"<foo>x", 6},
+      {"<b>x", 4},
+      {"x</b>", 5},
+      {"<b>x</b>", 1},
+      {"<size=abc>x</size>", 18},
+      {"<color=nocolour>x</color>", 25},
+  };
+  for (const Literal& c : literal) {
+    t->set_text(c.text);
+    EXPECT_EQ(Quads(t), c.quads) << c.text;
+  }
+  t->set_supportRichText(false);
+  t->set_text("<b>x</b>");
+  EXPECT_EQ(Quads(t), 8);
+
+  // Bold is wider, a size tag taller.
+  t->set_supportRichText(true);
+  Text* plain = MakeText("Plain", {10, 10}, "mmmm");
+  Text* bold = MakeText("Bold", {10, 10}, "<b>mmmm</b>");
+  Text* big = MakeText("Big", {1000, 10}, "m<size=80>m</size>");
+  EXPECT_GT(bold->preferredWidth(), plain->preferredWidth() + 4);
+  EXPECT_GT(big->preferredHeight(), 90);
+
+  Color32 c;
+  EXPECT_TRUE(RichText::ParseColor("#11223344", c));
+  EXPECT_EQ(c, (Color32{0x11, 0x22, 0x33, 0x44}));
+  EXPECT_FALSE(RichText::ParseColor("#12345", c));
+}
+
+TEST_F(Texts, BestFitPicksTheLargestSizeThatFits) {
+  Text* t = MakeText("T", {300, 60}, "A rather long label that needs room");
+  t->set_resizeTextForBestFit(true);
+  t->set_resizeTextMinSize(8);
+  t->set_resizeTextMaxSize(60);
+  t->Rebuild();
+  TextGenerator& gen = t->cachedTextGenerator();
+  int used = gen.fontSizeUsedForBestFit();
+  EXPECT_GT(used, 8);
+  EXPECT_LT(used, 40);
+  // Everything is shown, and one size up would not fit.
+  EXPECT_EQ(gen.characterCountVisible(), 35);
+  TextGenerationSettings s = t->GetGenerationSettings({300, 60});
+  s.fontSize = used + 1;
+  EXPECT_GT(gen.GetPreferredHeight(t->text(), s), 60);
+}
+
+TEST_F(Texts, ShadowAndOutlineDrawCopiesBehind) {
+  Text* t = MakeText("T", {400, 100}, "ab");
+  t->gameObject()->AddComponent<Outline>()->set_effectDistance({2, -2});
+  const VertexHelper& mesh = t->mesh();
+  // Two quads, six stream vertices each, five times (four copies and the original).
+  ASSERT_EQ(mesh.currentVertCount(), 2 * 6 * 5);
+  const auto& v = mesh.vertices();
+  EXPECT_EQ(v.back().color, (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(v.front().color.a, 128);
+  Text* s = MakeText("S", {400, 100}, "ab");
+  s->gameObject()->AddComponent<Shadow>();
+  EXPECT_EQ(s->mesh().currentVertCount(), 2 * 6 * 2);
+  EXPECT_FLOAT_EQ(s->mesh().vertices()[0].position.x, s->mesh().vertices()[12].position.x + 1);
+}
+
+TEST_F(Texts, CharacterUnderAPointFindsTheLinkSpan) {
+  // What a clickable-word component does: walk the records to the character under a point.
+  const std::string s = "Tap <color=blue>here</color> to continue";
+  Text* t = MakeText("T", {1000, 100}, s, 40);
+  t->Rebuild();
+  TextGenerator& gen = t->cachedTextGenerator();
+  float u = 1 / t->pixelsPerUnit();
+  auto indexAt = [&](Vector2 p) {
+    for (int i = 0; i < gen.characterCount(); ++i) {
+      const UICharInfo& c = gen.characters()[i];
+      if (c.cursorPos.x * u <= p.x && p.x < (c.cursorPos.x + c.charWidth) * u &&
+          c.cursorPos.y * u - t->fontSize() * u <= p.y && p.y < c.cursorPos.y * u) {
+        return i;
+      }
+    }
+    return -1;
+  };
+  const UICharInfo& h = gen.characters()[16];  // 'h' of "here"
+  EXPECT_EQ(indexAt({h.cursorPos.x + 2, h.cursorPos.y - 10}), 16);
+  const UICharInfo& tap = gen.characters()[1];
+  EXPECT_EQ(indexAt({tap.cursorPos.x + 1, tap.cursorPos.y - 10}), 1);
+  EXPECT_EQ(indexAt({0, 1000}), -1);
+}
+
+}  // namespace
+}  // namespace uitest
