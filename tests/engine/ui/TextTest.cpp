@@ -40,9 +40,9 @@ TEST_F(Texts, GlyphQuadsRunTopLeftTopRightBottomRightBottomLeft) {
 }
 
 TEST_F(Texts, PreferredSizesOfFixedStrings) {
-  TTF_Font* font =
-      Text::defaultFont() ? Font::Load(FontPath("DejaVuSans.ttf"), 40)->native() : nullptr;
-  ASSERT_NE(font, nullptr);
+  std::shared_ptr<Font> face = Font::Load(FontPath("DejaVuSans.ttf"), 40);
+  ASSERT_NE(face, nullptr);
+  TTF_Font* font = face->native();
   struct Case {
     const char* text;
     float spacing;
