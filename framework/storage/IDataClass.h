@@ -1,0 +1,88 @@
+#pragma once
+// A save record: every piece of player state that outlives a run is an object of a class
+// derived from IDataClass. A record knows nothing about files; its handler
+// (DataClassHandler<T>) loads it once, writes it whenever it is dirty, and offers it to the
+// cloud save.
+//
+// A record class:
+//  - derives from IDataClass and has a constructor without arguments;
+//  - lists its saved members once, in order, in a static DescribeJson (base/Json.h); the dirty
+//    flag is not among them and is never saved;
+//  - names itself for its default file name: static constexpr const char* kClassFullName =
+//    "MainGame.GameData" (namespace, ".", class name);
+//  - calls SetDataDirty() in every operation that changes a saved value.
+//
+//   struct AdData : TesselFramework::IDataClass {
+//     static constexpr const char* kClassFullName = "MainGame.AdData";
+//     int watched = 0;
+//     void AddWatched() { ++watched; SetDataDirty(); }
+//     static void DescribeJson(base::JsonFields<AdData>& f) { f.Field("watched", &AdData::watched);
+//     } std::string ToString() const override { return DescribeFields(*this); }
+//   };
+//
+// Main thread only.
+#include <concepts>
+#include <string>
+#include <type_traits>
+
+#include "base/Json.h"
+
+namespace TesselFramework {
+
+class DataDirtyRecorder {
+ public:
+  void SetIsDirty(bool dirty) { m_IsDirty = dirty; }
+  bool GetIsDirty() const { return m_IsDirty; }
+
+ private:
+  bool m_IsDirty = false;
+};
+
+class IDataClass {
+ public:
+  IDataClass() = default;
+  IDataClass(const IDataClass&) = default;
+  IDataClass(IDataClass&&) = default;
+  IDataClass& operator=(const IDataClass&) = default;
+  IDataClass& operator=(IDataClass&&) = default;
+  virtual ~IDataClass() = default;
+
+  // For diagnostics: every saved member as "[name=...,value=...]", in order (see
+  // DescribeFields). Empty in the base class.
+  virtual std::string ToString() const { return {}; }
+  // Fills a freshly made record with its starting values.
+  virtual void InitWithDefaultData() {}
+  // Called once when the local date changes; records reset their per-day counters here.
+  virtual void RefreshDataByDay() {}
+  // Called after the handler has a record, read from the file or newly made.
+  virtual void OnDataLoadFinish() {}
+
+  bool isDirty() const { return m_DirtyRecorder.GetIsDirty(); }
+  // The one way a record asks to be written.
+  void SetDataDirty() { m_DirtyRecorder.SetIsDirty(true); }
+  // Only the handler calls this, after a successful write.
+  void ResetDataDirty() { m_DirtyRecorder.SetIsDirty(false); }
+
+  // The saved members of a record as "[name={0},value={1}]" each, concatenated: texts as they
+  // are, other values as their JSON text.
+  template <class T>
+  static std::string DescribeFields(const T& record) {
+    return DescribeJsonFields(base::ToJsonValue(record));
+  }
+
+ protected:
+  DataDirtyRecorder m_DirtyRecorder;
+
+ private:
+  static std::string DescribeJsonFields(const base::Json& object);
+};
+
+// What DataClassHandler<T> needs of a record class.
+template <class T>
+concept DataClassRecord = std::derived_from<T, IDataClass> && std::default_initializable<T> &&
+    requires(base::JsonFields<T>& fields) {
+  T::DescribeJson(fields);
+  { T::kClassFullName } -> std::convertible_to<const char*>;
+};
+
+}  // namespace TesselFramework
