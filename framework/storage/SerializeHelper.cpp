@@ -1,13 +1,15 @@
 #include "framework/storage/SerializeHelper.h"
 
-#include <unicode/unistr.h>
-
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "base/DebugLog.h"
+#include "base/Utf16.h"
 #include "framework/logging/Log.h"
+#include "framework/storage/CipherSettings.h"
+#include "framework/storage/EncryptUtil.h"
 #include "framework/storage/IOHelper.h"
 #include "framework/storage/NrbfReader.h"
 #include "framework/storage/NrbfWriter.h"
@@ -23,17 +25,15 @@ std::string SerializeHelper::GetSaveDirectory() {
 }
 
 int32_t SerializeHelper::GetNameHash(std::string_view name) {
-  const icu::UnicodeString units = icu::UnicodeString::fromUTF8(
-      icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
+  const std::u16string units = base::ToUtf16(name);
   uint32_t h1 = 5381;
   uint32_t h2 = 5381;
-  const int32_t length = units.length();
-  for (int32_t i = 0; i < length; i += 2) {
-    const char16_t c = units.charAt(i);
+  for (size_t i = 0; i < units.size(); i += 2) {
+    const char16_t c = units[i];
     if (c == 0) break;
     h1 = (h1 * 33u) ^ c;
-    if (i + 1 >= length) break;
-    const char16_t d = units.charAt(i + 1);
+    if (i + 1 >= units.size()) break;
+    const char16_t d = units[i + 1];
     if (d == 0) break;
     h2 = (h2 * 33u) ^ d;
   }
@@ -43,6 +43,70 @@ int32_t SerializeHelper::GetNameHash(std::string_view name) {
 std::string SerializeHelper::GetDefaultFileName(std::string_view classFullName, bool encry) {
   if (!encry) return std::string(classFullName);
   return std::to_string(GetNameHash(classFullName));
+}
+
+std::string SerializeHelper::EncodeBody(const std::string& json, bool encry) {
+  if (!encry || json.empty()) return json;
+  return EncryptUtil::AesStr(json, CipherSettings::saveFileKey(), CipherSettings::saveFileIv());
+}
+
+std::optional<std::string> SerializeHelper::DecodeBody(std::string body, bool encry) {
+  if (body.empty()) return std::nullopt;
+  if (!encry) return body;
+  try {
+    return EncryptUtil::UnAesStr(body, CipherSettings::saveFileKey(), CipherSettings::saveFileIv());
+  } catch (const std::exception& e) {
+    base::DebugLogError(std::string("deserialize json error:") + e.what());
+  }
+  return std::nullopt;
+}
+
+bool SerializeHelper::WriteBody(std::string_view path, const std::string& json, bool encry) {
+  try {
+    if (json.empty()) return false;
+    const std::string body = EncodeBody(json, encry);
+    if (body.empty()) return false;
+    return IOHelper::WriteFile(path, body);
+  } catch (const std::exception& e) {
+    base::DebugLogError(std::string("serialize json error:") + e.what());
+  }
+  return false;
+}
+
+std::optional<std::string> SerializeHelper::ReadBody(std::string_view path, bool encry) {
+  if (path.empty()) {
+    Log::w("DeserializeJson Without Valid Path.");
+    return std::nullopt;
+  }
+  if (!IOHelper::IsFileExist(path)) return std::nullopt;
+  std::optional<std::string> body;
+  try {
+    body = IOHelper::ReadFile(path);
+  } catch (const std::exception& e) {
+    base::DebugLogError(std::string("deserialize json error:") + e.what());
+    return std::nullopt;
+  }
+  if (!body) return std::nullopt;
+  return DecodeBody(std::move(*body), encry);
+}
+
+std::optional<std::string> SerializeHelper::ReadBody(std::unique_ptr<std::istream> stream,
+                                                     bool encry) {
+  if (stream == nullptr) {
+    Log::w("DeserializeJson stream is null");
+    return std::nullopt;
+  }
+  std::string body((std::istreambuf_iterator<char>(*stream)), std::istreambuf_iterator<char>());
+  const bool failed = stream->bad();
+  stream.reset();
+  if (failed) {
+    Log::w("DeserializeJson stream read failed");
+    return std::nullopt;
+  }
+  if (body.empty()) return std::nullopt;
+  std::optional<std::string> json = DecodeBody(std::move(body), encry);
+  if (!json) Log::w("DeserializeJson stream failed");
+  return json;
 }
 
 std::optional<NrbfGraph> SerializeHelper::DeserializeBinary(std::unique_ptr<std::istream> stream) {
