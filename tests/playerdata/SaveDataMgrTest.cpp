@@ -65,7 +65,8 @@ class SaveDataMgrTest : public TesselFramework::testing::FrameworkFixture {
 TEST_F(SaveDataMgrTest, DrivesEachHandlerInOrderAndKeepsThem) {
   auto& english = mgr_->AddHandler<LevelData>(
       {.fileName = "en_level", .netDataKey = "m_SaveProgressData_English_Handler"});
-  auto& robots = mgr_->AddHandler<RobotData>({.fileName = "tournament_robots", .encry = false});
+  auto& robots = mgr_->AddHandler<RobotData>(
+      {.fileName = "tournament_robots", .encry = false, .netDataKey = {}});
   auto& spanish = mgr_->AddHandler<LevelData>(
       {.fileName = "es_level", .netDataKey = "m_SaveProgressData_Spanish_Handler"});
 
