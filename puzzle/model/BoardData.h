@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
+
 namespace Model::Board {
 
 struct BoardData {
@@ -24,6 +26,13 @@ struct BoardData {
   // For log lines: "rows,cols," then every cell from row 0 upward, each as its letter or "-"
   // followed by ":", the last ":" dropped. 2 x 2 with A, empty / B, C reads "2,2,A:-:B:C".
   std::string ToString() const;
+
+  // {"rows":2,"cols":2,"board":[["A","\u0000"],["B","C"]]}, bottom row first.
+  static void DescribeJson(base::JsonFields<BoardData>& f) {
+    f.Field("rows", &BoardData::rows);
+    f.Field("cols", &BoardData::cols);
+    f.Field("board", &BoardData::board);
+  }
 };
 
 }  // namespace Model::Board

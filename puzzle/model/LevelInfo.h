@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
+
 namespace Model {
 
 struct LevelInfo {
@@ -11,6 +13,13 @@ struct LevelInfo {
   int32_t uniqueId = 0;            // the content's own id, reported with analytics events
   std::string title;               // becomes the progress's `topic`
   std::vector<std::string> words;  // in word-list order
+
+  static void DescribeJson(base::JsonFields<LevelInfo>& f) {
+    f.Field("levelNumber", &LevelInfo::levelNumber);
+    f.Field("uniqueId", &LevelInfo::uniqueId);
+    f.Field("title", &LevelInfo::title);
+    f.Field("words", &LevelInfo::words);
+  }
 };
 
 }  // namespace Model

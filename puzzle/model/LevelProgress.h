@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/Json.h"
 #include "puzzle/model/BoardData.h"
 #include "puzzle/model/SelectableWord.h"
 #include "puzzle/model/WordLineObjData.h"
@@ -48,6 +49,39 @@ class LevelProgress {
   std::vector<MainGame::WordLineObjData> stampTickets;
   std::vector<std::string> beeWords;  // words carrying a bee coin
   std::vector<MainGame::WordLineObjData> wordLineObjs;
+
+  // Stored inside the save records: the fields above in this order; the caches are not.
+  static void DescribeJson(base::JsonFields<LevelProgress>& f) {
+    f.Field("level", &LevelProgress::level);
+    f.Field("topic", &LevelProgress::topic);
+    f.Field("words", &LevelProgress::words);
+    f.Field("findWords", &LevelProgress::findWords);
+    f.Field("findExtraWords", &LevelProgress::findExtraWords);
+    f.Field("tileHints", &LevelProgress::tileHints);
+    f.Field("tipsWords", &LevelProgress::tipsWords);
+    f.Field("board", &LevelProgress::board);
+    f.Field("lightningTiles", &LevelProgress::lightningTiles);
+    f.Field("startFreeDegree", &LevelProgress::startFreeDegree);
+    f.Field("totalFreeDegree", &LevelProgress::totalFreeDegree);
+    f.Field("shuffleCount", &LevelProgress::shuffleCount);
+    f.Field("searchCount", &LevelProgress::searchCount);
+    f.Field("hintCount", &LevelProgress::hintCount);
+    f.Field("tipCount", &LevelProgress::tipCount);
+    f.Field("startVerticalWords", &LevelProgress::startVerticalWords);
+    f.Field("startHorizontalWords", &LevelProgress::startHorizontalWords);
+    f.Field("startForwardWords", &LevelProgress::startForwardWords);
+    f.Field("startReverseWords", &LevelProgress::startReverseWords);
+    f.Field("comboMax", &LevelProgress::comboMax);
+    f.Field("isDc", &LevelProgress::isDc);
+    f.Field("dcDate", &LevelProgress::dcDate);
+    f.Field("topicWords", &LevelProgress::topicWords);
+    f.Field("titleWord", &LevelProgress::titleWord);
+    f.Field("showedFreeSearch", &LevelProgress::showedFreeSearch);
+    f.Field("stampTicket", &LevelProgress::stampTicket);
+    f.Field("stampTickets", &LevelProgress::stampTickets);
+    f.Field("beeWords", &LevelProgress::beeWords);
+    f.Field("wordLineObjs", &LevelProgress::wordLineObjs);
+  }
 
   // --- Operations ---
   // Back to a fresh level: everything empty, none or 0, `comboMax` 1 and `dcDate` today.

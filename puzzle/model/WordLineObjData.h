@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Json.h"
+
 namespace MainGame {
 
 struct WordLineObjData {
@@ -12,6 +14,12 @@ struct WordLineObjData {
 
   // For log lines: "wordLine data:{word},{index}".
   std::string ToString() const { return "wordLine data:" + word + "," + std::to_string(index); }
+
+  static void DescribeJson(base::JsonFields<WordLineObjData>& f) {
+    f.Field("type", &WordLineObjData::type);
+    f.Field("word", &WordLineObjData::word);
+    f.Field("index", &WordLineObjData::index);
+  }
 
   friend bool operator==(const WordLineObjData&, const WordLineObjData&) = default;
 };
