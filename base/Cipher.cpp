@@ -10,13 +10,14 @@ namespace {
 
 // DES lives in OpenSSL's legacy provider; loading a provider switches off the automatic
 // default one, so both are loaded.
+struct Providers {
+  OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+  OSSL_PROVIDER* standard = OSSL_PROVIDER_load(nullptr, "default");
+};
+
 bool LegacyAvailable() {
-  static bool available = [] {
-    OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(nullptr, "legacy");
-    OSSL_PROVIDER_load(nullptr, "default");
-    return legacy != nullptr;
-  }();
-  return available;
+  static const Providers providers;  // kept for the whole run
+  return providers.legacy != nullptr;
 }
 
 const EVP_CIPHER* Select(const CipherSpec& spec, size_t keyLength, std::string& error) {

@@ -66,9 +66,12 @@ int64_t ReadSigned(const Json& json, int64_t min, int64_t max) {
   if (json.is_number_float()) {
     const double v = json.get<double>();
     if (!std::isfinite(v) || v != std::floor(v)) throw JsonReadError("expected an integer");
-    return check(
-        v >= static_cast<double>(min) && v <= static_cast<double>(max) && v < 9223372036854775808.0,
-        static_cast<int64_t>(v));
+    // The range first: converting a double beyond it is undefined.
+    if (!(v >= static_cast<double>(min) && v <= static_cast<double>(max) &&
+          v < 9223372036854775808.0)) {
+      throw JsonReadError("integer out of range");
+    }
+    return static_cast<int64_t>(v);
   }
   if (json.is_boolean()) return check(max >= 1, json.get<bool>() ? 1 : 0);
   if (json.is_string()) {
@@ -97,8 +100,10 @@ uint64_t ReadUnsigned(const Json& json, uint64_t max) {
   if (json.is_number_float()) {
     const double v = json.get<double>();
     if (!std::isfinite(v) || v != std::floor(v)) throw JsonReadError("expected an integer");
-    return check(v >= 0 && v < 18446744073709551616.0 && v <= static_cast<double>(max),
-                 static_cast<uint64_t>(v));
+    if (!(v >= 0 && v < 18446744073709551616.0 && v <= static_cast<double>(max))) {
+      throw JsonReadError("integer out of range");
+    }
+    return static_cast<uint64_t>(v);
   }
   if (json.is_boolean()) return json.get<bool>() ? 1 : 0;
   if (json.is_string()) {

@@ -737,10 +737,8 @@ bool ParseNumber(std::string_view text, NumberStyles styles, Parsed& number) {
     ++p;
   }
   if ((state & kParens) != 0) return false;
-  if (number.digits.empty()) {
-    number.scale = 0;
-    if ((state & kDecimal) == 0) number.negative = false;
-  }
+  // A zero keeps its sign: "-0" reads as the double -0.0 (integers ignore it).
+  if (number.digits.empty()) number.scale = 0;
   return true;
 }
 

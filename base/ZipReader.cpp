@@ -26,6 +26,7 @@ uLong ZCALLBACK MemoryRead(voidpf, voidpf stream, void* buffer, uLong size) {
   auto* cursor = static_cast<MemoryCursor*>(stream);
   const uint64_t available = cursor->data->size() - cursor->position;
   const uint64_t count = size < available ? size : available;
+  if (count == 0) return 0;
   std::memcpy(buffer, cursor->data->data() + cursor->position, count);
   cursor->position += count;
   return static_cast<uLong>(count);

@@ -2,7 +2,8 @@
 
 add_library(wordgame_options INTERFACE)
 target_compile_options(wordgame_options INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
   $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 target_include_directories(wordgame_options INTERFACE ${PROJECT_SOURCE_DIR})
 # The version code grows with every release: major * 10000 + minor * 100 + patch.

@@ -200,6 +200,9 @@ TEST(Json, TopLevelValuesAndSpecialNumbers) {
   EXPECT_EQ(base::ToJson(byDate), R"({"2024-01-02T00:00:00":1})");
   EXPECT_EQ(base::FromJson<uint64_t>("18446744073709551615"), UINT64_MAX);
   EXPECT_FALSE(base::FromJson<uint64_t>("-1"));
+  EXPECT_FALSE(base::FromJson<uint64_t>("18893488147419103230"));  // beyond 64 bits: a double
+  EXPECT_FALSE(base::FromJson<int64_t>("-1e19"));
+  EXPECT_EQ(base::FromJson<int64_t>("-9.2233720368547758e18"), INT64_MIN);
   EXPECT_EQ(base::FromJson<base::TimeSpan>("\"1.02:03:04.5\""), base::TimeSpan(1, 2, 3, 4, 500));
   EXPECT_EQ(base::ToJson(std::string("bad\xFF")), "\"bad\xEF\xBF\xBD\"");
 }

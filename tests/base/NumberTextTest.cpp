@@ -178,6 +178,7 @@ TEST(NumberText, ParsingWithStyles) {
   // More digits than a double holds still round correctly.
   EXPECT_EQ(*base::ParseDouble("0." + std::string(900, '3')), 1.0 / 3);
   EXPECT_EQ(*base::ParseDouble("1" + std::string(850, '0') + "1e-851"), 1.0);
+  EXPECT_TRUE(std::signbit(*base::ParseDouble("-0")));  // reads back the round-trip text of -0.0
   EXPECT_FALSE(base::ParseFloat("1e39"));
   EXPECT_EQ(*base::ParseFloat("0.1"), 0.1f);
 }
