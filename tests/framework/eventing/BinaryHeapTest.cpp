@@ -58,7 +58,9 @@ TEST_F(BinaryHeapTest, GrowthRule) {
   for (int i = 0; i < 437; ++i) {
     heap.Insert(Make(static_cast<float>(i)));
     if (heap.Capacity() != sizes.back()) sizes.push_back(heap.Capacity());
-    if (i == 8) EXPECT_EQ(heap.Capacity(), 10) << "10 slots hold 9 elements";
+    if (i == 8) {
+      EXPECT_EQ(heap.Capacity(), 10) << "10 slots hold 9 elements";
+    }
   }
   EXPECT_EQ(sizes, (std::vector<int32_t>{10, 16, 26, 42, 67, 107, 171, 274, 438}));
 
