@@ -69,7 +69,8 @@ TEST_F(AudioTest, LengthsComeFromTheFiles) {
   std::string path = (dir / "btn_click.wav").string();
   {
     std::ofstream out(path, std::ios::binary);
-    const auto& bytes = AudioClip::Silence("x", 0.25, 8000, 2)->bytes();
+    auto quarter = AudioClip::Silence("x", 0.25, 8000, 2);
+    const auto& bytes = quarter->bytes();
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
   }
