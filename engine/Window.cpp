@@ -11,12 +11,43 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/SdlRenderDevice.h"
+#include "engine/ui/UIInput.h"
 
 namespace engine {
 namespace {
 
 constexpr int kReferenceWidth = 1080;
 constexpr int kReferenceHeight = 1920;
+
+// Editing keys go to the UI's text fields, repeats included; true when the key was one.
+bool QueueEditKey(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_BACKSPACE:
+      UIInput::QueueEditKey(EditKey::Backspace);
+      return true;
+    case SDLK_DELETE:
+      UIInput::QueueEditKey(EditKey::Delete);
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      UIInput::QueueEditKey(EditKey::Return);
+      return true;
+    case SDLK_LEFT:
+      UIInput::QueueEditKey(EditKey::Left);
+      return true;
+    case SDLK_RIGHT:
+      UIInput::QueueEditKey(EditKey::Right);
+      return true;
+    case SDLK_HOME:
+      UIInput::QueueEditKey(EditKey::Home);
+      return true;
+    case SDLK_END:
+      UIInput::QueueEditKey(EditKey::End);
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -158,7 +189,14 @@ void Window::Handle(const SDL_Event& e) {
       }
       break;
     }
+    case SDL_TEXTINPUT:
+      UIInput::QueueText(e.text.text);
+      break;
+    case SDL_MOUSEWHEEL:
+      UIInput::QueueScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+      break;
     case SDL_KEYDOWN: {
+      if (QueueEditKey(e.key.keysym.sym)) break;
       if (e.key.repeat) break;
       SDL_Keycode k = e.key.keysym.sym;
       if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {

@@ -20,7 +20,9 @@
 #include "engine/ui/MaterialEffects.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/SortedRenderer.h"
+#include "engine/ui/UIInput.h"
 
 namespace engine {
 namespace {
@@ -101,6 +103,10 @@ UISystem::~UISystem() = default;
 
 void UISystem::Attach() {
   Engine* engine = Engine::Current();
+  UIInput::Reset();
+  // After the window's and the scripts' input hooks have queued this frame's input.
+  textHook_ = engine->AddHook(
+      FramePhase::Input, [] { UIInput::BeginFrame(); }, 1000);
   inputHook_ = engine->AddHook(
       FramePhase::Update,
       [] {
@@ -478,7 +484,16 @@ void UISystem::EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op) {
                     mesh.indices().data(), mesh.currentIndexCount());
 }
 
-// --- cross-fades -----------------------------------------------------------------------------
+// --- cross-fades and widget states ------------------------------------------------------------
+
+void UISystem::UpdateSelectables() {
+  std::vector<Ref<Selectable>> all(Selectable::allSelectables().begin(),
+                                   Selectable::allSelectables().end());
+  for (const Ref<Selectable>& ref : all) {
+    Selectable* s = ref.get();
+    if (s && s->gameObject()) s->UpdateState();
+  }
+}
 
 void UISystem::AddFade(Graphic* graphic) {
   for (const Ref<Graphic>& f : fades_) {

@@ -1,8 +1,9 @@
 #pragma once
 // UISystem: the toolkit's part of the frame, attached to the current engine on first use.
 //
+//   Input (last)                 typed text and wheel movement become this frame's (UIInput).
 //   Update (before behaviours)  the event system turns this frame's input into UI events.
-//   LateUpdate (after)           cross-fades of graphics advance.
+//   LateUpdate (after)           cross-fades of graphics advance; widgets show their state.
 //   Layout                       canvas scalers, root canvases sized to the screen, the layout
 //                                pass, then every canvas is walked in drawing order: meshes are
 //                                rebuilt where needed, depths and culling are set.
@@ -106,8 +107,9 @@ class UISystem {
   void Render(DrawList& list);
   void EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op);
   void TickFades();
+  void UpdateSelectables();
 
-  HookHandle inputHook_, fadeHook_, layoutHook_, renderHook_;
+  HookHandle textHook_, inputHook_, fadeHook_, layoutHook_, renderHook_;
   std::vector<Unit> units_;
   std::vector<Ref<Graphic>> fades_;
   std::vector<Vertex> scratch_;

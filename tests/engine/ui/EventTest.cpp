@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "tests/engine/ui/UIFixture.h"
+
+namespace uitest {
+namespace {
+
+// Notes every pointer event it receives as "<name>.<event>".
+class Probe : public Cloneable<Probe, UIBehaviour>,
+              public IPointerEnterHandler,
+              public IPointerExitHandler,
+              public IPointerDownHandler,
+              public IPointerUpHandler,
+              public IPointerClickHandler,
+              public IBeginDragHandler,
+              public IDragHandler,
+              public IEndDragHandler {
+ public:
+  explicit Probe(std::vector<std::string>* log) : log_(log) {}
+  void OnPointerEnter(PointerEventData&) override { Note("enter"); }
+  void OnPointerExit(PointerEventData&) override { Note("exit"); }
+  void OnPointerDown(PointerEventData&) override { Note("down"); }
+  void OnPointerUp(PointerEventData&) override { Note("up"); }
+  void OnPointerClick(PointerEventData&) override { Note("click"); }
+  void OnBeginDrag(PointerEventData&) override { Note("begin"); }
+  void OnDrag(PointerEventData&) override { Note("drag"); }
+  void OnEndDrag(PointerEventData&) override { Note("end"); }
+
+ private:
+  void Note(const char* what) { log_->push_back(name() + "." + what); }
+  std::vector<std::string>* log_;
+};
+
+class Events : public UIFixture {
+ protected:
+  Events() {
+    canvas->gameObject()->AddComponent<GraphicRaycaster>();
+    system = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    Frame();
+  }
+  // Screen point of a local point of the canvas (its centre is the screen's).
+  static Vector2 At(float x, float y) { return {540 + x, 960 + y}; }
+  void Tap(Vector2 p) {
+    Input::QueuePointerDown(p);
+    Frame();
+    Input::QueuePointerUp(p);
+    Frame();
+  }
+  void Drag(Vector2 from, Vector2 to, int steps = 4) {
+    Input::QueuePointerDown(from);
+    Frame();
+    for (int i = 1; i <= steps; ++i) {
+      Input::QueuePointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / steps));
+      Frame();
+    }
+    Input::QueuePointerUp(to);
+    Frame();
+  }
+  std::vector<std::string> Hits(Vector2 p) {
+    PointerEventData data(system);
+    data.position = p;
+    std::vector<RaycastResult> results;
+    system->RaycastAll(data, results);
+    std::vector<std::string> names;
+    for (const RaycastResult& r : results)
+      names.push_back(r.gameObject->name());
+    return names;
+  }
+  GameObject* Box(const char* name, Vector2 size, Transform* parent = nullptr) {
+    GameObject* go = Make(name, size, parent);
+    go->AddComponent<Image>();
+    return go;
+  }
+
+  EventSystem* system = nullptr;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(Events, RaycastsGoFromTheTopCanvasDownAndHonourFlags) {
+  Box("Back", {400, 400});
+  GameObject* front = Box("Front", {200, 200});
+  Box("Untargeted", {100, 100})->GetComponent<Image>()->set_raycastTarget(false);
+
+  GameObject* popup = Make("Popup", {300, 300});
+  auto* popupCanvas = popup->AddComponent<Canvas>();
+  popupCanvas->set_overrideSorting(true);
+  popupCanvas->set_sortingOrder(5);
+  popup->AddComponent<GraphicRaycaster>();
+  Box("PopupBox", {50, 50}, popup->transform());
+
+  // A nested canvas without a raycaster of its own is not hit.
+  GameObject* silent = Make("Silent", {300, 300});
+  silent->AddComponent<Canvas>();
+  Box("SilentBox", {50, 50}, silent->transform());
+  Frame();
+
+  EXPECT_EQ(Hits(At(0, 0)), (Names{"PopupBox", "Front", "Back"}));
+  EXPECT_EQ(Hits(At(150, 0)), (Names{"Back"}));
+
+  // Sorting order beats hierarchy: the popup drops below the root canvas.
+  popupCanvas->set_sortingOrder(-1);
+  EXPECT_EQ(Hits(At(0, 0)), (Names{"Front", "Back", "PopupBox"}));
+
+  // A canvas group that does not block lets hits through; a disabled raycaster finds nothing.
+  front->AddComponent<CanvasGroup>()->set_blocksRaycasts(false);
+  popup->GetComponent<GraphicRaycaster>()->set_enabled(false);
+  EXPECT_EQ(Hits(At(0, 0)), (Names{"Back"}));
+}
+
+TEST_F(Events, MasksLimitHitsToTheirRectangle) {
+  GameObject* view = Box("View", {200, 200});
+  view->AddComponent<RectMask2D>();
+  GameObject* item = Box("Item", {400, 100}, view->transform());
+  (void)item;
+  Frame();
+  EXPECT_EQ(Hits(At(50, 0)), (Names{"Item", "View"}));
+  EXPECT_EQ(Hits(At(150, 0)), (Names{}));
+}
+
+TEST_F(Events, ClickGoesToTheFirstHandlerUpAndNotAfterADrag) {
+  GameObject* button = Box("Button", {300, 300});
+  button->AddComponent<Probe>(&log);
+  Box("Label", {100, 100}, button->transform());  // no handler: events go up to Button
+  Frame();
+
+  Tap(At(0, 0));
+  EXPECT_EQ(log,
+            (Names{"Button.enter", "Button.down", "Button.up", "Button.click", "Button.exit"}));
+
+  // Moving less than the threshold is still a click; more is a drag and cancels it.
+  log.clear();
+  Drag(At(0, 0), At(8, 0));
+  EXPECT_EQ(log.back(), "Button.exit");
+  EXPECT_NE(std::find(log.begin(), log.end(), "Button.click"), log.end());
+  EXPECT_EQ(std::find(log.begin(), log.end(), "Button.begin"), log.end());
+
+  log.clear();
+  Drag(At(0, 0), At(60, 0));
+  EXPECT_EQ(std::find(log.begin(), log.end(), "Button.click"), log.end());
+  ASSERT_NE(std::find(log.begin(), log.end(), "Button.begin"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "Button.end"), log.end());
+
+  // A larger threshold (set from the screen's density by the game) keeps that a click.
+  system->set_pixelDragThreshold(100);
+  log.clear();
+  Drag(At(0, 0), At(60, 0));
+  EXPECT_NE(std::find(log.begin(), log.end(), "Button.click"), log.end());
+
+  // Released elsewhere: no click.
+  log.clear();
+  Input::QueuePointerDown(At(0, 0));
+  Frame();
+  Input::QueuePointerUp(At(400, 400));
+  Frame();
+  EXPECT_EQ(std::find(log.begin(), log.end(), "Button.click"), log.end());
+}
+
+TEST_F(Events, ButtonsInAScrollViewClickOrScroll) {
+  GameObject* view = Box("View", {400, 400});
+  view->AddComponent<RectMask2D>();
+  GameObject* content = Make("Content", {400, 1200}, view->transform());
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->set_content(content->rectTransform());
+  scroll->set_horizontal(false);
+  GameObject* b = Box("Item", {300, 100}, content->transform());
+  auto* button = b->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick().AddListener([&] { ++clicks; });
+  Frame();
+
+  Tap(At(0, 0));
+  EXPECT_EQ(clicks, 1);
+  Drag(At(0, 0), At(0, 100));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_GT(content->rectTransform()->anchoredPosition().y, 50);
+
+  // Not interactable (directly or through a canvas group): no clicks.
+  scroll->StopMovement();
+  content->rectTransform()->set_anchoredPosition({0, 0});
+  Frame();
+  view->AddComponent<CanvasGroup>()->set_interactable(false);
+  Tap(At(0, 0));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+}
+
+}  // namespace
+}  // namespace uitest
