@@ -1,27 +1,37 @@
 #pragma once
 // LayoutRebuilder: runs the rectangle layout (layout groups, size fitters, aspect fitters).
 //
-// The frame's layout pass lays out every tree that holds a layout controller, after all scene
-// code has run, so sizes set in Update show in the same frame's drawing. Code that needs the
-// result earlier (to read a preferred size right after changing a text) calls
+// The frame's layout pass lays out every tree that holds an enabled layout controller, after all
+// scene code has run, so sizes set in Update show in the same frame's drawing; trees whose
+// inputs did not change end up with the same sizes (nothing is written then). Code that needs a
+// result earlier (a preferred size right after changing a text) calls
 // ForceRebuildLayoutImmediate on the rectangle.
 //
-// Order of one rebuild of a layout root: preferred sizes horizontally (children first), widths
-// (parents first), then the same vertically, so heights can follow from widths (wrapped text).
+// One rebuild of a tree: layout sizes horizontally (children before parents), widths (parents
+// before children; self controllers before groups on one object), then the same vertically, so
+// heights can follow from widths (wrapped text). A tree's root is the top of an unbroken chain
+// of layout groups above a controller.
+#include <vector>
+
 #include "engine/RectTransform.h"
 
 namespace engine {
 
+class Component;
+
 class LayoutRebuilder {
  public:
-  // Lays out the tree that rect belongs to (from its top-most layout group ancestor) now.
+  // Lays out rect and everything below it now.
   static void ForceRebuildLayoutImmediate(RectTransform* rect);
-  // Asks for a rebuild in this frame's layout pass. The pass lays everything out every frame;
-  // this remains for callers that state the intent.
+  // Kept for callers that state the intent; the frame's pass lays everything out anyway.
   static void MarkLayoutForRebuild(RectTransform* rect);
 
-  // The frame's pass over every layout root; called by the UI system.
+  // The frame's pass over every layout root; the UI system calls it.
   static void RebuildAll();
+
+  // Layout controllers register themselves so the frame's pass finds them.
+  static void RegisterController(Component* controller);
+  static void UnregisterController(Component* controller);
 };
 
 }  // namespace engine

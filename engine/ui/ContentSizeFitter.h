@@ -1,0 +1,33 @@
+#pragma once
+// ContentSizeFitter: sizes its own rectangle to its layout size (minimum or preferred) along
+// each axis, keeping its anchors: a text that grows with its string, a list that grows with
+// its items.
+#include "engine/ui/LayoutElementInterfaces.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+class ContentSizeFitter : public Cloneable<ContentSizeFitter, UIBehaviour>,
+                          public ILayoutSelfController {
+ public:
+  enum class FitMode : int { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
+
+  ContentSizeFitter();
+  ContentSizeFitter(const ContentSizeFitter& other);
+  ~ContentSizeFitter() override;
+
+  FitMode horizontalFit() const { return horizontalFit_; }
+  void set_horizontalFit(FitMode value) { horizontalFit_ = value; }
+  FitMode verticalFit() const { return verticalFit_; }
+  void set_verticalFit(FitMode value) { verticalFit_ = value; }
+
+  void SetLayoutHorizontal() override { Fit(0); }
+  void SetLayoutVertical() override { Fit(1); }
+
+ private:
+  void Fit(int axis);
+  FitMode horizontalFit_ = FitMode::Unconstrained;
+  FitMode verticalFit_ = FitMode::Unconstrained;
+};
+
+}  // namespace engine
