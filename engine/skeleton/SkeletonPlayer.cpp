@@ -1,0 +1,48 @@
+#include "engine/skeleton/SkeletonPlayer.h"
+
+namespace engine {
+
+bool SkeletonPlayer::Initialize(const std::shared_ptr<SkeletonDataAsset>& asset,
+                                const std::string& skin, const std::string& animation, bool loop) {
+  Clear();
+  if (!asset) return false;
+  skeleton_ = std::make_unique<Skeleton>(asset->data());
+  state_ = std::make_unique<AnimationState>(asset->stateData());
+  if (!skin.empty()) skeleton_->SetSkin(skin);
+  if (!animation.empty()) state_->SetAnimation(0, animation, loop);
+  Update(0);
+  return true;
+}
+
+void SkeletonPlayer::Clear() {
+  state_.reset();
+  skeleton_.reset();
+}
+
+void SkeletonPlayer::Update(float delta) {
+  if (!skeleton_) return;
+  state_->Update(delta);
+  if (!skeleton_) return;  // a callback cleared it
+  state_->Apply(*skeleton_);
+  skeleton_->UpdateWorldTransform();
+}
+
+void CollectQuads(const Skeleton& skeleton, Color tint, std::vector<SkeletonQuad>& out) {
+  Color base = skeleton.color * tint;
+  for (const Slot& slot : skeleton.slots()) {
+    const RegionAttachment* a = slot.attachment();
+    if (!a) continue;
+    Color c = base * slot.color * a->color;
+    if (c.a <= 0) continue;
+    SkeletonQuad q;
+    Vector2 local[4];
+    a->LocalCorners(local);
+    for (int i = 0; i < 4; ++i)
+      q.corners[i] = slot.bone().LocalToWorld(local[i]);
+    q.color = c;
+    q.region = &a->region;
+    out.push_back(q);
+  }
+}
+
+}  // namespace engine

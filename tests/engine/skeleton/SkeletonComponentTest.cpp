@@ -1,0 +1,89 @@
+// The skeleton components: the UI graphic in a canvas and the world renderer, frame by frame.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/Instantiate.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "tests/engine/skeleton/SkeletonFixture.h"
+#include "tests/engine/ui/UIFixture.h"
+
+namespace enginetest {
+namespace {
+
+using namespace engine;
+
+class SkeletonComponentTest : public uitest::UIFixture {
+ protected:
+  std::shared_ptr<SkeletonDataAsset> asset = LoadBox();
+};
+
+TEST_F(SkeletonComponentTest, TheGraphicDrawsItsSlotsAndFollowsTheAnimation) {
+  ASSERT_TRUE(asset);
+  SkeletonGraphic* g = SkeletonGraphic::Create(asset, canvas->transform());
+  g->initialSkinName = "blue";
+  g->Initialize(true);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(g->mesh().currentVertCount(), 8);  // body and lid
+  ASSERT_TRUE(g->mainTexture());
+
+  std::vector<std::string> calls;
+  auto entry = g->animationState()->SetAnimation(0, "open", false);
+  entry->onEvent = [&](TrackEntry&, const SkeletonEvent& e) { calls.push_back(e.name()); };
+  entry->onComplete = [&](TrackEntry&) { calls.push_back("complete"); };
+  Frames(4, 0.125);
+  EXPECT_THAT(calls, testing::ElementsAre("alpha", "opened"));
+  EXPECT_EQ(g->mesh().currentVertCount(), 12);  // the glow shows
+  Frame(0.125);
+  EXPECT_THAT(calls, testing::ElementsAre("alpha", "opened", "complete"));
+
+  // Frozen: no time passes.
+  g->freeze = true;
+  float t = g->animationState()->GetCurrent(0)->trackTime();
+  Frames(2, 0.125);
+  EXPECT_EQ(g->animationState()->GetCurrent(0)->trackTime(), t);
+
+  // A skin change shows at once with a zero update.
+  g->skeleton()->SetSkin("red");
+  g->UpdateNow(0);
+  EXPECT_EQ(g->skeleton()->FindSlot("body")->attachment()->region.name, "body_red");
+}
+
+TEST_F(SkeletonComponentTest, WithoutDataNothingIsDrawn) {
+  SkeletonGraphic* g = SkeletonGraphic::Create(nullptr, canvas->transform());
+  Frame();
+  EXPECT_FALSE(g->valid());
+  EXPECT_EQ(g->mesh().currentVertCount(), 0);
+}
+
+TEST_F(SkeletonComponentTest, TheWorldRendererDrawsInItsSortingOrder) {
+  ASSERT_TRUE(asset);
+  GameObject* go = GameObject::Create("Box");
+  go->transform()->set_position({500, 500, 0});
+  auto* box = go->AddComponent<SkeletonAnimation>();
+  box->initialSkinName = "red";
+  box->startingAnimation = "shake";
+  box->startingLoop = true;
+  box->set_skeletonDataAsset(asset);
+  box->set_sortingOrder(5);
+  ASSERT_TRUE(box->valid());
+  DrawList list;
+  box->Render(list);
+  EXPECT_EQ(list.triangleCount(), 4);
+  // The body's bottom edge sits on the object's position.
+  float minY = 1e9f;
+  for (const Vertex& v : list.vertices())
+    minY = std::min(minY, v.position.y);
+  EXPECT_NEAR(minY, 500, 1e-3);
+
+  Frames(3, 0.125);
+  EXPECT_NEAR(box->animationState()->GetCurrent(0)->trackTime(), 0.375f, 1e-4);
+  // A copy starts over from the data.
+  SkeletonAnimation* copy = Instantiate(box);
+  ASSERT_TRUE(copy && copy->valid());
+  EXPECT_NE(copy->skeleton(), box->skeleton());
+  EXPECT_EQ(copy->sortingOrder(), 5);
+}
+
+}  // namespace
+}  // namespace enginetest
