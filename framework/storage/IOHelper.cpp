@@ -64,14 +64,8 @@ bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::s
     ::unlink(temp.c_str());
     return false;
   }
-  // Makes the rename itself durable; a failure here loses nothing that a crash would not.
-  const std::string folder = fs::path(path).parent_path().string();
-  const int dirFd =
-      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  // The folder itself is not flushed: a crash right after the rename may bring back the old
+  // file, never a torn one, and saves run on the main thread where each flush stalls a frame.
   return true;
 }
 
