@@ -2,11 +2,11 @@
 // and read again.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
 #include "framework/storage/NrbfReader.h"
 #include "framework/storage/NrbfWriter.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace TesselFramework;
@@ -14,10 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto graph = NrbfReader::Read(std::span(data, size), limits, nullptr);
   if (!graph) return 0;
   auto bytes = NrbfWriter::Write(*graph);
-  if (!bytes) std::abort();  // whatever reads must be writable
+  FUZZ_CHECK(bytes);  // whatever reads must be writable
   auto again = NrbfReader::Read(*bytes, limits, nullptr);
-  if (!again || again->root() == nullptr && again->FindArray(again->rootId()) == nullptr) {
-    std::abort();
-  }
+  FUZZ_CHECK(again && (again->root() != nullptr || again->FindArray(again->rootId()) != nullptr));
   return 0;
 }

@@ -3,7 +3,6 @@
 // body, odd for a plain one, whose text must also survive the cipher both ways.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "base/Utf16.h"
 #include "framework/storage/JsonHelper.h"
 #include "framework/storage/SerializeHelper.h"
+#include "fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -63,15 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Whatever reads must write and read back to the same text.
     const std::string text = JsonHelper::ToJson(record);
     Record again;
-    if (!JsonHelper::FillObject(text, again) || JsonHelper::ToJson(again) != text) std::abort();
+    FUZZ_CHECK(JsonHelper::FillObject(text, again) && JsonHelper::ToJson(again) == text);
   }
   if (plain) {
     const std::string sealed = SerializeHelper::EncodeBody(*json, true);
-    if (sealed.size() % 4 != 0 || sealed.find('\n') != std::string::npos) std::abort();
+    FUZZ_CHECK(sealed.size() % 4 == 0 && sealed.find('\n') == std::string::npos);
     // Deciphered bytes decode as UTF-8, so only well-formed text comes back unchanged.
-    if (base::IsValidUtf8(*json) && SerializeHelper::DecodeBody(sealed, true) != *json) {
-      std::abort();
-    }
+    FUZZ_CHECK(!base::IsValidUtf8(*json) || SerializeHelper::DecodeBody(sealed, true) == *json);
   }
   return 0;
 }
