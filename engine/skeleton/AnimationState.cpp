@@ -53,7 +53,8 @@ float TrackEntry::animationTime() const {
 
 AnimationState::AnimationState(std::shared_ptr<const AnimationStateData> data)
     : data_(std::move(data)),
-      empty_(std::shared_ptr<const Animation>(&Animation::Empty(), [](const Animation*) {})) {}
+      empty_(std::shared_ptr<const BoneAnimation>(&BoneAnimation::Empty(),
+                                                  [](const BoneAnimation*) {})) {}
 
 AnimationState::~AnimationState() {
   // No callbacks now; break the cycles callbacks may hold.
@@ -68,8 +69,8 @@ AnimationState::~AnimationState() {
     drop(t);
 }
 
-std::shared_ptr<const Animation> AnimationState::FindAnimation(const std::string& name) const {
-  std::shared_ptr<Animation> a = data_->skeletonData()->FindAnimation(name);
+std::shared_ptr<const BoneAnimation> AnimationState::FindAnimation(const std::string& name) const {
+  std::shared_ptr<BoneAnimation> a = data_->skeletonData()->FindAnimation(name);
   if (!a) {
     base::DebugLogError("Skeleton '" + data_->skeletonData()->name + "': no animation named '" +
                         name + "'");
@@ -94,7 +95,7 @@ TrackEntry* AnimationState::Last(int track) const {
 }
 
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track,
-                                                     std::shared_ptr<const Animation> animation,
+                                                     std::shared_ptr<const BoneAnimation> animation,
                                                      bool loop, const TrackEntry* previous) {
   auto e = std::make_shared<TrackEntry>();
   e->animation_ = std::move(animation);
@@ -107,7 +108,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track,
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::string& name,
                                                          bool loop) {
   if (track < 0) return nullptr;
-  std::shared_ptr<const Animation> animation = FindAnimation(name);
+  std::shared_ptr<const BoneAnimation> animation = FindAnimation(name);
   if (!animation) return nullptr;
   EnsureTrack(track);
   auto entry = NewEntry(track, animation, loop, GetCurrent(track));
@@ -140,7 +141,7 @@ void AnimationState::SetCurrent(int track, std::shared_ptr<TrackEntry> entry) {
 std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::string& name,
                                                          bool loop, float delay) {
   if (track < 0) return nullptr;
-  std::shared_ptr<const Animation> animation = FindAnimation(name);
+  std::shared_ptr<const BoneAnimation> animation = FindAnimation(name);
   if (!animation) return nullptr;
   EnsureTrack(track);
   TrackEntry* last = Last(track);
@@ -273,7 +274,7 @@ void AnimationState::Advance(TrackEntry& entry, float delta, bool report) {
   bool fromStart = entry.eventsFromStart_;
   entry.eventsFromStart_ = false;
   auto alive = [&] { return !entry.ended_ && GetCurrent(entry.track_) == &entry; };
-  const Animation& a = *entry.animation_;
+  const BoneAnimation& a = *entry.animation_;
   float d = a.duration;
   auto fire = [&](float from, bool inclusive, float to) {
     for (const EventKey& k : a.events) {
@@ -411,7 +412,7 @@ void AnimationState::ApplyEntry(Skeleton& skeleton, TrackEntry& entry, float alp
 
   // The entry mixed out keeps its attachments for the first half of the mix.
   ApplyEntry(skeleton, *entry.mixingFrom_, alpha, attachments && mix < 0.5f);
-  const Animation& a = *entry.animation_;
+  const BoneAnimation& a = *entry.animation_;
   a.Apply(skeleton, entry.animationTime(), alpha * mix, attachments && mix >= 0.5f);
 
   float back = alpha * mix;

@@ -55,7 +55,7 @@ class AnimationStateData {
 
 class TrackEntry {
  public:
-  const Animation& animation() const { return *animation_; }
+  const BoneAnimation& animation() const { return *animation_; }
   int trackIndex() const { return track_; }
   bool loop = false;
   float timeScale = 1;
@@ -79,7 +79,7 @@ class TrackEntry {
 
  private:
   friend class AnimationState;
-  std::shared_ptr<const Animation> animation_;
+  std::shared_ptr<const BoneAnimation> animation_;
   int track_ = 0;
   float trackTime_ = 0;
   float delay_ = 0;    // on an empty track: seconds until it starts
@@ -125,7 +125,7 @@ class AnimationState {
   std::function<void(TrackEntry&, const SkeletonEvent&)> onEvent;
 
  private:
-  std::shared_ptr<TrackEntry> NewEntry(int track, std::shared_ptr<const Animation> animation,
+  std::shared_ptr<TrackEntry> NewEntry(int track, std::shared_ptr<const BoneAnimation> animation,
                                        bool loop, const TrackEntry* previous);
   std::shared_ptr<TrackEntry> Queue(int track, std::shared_ptr<TrackEntry> entry, float delay);
   void SetCurrent(int track, std::shared_ptr<TrackEntry> entry);
@@ -136,7 +136,7 @@ class AnimationState {
   void DropQueue(TrackEntry& entry);
   void Notify(TrackEntry& entry, int kind);
   void NotifyEvent(TrackEntry& entry, const SkeletonEvent& event);
-  std::shared_ptr<const Animation> FindAnimation(const std::string& name) const;
+  std::shared_ptr<const BoneAnimation> FindAnimation(const std::string& name) const;
   TrackEntry* Last(int track) const;
   void EnsureTrack(int track);
 
@@ -144,7 +144,7 @@ class AnimationState {
   std::vector<std::shared_ptr<TrackEntry>> tracks_;
   // Slots whose attachment an ended entry keyed: back to their setup attachment at next Apply.
   std::vector<int> resetAttachments_;
-  std::shared_ptr<const Animation> empty_;
+  std::shared_ptr<const BoneAnimation> empty_;
   // Scratch for mixing: the pose below a mixing track.
   struct BonePose {
     float x, y, rotation, scaleX, scaleY;

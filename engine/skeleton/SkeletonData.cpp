@@ -121,7 +121,7 @@ const std::string& AttachmentTimeline::NameAt(float time) const {
   return names[KeyAt(times, time)];
 }
 
-void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool withAttachments) const {
+void BoneAnimation::Apply(Skeleton& skeleton, float time, float alpha, bool withAttachments) const {
   auto& boneList = skeleton.bones();
   for (const BoneTimeline& tl : bones) {
     if (tl.bone < 0 || static_cast<size_t>(tl.bone) >= boneList.size()) continue;
@@ -160,25 +160,25 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha, bool withAtta
   }
 }
 
-bool Animation::KeysAttachmentOf(int slot) const {
+bool BoneAnimation::KeysAttachmentOf(int slot) const {
   return std::any_of(attachments.begin(), attachments.end(),
                      [slot](const AttachmentTimeline& t) { return t.slot == slot; });
 }
 
-bool Animation::KeysColorOf(int slot) const {
+bool BoneAnimation::KeysColorOf(int slot) const {
   return std::any_of(colors.begin(), colors.end(),
                      [slot](const ColorTimeline& t) { return t.slot == slot; });
 }
 
-bool Animation::KeysBone(int bone, BoneProperty property) const {
+bool BoneAnimation::KeysBone(int bone, BoneProperty property) const {
   return std::any_of(bones.begin(), bones.end(), [&](const BoneTimeline& t) {
     return t.bone == bone && t.property == property;
   });
 }
 
-const Animation& Animation::Empty() {
-  static const Animation empty = [] {
-    Animation a;
+const BoneAnimation& BoneAnimation::Empty() {
+  static const BoneAnimation empty = [] {
+    BoneAnimation a;
     a.name = "<empty>";
     return a;
   }();
@@ -225,7 +225,7 @@ const EventData* SkeletonData::FindEvent(const std::string& n) const {
   return nullptr;
 }
 
-std::shared_ptr<Animation> SkeletonData::FindAnimation(const std::string& n) const {
+std::shared_ptr<BoneAnimation> SkeletonData::FindAnimation(const std::string& n) const {
   for (const auto& a : animations) {
     if (a->name == n) return a;
   }

@@ -3,7 +3,7 @@
 // drawn, in draw order), attachments, skins, events and animations. Many Skeleton instances pose
 // one SkeletonData; SkeletonJson reads it from our data format (see SkeletonJson.h).
 //
-// Sections: TextureRegion and attachments, Skin, bones, slots, events, timelines and Animation,
+// Sections: TextureRegion and attachments, Skin, bones, slots, events, timelines and BoneAnimation,
 // SkeletonData.
 #include <map>
 #include <memory>
@@ -117,7 +117,7 @@ struct SkeletonEvent {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Timelines and Animation
+// Timelines and BoneAnimation
 
 enum class CurveType : int {
   Linear = 0,   // straight to the next key
@@ -159,7 +159,7 @@ struct EventKey {
   SkeletonEvent event;
 };
 
-class Animation {
+class BoneAnimation {
  public:
   std::string name;
   float duration = 0;
@@ -176,7 +176,7 @@ class Animation {
   bool KeysColorOf(int slot) const;
   bool KeysBone(int bone, BoneProperty property) const;
   // The animation that keys nothing, for mixing back to the setup pose.
-  static const Animation& Empty();
+  static const BoneAnimation& Empty();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -189,7 +189,7 @@ class SkeletonData {
   std::vector<SlotData> slots;
   std::vector<std::shared_ptr<Skin>> skins;
   std::vector<EventData> events;
-  std::vector<std::shared_ptr<Animation>> animations;
+  std::vector<std::shared_ptr<BoneAnimation>> animations;
   // The skin named "default", or null.
   std::shared_ptr<Skin> defaultSkin;
   // Mix durations (seconds) the animation states start with.
@@ -205,7 +205,7 @@ class SkeletonData {
   const SlotData* FindSlot(const std::string& name) const;
   std::shared_ptr<Skin> FindSkin(const std::string& name) const;
   const EventData* FindEvent(const std::string& name) const;
-  std::shared_ptr<Animation> FindAnimation(const std::string& name) const;
+  std::shared_ptr<BoneAnimation> FindAnimation(const std::string& name) const;
   int FindBoneIndex(const std::string& name) const;
   int FindSlotIndex(const std::string& name) const;
 };

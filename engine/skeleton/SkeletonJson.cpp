@@ -252,7 +252,7 @@ class Builder {
     for (size_t i = 0; i < animations.size(); ++i) {
       std::string place = At("animations", i);
       const json& a = Object(animations[i], place);
-      auto animation = std::make_shared<Animation>();
+      auto animation = std::make_shared<BoneAnimation>();
       animation->name = TextMember(a, "name", place, true);
       if (data_->FindAnimation(animation->name)) {
         Fail(place, "a second animation '" + animation->name + "'");
@@ -296,7 +296,7 @@ class Builder {
   }
 
   // One timeline; returns its last key's time.
-  float ReadTimeline(Animation& animation, const json& j, const std::string& place) {
+  float ReadTimeline(BoneAnimation& animation, const json& j, const std::string& place) {
     const json& t = Object(j, place);
     std::string property = TextMember(t, "property", place, true);
     const json& keys = ArrayMember(t, "keys", place);
@@ -376,7 +376,7 @@ class Builder {
                        [&](const auto& s) { return s->GetAttachment(slot, name) != nullptr; });
   }
 
-  float ReadEventKey(Animation& animation, const json& j, const std::string& place) {
+  float ReadEventKey(BoneAnimation& animation, const json& j, const std::string& place) {
     const json& key = Array(j, place);
     if (key.size() != 2 && key.size() != 3) Fail(place, "expected [time, name, optional values]");
     float time = Number(key[0], At(place, 0));

@@ -91,7 +91,7 @@ TEST(SkeletonDataTest, LinearAndSteppedKeys) {
   ASSERT_TRUE(asset);
   Skeleton s(asset->data());
   s.SetSkin("red");
-  const Animation& shake = *asset->data()->FindAnimation("shake");
+  const BoneAnimation& shake = *asset->data()->FindAnimation("shake");
   shake.Apply(s, 0.04f, 1, true);
   EXPECT_NEAR(s.FindBone("root")->rotation, 3, 1e-4);  // halfway from 0 to 6
   EXPECT_NEAR(s.FindBone("lid")->rotation, 2, 1e-4);
@@ -103,7 +103,7 @@ TEST(SkeletonDataTest, LinearAndSteppedKeys) {
 
   // Mixed by alpha over the current pose.
   s.SetToSetupPose();
-  const Animation& open = *asset->data()->FindAnimation("open");
+  const BoneAnimation& open = *asset->data()->FindAnimation("open");
   open.Apply(s, 0.4f, 0.5f, false);
   EXPECT_NEAR(s.FindBone("lid")->rotation, 57.5f, 1e-3);
   EXPECT_EQ(s.FindSlot("glow")->attachment(), nullptr);  // attachments left alone
