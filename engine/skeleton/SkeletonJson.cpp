@@ -1,103 +1,21 @@
-// Reading skeleton data. Sections: places and values (for messages), bones and slots, skins,
-// events, animations, entry point.
+// Reading skeleton data. Sections: bones and slots, skins, events, mixes, animations, entry point.
 #include "engine/skeleton/SkeletonJson.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <stdexcept>
+
+#include "engine/motion/DataReader.h"
 
 namespace engine {
 namespace {
 
-using nlohmann::json;
-
-// Thrown while reading; Read turns it into the message.
-struct DataError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// --- places and values -----------------------------------------------------------------------
-
-[[noreturn]] void Fail(const std::string& place, const std::string& what) {
-  throw DataError(place + ": " + what);
-}
-
-std::string At(const std::string& place, const std::string& member) {
-  return place.empty() ? member : place + "." + member;
-}
-std::string At(const std::string& place, size_t index) {
-  return place + "[" + std::to_string(index) + "]";
-}
-
-const json& Object(const json& j, const std::string& place) {
-  if (!j.is_object()) Fail(place, "expected an object");
-  return j;
-}
-
-const json& Array(const json& j, const std::string& place) {
-  if (!j.is_array()) Fail(place, "expected an array");
-  return j;
-}
-
-// An optional array member (absent or null: empty).
-const json& ArrayMember(const json& o, const char* name, const std::string& place) {
-  static const json empty = json::array();
-  auto it = o.find(name);
-  if (it == o.end() || it->is_null()) return empty;
-  return Array(*it, At(place, name));
-}
-
-float Number(const json& j, const std::string& place) {
-  if (!j.is_number()) Fail(place, "expected a number");
-  return j.get<float>();
-}
-
-float NumberMember(const json& o, const char* name, float fallback, const std::string& place) {
-  auto it = o.find(name);
-  if (it == o.end() || it->is_null()) return fallback;
-  return Number(*it, At(place, name));
-}
-
-std::string Text(const json& j, const std::string& place) {
-  if (!j.is_string()) Fail(place, "expected a text");
-  return j.get<std::string>();
-}
-
-std::string TextMember(const json& o, const char* name, const std::string& place,
-                       bool required = false, const std::string& fallback = {}) {
-  auto it = o.find(name);
-  if (it == o.end() || it->is_null()) {
-    if (required) Fail(place, std::string("'") + name + "' is missing");
-    return fallback;
-  }
-  return Text(*it, At(place, name));
-}
-
-Color ColorValue(const json& j, const std::string& place) {
-  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) {
-    Fail(place, "expected a colour [r, g, b] or [r, g, b, a]");
-  }
-  Color c;
-  c.r = Number(j[0], At(place, 0));
-  c.g = Number(j[1], At(place, 1));
-  c.b = Number(j[2], At(place, 2));
-  c.a = j.size() == 4 ? Number(j[3], At(place, 3)) : 1.0f;
-  return c;
-}
-
-Color ColorMember(const json& o, const char* name, const std::string& place) {
-  auto it = o.find(name);
-  if (it == o.end() || it->is_null()) return Color::white();
-  return ColorValue(*it, At(place, name));
-}
+using namespace data;
 
 class Builder {
  public:
   Builder(const SkeletonJson::ImageLoader& images) : images_(images) {}
 
   std::shared_ptr<SkeletonData> Build(const json& root) {
-    Object(root, "(top)");
+    AsObject(root, "(top)");
     data_ = std::make_shared<SkeletonData>();
     data_->name = TextMember(root, "name", "");
     ReadBones(ArrayMember(root, "bones", ""));
@@ -116,7 +34,7 @@ class Builder {
   void ReadBones(const json& bones) {
     for (size_t i = 0; i < bones.size(); ++i) {
       std::string place = At("bones", i);
-      const json& b = Object(bones[i], place);
+      const json& b = AsObject(bones[i], place);
       BoneData bone;
       bone.name = TextMember(b, "name", place, true);
       bone.index = static_cast<int>(i);
@@ -140,7 +58,7 @@ class Builder {
   void ReadSlots(const json& slots) {
     for (size_t i = 0; i < slots.size(); ++i) {
       std::string place = At("slots", i);
-      const json& s = Object(slots[i], place);
+      const json& s = AsObject(slots[i], place);
       SlotData slot;
       slot.name = TextMember(s, "name", place, true);
       slot.index = static_cast<int>(i);
@@ -170,13 +88,13 @@ class Builder {
   void ReadSkins(const json& skins) {
     for (size_t i = 0; i < skins.size(); ++i) {
       std::string place = At("skins", i);
-      const json& s = Object(skins[i], place);
+      const json& s = AsObject(skins[i], place);
       auto skin = std::make_shared<Skin>(TextMember(s, "name", place, true));
       if (data_->FindSkin(skin->name())) Fail(place, "a second skin '" + skin->name() + "'");
       const json& list = ArrayMember(s, "attachments", place);
       for (size_t k = 0; k < list.size(); ++k) {
         std::string ap = At(At(place, "attachments"), k);
-        const json& a = Object(list[k], ap);
+        const json& a = AsObject(list[k], ap);
         int slot = SlotIndex(TextMember(a, "slot", ap, true), At(ap, "slot"));
         auto attachment = std::make_shared<RegionAttachment>();
         attachment->name = TextMember(a, "name", ap, true);
@@ -218,7 +136,7 @@ class Builder {
   void ReadEvents(const json& events) {
     for (size_t i = 0; i < events.size(); ++i) {
       std::string place = At("events", i);
-      const json& e = Object(events[i], place);
+      const json& e = AsObject(events[i], place);
       EventData event;
       event.name = TextMember(e, "name", place, true);
       if (data_->FindEvent(event.name)) Fail(place, "a second event '" + event.name + "'");
@@ -236,7 +154,7 @@ class Builder {
     const json& mixes = ArrayMember(root, "mixes", "");
     for (size_t i = 0; i < mixes.size(); ++i) {
       std::string place = At("mixes", i);
-      const json& m = Array(mixes[i], place);
+      const json& m = AsArray(mixes[i], place);
       if (m.size() != 3) Fail(place, "expected [from, to, seconds]");
       SkeletonData::Mix mix{Text(m[0], At(place, 0)), Text(m[1], At(place, 1)),
                             Number(m[2], At(place, 2))};
@@ -251,7 +169,7 @@ class Builder {
   void ReadAnimations(const json& animations) {
     for (size_t i = 0; i < animations.size(); ++i) {
       std::string place = At("animations", i);
-      const json& a = Object(animations[i], place);
+      const json& a = AsObject(animations[i], place);
       auto animation = std::make_shared<BoneAnimation>();
       animation->name = TextMember(a, "name", place, true);
       if (data_->FindAnimation(animation->name)) {
@@ -297,7 +215,7 @@ class Builder {
 
   // One timeline; returns its last key's time.
   float ReadTimeline(BoneAnimation& animation, const json& j, const std::string& place) {
-    const json& t = Object(j, place);
+    const json& t = AsObject(j, place);
     std::string property = TextMember(t, "property", place, true);
     const json& keys = ArrayMember(t, "keys", place);
     std::string keysPlace = At(place, "keys");
@@ -320,7 +238,7 @@ class Builder {
       }
       for (size_t k = 0; k < keys.size(); ++k) {
         std::string kp = At(keysPlace, k);
-        const json& key = Array(keys[k], kp);
+        const json& key = AsArray(keys[k], kp);
         if (key.size() < values + 1) Fail(kp, "expected [time, values..., curve]");
         time = KeyTime(key, time, k, kp);
         Vector2 v{Number(key[1], At(kp, 1)), values == 2 ? Number(key[2], At(kp, 2)) : 0.0f};
@@ -336,7 +254,7 @@ class Builder {
         tl.slot = slot;
         for (size_t k = 0; k < keys.size(); ++k) {
           std::string kp = At(keysPlace, k);
-          const json& key = Array(keys[k], kp);
+          const json& key = AsArray(keys[k], kp);
           if (key.size() != 2) Fail(kp, "expected [time, name or null]");
           time = KeyTime(key, time, k, kp);
           std::string name = key[1].is_null() ? std::string() : Text(key[1], At(kp, 1));
@@ -352,7 +270,7 @@ class Builder {
         tl.slot = slot;
         for (size_t k = 0; k < keys.size(); ++k) {
           std::string kp = At(keysPlace, k);
-          const json& key = Array(keys[k], kp);
+          const json& key = AsArray(keys[k], kp);
           if (key.size() < 5) Fail(kp, "expected [time, r, g, b, a, curve]");
           time = KeyTime(key, time, k, kp);
           tl.times.push_back(time);
@@ -377,7 +295,7 @@ class Builder {
   }
 
   float ReadEventKey(BoneAnimation& animation, const json& j, const std::string& place) {
-    const json& key = Array(j, place);
+    const json& key = AsArray(j, place);
     if (key.size() != 2 && key.size() != 3) Fail(place, "expected [time, name, optional values]");
     float time = Number(key[0], At(place, 0));
     if (time < 0) Fail(place, "a negative time");
@@ -393,7 +311,7 @@ class Builder {
     k.event.stringValue = data->stringValue;
     if (key.size() == 3) {
       std::string vp = At(place, 2);
-      const json& v = Object(key[2], vp);
+      const json& v = AsObject(key[2], vp);
       k.event.intValue = static_cast<int>(NumberMember(v, "int", k.event.intValue, vp));
       k.event.floatValue = NumberMember(v, "float", k.event.floatValue, vp);
       k.event.stringValue = TextMember(v, "string", vp, false, k.event.stringValue);
@@ -410,24 +328,8 @@ class Builder {
 
 std::shared_ptr<SkeletonData> SkeletonJson::Read(const std::string& text, const std::string& source,
                                                  const ImageLoader& images, std::string* error) {
-  std::string scratch;
-  if (!error) error = &scratch;
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    *error = source + ": not valid JSON: " + e.what();
-    return nullptr;
-  }
-  try {
-    Builder builder(images);
-    return builder.Build(root);
-  } catch (const DataError& e) {
-    *error = source + ": " + e.what();
-  } catch (const json::exception& e) {
-    *error = source + ": " + e.what();
-  }
-  return nullptr;
+  return data::ReadDocument<SkeletonData>(
+      text, source, [&](const data::json& root) { return Builder(images).Build(root); }, error);
 }
 
 }  // namespace engine

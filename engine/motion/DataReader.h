@@ -1,0 +1,130 @@
+#pragma once
+// Reading our JSON data files (skeletons, clips, particle systems) with messages that name the
+// place of a fault: "animations[0].timelines[2].keys[1]: keys out of time order".
+//
+//   DataReader r;
+//   float x = r.NumberMember(obj, "x", 0, place);   // throws DataError naming place.x
+//
+// The readers throw DataError; the loader catches it and reports "<file>: <message>".
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/Color.h"
+
+namespace engine::data {
+
+using nlohmann::json;
+
+struct DataError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] inline void Fail(const std::string& place, const std::string& what) {
+  throw DataError(place + ": " + what);
+}
+
+inline std::string At(const std::string& place, const std::string& member) {
+  return place.empty() ? member : place + "." + member;
+}
+inline std::string At(const std::string& place, size_t index) {
+  return place + "[" + std::to_string(index) + "]";
+}
+
+inline const json& AsObject(const json& j, const std::string& place) {
+  if (!j.is_object()) Fail(place, "expected an object");
+  return j;
+}
+
+inline const json& AsArray(const json& j, const std::string& place) {
+  if (!j.is_array()) Fail(place, "expected an array");
+  return j;
+}
+
+// An optional array member (absent or null: empty).
+inline const json& ArrayMember(const json& o, const char* name, const std::string& place) {
+  static const json empty = json::array();
+  auto it = o.find(name);
+  if (it == o.end() || it->is_null()) return empty;
+  return AsArray(*it, At(place, name));
+}
+
+inline float Number(const json& j, const std::string& place) {
+  if (!j.is_number()) Fail(place, "expected a number");
+  return j.get<float>();
+}
+
+inline float NumberMember(const json& o, const char* name, float fallback,
+                          const std::string& place) {
+  auto it = o.find(name);
+  if (it == o.end() || it->is_null()) return fallback;
+  return Number(*it, At(place, name));
+}
+
+inline bool BoolMember(const json& o, const char* name, bool fallback, const std::string& place) {
+  auto it = o.find(name);
+  if (it == o.end() || it->is_null()) return fallback;
+  if (!it->is_boolean()) Fail(At(place, name), "expected true or false");
+  return it->get<bool>();
+}
+
+inline std::string Text(const json& j, const std::string& place) {
+  if (!j.is_string()) Fail(place, "expected a text");
+  return j.get<std::string>();
+}
+
+inline std::string TextMember(const json& o, const char* name, const std::string& place,
+                              bool required = false, const std::string& fallback = {}) {
+  auto it = o.find(name);
+  if (it == o.end() || it->is_null()) {
+    if (required) Fail(place, std::string("'") + name + "' is missing");
+    return fallback;
+  }
+  return Text(*it, At(place, name));
+}
+
+// [r, g, b] or [r, g, b, a], channels 0..1.
+inline Color ColorValue(const json& j, const std::string& place) {
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) {
+    Fail(place, "expected a colour [r, g, b] or [r, g, b, a]");
+  }
+  Color c;
+  c.r = Number(j[0], At(place, 0));
+  c.g = Number(j[1], At(place, 1));
+  c.b = Number(j[2], At(place, 2));
+  c.a = j.size() == 4 ? Number(j[3], At(place, 3)) : 1.0f;
+  return c;
+}
+
+inline Color ColorMember(const json& o, const char* name, const std::string& place,
+                         Color fallback = Color::white()) {
+  auto it = o.find(name);
+  if (it == o.end() || it->is_null()) return fallback;
+  return ColorValue(*it, At(place, name));
+}
+
+// Parses text and runs read on it; null with error = "<source>: <message>" on any fault.
+template <class T, class F>
+std::shared_ptr<T> ReadDocument(const std::string& text, const std::string& source, F&& read,
+                                std::string* error) {
+  std::string scratch;
+  if (!error) error = &scratch;
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::parse_error& e) {
+    *error = source + ": not valid JSON: " + e.what();
+    return nullptr;
+  }
+  try {
+    return read(root);
+  } catch (const DataError& e) {
+    *error = source + ": " + e.what();
+  } catch (const json::exception& e) {
+    *error = source + ": " + e.what();
+  }
+  return nullptr;
+}
+
+}  // namespace engine::data
