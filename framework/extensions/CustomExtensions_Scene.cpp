@@ -216,6 +216,10 @@ engine::Routine DoCallWithDelay(std::function<void()> call, float delay) {
   if (call) call();
 }
 
+void AddListener(engine::Button* button, const engine::UIEvent<>::Listener& action) {
+  button->onClick().AddListener(action);
+}
+
 engine::RoutineHandle CallWithDelay(engine::Behaviour* host, float delay,
                                     std::function<void()> call) {
   return host->StartCoroutine(DoCallWithDelay(std::move(call), delay));

@@ -3,7 +3,8 @@
 // and its layers, colours, screen density and the delayed call. (The operations on plain values
 // are in CustomExtensions_Values.h; include CustomExtensions.h for both.)
 //
-// Sections: transforms - scene tree - colours and screen - coordinates - delayed calls.
+// Sections: transforms - scene tree - colours and screen - coordinates - widgets - delayed
+// calls.
 //
 // Every member runs on the main thread and expects live, non-null objects.
 #include <functional>
@@ -18,6 +19,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 
 namespace TesselFramework::CustomExtensions {
@@ -103,6 +105,11 @@ void ScenePosition2UIPosition(engine::Camera* sceneCamera, engine::Camera* uiCam
 // The scene point (z 0) under a UI point.
 engine::Vector3 UIPosToScenePos(engine::Camera* sceneCamera, engine::Camera* uiCamera,
                                 engine::Vector3 uiPos);
+
+// ---- widgets ------------------------------------------------------------------------------
+
+// Adds action to the button's click listeners, after the ones already there.
+void AddListener(engine::Button* button, const engine::UIEvent<>::Listener& action);
 
 // ---- delayed calls ------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 
 namespace TesselFramework {
 
@@ -23,6 +24,13 @@ void UITools::SetCanvasState(engine::GameObject* root, bool state) {
   if (root == nullptr) return;
   for (engine::Canvas* canvas : root->GetComponentsInChildren<engine::Canvas>(true)) {
     canvas->set_enabled(state);
+  }
+}
+
+void UITools::SetGraphicRaycasterState(engine::GameObject* root, bool state) {
+  if (root == nullptr) return;
+  for (auto* raycaster : root->GetComponentsInChildren<engine::GraphicRaycaster>(true)) {
+    raycaster->set_enabled(state);
   }
 }
 

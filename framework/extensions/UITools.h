@@ -12,6 +12,9 @@ class UITools {
   static void SetScenetLayer(engine::GameObject* root, int layer);
   // Enables or disables every canvas in the subtree.
   static void SetCanvasState(engine::GameObject* root, bool state);
+  // Enables or disables every graphic raycaster in the subtree, so its elements take touches or
+  // let them through.
+  static void SetGraphicRaycasterState(engine::GameObject* root, bool state);
 };
 
 }  // namespace TesselFramework

@@ -7,7 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "framework/extensions/CustomExtensions.h"
 #include "framework/extensions/UITools.h"
 #include "tests/framework/support/SceneFixture.h"
@@ -262,6 +264,32 @@ TEST_F(CoordinateTest, CanvasStateReachesInactiveCanvases) {
   EXPECT_FALSE(nested->enabled());
   UITools::SetCanvasState(root, true);
   EXPECT_TRUE(nested->enabled());
+}
+
+TEST_F(CoordinateTest, RaycasterStateReachesInactiveRaycasters) {
+  GameObject* root = GameObject::CreateUI("Root");
+  root->AddComponent<engine::Canvas>();
+  auto* top = root->AddComponent<engine::GraphicRaycaster>();
+  GameObject* hidden = GameObject::CreateUI("Hidden", root->transform());
+  hidden->AddComponent<engine::Canvas>();
+  auto* nested = hidden->AddComponent<engine::GraphicRaycaster>();
+  hidden->SetActive(false);
+  UITools::SetGraphicRaycasterState(root, false);
+  EXPECT_FALSE(top->enabled());
+  EXPECT_FALSE(nested->enabled());
+  UITools::SetGraphicRaycasterState(root, true);
+  EXPECT_TRUE(top->enabled());
+  EXPECT_TRUE(nested->enabled());
+}
+
+TEST_F(SceneExtensionsTest, AddListenerRunsAfterTheListenersAlreadyThere) {
+  GameObject* object = GameObject::CreateUI("Button");
+  auto* button = object->AddComponent<engine::Button>();
+  std::vector<int> order;
+  button->onClick().AddListener([&] { order.push_back(1); });
+  CE::AddListener(button, [&] { order.push_back(2); });
+  button->onClick().Invoke();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
 }  // namespace
