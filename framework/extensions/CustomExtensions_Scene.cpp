@@ -216,6 +216,39 @@ engine::Routine DoCallWithDelay(std::function<void()> call, float delay) {
   if (call) call();
 }
 
+void PlayAnim(engine::Animation* animation, const std::string& clipName) {
+  if (animation == nullptr || animation->GetClip(clipName) == nullptr) return;
+  animation->Play(clipName);
+  animation->GetState(clipName)->speed = 1;
+}
+
+void SampleAnim(engine::Animation* animation, const std::string& stateName, float normalizedTime) {
+  if (animation == nullptr || !animation->Play(stateName)) return;
+  engine::AnimationClipState* state = animation->GetState(stateName);
+  state->speed = 1;
+  state->set_normalizedTime(normalizedTime);
+  state->speed = 0;
+}
+
+void SampleAnim(engine::Animator* animator, const std::string& stateName, float normalizedTime,
+                int layer) {
+  if (animator == nullptr) return;
+  animator->StopPlayback();
+  animator->Play(stateName, layer, normalizedTime);
+  animator->StartPlayback();
+}
+
+void AddAnimationEventAndPlay(engine::Animation* animation, const std::string& clipName,
+                              const std::string& eventFunction) {
+  if (animation == nullptr) return;
+  engine::AnimationClip* clip = animation->GetClip(clipName);
+  if (clip == nullptr) return;
+  engine::AnimationEvent event;
+  event.time = clip->length;
+  event.functionName = eventFunction;
+  clip->AddEvent(std::move(event));
+}
+
 void AddListener(engine::Button* button, const engine::UIEvent<>::Listener& action) {
   button->onClick().AddListener(action);
 }

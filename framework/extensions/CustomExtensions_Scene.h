@@ -3,8 +3,8 @@
 // and its layers, colours, screen density and the delayed call. (The operations on plain values
 // are in CustomExtensions_Values.h; include CustomExtensions.h for both.)
 //
-// Sections: transforms - scene tree - colours and screen - coordinates - widgets - delayed
-// calls.
+// Sections: transforms - scene tree - colours and screen - coordinates - clip players - widgets
+// - delayed calls.
 //
 // Every member runs on the main thread and expects live, non-null objects.
 #include <functional>
@@ -19,6 +19,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/motion/Animation.h"
+#include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 
@@ -105,6 +107,23 @@ void ScenePosition2UIPosition(engine::Camera* sceneCamera, engine::Camera* uiCam
 // The scene point (z 0) under a UI point.
 engine::Vector3 UIPosToScenePos(engine::Camera* sceneCamera, engine::Camera* uiCamera,
                                 engine::Vector3 uiPos);
+
+// ---- clip players -------------------------------------------------------------------------
+// Each does nothing when the player is null or has no clip (or state) of that name.
+
+// Plays the clip at speed 1.
+void PlayAnim(engine::Animation* animation, const std::string& clipName);
+// Holds the clip's pose at normalizedTime (0..1 of its length): plays it, moves it there and
+// sets its speed to 0.
+void SampleAnim(engine::Animation* animation, const std::string& stateName, float normalizedTime);
+// On a state player: leaves playback mode, plays the state on the layer from normalizedTime and
+// returns to playback mode.
+void SampleAnim(engine::Animator* animator, const std::string& stateName, float normalizedTime,
+                int layer);
+// Adds an event at the clip's end that calls the method named eventFunction on the object's
+// components; starts no playback.
+void AddAnimationEventAndPlay(engine::Animation* animation, const std::string& clipName,
+                              const std::string& eventFunction);
 
 // ---- widgets ------------------------------------------------------------------------------
 

@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/motion/Animation.h"
+#include "engine/motion/AnimationClip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -198,6 +200,37 @@ TEST_F(SceneExtensionsTest, StoppingTheHandleDropsThePendingCall) {
   for (int i = 0; i < 5; ++i)
     Frame(0.1);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SceneExtensionsTest, ClipPlayerHelpers) {
+  GameObject* object = Make("Animated");
+  auto* animation = object->AddComponent<engine::Animation>();
+  std::string error;
+  auto clip = engine::AnimationClip::Read(
+      R"({"name": "slide", "length": 1,
+          "curves": [{"path": "", "property": "localPosition.x", "keys": [[0, 0], [1, 10]]}]})",
+      "slide.json", nullptr, &error);
+  ASSERT_TRUE(clip) << error;
+  animation->AddClip(clip);
+
+  // A missing player or clip is ignored.
+  CE::PlayAnim(nullptr, "slide");
+  CE::PlayAnim(animation, "missing");
+  EXPECT_FALSE(animation->isPlaying());
+
+  CE::PlayAnim(animation, "slide");
+  EXPECT_TRUE(animation->IsPlaying("slide"));
+  EXPECT_EQ(animation->GetState("slide")->speed, 1);
+
+  CE::SampleAnim(animation, "slide", 0.5f);
+  EXPECT_EQ(animation->GetState("slide")->speed, 0);
+  animation->Step(0.25f);
+  EXPECT_NEAR(object->transform()->localPosition().x, 5, 1e-4) << "held at half way";
+
+  CE::AddAnimationEventAndPlay(animation, "slide", "OnSlideEnd");
+  ASSERT_EQ(clip->events().size(), 1u);
+  EXPECT_EQ(clip->events()[0].time, 1);
+  EXPECT_EQ(clip->events()[0].functionName, "OnSlideEnd");
 }
 
 TEST_F(SceneExtensionsTest, DensityConversionsUseTheReferenceDensity) {
