@@ -1,0 +1,50 @@
+#pragma once
+// SpriteAtlas: named sprites cut from one texture, looked up by sprite name.
+//
+// File form ("<name>.atlas.json"), next to its picture:
+//   {
+//     "texture": "common.png",          // relative to the atlas file
+//     "pixelsPerUnit": 100,             // optional, for every sprite
+//     "sprites": [
+//       {"name": "btn_green", "rect": [0, 0, 120, 60], "pivot": [0.5, 0.5],
+//        "border": [20, 20, 20, 20]}
+//     ]
+//   }
+// "rect" is x, y, width, height in pixels measured from the TOP-left of the picture (as image
+// editors show it); "pivot" (0..1) and "border" (left, bottom, right, top, pixels) are optional.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Sprite;
+class Texture;
+
+class SpriteAtlas {
+ public:
+  // Reads an atlas file; null with *error set on failure (the file and what is wrong).
+  static std::shared_ptr<SpriteAtlas> Load(const std::string& path, std::string* error);
+  // Parses atlas text whose picture is already loaded; sourceName names it in errors.
+  static std::shared_ptr<SpriteAtlas> Parse(const std::string& json,
+                                            std::shared_ptr<Texture> texture,
+                                            const std::string& sourceName, std::string* error);
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string value) { name_ = std::move(value); }
+  // The sprite of that name, or null.
+  std::shared_ptr<Sprite> GetSprite(const std::string& name) const;
+  std::vector<std::shared_ptr<Sprite>> GetSprites() const;
+  int spriteCount() const { return static_cast<int>(sprites_.size()); }
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+
+  void Add(std::shared_ptr<Sprite> sprite);
+
+ private:
+  std::string name_;
+  std::shared_ptr<Texture> texture_;
+  std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+};
+
+}  // namespace engine

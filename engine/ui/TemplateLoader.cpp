@@ -1,0 +1,245 @@
+// Sections: nodes (names, flags, rectangles, includes), components and fields, entry points.
+#include "engine/ui/TemplateLoader.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "base/DebugLog.h"
+#include "engine/Behaviour.h"
+#include "engine/ui/AssetSource.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/UITemplate.h"
+
+namespace engine {
+namespace {
+
+struct PendingComponents {
+  TemplateNode* node;
+  const nlohmann::json* list;
+  std::string place;
+};
+
+struct LoadState {
+  AssetSource& assets;
+  std::vector<PendingComponents> pending;
+};
+
+// A problem at a place of the file.
+class PlacedError : public std::runtime_error {
+ public:
+  PlacedError(const std::string& place, const std::string& what)
+      : std::runtime_error(place.empty() ? what : place + ": " + what) {}
+};
+
+void CheckKeys(const nlohmann::json& j, const std::set<std::string>& allowed,
+               const std::string& place, const char* what) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!allowed.count(it.key())) {
+      throw PlacedError(place, std::string("unknown ") + what + " entry \"" + it.key() + "\"");
+    }
+  }
+}
+
+template <class T>
+T Value(const nlohmann::json& j, const std::string& place, const std::string& key,
+        TemplateParseContext& ctx) {
+  try {
+    return TemplateValue<T>::Parse(j, ctx);
+  } catch (const TemplateError& e) {
+    throw PlacedError(place, "\"" + key + "\": " + e.what());
+  }
+}
+
+Vector3 AnglesOrScale(const nlohmann::json& j, const std::string& place, const std::string& key,
+                      TemplateParseContext& ctx, bool scale) {
+  if (j.is_number()) {
+    float v = Value<float>(j, place, key, ctx);
+    return scale ? Vector3(v, v, v) : Vector3(0, 0, v);
+  }
+  return Value<Vector3>(j, place, key, ctx);
+}
+
+std::unique_ptr<TemplateNode> ParseNode(const nlohmann::json& j, const std::string& parentPlace,
+                                        LoadState& state) {
+  TemplateParseContext ctx(state.assets, nullptr);
+  if (!j.is_object()) throw PlacedError(parentPlace, "an object must be described by {...}");
+  static const std::set<std::string> kKeys = {"name",       "active",   "layer",    "tag",
+                                              "rect",       "position", "rotation", "scale",
+                                              "components", "children", "template"};
+  auto node = std::make_unique<TemplateNode>();
+  std::string name = "GameObject";
+  if (j.contains("template")) {
+    std::string includeName = Value<std::string>(j["template"], parentPlace, "template", ctx);
+    std::string error;
+    node->include = state.assets.LoadTemplate(includeName, &error);
+    if (!node->include)
+      throw PlacedError(parentPlace, "template \"" + includeName + "\": " + error);
+    const TemplateNode& included = node->include->root();
+    name = included.name;
+    node->active = included.active;
+    node->isRect = included.isRect;
+  }
+  if (j.contains("name")) name = Value<std::string>(j["name"], parentPlace, "name", ctx);
+  node->name = name;
+  std::string place = parentPlace.empty() ? name : parentPlace + "/" + name;
+  CheckKeys(j, kKeys, place, "object");
+  if (j.contains("active")) node->active = Value<bool>(j["active"], place, "active", ctx);
+  if (j.contains("layer")) {
+    int layer = Value<int>(j["layer"], place, "layer", ctx);
+    if (layer < 0 || layer > 31) throw PlacedError(place, "\"layer\" must be 0 to 31");
+    node->layer = layer;
+  }
+  if (j.contains("tag")) node->tag = Value<std::string>(j["tag"], place, "tag", ctx);
+  if (j.contains("rect")) {
+    const nlohmann::json& r = j["rect"];
+    if (!r.is_object()) throw PlacedError(place, "\"rect\" must be an object");
+    if (node->include && !node->isRect) {
+      throw PlacedError(place, "\"rect\" given for a template that is not a UI object");
+    }
+    static const std::set<std::string> kRect = {"anchorMin",        "anchorMax", "pivot",
+                                                "anchoredPosition", "sizeDelta", "offsetMin",
+                                                "offsetMax",        "rotation",  "scale"};
+    CheckKeys(r, kRect, place, "rect");
+    node->isRect = true;
+    std::string rp = place + ": rect";
+    auto v2 = [&](const char* key, std::optional<Vector2>& out) {
+      if (r.contains(key)) out = Value<Vector2>(r[key], rp, key, ctx);
+    };
+    v2("anchorMin", node->anchorMin);
+    v2("anchorMax", node->anchorMax);
+    v2("pivot", node->pivot);
+    v2("anchoredPosition", node->anchoredPosition);
+    v2("sizeDelta", node->sizeDelta);
+    v2("offsetMin", node->offsetMin);
+    v2("offsetMax", node->offsetMax);
+    if (r.contains("rotation"))
+      node->rotation = AnglesOrScale(r["rotation"], rp, "rotation", ctx, false);
+    if (r.contains("scale")) node->scale = AnglesOrScale(r["scale"], rp, "scale", ctx, true);
+  }
+  if (j.contains("position") || j.contains("rotation") || j.contains("scale")) {
+    if (node->isRect) {
+      throw PlacedError(
+          place, "a UI object is placed by \"rect\", not \"position\"/\"rotation\"/\"scale\"");
+    }
+    if (j.contains("position"))
+      node->position = Value<Vector3>(j["position"], place, "position", ctx);
+    if (j.contains("rotation"))
+      node->rotation = AnglesOrScale(j["rotation"], place, "rotation", ctx, false);
+    if (j.contains("scale")) node->scale = AnglesOrScale(j["scale"], place, "scale", ctx, true);
+  }
+  if (j.contains("components")) {
+    if (!j["components"].is_array()) throw PlacedError(place, "\"components\" must be a list");
+    state.pending.push_back({node.get(), &j["components"], place});
+  }
+  if (j.contains("children")) {
+    const nlohmann::json& children = j["children"];
+    if (!children.is_array()) throw PlacedError(place, "\"children\" must be a list");
+    for (const auto& c : children)
+      node->children.push_back(ParseNode(c, place, state));
+  }
+  return node;
+}
+
+// Component types first, for every object: a reference may point at a later object, and
+// checking it needs that object's components.
+void ParseComponentTypes(const PendingComponents& p) {
+  const ComponentRegistry& registry = ComponentRegistry::Instance();
+  for (size_t i = 0; i < p.list->size(); ++i) {
+    const nlohmann::json& c = (*p.list)[i];
+    std::string where = p.place + ": component " + std::to_string(i + 1);
+    if (!c.is_object() || !c.contains("component") || !c["component"].is_string()) {
+      throw PlacedError(where, "needs {\"component\": \"TypeName\", ...}");
+    }
+    std::string typeName = c["component"].get<std::string>();
+    const ComponentType* type = registry.Find(typeName);
+    if (!type) throw PlacedError(where, "unknown component type \"" + typeName + "\"");
+    TemplateComponent tc;
+    tc.type = type;
+    p.node->components.push_back(std::move(tc));
+  }
+}
+
+void ParseFields(const PendingComponents& p, const TemplateNode* root, LoadState& state) {
+  TemplateParseContext ctx(state.assets, root);
+  size_t first = p.node->components.size() - p.list->size();
+  for (size_t i = 0; i < p.list->size(); ++i) {
+    const nlohmann::json& c = (*p.list)[i];
+    TemplateComponent& tc = p.node->components[first + i];
+    std::string where = p.place + ": component " + tc.type->name();
+    for (auto it = c.begin(); it != c.end(); ++it) {
+      const std::string& key = it.key();
+      if (key == "component") continue;
+      if (key == "enabled") {
+        bool enabled = Value<bool>(it.value(), where, key, ctx);
+        tc.fields.push_back([enabled](Component& component, const TemplateBuildContext&) {
+          if (auto* b = dynamic_cast<Behaviour*>(&component)) b->set_enabled(enabled);
+        });
+        continue;
+      }
+      const TemplateFieldCompiler* field = tc.type->FindField(key);
+      if (!field) throw PlacedError(where, "no field \"" + key + "\"");
+      try {
+        tc.fields.push_back((*field)(it.value(), ctx));
+      } catch (const TemplateError& e) {
+        throw PlacedError(where, "field \"" + key + "\": " + e.what());
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<UITemplate> TemplateLoader::Parse(const std::string& text,
+                                                  const std::string& sourceName,
+                                                  AssetSource& assets, std::string* error) {
+  auto fail = [&](const std::string& what) -> std::shared_ptr<UITemplate> {
+    std::string message = sourceName + ": " + what;
+    base::DebugLogError("Template " + message);
+    if (error) *error = message;
+    return nullptr;
+  };
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    return fail(std::string("not valid JSON (") + e.what() + ")");
+  }
+  if (!doc.is_object()) return fail("a template must be an object");
+  const nlohmann::json* rootJson = &doc;
+  if (doc.contains("root")) {
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+      if (it.key() != "root" && it.key() != "format") {
+        return fail("unknown entry \"" + it.key() + "\" beside \"root\"");
+      }
+    }
+    rootJson = &doc["root"];
+  }
+  try {
+    LoadState state{assets, {}};
+    std::unique_ptr<TemplateNode> root = ParseNode(*rootJson, "", state);
+    for (const PendingComponents& p : state.pending)
+      ParseComponentTypes(p);
+    for (const PendingComponents& p : state.pending)
+      ParseFields(p, root.get(), state);
+    return std::make_shared<UITemplate>(sourceName, std::move(root));
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+}
+
+std::shared_ptr<UITemplate> TemplateLoader::LoadFile(const std::string& path, AssetSource& assets,
+                                                     std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::string message = path + ": cannot be read";
+    base::DebugLogError("Template " + message);
+    if (error) *error = message;
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), path, assets, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,240 @@
+#include "engine/ui/TemplateValue.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Font.h"
+#include "engine/ui/AssetSource.h"
+#include "engine/ui/MaterialFile.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/UITemplate.h"
+
+namespace engine {
+namespace {
+
+const char* Kind(const nlohmann::json& v) {
+  if (v.is_null()) return "null";
+  if (v.is_boolean()) return "true/false";
+  if (v.is_number()) return "a number";
+  if (v.is_string()) return "text";
+  if (v.is_array()) return "a list";
+  return "an object";
+}
+
+[[noreturn]] void Expected(const std::string& what, const nlohmann::json& v) {
+  throw TemplateError("expected " + what + ", found " + Kind(v));
+}
+
+float Number(const nlohmann::json& v, const char* what) {
+  if (!v.is_number()) Expected(what, v);
+  double d = v.get<double>();
+  if (!std::isfinite(d)) Expected(what, v);
+  return static_cast<float>(d);
+}
+
+void Floats(const nlohmann::json& v, size_t n, float* out, const char* what) {
+  if (!v.is_array() || v.size() != n) Expected(what, v);
+  for (size_t i = 0; i < n; ++i)
+    out[i] = Number(v[i], what);
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  if (path.empty()) return parts;
+  size_t start = 0;
+  while (true) {
+    size_t slash = path.find('/', start);
+    parts.push_back(path.substr(start, slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+// --- contexts --------------------------------------------------------------------------------
+
+void TemplateParseContext::CheckRef(
+    const std::string& path, const std::function<bool(const Component&)>& requireComponent) const {
+  const TemplateNode* node = root_;
+  for (const std::string& step : SplitPath(path)) {
+    node = node ? node->Child(step) : nullptr;
+    if (!node) throw TemplateError("no object at \"" + path + "\"");
+  }
+  if (!node) throw TemplateError("no object at \"" + path + "\"");
+  if (requireComponent && !node->HasComponent(requireComponent)) {
+    throw TemplateError("\"" + (path.empty() ? std::string("(root)") : path) +
+                        "\" has no component of the kind this field takes");
+  }
+}
+
+GameObject* TemplateBuildContext::Find(const std::string& path) const {
+  if (!fileRoot_) return nullptr;
+  if (path.empty()) return fileRoot_;
+  Transform* t = fileRoot_->transform()->Find(path);
+  return t ? t->gameObject() : nullptr;
+}
+
+// --- enumerations ----------------------------------------------------------------------------
+
+std::map<std::type_index, std::vector<std::pair<std::string, int>>>& TemplateEnums::Table() {
+  static std::map<std::type_index, std::vector<std::pair<std::string, int>>> table;
+  return table;
+}
+
+int TemplateEnums::ParseInt(const nlohmann::json& v, std::type_index type) {
+  auto it = Table().find(type);
+  if (v.is_number_integer()) {
+    int value = v.get<int>();
+    if (it == Table().end()) return value;
+    for (const auto& [name, n] : it->second) {
+      if (n == value) return value;
+    }
+    throw TemplateError("no such value: " + std::to_string(value));
+  }
+  if (!v.is_string() || it == Table().end()) Expected("the name of a value", v);
+  std::string name = v.get<std::string>();
+  std::string known;
+  for (const auto& [n, value] : it->second) {
+    if (n == name) return value;
+    known += (known.empty() ? "" : ", ") + n;
+  }
+  throw TemplateError("\"" + name + "\" is not one of " + known);
+}
+
+// --- plain values ----------------------------------------------------------------------------
+
+bool TemplateValue<bool>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+  if (!v.is_boolean()) Expected("true or false", v);
+  return v.get<bool>();
+}
+
+int TemplateValue<int>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+  if (!v.is_number_integer()) Expected("a whole number", v);
+  auto n = v.get<int64_t>();
+  if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+    throw TemplateError("number out of range");
+  }
+  return static_cast<int>(n);
+}
+
+float TemplateValue<float>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+  return Number(v, "a number");
+}
+
+double TemplateValue<double>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+  return Number(v, "a number");
+}
+
+char32_t TemplateValue<char32_t>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+  if (!v.is_string()) Expected("one character", v);
+  std::u32string s = DecodeUtf8(v.get<std::string>());
+  if (s.size() != 1) throw TemplateError("expected exactly one character");
+  return s[0];
+}
+
+std::string TemplateValue<std::string>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+  if (!v.is_string()) Expected("text", v);
+  return v.get<std::string>();
+}
+
+Vector2 TemplateValue<Vector2>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+  float f[2];
+  Floats(v, 2, f, "[x, y]");
+  return {f[0], f[1]};
+}
+
+Vector3 TemplateValue<Vector3>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+  float f[3];
+  Floats(v, 3, f, "[x, y, z]");
+  return {f[0], f[1], f[2]};
+}
+
+Vector4 TemplateValue<Vector4>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+  float f[4];
+  Floats(v, 4, f, "[x, y, z, w]");
+  return {f[0], f[1], f[2], f[3]};
+}
+
+Rect TemplateValue<Rect>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+  float f[4];
+  Floats(v, 4, f, "[x, y, width, height]");
+  return {f[0], f[1], f[2], f[3]};
+}
+
+RectOffset TemplateValue<RectOffset>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+  if (!v.is_array() || v.size() != 4) Expected("[left, right, top, bottom]", v);
+  int f[4];
+  for (size_t i = 0; i < 4; ++i) {
+    if (!v[i].is_number_integer()) Expected("[left, right, top, bottom] in whole numbers", v);
+    f[i] = v[i].get<int>();
+  }
+  return {f[0], f[1], f[2], f[3]};
+}
+
+Color TemplateValue<Color>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+  if (v.is_string()) {
+    Color32 c;
+    if (!RichText::ParseColor(v.get<std::string>(), c)) {
+      throw TemplateError("\"" + v.get<std::string>() + "\" is not a colour");
+    }
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+  }
+  if (!v.is_array() || (v.size() != 3 && v.size() != 4)) {
+    Expected("a colour (\"#RRGGBB\" or [r, g, b, a])", v);
+  }
+  float f[4] = {0, 0, 0, 1};
+  for (size_t i = 0; i < v.size(); ++i)
+    f[i] = Number(v[i], "colour channels");
+  return {f[0], f[1], f[2], f[3]};
+}
+
+// --- assets ----------------------------------------------------------------------------------
+
+std::shared_ptr<Sprite> TemplateValue<std::shared_ptr<Sprite>>::Parse(const nlohmann::json& v,
+                                                                      TemplateParseContext& ctx) {
+  if (v.is_null()) return nullptr;
+  if (!v.is_string()) Expected("a sprite name", v);
+  std::string error;
+  auto s = ctx.assets().LoadSprite(v.get<std::string>(), &error);
+  if (!s) throw TemplateError(error);
+  return s;
+}
+
+std::shared_ptr<Texture> TemplateValue<std::shared_ptr<Texture>>::Parse(const nlohmann::json& v,
+                                                                        TemplateParseContext& ctx) {
+  if (v.is_null()) return nullptr;
+  if (!v.is_string()) Expected("a picture name", v);
+  std::string error;
+  auto t = ctx.assets().LoadTexture(v.get<std::string>(), &error);
+  if (!t) throw TemplateError(error);
+  return t;
+}
+
+std::shared_ptr<Font> TemplateValue<std::shared_ptr<Font>>::Parse(const nlohmann::json& v,
+                                                                  TemplateParseContext& ctx) {
+  if (v.is_null()) return nullptr;
+  if (!v.is_string()) Expected("a font name", v);
+  std::string error;
+  auto f = ctx.assets().LoadFont(v.get<std::string>(), &error);
+  if (!f) throw TemplateError(error);
+  return f;
+}
+
+std::shared_ptr<Material> TemplateValue<std::shared_ptr<Material>>::Parse(
+    const nlohmann::json& v, TemplateParseContext& ctx) {
+  if (v.is_null()) return nullptr;
+  std::string error;
+  if (v.is_object()) {
+    auto m = MaterialFile::FromJson(v, &error);
+    if (!m) throw TemplateError(error);
+    return m;
+  }
+  if (!v.is_string()) Expected("a material name or description", v);
+  auto m = ctx.assets().LoadMaterial(v.get<std::string>(), &error);
+  if (!m) throw TemplateError(error);
+  return m;
+}
+
+}  // namespace engine

@@ -1,0 +1,240 @@
+#pragma once
+// Reading field values of templates: one parser per C++ type, and the contexts that template
+// loading and building pass to fields.
+//
+// Value forms in template files:
+//   bool true / false          int, float   numbers          string  "text"
+//   Vector2/3/4, Rect          [x, y, ...] (a Rect is [x, y, width, height])
+//   RectOffset                 [left, right, top, bottom]
+//   Color                      "#RRGGBB", "#RRGGBBAA", a colour name, or [r, g, b, a] in 0..1
+//   enumerations               the value's name ("Sliced") or its number
+//   Sprite, Texture, Font, Material, template   an asset name (see AssetSource.h); a material
+//                              may also be given inline as an object (see MaterialFile.h)
+//   objects and components     {"ref": "Path/To/Child"} relative to the template's root ("" is
+//                              the root itself), or null for none
+//   lists                      [ ... ] of any of these
+// A value of the wrong form is a TemplateError naming what was expected.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/MathTypes.h"
+#include "engine/Ref.h"
+#include "engine/ui/RectOffset.h"
+#include "engine/ui/Vector4.h"
+
+namespace engine {
+
+class AssetSource;
+class Font;
+class Material;
+class Sprite;
+class Texture;
+class TemplateNode;
+
+class TemplateError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What a field sees while its template file loads.
+class TemplateParseContext {
+ public:
+  TemplateParseContext(AssetSource& assets, const TemplateNode* root)
+      : assets_(assets), root_(root) {}
+  AssetSource& assets() const { return assets_; }
+  // Checks that path names an object of the template (through included templates too) and,
+  // when requireComponent is given, that the object has a component it accepts; throws
+  // TemplateError otherwise.
+  void CheckRef(const std::string& path,
+                const std::function<bool(const Component&)>& requireComponent) const;
+
+ private:
+  AssetSource& assets_;
+  const TemplateNode* root_;
+};
+
+// What a field sees while a template builds: the objects made so far.
+class TemplateBuildContext {
+ public:
+  explicit TemplateBuildContext(GameObject* fileRoot) : fileRoot_(fileRoot) {}
+  // The object at path below the root of the template file the field came from.
+  GameObject* Find(const std::string& path) const;
+
+  template <class T>
+  T* Resolve(const std::string& path) const {
+    GameObject* go = Find(path);
+    if (!go) return nullptr;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      return go;
+    } else if constexpr (std::is_same_v<T, Transform>) {
+      return go->transform();
+    } else if constexpr (std::is_same_v<T, RectTransform>) {
+      return go->rectTransform();
+    } else {
+      return go->GetComponent<T>();
+    }
+  }
+
+ private:
+  GameObject* fileRoot_;
+};
+
+// Names of enumeration values, for fields of enumeration types.
+class TemplateEnums {
+ public:
+  template <class E>
+  static void Register(std::vector<std::pair<std::string, E>> values) {
+    auto& list = Table()[std::type_index(typeid(E))];
+    list.clear();
+    for (auto& [name, value] : values)
+      list.emplace_back(name, static_cast<int>(value));
+  }
+  template <class E>
+  static E Parse(const nlohmann::json& v) {
+    return static_cast<E>(ParseInt(v, std::type_index(typeid(E))));
+  }
+
+ private:
+  static std::map<std::type_index, std::vector<std::pair<std::string, int>>>& Table();
+  static int ParseInt(const nlohmann::json& v, std::type_index type);
+};
+
+// Parsers of plain values.
+template <class T, class Enable = void>
+struct TemplateValue;
+
+template <>
+struct TemplateValue<bool> {
+  static bool Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<int> {
+  static int Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<float> {
+  static float Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<double> {
+  static double Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<char32_t> {
+  static char32_t Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<std::string> {
+  static std::string Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<Vector2> {
+  static Vector2 Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<Vector3> {
+  static Vector3 Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<Vector4> {
+  static Vector4 Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<Rect> {
+  static Rect Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<RectOffset> {
+  static RectOffset Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<Color> {
+  static Color Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<std::shared_ptr<Sprite>> {
+  static std::shared_ptr<Sprite> Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<std::shared_ptr<Texture>> {
+  static std::shared_ptr<Texture> Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<std::shared_ptr<Font>> {
+  static std::shared_ptr<Font> Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<std::shared_ptr<Material>> {
+  static std::shared_ptr<Material> Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+};
+
+template <class E>
+struct TemplateValue<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static E Parse(const nlohmann::json& v, TemplateParseContext&) {
+    return TemplateEnums::Parse<E>(v);
+  }
+};
+
+template <class V>
+struct TemplateValue<std::vector<V>> {
+  static std::vector<V> Parse(const nlohmann::json& v, TemplateParseContext& ctx) {
+    if (!v.is_array()) throw TemplateError("expected a list");
+    std::vector<V> out;
+    for (size_t i = 0; i < v.size(); ++i) {
+      try {
+        out.push_back(TemplateValue<V>::Parse(v[i], ctx));
+      } catch (const TemplateError& e) {
+        throw TemplateError("item " + std::to_string(i) + ": " + e.what());
+      }
+    }
+    return out;
+  }
+};
+
+// Object and component references: pointers and Ref handles to GameObject, Transform,
+// RectTransform or any component type.
+template <class T>
+struct TemplateRefTraits {
+  static constexpr bool isRef = false;
+};
+template <class T>
+struct TemplateRefTraits<T*> {
+  static constexpr bool isRef = std::is_base_of_v<Object, T>;
+  using Target = T;
+};
+template <class T>
+struct TemplateRefTraits<Ref<T>> {
+  static constexpr bool isRef = true;
+  using Target = T;
+};
+
+// The path of {"ref": "..."} (nullopt for null), checked against the template.
+template <class Target>
+std::optional<std::string> ParseTemplateRef(const nlohmann::json& v, TemplateParseContext& ctx) {
+  if (v.is_null()) return std::nullopt;
+  if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()) {
+    throw TemplateError("expected {\"ref\": \"path\"} or null");
+  }
+  std::string path = v["ref"].get<std::string>();
+  if constexpr (std::is_same_v<Target, GameObject> || std::is_same_v<Target, Transform> ||
+                std::is_same_v<Target, RectTransform>) {
+    ctx.CheckRef(path, nullptr);
+  } else {
+    ctx.CheckRef(path,
+                 [](const Component& c) { return dynamic_cast<const Target*>(&c) != nullptr; });
+  }
+  return path;
+}
+
+}  // namespace engine

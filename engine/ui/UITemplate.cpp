@@ -1,0 +1,120 @@
+#include "engine/ui/UITemplate.h"
+
+#include <exception>
+
+#include "base/DebugLog.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+// --- nodes -----------------------------------------------------------------------------------
+
+const TemplateNode* TemplateNode::Child(const std::string& childName) const {
+  for (const auto& c : children) {
+    if (c->name == childName) return c.get();
+  }
+  // Children of an included template come before the ones the including node adds.
+  if (include) {
+    for (const auto& c : include->root().children) {
+      if (c->name == childName) return c.get();
+    }
+  }
+  return nullptr;
+}
+
+bool TemplateNode::HasComponent(const std::function<bool(const Component&)>& test) const {
+  for (const TemplateComponent& c : components) {
+    if (test(c.type->prototype())) return true;
+  }
+  return include && include->root().HasComponent(test);
+}
+
+// --- building --------------------------------------------------------------------------------
+
+struct UITemplate::Built {
+  const UITemplate* owner = nullptr;
+  GameObject* root = nullptr;
+  std::vector<std::pair<const TemplateComponent*, Ref<Component>>> components;
+  std::vector<std::unique_ptr<Built>> nested;  // included templates, built in place
+};
+
+UITemplate::UITemplate(std::string sourceName, std::unique_ptr<TemplateNode> root)
+    : sourceName_(std::move(sourceName)), root_(std::move(root)) {}
+
+UITemplate::~UITemplate() = default;
+
+void UITemplate::CreateObjects(const TemplateNode& node, Transform* parent, int parentLayer,
+                               bool top, Built& built, GameObject*& out) const {
+  GameObject* go = nullptr;
+  if (node.include) {
+    auto nested = std::make_unique<Built>();
+    nested->owner = node.include.get();
+    node.include->CreateObjects(node.include->root(), parent, parentLayer, top, *nested, go);
+    nested->root = go;
+    built.nested.push_back(std::move(nested));
+    go->set_name(node.name);
+    if (node.layer) go->set_layer(*node.layer);
+  } else {
+    go = node.isRect ? GameObject::CreateUI(node.name, parent)
+                     : GameObject::Create(node.name, parent);
+    // The tree stays asleep until it is complete: its first object is off while it builds.
+    if (top) go->SetActive(false);
+    go->set_layer(node.layer.value_or(parentLayer));
+  }
+  if (!built.root) built.root = go;
+  if (!top) go->SetActive(node.active);
+  if (node.tag) go->set_tag(*node.tag);
+  if (RectTransform* rt = go->rectTransform()) {
+    if (node.anchorMin) rt->set_anchorMin(*node.anchorMin);
+    if (node.anchorMax) rt->set_anchorMax(*node.anchorMax);
+    if (node.pivot) rt->set_pivot(*node.pivot);
+    if (node.sizeDelta) rt->set_sizeDelta(*node.sizeDelta);
+    if (node.anchoredPosition) rt->set_anchoredPosition(*node.anchoredPosition);
+    if (node.offsetMin) rt->set_offsetMin(*node.offsetMin);
+    if (node.offsetMax) rt->set_offsetMax(*node.offsetMax);
+  } else if (node.position) {
+    go->transform()->set_localPosition(*node.position);
+  }
+  if (node.rotation) go->transform()->set_localEulerAngles(*node.rotation);
+  if (node.scale) go->transform()->set_localScale(*node.scale);
+  for (const TemplateComponent& c : node.components) {
+    Component* component = c.type->AddTo(go);
+    if (component) built.components.emplace_back(&c, component);
+  }
+  for (const auto& child : node.children) {
+    GameObject* made = nullptr;
+    CreateObjects(*child, go->transform(), go->layer(), false, built, made);
+  }
+  out = go;
+}
+
+void UITemplate::ApplyFields(Built& built) const {
+  for (auto& nested : built.nested)
+    nested->owner->ApplyFields(*nested);
+  TemplateBuildContext context(built.root);
+  for (auto& [tc, ref] : built.components) {
+    Component* c = ref.get();
+    if (!c) continue;
+    for (const TemplateFieldApplier& apply : tc->fields) {
+      try {
+        apply(*c, context);
+      } catch (const std::exception& e) {
+        base::DebugLogError(sourceName_ + ": setting a field of " + tc->type->name() + " on '" +
+                            c->gameObject()->name() + "' failed: " + e.what());
+      }
+    }
+  }
+}
+
+GameObject* UITemplate::Build(Transform* parent) const {
+  Built built;
+  built.owner = this;
+  GameObject* root = nullptr;
+  int parentLayer = parent ? parent->gameObject()->layer() : 0;
+  CreateObjects(*root_, parent, parentLayer, true, built, root);
+  ApplyFields(built);
+  root->SetActive(root_->active);
+  return root;
+}
+
+}  // namespace engine
