@@ -26,6 +26,12 @@
 // handle.Stop(), StopAllCoroutines(), and when the behaviour is disabled, its object deactivated or
 // destroyed. A stopped routine's frame is destroyed (its locals' destructors run) and it never
 // resumes. An exception that escapes a routine is logged and ends that routine.
+//
+// GCC 12 destroys some temporaries of a co_await expression twice. A wait built from a lambda
+// that captures owning values (a shared_ptr, a string) must therefore be named first:
+//   auto ready = WaitUntil([request] { return request->isDone(); });
+//   co_await ready;
+// Waits built from plain values or from lambdas capturing only pointers are safe inline.
 #include <coroutine>
 #include <exception>
 #include <functional>
