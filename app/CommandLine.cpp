@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Paths.h"
 
 namespace app {
 namespace {
@@ -18,7 +19,8 @@ bool ParseCount(const std::string& text, int64_t& out) {
 
 std::string CommandLine::Usage() {
   return "usage: wordgame [--headless] [--frames N] [--data-dir DIR] [--lang CODE]\n"
-         "                [--now ISO-8601] [--screenshot FILE] [--dump-state] [--script FILE]";
+         "                [--now ISO-8601] [--screenshot FILE] [--dump-state] [--script FILE]\n"
+         "                [--template NAME]";
 }
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
@@ -71,6 +73,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--script needs a file name");
       if (v.empty()) return fail("--script: the file name is empty");
       r.options.script = v;
+    } else if (a == "--template") {
+      if (!value(v)) return fail("--template needs a template name such as UI/Samples/Gallery");
+      if (!platform::Paths::IsSafeRelativeName(v)) {
+        return fail("--template: '" + v + "' is not a template name such as UI/Samples/Gallery");
+      }
+      r.options.templateName = v;
     } else {
       return fail("unknown option '" + a + "'");
     }

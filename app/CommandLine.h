@@ -17,6 +17,7 @@ struct RunOptions {
   std::optional<std::string> screenshot;
   bool dumpState = false;
   std::optional<std::string> script;
+  std::optional<std::string> templateName;  // show this UI template instead of the game
 };
 
 class CommandLine {

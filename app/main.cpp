@@ -8,6 +8,7 @@
 #include "app/Runner.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "app/TemplateViewer.h"
 #include "engine/GameObject.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   }
   // The game starts through its application manager, from the loader in the first scene. Until
   // the panel system brings the game's own screens, that scene shows the demo content.
-  auto setup = [](engine::Engine& engine, app::StateDump& dump) {
+  app::Runner::SceneSetup setup = [](engine::Engine& engine, app::StateDump& dump) {
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
@@ -40,6 +41,19 @@ int main(int argc, char** argv) {
       engine::GameObject::Create("AppLoader")->AddComponent<MainGame::AppLoader>();
     });
   };
+  // The template viewer shows one template instead; a template that does not load is bad input.
+  if (parsed.options.templateName) {
+    std::string error;
+    std::string name = *parsed.options.templateName;
+    std::shared_ptr<engine::UITemplate> loaded = app::TemplateViewer::Check(name, &error);
+    if (!loaded) {
+      std::fprintf(stderr, "wordgame: --template: %s\n", error.c_str());
+      return 2;
+    }
+    setup = [name, loaded](engine::Engine& engine, app::StateDump& dump) {
+      return app::TemplateViewer::Register(engine, dump, name, loaded);
+    };
+  }
   app::Runner runner(std::move(parsed.options), std::move(steps), setup);
   return runner.Run();
 }

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+#include "engine/ui/TemplateJson.h"
 
 #include "engine/Font.h"
 #include "engine/Texture.h"
@@ -129,7 +129,7 @@ std::shared_ptr<Material> FileAssetSource::LoadMaterial(const std::string& name,
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  TemplateJson doc = TemplateJson::parse(text.str(), nullptr, false);
   if (doc.is_discarded()) {
     if (error) *error = path + ": not valid JSON";
     return nullptr;

@@ -119,7 +119,7 @@ void RegisterEnums() {
        {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
 }
 
-Selectable::ColorBlock ParseColorBlock(const nlohmann::json& v, TemplateParseContext& ctx) {
+Selectable::ColorBlock ParseColorBlock(const TemplateJson& v, TemplateParseContext& ctx) {
   if (!v.is_object()) throw TemplateError("expected an object of colours");
   Selectable::ColorBlock b;
   for (auto it = v.begin(); it != v.end(); ++it) {
@@ -149,7 +149,7 @@ Selectable::ColorBlock ParseColorBlock(const nlohmann::json& v, TemplateParseCon
   return b;
 }
 
-Selectable::SpriteState ParseSpriteState(const nlohmann::json& v, TemplateParseContext& ctx) {
+Selectable::SpriteState ParseSpriteState(const TemplateJson& v, TemplateParseContext& ctx) {
   if (!v.is_object()) throw TemplateError("expected an object of sprites");
   Selectable::SpriteState s;
   for (auto it = v.begin(); it != v.end(); ++it) {

@@ -28,7 +28,7 @@ namespace engine {
 using TemplateFieldApplier = std::function<void(Component&, const TemplateBuildContext&)>;
 // Reads a field's value at load time and returns what sets it.
 using TemplateFieldCompiler =
-    std::function<TemplateFieldApplier(const nlohmann::json&, TemplateParseContext&)>;
+    std::function<TemplateFieldApplier(const TemplateJson&, TemplateParseContext&)>;
 
 class ComponentType {
  public:
@@ -67,7 +67,7 @@ class ComponentTypeBuilder {
   ComponentTypeBuilder& Field(const std::string& name, void (C::*setter)(V)) {
     static_assert(std::is_base_of_v<C, T>, "the setter must belong to the type or a base");
     using Value = std::decay_t<V>;
-    type_.SetField(name, [setter](const nlohmann::json& j, TemplateParseContext& ctx) {
+    type_.SetField(name, [setter](const TemplateJson& j, TemplateParseContext& ctx) {
       return Compile<Value>(j, ctx, [setter](T& c, Value v) { (c.*setter)(std::move(v)); });
     });
     return *this;
@@ -76,7 +76,7 @@ class ComponentTypeBuilder {
   template <class C, class V>
   ComponentTypeBuilder& Member(const std::string& name, V C::*member) {
     static_assert(std::is_base_of_v<C, T>, "the member must belong to the type or a base");
-    type_.SetField(name, [member](const nlohmann::json& j, TemplateParseContext& ctx) {
+    type_.SetField(name, [member](const TemplateJson& j, TemplateParseContext& ctx) {
       return Compile<V>(j, ctx, [member](T& c, V v) { c.*member = std::move(v); });
     });
     return *this;
@@ -84,9 +84,9 @@ class ComponentTypeBuilder {
   // A value read by parse (at load) and applied by apply (at build).
   template <class V>
   ComponentTypeBuilder& Custom(const std::string& name,
-                               std::function<V(const nlohmann::json&, TemplateParseContext&)> parse,
+                               std::function<V(const TemplateJson&, TemplateParseContext&)> parse,
                                std::function<void(T&, const V&)> apply) {
-    type_.SetField(name, [parse, apply](const nlohmann::json& j, TemplateParseContext& ctx) {
+    type_.SetField(name, [parse, apply](const TemplateJson& j, TemplateParseContext& ctx) {
       V value = parse(j, ctx);
       return TemplateFieldApplier([apply, value](Component& c, const TemplateBuildContext&) {
         if (auto* t = dynamic_cast<T*>(&c)) apply(*t, value);
@@ -99,7 +99,7 @@ class ComponentTypeBuilder {
 
  private:
   template <class Value, class Set>
-  static TemplateFieldApplier Compile(const nlohmann::json& j, TemplateParseContext& ctx, Set set) {
+  static TemplateFieldApplier Compile(const TemplateJson& j, TemplateParseContext& ctx, Set set) {
     using Traits = TemplateRefTraits<Value>;
     if constexpr (Traits::isRef) {
       using Target = typename Traits::Target;

@@ -1,6 +1,6 @@
 #include "engine/ui/MaterialFile.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/ui/TemplateJson.h"
 
 #include "engine/ui/Material.h"
 #include "engine/ui/RichText.h"
@@ -8,7 +8,7 @@
 
 namespace engine {
 
-std::shared_ptr<Material> MaterialFile::FromJson(const nlohmann::json& d, std::string* error) {
+std::shared_ptr<Material> MaterialFile::FromJson(const TemplateJson& d, std::string* error) {
   auto fail = [&](const std::string& m) -> std::shared_ptr<Material> {
     if (error) *error = m;
     return nullptr;
@@ -37,19 +37,19 @@ std::shared_ptr<Material> MaterialFile::FromJson(const nlohmann::json& d, std::s
   };
   bool ok =
       section("floats",
-              [&](const std::string& k, const nlohmann::json& v) {
+              [&](const std::string& k, const TemplateJson& v) {
                 if (!v.is_number()) return false;
                 material->SetFloat(k, v.get<float>());
                 return true;
               }) &&
       section("ints",
-              [&](const std::string& k, const nlohmann::json& v) {
+              [&](const std::string& k, const TemplateJson& v) {
                 if (!v.is_number_integer()) return false;
                 material->SetInt(k, v.get<int>());
                 return true;
               }) &&
       section("colors",
-              [&](const std::string& k, const nlohmann::json& v) {
+              [&](const std::string& k, const TemplateJson& v) {
                 Color32 c;
                 if (!v.is_string() || !RichText::ParseColor(v.get<std::string>(), c)) {
                   return false;
@@ -57,7 +57,7 @@ std::shared_ptr<Material> MaterialFile::FromJson(const nlohmann::json& d, std::s
                 material->SetColor(k, {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
                 return true;
               }) &&
-      section("vectors", [&](const std::string& k, const nlohmann::json& v) {
+      section("vectors", [&](const std::string& k, const TemplateJson& v) {
         if (!v.is_array() || v.empty() || v.size() > 4) return false;
         float f[4] = {0, 0, 0, 0};
         for (size_t i = 0; i < v.size(); ++i) {

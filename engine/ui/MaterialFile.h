@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/ui/TemplateJson.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ class Material;
 class MaterialFile {
  public:
   // Null with *error (the problem) when the description is not valid.
-  static std::shared_ptr<Material> FromJson(const nlohmann::json& description, std::string* error);
+  static std::shared_ptr<Material> FromJson(const TemplateJson& description, std::string* error);
 };
 
 }  // namespace engine

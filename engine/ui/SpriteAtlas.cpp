@@ -1,6 +1,6 @@
 #include "engine/ui/SpriteAtlas.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/ui/TemplateJson.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-bool Numbers(const nlohmann::json& v, size_t n, float* out) {
+bool Numbers(const TemplateJson& v, size_t n, float* out) {
   if (!v.is_array() || v.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
     if (!v[i].is_number()) return false;
@@ -31,7 +31,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path, std::str
   }
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  TemplateJson doc = TemplateJson::parse(text.str(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("texture") ||
       !doc["texture"].is_string()) {
     if (error) *error = path + ": not an atlas (needs an object with a \"texture\" name)";
@@ -55,7 +55,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& json,
     return nullptr;
   };
   if (!texture) return fail("no picture");
-  nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+  TemplateJson doc = TemplateJson::parse(json, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return fail("not valid JSON");
   float ppu = 100;
   if (doc.contains("pixelsPerUnit")) {
@@ -68,7 +68,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& json,
   atlas->texture_ = texture;
   float th = static_cast<float>(texture->height());
   for (size_t i = 0; i < doc["sprites"].size(); ++i) {
-    const nlohmann::json& s = doc["sprites"][i];
+    const TemplateJson& s = doc["sprites"][i];
     std::string where = "sprite " + std::to_string(i);
     if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
       return fail(where + ": needs a \"name\"");

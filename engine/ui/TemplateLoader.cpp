@@ -16,7 +16,7 @@ namespace {
 
 struct PendingComponents {
   TemplateNode* node;
-  const nlohmann::json* list;
+  const TemplateJson* list;
   std::string place;
 };
 
@@ -32,7 +32,7 @@ class PlacedError : public std::runtime_error {
       : std::runtime_error(place.empty() ? what : place + ": " + what) {}
 };
 
-void CheckKeys(const nlohmann::json& j, const std::set<std::string>& allowed,
+void CheckKeys(const TemplateJson& j, const std::set<std::string>& allowed,
                const std::string& place, const char* what) {
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (!allowed.count(it.key())) {
@@ -42,7 +42,7 @@ void CheckKeys(const nlohmann::json& j, const std::set<std::string>& allowed,
 }
 
 template <class T>
-T Value(const nlohmann::json& j, const std::string& place, const std::string& key,
+T Value(const TemplateJson& j, const std::string& place, const std::string& key,
         TemplateParseContext& ctx) {
   try {
     return TemplateValue<T>::Parse(j, ctx);
@@ -51,7 +51,7 @@ T Value(const nlohmann::json& j, const std::string& place, const std::string& ke
   }
 }
 
-Vector3 AnglesOrScale(const nlohmann::json& j, const std::string& place, const std::string& key,
+Vector3 AnglesOrScale(const TemplateJson& j, const std::string& place, const std::string& key,
                       TemplateParseContext& ctx, bool scale) {
   if (j.is_number()) {
     float v = Value<float>(j, place, key, ctx);
@@ -60,7 +60,7 @@ Vector3 AnglesOrScale(const nlohmann::json& j, const std::string& place, const s
   return Value<Vector3>(j, place, key, ctx);
 }
 
-std::unique_ptr<TemplateNode> ParseNode(const nlohmann::json& j, const std::string& parentPlace,
+std::unique_ptr<TemplateNode> ParseNode(const TemplateJson& j, const std::string& parentPlace,
                                         LoadState& state) {
   TemplateParseContext ctx(state.assets, nullptr);
   if (!j.is_object()) throw PlacedError(parentPlace, "an object must be described by {...}");
@@ -92,7 +92,7 @@ std::unique_ptr<TemplateNode> ParseNode(const nlohmann::json& j, const std::stri
   }
   if (j.contains("tag")) node->tag = Value<std::string>(j["tag"], place, "tag", ctx);
   if (j.contains("rect")) {
-    const nlohmann::json& r = j["rect"];
+    const TemplateJson& r = j["rect"];
     if (!r.is_object()) throw PlacedError(place, "\"rect\" must be an object");
     if (node->include && !node->isRect) {
       throw PlacedError(place, "\"rect\" given for a template that is not a UI object");
@@ -133,7 +133,7 @@ std::unique_ptr<TemplateNode> ParseNode(const nlohmann::json& j, const std::stri
     state.pending.push_back({node.get(), &j["components"], place});
   }
   if (j.contains("children")) {
-    const nlohmann::json& children = j["children"];
+    const TemplateJson& children = j["children"];
     if (!children.is_array()) throw PlacedError(place, "\"children\" must be a list");
     for (const auto& c : children)
       node->children.push_back(ParseNode(c, place, state));
@@ -146,7 +146,7 @@ std::unique_ptr<TemplateNode> ParseNode(const nlohmann::json& j, const std::stri
 void ParseComponentTypes(const PendingComponents& p) {
   const ComponentRegistry& registry = ComponentRegistry::Instance();
   for (size_t i = 0; i < p.list->size(); ++i) {
-    const nlohmann::json& c = (*p.list)[i];
+    const TemplateJson& c = (*p.list)[i];
     std::string where = p.place + ": component " + std::to_string(i + 1);
     if (!c.is_object() || !c.contains("component") || !c["component"].is_string()) {
       throw PlacedError(where, "needs {\"component\": \"TypeName\", ...}");
@@ -164,7 +164,7 @@ void ParseFields(const PendingComponents& p, const TemplateNode* root, LoadState
   TemplateParseContext ctx(state.assets, root);
   size_t first = p.node->components.size() - p.list->size();
   for (size_t i = 0; i < p.list->size(); ++i) {
-    const nlohmann::json& c = (*p.list)[i];
+    const TemplateJson& c = (*p.list)[i];
     TemplateComponent& tc = p.node->components[first + i];
     std::string where = p.place + ": component " + tc.type->name();
     for (auto it = c.begin(); it != c.end(); ++it) {
@@ -199,14 +199,14 @@ std::shared_ptr<UITemplate> TemplateLoader::Parse(const std::string& text,
     if (error) *error = message;
     return nullptr;
   };
-  nlohmann::json doc;
+  TemplateJson doc;
   try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+    doc = TemplateJson::parse(text);
+  } catch (const TemplateJson::parse_error& e) {
     return fail(std::string("not valid JSON (") + e.what() + ")");
   }
   if (!doc.is_object()) return fail("a template must be an object");
-  const nlohmann::json* rootJson = &doc;
+  const TemplateJson* rootJson = &doc;
   if (doc.contains("root")) {
     for (auto it = doc.begin(); it != doc.end(); ++it) {
       if (it.key() != "root" && it.key() != "format") {

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-const char* Kind(const nlohmann::json& v) {
+const char* Kind(const TemplateJson& v) {
   if (v.is_null()) return "null";
   if (v.is_boolean()) return "true/false";
   if (v.is_number()) return "a number";
@@ -21,18 +21,18 @@ const char* Kind(const nlohmann::json& v) {
   return "an object";
 }
 
-[[noreturn]] void Expected(const std::string& what, const nlohmann::json& v) {
+[[noreturn]] void Expected(const std::string& what, const TemplateJson& v) {
   throw TemplateError("expected " + what + ", found " + Kind(v));
 }
 
-float Number(const nlohmann::json& v, const char* what) {
+float Number(const TemplateJson& v, const char* what) {
   if (!v.is_number()) Expected(what, v);
   double d = v.get<double>();
   if (!std::isfinite(d)) Expected(what, v);
   return static_cast<float>(d);
 }
 
-void Floats(const nlohmann::json& v, size_t n, float* out, const char* what) {
+void Floats(const TemplateJson& v, size_t n, float* out, const char* what) {
   if (!v.is_array() || v.size() != n) Expected(what, v);
   for (size_t i = 0; i < n; ++i)
     out[i] = Number(v[i], what);
@@ -83,7 +83,7 @@ std::map<std::type_index, std::vector<std::pair<std::string, int>>>& TemplateEnu
   return table;
 }
 
-int TemplateEnums::ParseInt(const nlohmann::json& v, std::type_index type) {
+int TemplateEnums::ParseInt(const TemplateJson& v, std::type_index type) {
   auto it = Table().find(type);
   if (v.is_number_integer()) {
     int value = v.get<int>();
@@ -105,12 +105,12 @@ int TemplateEnums::ParseInt(const nlohmann::json& v, std::type_index type) {
 
 // --- plain values ----------------------------------------------------------------------------
 
-bool TemplateValue<bool>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+bool TemplateValue<bool>::Parse(const TemplateJson& v, TemplateParseContext&) {
   if (!v.is_boolean()) Expected("true or false", v);
   return v.get<bool>();
 }
 
-int TemplateValue<int>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+int TemplateValue<int>::Parse(const TemplateJson& v, TemplateParseContext&) {
   if (!v.is_number_integer()) Expected("a whole number", v);
   auto n = v.get<int64_t>();
   if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
@@ -119,51 +119,51 @@ int TemplateValue<int>::Parse(const nlohmann::json& v, TemplateParseContext&) {
   return static_cast<int>(n);
 }
 
-float TemplateValue<float>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+float TemplateValue<float>::Parse(const TemplateJson& v, TemplateParseContext&) {
   return Number(v, "a number");
 }
 
-double TemplateValue<double>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+double TemplateValue<double>::Parse(const TemplateJson& v, TemplateParseContext&) {
   return Number(v, "a number");
 }
 
-char32_t TemplateValue<char32_t>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+char32_t TemplateValue<char32_t>::Parse(const TemplateJson& v, TemplateParseContext&) {
   if (!v.is_string()) Expected("one character", v);
   std::u32string s = DecodeUtf8(v.get<std::string>());
   if (s.size() != 1) throw TemplateError("expected exactly one character");
   return s[0];
 }
 
-std::string TemplateValue<std::string>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+std::string TemplateValue<std::string>::Parse(const TemplateJson& v, TemplateParseContext&) {
   if (!v.is_string()) Expected("text", v);
   return v.get<std::string>();
 }
 
-Vector2 TemplateValue<Vector2>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+Vector2 TemplateValue<Vector2>::Parse(const TemplateJson& v, TemplateParseContext&) {
   float f[2];
   Floats(v, 2, f, "[x, y]");
   return {f[0], f[1]};
 }
 
-Vector3 TemplateValue<Vector3>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+Vector3 TemplateValue<Vector3>::Parse(const TemplateJson& v, TemplateParseContext&) {
   float f[3];
   Floats(v, 3, f, "[x, y, z]");
   return {f[0], f[1], f[2]};
 }
 
-Vector4 TemplateValue<Vector4>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+Vector4 TemplateValue<Vector4>::Parse(const TemplateJson& v, TemplateParseContext&) {
   float f[4];
   Floats(v, 4, f, "[x, y, z, w]");
   return {f[0], f[1], f[2], f[3]};
 }
 
-Rect TemplateValue<Rect>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+Rect TemplateValue<Rect>::Parse(const TemplateJson& v, TemplateParseContext&) {
   float f[4];
   Floats(v, 4, f, "[x, y, width, height]");
   return {f[0], f[1], f[2], f[3]};
 }
 
-RectOffset TemplateValue<RectOffset>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+RectOffset TemplateValue<RectOffset>::Parse(const TemplateJson& v, TemplateParseContext&) {
   if (!v.is_array() || v.size() != 4) Expected("[left, right, top, bottom]", v);
   int f[4];
   for (size_t i = 0; i < 4; ++i) {
@@ -173,7 +173,7 @@ RectOffset TemplateValue<RectOffset>::Parse(const nlohmann::json& v, TemplatePar
   return {f[0], f[1], f[2], f[3]};
 }
 
-Color TemplateValue<Color>::Parse(const nlohmann::json& v, TemplateParseContext&) {
+Color TemplateValue<Color>::Parse(const TemplateJson& v, TemplateParseContext&) {
   if (v.is_string()) {
     Color32 c;
     if (!RichText::ParseColor(v.get<std::string>(), c)) {
@@ -192,7 +192,7 @@ Color TemplateValue<Color>::Parse(const nlohmann::json& v, TemplateParseContext&
 
 // --- assets ----------------------------------------------------------------------------------
 
-std::shared_ptr<Sprite> TemplateValue<std::shared_ptr<Sprite>>::Parse(const nlohmann::json& v,
+std::shared_ptr<Sprite> TemplateValue<std::shared_ptr<Sprite>>::Parse(const TemplateJson& v,
                                                                       TemplateParseContext& ctx) {
   if (v.is_null()) return nullptr;
   if (!v.is_string()) Expected("a sprite name", v);
@@ -202,7 +202,7 @@ std::shared_ptr<Sprite> TemplateValue<std::shared_ptr<Sprite>>::Parse(const nloh
   return s;
 }
 
-std::shared_ptr<Texture> TemplateValue<std::shared_ptr<Texture>>::Parse(const nlohmann::json& v,
+std::shared_ptr<Texture> TemplateValue<std::shared_ptr<Texture>>::Parse(const TemplateJson& v,
                                                                         TemplateParseContext& ctx) {
   if (v.is_null()) return nullptr;
   if (!v.is_string()) Expected("a picture name", v);
@@ -212,7 +212,7 @@ std::shared_ptr<Texture> TemplateValue<std::shared_ptr<Texture>>::Parse(const nl
   return t;
 }
 
-std::shared_ptr<Font> TemplateValue<std::shared_ptr<Font>>::Parse(const nlohmann::json& v,
+std::shared_ptr<Font> TemplateValue<std::shared_ptr<Font>>::Parse(const TemplateJson& v,
                                                                   TemplateParseContext& ctx) {
   if (v.is_null()) return nullptr;
   if (!v.is_string()) Expected("a font name", v);
@@ -223,7 +223,7 @@ std::shared_ptr<Font> TemplateValue<std::shared_ptr<Font>>::Parse(const nlohmann
 }
 
 std::shared_ptr<Material> TemplateValue<std::shared_ptr<Material>>::Parse(
-    const nlohmann::json& v, TemplateParseContext& ctx) {
+    const TemplateJson& v, TemplateParseContext& ctx) {
   if (v.is_null()) return nullptr;
   std::string error;
   if (v.is_object()) {

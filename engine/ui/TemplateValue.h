@@ -24,7 +24,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/ui/TemplateJson.h"
 
 #include "engine/Color.h"
 #include "engine/GameObject.h"
@@ -101,13 +101,13 @@ class TemplateEnums {
       list.emplace_back(name, static_cast<int>(value));
   }
   template <class E>
-  static E Parse(const nlohmann::json& v) {
+  static E Parse(const TemplateJson& v) {
     return static_cast<E>(ParseInt(v, std::type_index(typeid(E))));
   }
 
  private:
   static std::map<std::type_index, std::vector<std::pair<std::string, int>>>& Table();
-  static int ParseInt(const nlohmann::json& v, std::type_index type);
+  static int ParseInt(const TemplateJson& v, std::type_index type);
 };
 
 // Parsers of plain values.
@@ -116,79 +116,79 @@ struct TemplateValue;
 
 template <>
 struct TemplateValue<bool> {
-  static bool Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static bool Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<int> {
-  static int Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static int Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<float> {
-  static float Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static float Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<double> {
-  static double Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static double Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<char32_t> {
-  static char32_t Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static char32_t Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<std::string> {
-  static std::string Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static std::string Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<Vector2> {
-  static Vector2 Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static Vector2 Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<Vector3> {
-  static Vector3 Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static Vector3 Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<Vector4> {
-  static Vector4 Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static Vector4 Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<Rect> {
-  static Rect Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static Rect Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<RectOffset> {
-  static RectOffset Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static RectOffset Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<Color> {
-  static Color Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static Color Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<std::shared_ptr<Sprite>> {
-  static std::shared_ptr<Sprite> Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static std::shared_ptr<Sprite> Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<std::shared_ptr<Texture>> {
-  static std::shared_ptr<Texture> Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static std::shared_ptr<Texture> Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<std::shared_ptr<Font>> {
-  static std::shared_ptr<Font> Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static std::shared_ptr<Font> Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 template <>
 struct TemplateValue<std::shared_ptr<Material>> {
-  static std::shared_ptr<Material> Parse(const nlohmann::json& v, TemplateParseContext& ctx);
+  static std::shared_ptr<Material> Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 
 template <class E>
 struct TemplateValue<E, std::enable_if_t<std::is_enum_v<E>>> {
-  static E Parse(const nlohmann::json& v, TemplateParseContext&) {
+  static E Parse(const TemplateJson& v, TemplateParseContext&) {
     return TemplateEnums::Parse<E>(v);
   }
 };
 
 template <class V>
 struct TemplateValue<std::vector<V>> {
-  static std::vector<V> Parse(const nlohmann::json& v, TemplateParseContext& ctx) {
+  static std::vector<V> Parse(const TemplateJson& v, TemplateParseContext& ctx) {
     if (!v.is_array()) throw TemplateError("expected a list");
     std::vector<V> out;
     for (size_t i = 0; i < v.size(); ++i) {
@@ -221,7 +221,7 @@ struct TemplateRefTraits<Ref<T>> {
 
 // The path of {"ref": "..."} (nullopt for null), checked against the template.
 template <class Target>
-std::optional<std::string> ParseTemplateRef(const nlohmann::json& v, TemplateParseContext& ctx) {
+std::optional<std::string> ParseTemplateRef(const TemplateJson& v, TemplateParseContext& ctx) {
   if (v.is_null()) return std::nullopt;
   if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()) {
     throw TemplateError("expected {\"ref\": \"path\"} or null");

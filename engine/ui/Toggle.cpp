@@ -137,6 +137,8 @@ void Toggle::Set(bool value, bool sendCallback) {
 void Toggle::PlayEffect(bool instant) {
   Graphic* g = graphic_.get();
   if (!g) return;
+  // Asleep (being built from a template, or hidden), the state shows at once.
+  if (!IsActive()) instant = true;
   g->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, instant ? 0.0f : 0.1f, true);
 }
 

@@ -114,7 +114,12 @@ void UISystem::Attach() {
       },
       -1000);
   fadeHook_ = engine->AddHook(
-      FramePhase::LateUpdate, [this] { TickFades(); }, 1000);
+      FramePhase::LateUpdate,
+      [this] {
+        TickFades();
+        UpdateSelectables();
+      },
+      1000);
   layoutHook_ = engine->AddHook(
       FramePhase::Layout, [this] { UpdateCanvases(); }, 0);
   renderHook_ = engine->AddRenderHook([this](DrawList& list) { Render(list); }, 10);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/TemplateLoader.h"
@@ -137,6 +138,28 @@ TEST_F(Templates, BuildsTheTreeWithRectsComponentsAndReferences) {
   // A second build is independent of the first.
   GameObject* again = Instantiate(*t, canvas->transform());
   EXPECT_NE(again->GetComponent<Badge>()->icon.get(), badge->icon.get());
+}
+
+TEST_F(Templates, FieldsApplyInFileOrderAndBuiltStateShowsAtOnce) {
+  // A toggle that is on shows its mark fully from the start, whichever field comes first.
+  for (const char* fields : {R"("isOn": true, "graphic": {"ref": "Mark"})",
+                             R"("graphic": {"ref": "Mark"}, "isOn": true)"}) {
+    std::string text = std::string(R"({"root": {"name": "T", "rect": {}, "components": [
+        {"component": "Image"}, {"component": "Toggle", )") +
+                       fields + R"(}],
+        "children": [{"name": "Mark", "rect": {}, "components": [{"component": "Image"}]}]}})";
+    std::string error;
+    auto t = Parse(text, &error);
+    ASSERT_TRUE(t) << error;
+    GameObject* go = Instantiate(*t, canvas->transform());
+    auto* mark = go->transform()->Find("Mark")->gameObject()->GetComponent<Image>();
+    EXPECT_FLOAT_EQ(mark->canvasRendererColor().a, 1) << fields;
+  }
+  // Later fields see earlier ones: the slider's range comes before its value.
+  auto t = Parse(R"({"root": {"name": "S", "rect": {}, "components": [
+      {"component": "Slider", "maxValue": 10, "value": 7}]}})");
+  ASSERT_TRUE(t);
+  EXPECT_FLOAT_EQ(Instantiate(*t, canvas->transform())->GetComponent<Slider>()->value(), 7);
 }
 
 TEST_F(Templates, AtlasSpritesCountRowsFromTheTop) {

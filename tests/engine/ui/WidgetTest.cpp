@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -313,6 +314,13 @@ TEST_F(Widgets, ButtonTintFollowsItsState) {
   button->set_interactable(false);
   Frames(10);
   EXPECT_EQ(image->canvasRendererColor(), button->colors().disabledColor);
+  // A canvas group above switching interaction off shows without any pointer event.
+  button->set_interactable(true);
+  Frames(10);
+  EXPECT_EQ(image->canvasRendererColor(), button->colors().normalColor);
+  canvas->gameObject()->AddComponent<CanvasGroup>()->set_interactable(false);
+  Frame();
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
 }
 
 }  // namespace
