@@ -115,17 +115,30 @@ std::optional<AudioClip::Info> AudioClip::ReadInfo(const std::vector<uint8_t>& b
   return std::nullopt;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    base::DebugLogError("AudioClip: cannot open '" + path + "'");
+    std::string message = "AudioClip: cannot open '" + path + "'";
+    if (error) {
+      *error = message;
+    } else {
+      base::DebugLogError(message);
+    }
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  auto clip = FromBytes(BaseName(path), std::move(bytes));
-  if (!clip) base::DebugLogError("AudioClip: '" + path + "' was not loaded");
-  return clip;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string why;
+  std::optional<Info> info = ReadInfo(bytes, &why);
+  if (!info) {
+    std::string message = "AudioClip: '" + path + "' cannot be read: " + why;
+    if (error) {
+      *error = message;
+    } else {
+      base::DebugLogError(message);
+    }
+    return nullptr;
+  }
+  return FromBytes(BaseName(path), std::move(bytes));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<uint8_t> bytes) {

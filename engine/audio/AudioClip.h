@@ -17,9 +17,9 @@ namespace engine {
 
 class AudioClip {
  public:
-  // Null, with an error line naming the file and what is wrong, when the file is missing, not a
-  // WAV or OGG Vorbis file, or damaged.
-  static std::shared_ptr<AudioClip> Load(const std::string& path);
+  // Null when the file is missing, not a WAV or OGG Vorbis file, or damaged, with a message
+  // naming the file and what is wrong: in *error when given, else as an error line.
+  static std::shared_ptr<AudioClip> Load(const std::string& path, std::string* error = nullptr);
   // The same from bytes already in memory; name is used for messages and as the clip's name.
   static std::shared_ptr<AudioClip> FromBytes(std::string name, std::vector<uint8_t> bytes);
   // A clip of silence of the given length (tests, placeholders).

@@ -169,18 +169,26 @@ std::shared_ptr<AnimationClip> AnimationClip::Read(const std::string& text,
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path,
-                                                   const SpriteLoader& sprites) {
+                                                   const SpriteLoader& sprites,
+                                                   std::string* error) {
+  auto report = [error](const std::string& message) {
+    if (error) {
+      *error = message;
+    } else {
+      base::DebugLogError(message);
+    }
+  };
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    base::DebugLogError("Animation clip " + path + ": cannot be opened");
+    report("Animation clip " + path + ": cannot be opened");
     return nullptr;
   }
   std::stringstream text;
   text << in.rdbuf();
-  std::string error;
-  auto clip = Read(text.str(), path, sprites, &error);
+  std::string why;
+  auto clip = Read(text.str(), path, sprites, &why);
   if (!clip) {
-    base::DebugLogError("Animation clip " + error);
+    report("Animation clip " + why);
     return nullptr;
   }
   if (clip->name.empty()) clip->name = BaseName(path);

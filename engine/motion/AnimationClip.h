@@ -86,9 +86,11 @@ class AnimationClip {
   // Finds a sprite by name for sprite curves; none when there is no such sprite.
   using SpriteLoader = std::function<std::shared_ptr<Sprite>(const std::string& name)>;
 
-  // Null, with an error line naming the file and the place, when it cannot be read.
+  // Null when it cannot be read, with a message naming the file and the place: in *error when
+  // given, else as an error line.
   static std::shared_ptr<AnimationClip> Load(const std::string& path,
-                                             const SpriteLoader& sprites = nullptr);
+                                             const SpriteLoader& sprites = nullptr,
+                                             std::string* error = nullptr);
   // Null with error set ("<source>: <place>: <what>").
   static std::shared_ptr<AnimationClip> Read(const std::string& text, const std::string& source,
                                              const SpriteLoader& sprites, std::string* error);

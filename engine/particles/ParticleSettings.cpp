@@ -171,10 +171,18 @@ std::shared_ptr<ParticleSettings> ParticleSettings::Read(const std::string& text
       text, source, [&](const json& root) { return ReadSettings(root, textures); }, error);
 }
 
-std::shared_ptr<ParticleSettings> ParticleSettings::Load(const std::string& path) {
+std::shared_ptr<ParticleSettings> ParticleSettings::Load(const std::string& path,
+                                                         std::string* error) {
+  auto report = [error](const std::string& message) {
+    if (error) {
+      *error = message;
+    } else {
+      base::DebugLogError(message);
+    }
+  };
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    base::DebugLogError("Particle settings " + path + ": cannot be opened");
+    report("Particle settings " + path + ": cannot be opened");
     return nullptr;
   }
   std::stringstream text;
@@ -188,9 +196,9 @@ std::shared_ptr<ParticleSettings> ParticleSettings::Load(const std::string& path
     if (!std::filesystem::exists(file)) return nullptr;
     return Texture::Load(file.string());
   };
-  std::string error;
-  auto settings = Read(text.str(), path, textures, &error);
-  if (!settings) base::DebugLogError("Particle settings " + error);
+  std::string why;
+  auto settings = Read(text.str(), path, textures, &why);
+  if (!settings) report("Particle settings " + why);
   return settings;
 }
 

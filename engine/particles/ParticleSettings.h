@@ -32,8 +32,10 @@ class ParticleSettings {
  public:
   using TextureLoader = std::function<std::shared_ptr<Texture>(const std::string& name)>;
 
-  // Null, with an error line naming the file and the place, when it cannot be read.
-  static std::shared_ptr<ParticleSettings> Load(const std::string& path);
+  // Null when it cannot be read, with a message naming the file and the place: in *error when
+  // given, else as an error line.
+  static std::shared_ptr<ParticleSettings> Load(const std::string& path,
+                                                std::string* error = nullptr);
   // Null with error set ("<source>: <place>: <what>").
   static std::shared_ptr<ParticleSettings> Read(const std::string& text, const std::string& source,
                                                 const TextureLoader& textures, std::string* error);

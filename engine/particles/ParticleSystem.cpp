@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/motion/ScreenMapping.h"
+#include "engine/particles/EffectStepper.h"
 
 namespace engine {
 namespace {
@@ -98,18 +99,24 @@ void ParticleSystem::Emit(int count) {
     EmitOne();
 }
 
+ParticleSystem::~ParticleSystem() {
+  EffectStepper::Unregister(this);
+}
+
 void ParticleSystem::OnEnable() {
+  EffectStepper::Register(this, [this] { FrameStep(); });
   if (main.playOnAwake) Play(false);
 }
 
 void ParticleSystem::OnDisable() {
+  EffectStepper::Unregister(this);
   // Silently: a pooled effect is switched off without its stop notice.
   playing_ = emitting_ = paused_ = false;
   particles_.clear();
   stopNotified_ = true;
 }
 
-void ParticleSystem::Update() {
+void ParticleSystem::FrameStep() {
   float dt = main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   Simulate(dt * main.simulationSpeed);
 }

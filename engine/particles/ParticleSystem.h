@@ -10,8 +10,9 @@
 //   ps->Play();
 //   ps->onStopped = [] { ... };          // every particle gone after Stop or the last cycle
 //
-// Settings can come from a data file (ParticleSettings.h). Time is the scaled frame time
-// (main.useUnscaledTime: real time) times main.simulationSpeed. Random draws come from the
+// Settings can come from a data file (ParticleSettings.h). Systems move on once a frame after the
+// UI's layout (EffectStepper), by the scaled frame time (main.useUnscaledTime: real time) times
+// main.simulationSpeed. Random draws come from the
 // system's own generator, seeded from base::Random::Global() when it is made (or from
 // main.randomSeed when that is not 0, at Play).
 //
@@ -142,6 +143,7 @@ class ParticleSystem : public Cloneable<ParticleSystem, SortedRenderer> {
 
   ParticleSystem();
   ParticleSystem(const ParticleSystem& other);
+  ~ParticleSystem() override;
 
   ParticleMain main;
   ParticleEmission emission;
@@ -181,9 +183,9 @@ class ParticleSystem : public Cloneable<ParticleSystem, SortedRenderer> {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
  private:
+  void FrameStep();
   template <class F>
   void ForSystems(bool withChildren, F&& f);
   void EmitOne();

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/motion/ScreenMapping.h"
+#include "engine/particles/EffectStepper.h"
 #include "engine/particles/Ribbon.h"
 
 namespace engine {
@@ -23,13 +24,18 @@ void TrailRenderer::Clear() {
   points_.clear();
 }
 
+TrailRenderer::~TrailRenderer() {
+  EffectStepper::Unregister(this);
+}
+
 void TrailRenderer::OnEnable() {
   // A trail switched back on does not reach back to where the object was.
   points_.clear();
+  EffectStepper::Register(this, [this] { Step(Time::time()); });
 }
 
-void TrailRenderer::LateUpdate() {
-  Step(Time::time());
+void TrailRenderer::OnDisable() {
+  EffectStepper::Unregister(this);
 }
 
 void TrailRenderer::Step(float now) {

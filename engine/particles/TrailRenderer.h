@@ -6,9 +6,10 @@
 //   trail->widthMultiplier = 20;
 //   trail->colorGradient = Gradient::FromTo(Color(1, 1, 0.5f, 1), Color(1, 1, 0.5f, 0));
 //
-// Each frame (after the scene's updates) the object's world position is recorded when it moved
-// at least minVertexDistance; points older than time go. Along the trail 0 is the object and 1
-// the oldest end: widthCurve and colorGradient are read there. Widths are in world units.
+// Each frame (after the UI's layout, see EffectStepper) the object's world position is recorded
+// when it moved at least minVertexDistance; points older than time go. Along the trail 0 is the
+// object and 1 the oldest end: widthCurve and colorGradient are read there. Widths are in world
+// units.
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@ class TrailRenderer : public Cloneable<TrailRenderer, SortedRenderer> {
  public:
   TrailRenderer() = default;
   TrailRenderer(const TrailRenderer& other);
+  ~TrailRenderer() override;
 
   float time = 5;
   float widthMultiplier = 1;
@@ -45,7 +47,7 @@ class TrailRenderer : public Cloneable<TrailRenderer, SortedRenderer> {
 
  protected:
   void OnEnable() override;
-  void LateUpdate() override;
+  void OnDisable() override;
 
  private:
   struct Point {

@@ -16,16 +16,23 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       color(other.color),
       asset_(other.asset_) {
   // The copy starts over from the asset.
-  Initialize(true);
+  pending_ = asset_ != nullptr;
 }
 
 void SkeletonAnimation::set_skeletonDataAsset(std::shared_ptr<SkeletonDataAsset> value) {
   asset_ = std::move(value);
-  Initialize(true);
+  pending_ = true;
+  if (awake_) Initialize(true);
+}
+
+void SkeletonAnimation::Awake() {
+  awake_ = true;
+  if (pending_) Initialize(true);
 }
 
 void SkeletonAnimation::Initialize(bool overwrite) {
-  if (player_.valid() && !overwrite) return;
+  if (player_.valid() && !overwrite && !pending_) return;
+  pending_ = false;
   if (!asset_) {
     player_.Clear();
     return;

@@ -35,21 +35,31 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation, SortedRenderer> {
   Color color = Color::white();
 
   // Rebuilds from the asset (overwrite: also when one is built already).
+  // Builds the skeleton now (overwrite: also when one is built already). Setting the asset builds
+  // it at once on an awake component, else when it wakes, so the other fields may come later.
   void Initialize(bool overwrite);
-  bool valid() const { return player_.valid(); }
-  Skeleton* skeleton() const { return player_.skeleton(); }
-  AnimationState* animationState() const { return player_.state(); }
+  bool valid() { return Built().valid(); }
+  Skeleton* skeleton() { return Built().skeleton(); }
+  AnimationState* animationState() { return Built().state(); }
   // Advances by delta seconds now (0 re-poses at once, after a skin change).
-  void UpdateNow(float delta) { player_.Update(delta); }
+  void UpdateNow(float delta) { Built().Update(delta); }
 
   void Render(DrawList& list) override;
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:
+  SkeletonPlayer& Built() {
+    if (pending_) Initialize(true);
+    return player_;
+  }
+
   std::shared_ptr<SkeletonDataAsset> asset_;
   SkeletonPlayer player_;
+  bool pending_ = false;  // an asset is set but the skeleton is not built yet
+  bool awake_ = false;
   std::vector<SkeletonQuad> quads_;
 };
 

@@ -51,25 +51,39 @@ std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::Make(std::shared_ptr<Skele
   return asset;
 }
 
+namespace {
+
+void Report(const std::string& message, std::string* error) {
+  if (error) {
+    *error = message;
+  } else {
+    base::DebugLogError(message);
+  }
+}
+
+}  // namespace
+
 std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::FromText(
-    const std::string& text, const std::string& source, const SkeletonJson::ImageLoader& images) {
-  std::string error;
-  std::shared_ptr<SkeletonData> data = SkeletonJson::Read(text, source, images, &error);
+    const std::string& text, const std::string& source, const SkeletonJson::ImageLoader& images,
+    std::string* error) {
+  std::string why;
+  std::shared_ptr<SkeletonData> data = SkeletonJson::Read(text, source, images, &why);
   if (!data) {
-    base::DebugLogError("Skeleton data " + error);
+    Report("Skeleton data " + why, error);
     return nullptr;
   }
   return Make(std::move(data), source);
 }
 
-std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::Load(const std::string& path) {
+std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::Load(const std::string& path,
+                                                           std::string* error) {
   auto cached = Cache().find(path);
   if (cached != Cache().end()) {
     if (auto asset = cached->second.lock()) return asset;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    base::DebugLogError("Skeleton data " + path + ": cannot be opened");
+    Report("Skeleton data " + path + ": cannot be opened", error);
     return nullptr;
   }
   std::stringstream text;
@@ -109,7 +123,7 @@ std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::Load(const std::string& pa
     r.name = name;
     return r;
   };
-  auto asset = FromText(content, path, images);
+  auto asset = FromText(content, path, images, error);
   if (asset) Cache()[path] = asset;
   return asset;
 }

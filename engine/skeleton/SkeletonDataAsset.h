@@ -1,7 +1,7 @@
 #pragma once
 // SkeletonDataAsset: skeleton data loaded from a file, with its pictures and mix durations.
 //
-//   auto asset = SkeletonDataAsset::Load(contentDir + "/Skeletons/Box/box.json");
+//   auto asset = SkeletonDataAsset::Load(contentDir + "/Skeletons/Box/box.skeleton.json");
 //   if (asset) graphic->set_skeletonDataAsset(asset);
 //
 // Pictures are PNG files named after the attachments' "image" values, in the file's folder (or
@@ -18,12 +18,15 @@ namespace engine {
 
 class SkeletonDataAsset {
  public:
-  // Null, with an error line naming the file and the place, when it cannot be read.
-  static std::shared_ptr<SkeletonDataAsset> Load(const std::string& path);
+  // Null when it cannot be read, with a message naming the file and the place: in *error when
+  // given, else as an error line.
+  static std::shared_ptr<SkeletonDataAsset> Load(const std::string& path,
+                                                 std::string* error = nullptr);
   // From text, with pictures found by images (tests, other resource kinds).
   static std::shared_ptr<SkeletonDataAsset> FromText(const std::string& text,
                                                      const std::string& source,
-                                                     const SkeletonJson::ImageLoader& images);
+                                                     const SkeletonJson::ImageLoader& images,
+                                                     std::string* error = nullptr);
 
   const std::string& path() const { return path_; }
   const std::shared_ptr<const SkeletonData>& data() const { return data_; }

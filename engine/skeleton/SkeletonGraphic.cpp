@@ -16,7 +16,7 @@ SkeletonGraphic::SkeletonGraphic(const SkeletonGraphic& other)
       freeze(other.freeze),
       asset_(other.asset_),
       overrideTexture_(other.overrideTexture_) {
-  Initialize(true);
+  pending_ = asset_ != nullptr;
 }
 
 SkeletonGraphic* SkeletonGraphic::Create(std::shared_ptr<SkeletonDataAsset> asset,
@@ -31,11 +31,18 @@ SkeletonGraphic* SkeletonGraphic::Create(std::shared_ptr<SkeletonDataAsset> asse
 
 void SkeletonGraphic::set_skeletonDataAsset(std::shared_ptr<SkeletonDataAsset> value) {
   asset_ = std::move(value);
-  Initialize(true);
+  pending_ = true;
+  if (awake_) Initialize(true);
+}
+
+void SkeletonGraphic::Awake() {
+  awake_ = true;
+  if (pending_) Initialize(true);
 }
 
 void SkeletonGraphic::Initialize(bool overwrite) {
-  if (player_.valid() && !overwrite) return;
+  if (player_.valid() && !overwrite && !pending_) return;
+  pending_ = false;
   if (!asset_) {
     player_.Clear();
   } else {
@@ -45,7 +52,7 @@ void SkeletonGraphic::Initialize(bool overwrite) {
 }
 
 void SkeletonGraphic::UpdateNow(float delta) {
-  player_.Update(delta);
+  Built().Update(delta);
   SetVerticesDirty();
   Rebuild();
 }

@@ -39,10 +39,12 @@ class SkeletonGraphic : public Cloneable<SkeletonGraphic, Graphic> {
   // Holds the pose (no time passes) while set.
   bool freeze = false;
 
+  // Builds the skeleton now (overwrite: also when one is built already). Setting the asset builds
+  // it at once on an awake component, else when it wakes, so the other fields may come later.
   void Initialize(bool overwrite);
-  bool valid() const { return player_.valid(); }
-  Skeleton* skeleton() const { return player_.skeleton(); }
-  AnimationState* animationState() const { return player_.state(); }
+  bool valid() { return Built().valid(); }
+  Skeleton* skeleton() { return Built().skeleton(); }
+  AnimationState* animationState() { return Built().state(); }
   // Advances by delta seconds and rebuilds the mesh now (0: re-pose at once).
   void UpdateNow(float delta);
 
@@ -52,12 +54,20 @@ class SkeletonGraphic : public Cloneable<SkeletonGraphic, Graphic> {
   std::shared_ptr<Texture> mainTexture() const override;
 
  protected:
+  void Awake() override;
   void Update() override;
   void OnPopulateMesh(VertexHelper& vh) override;
 
  private:
+  SkeletonPlayer& Built() {
+    if (pending_) Initialize(true);
+    return player_;
+  }
+
   std::shared_ptr<SkeletonDataAsset> asset_;
   SkeletonPlayer player_;
+  bool pending_ = false;  // an asset is set but the skeleton is not built yet
+  bool awake_ = false;
   std::shared_ptr<Texture> overrideTexture_;
   std::shared_ptr<Texture> texture_;  // of the last mesh
   std::vector<SkeletonQuad> quads_;

@@ -1,5 +1,6 @@
 #include "engine/ui/ComponentRegistry.h"
 
+#include "engine/motion/MotionComponents.h"
 #include "engine/ui/BuiltInComponents.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ ComponentRegistry& ComponentRegistry::Instance() {
   if (!builtIns) {
     builtIns = true;
     RegisterBuiltInComponents(*registry);
+    RegisterMotionComponents(*registry);
   }
   return *registry;
 }

@@ -39,7 +39,7 @@ TEST(SkeletonDataTest, TheExampleBoxLoads) {
       EXPECT_EQ(a->region.texture.get(), t);
     }
   }
-  EXPECT_EQ(SkeletonDataAsset::Load(ContentPath("Skeletons/Box/box.json")), asset);  // shared
+  EXPECT_EQ(SkeletonDataAsset::Load(ContentPath("Skeletons/Box/box.skeleton.json")), asset);  // shared
 }
 
 TEST(SkeletonDataTest, SetupPoseAndSkins) {

@@ -17,7 +17,7 @@ inline std::string ContentPath(const std::string& rel) {
 }
 
 inline std::shared_ptr<engine::SkeletonDataAsset> LoadBox() {
-  return engine::SkeletonDataAsset::Load(ContentPath("Skeletons/Box/box.json"));
+  return engine::SkeletonDataAsset::Load(ContentPath("Skeletons/Box/box.skeleton.json"));
 }
 
 // Every image name gives a 10 x 10 picture of its own texture.
