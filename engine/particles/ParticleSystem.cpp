@@ -5,9 +5,11 @@
 #include <numbers>
 
 #include "engine/GameObject.h"
+#include "engine/Texture.h"
 #include "engine/Time.h"
 #include "engine/motion/ScreenMapping.h"
 #include "engine/particles/EffectStepper.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 namespace {
@@ -26,6 +28,16 @@ Vector3 Normalized(Vector3 v) {
 }
 
 }  // namespace
+
+void ParticleRendering::SetSprite(const Sprite& sprite) {
+  texture = sprite.texture();
+  Rect px = sprite.rect();
+  if (texture && texture->width() > 0 && texture->height() > 0) {
+    auto w = static_cast<float>(texture->width());
+    auto h = static_cast<float>(texture->height());
+    uv = Rect(px.x / w, px.y / h, px.width / w, px.height / h);
+  }
+}
 
 ParticleSystem::ParticleSystem() : random_(base::Random::Global().NextBits()) {}
 

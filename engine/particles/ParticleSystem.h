@@ -31,6 +31,7 @@
 
 namespace engine {
 
+class Sprite;
 class Texture;
 
 // ---------------------------------------------------------------------------------------------
@@ -126,6 +127,8 @@ struct ParticleSizeOverLifetime {
 struct ParticleRendering {
   std::shared_ptr<Texture> texture;  // null: plain squares
   Rect uv{0, 0, 1, 1};               // y up
+  // Draws the sprite's picture (its texture and rectangle).
+  void SetSprite(const Sprite& sprite);
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Texture.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 namespace {
@@ -34,6 +36,21 @@ Color LerpColor(const Color& a, const Color& b, float t) {
 }  // namespace
 
 // --- attachments -----------------------------------------------------------------------------
+
+TextureRegion TextureRegion::FromSprite(const Sprite& sprite) {
+  TextureRegion r;
+  r.texture = sprite.texture();
+  r.name = sprite.name();
+  Rect px = sprite.rect();
+  r.width = px.width;
+  r.height = px.height;
+  if (r.texture && r.texture->width() > 0 && r.texture->height() > 0) {
+    auto w = static_cast<float>(r.texture->width());
+    auto h = static_cast<float>(r.texture->height());
+    r.uv = Rect(px.x / w, px.y / h, px.width / w, px.height / h);
+  }
+  return r;
+}
 
 std::shared_ptr<RegionAttachment> RegionAttachment::WithRegion(const TextureRegion& other) const {
   auto copy = std::make_shared<RegionAttachment>(*this);

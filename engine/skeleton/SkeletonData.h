@@ -17,6 +17,7 @@
 namespace engine {
 
 class Skeleton;
+class Sprite;
 class Texture;
 
 // ---------------------------------------------------------------------------------------------
@@ -29,6 +30,9 @@ struct TextureRegion {
   Rect uv{0, 0, 1, 1};
   float width = 0, height = 0;
   std::string name;
+
+  // The picture of a sprite (its rectangle of its texture, its size in pixels, its name).
+  static TextureRegion FromSprite(const Sprite& sprite);
 };
 
 // A picture fastened to a slot's bone: centred at (x, y) in bone space, turned by rotation

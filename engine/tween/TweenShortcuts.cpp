@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Material.h"
 
 namespace engine {
 namespace {
@@ -231,6 +232,30 @@ Tween TweenSizeDelta(RectTransform* t, Vector2 end, float duration) {
   return Make<Vector2>(
       t, [t] { return t->sizeDelta(); }, [t](const Vector2& v) { t->set_sizeDelta(v); }, end,
       duration, "size");
+}
+
+// --- materials -------------------------------------------------------------------------------
+
+Tween TweenMaterialFloat(const std::shared_ptr<Material>& material, const std::string& property,
+                         float end, float duration) {
+  if (!material) {
+    detail::TweenLog(TweenLogLevel::Warnings, "a material tween of no material does nothing");
+    return Tween();
+  }
+  std::weak_ptr<Material> weak = material;
+  auto core = TweenRunner::Get().Make<ValueTweenCore<float>>();
+  // A dead material has nothing to read: 0, and the setter does nothing; the tween then ends
+  // without touching anything.
+  core->getter = [weak, property] {
+    auto m = weak.lock();
+    return m ? m->GetFloat(property) : 0.0f;
+  };
+  core->setter = [weak, property](const float& v) {
+    if (auto m = weak.lock()) m->SetFloat(property, v);
+  };
+  core->endValue = end;
+  core->duration = std::max(0.0f, duration);
+  return Tween(core);
 }
 
 }  // namespace engine

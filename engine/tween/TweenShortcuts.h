@@ -12,6 +12,7 @@
 // A null object gives an empty handle (and a warning): every call on it does nothing.
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Color.h"
@@ -21,6 +22,7 @@
 
 namespace engine {
 
+class Material;
 class RectTransform;
 class Transform;
 
@@ -50,6 +52,11 @@ Tween TweenAnchorPos(RectTransform* t, Vector2 end, float duration);
 Tween TweenAnchorPosX(RectTransform* t, float end, float duration);
 Tween TweenAnchorPosY(RectTransform* t, float end, float duration);
 Tween TweenSizeDelta(RectTransform* t, Vector2 end, float duration);
+
+// --- materials: a float property ("_Value"). The tween holds the material weakly: once nobody
+// else holds it, the tween stops quietly. Link it to the object that shows it for lookups.
+Tween TweenMaterialFloat(const std::shared_ptr<Material>& material, const std::string& property,
+                         float end, float duration);
 
 // --- anything else: a value of target through a getter and setter, with target as the tween's
 // target (checked before every step).

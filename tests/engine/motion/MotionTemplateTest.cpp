@@ -7,6 +7,7 @@
 #include "engine/particles/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/TemplateLoader.h"
 #include "engine/ui/UITemplate.h"
@@ -58,6 +59,18 @@ TEST_F(MotionTemplateTest, AMissingSkeletonFailsTheLoadWithItsPlace) {
   EXPECT_NE(error.find("broken.template.json"), std::string::npos) << error;
   EXPECT_NE(error.find("skeletonDataAsset"), std::string::npos) << error;
   EXPECT_NE(error.find("Skeletons/Nope/nope"), std::string::npos) << error;
+}
+
+TEST_F(MotionTemplateTest, EaseNamesInTemplates) {
+  ComponentRegistry::Instance();  // registers the names
+  EXPECT_EQ(TemplateEnums::Parse<Ease>(nlohmann::json("OutBack")), Ease::OutBack);
+  EXPECT_EQ(TemplateEnums::Parse<LoopType>(nlohmann::json("Yoyo")), LoopType::Yoyo);
+  try {
+    TemplateEnums::Parse<Ease>(nlohmann::json("OutBak"));
+    ADD_FAILURE() << "an unknown ease name was taken";
+  } catch (const TemplateError& e) {
+    EXPECT_NE(std::string(e.what()).find("OutBak"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Instantiate.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Sprite.h"
 #include "tests/engine/skeleton/SkeletonFixture.h"
 #include "tests/engine/ui/UIFixture.h"
 
@@ -83,6 +84,45 @@ TEST_F(SkeletonComponentTest, TheWorldRendererDrawsInItsSortingOrder) {
   ASSERT_TRUE(copy && copy->valid());
   EXPECT_NE(copy->skeleton(), box->skeleton());
   EXPECT_EQ(copy->sortingOrder(), 5);
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+using namespace engine;
+
+// A sprite's picture in a slot: the template attachment re-mapped onto it, placement kept.
+TEST_F(SkeletonComponentTest, ASpriteReplacesASlotsPicture) {
+  ASSERT_TRUE(asset);
+  auto texture = SolidTexture(64, 32, {0, 255, 0, 255});
+  auto sprite = Sprite::Create(texture, Rect(32, 0, 32, 32));
+  sprite->set_name("tile_green");
+  TextureRegion region = TextureRegion::FromSprite(*sprite);
+  EXPECT_EQ(region.uv, Rect(0.5f, 0, 0.5f, 1));
+  EXPECT_EQ(region.width, 32);
+
+  SkeletonGraphic* g = SkeletonGraphic::Create(asset, canvas->transform());
+  g->initialSkinName = "red";
+  g->Initialize(true);
+  const SkeletonData& d = *asset->data();
+  int slot = d.FindSlotIndex("lid");
+  RegionAttachment* lidTemplate = d.FindSkin("red")->GetAttachment(slot, "lid");
+  auto custom = std::make_shared<Skin>("custom skin");
+  custom->SetAttachment(slot, "lid", lidTemplate->WithRegion(region));
+  g->skeleton()->SetSkin(Skin::Combine("repacked skin", {d.FindSkin("red").get(), custom.get()}));
+  g->skeleton()->SetToSetupPose();
+  g->UpdateNow(0);
+  RegionAttachment* shown = g->skeleton()->FindSlot("lid")->attachment();
+  EXPECT_EQ(shown->region.name, "tile_green");
+  EXPECT_EQ(shown->x, lidTemplate->x);
+  // Two textures now: packed into one for the graphic.
+  ASSERT_TRUE(g->mainTexture());
+  EXPECT_NE(g->mainTexture(), texture);
+  EXPECT_NE(g->mainTexture(), lidTemplate->region.texture);
+  EXPECT_EQ(g->mesh().currentVertCount(), 8);
 }
 
 }  // namespace

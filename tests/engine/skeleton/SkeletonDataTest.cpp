@@ -39,7 +39,8 @@ TEST(SkeletonDataTest, TheExampleBoxLoads) {
       EXPECT_EQ(a->region.texture.get(), t);
     }
   }
-  EXPECT_EQ(SkeletonDataAsset::Load(ContentPath("Skeletons/Box/box.skeleton.json")), asset);  // shared
+  EXPECT_EQ(SkeletonDataAsset::Load(ContentPath("Skeletons/Box/box.skeleton.json")),
+            asset);  // shared
 }
 
 TEST(SkeletonDataTest, SetupPoseAndSkins) {
