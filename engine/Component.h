@@ -17,6 +17,7 @@ namespace engine {
 class GameObject;
 class Renderer;
 class Transform;
+class UIBehaviour;
 
 // Original → copy, for every object and component of a tree that Instantiate copied.
 class CloneMap {
@@ -68,6 +69,8 @@ class Component : public Object {
 
   // Non-null for a Renderer; the scene's render pass asks each component this way.
   virtual Renderer* AsRenderer() { return nullptr; }
+  // Non-null for the UI toolkit's components; its canvas and layout passes ask this way.
+  virtual UIBehaviour* AsUIBehaviour() { return nullptr; }
 
  protected:
   Component() = default;

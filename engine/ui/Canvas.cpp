@@ -45,7 +45,7 @@ Canvas* Canvas::parentCanvas() const {
   if (!gameObject()) return nullptr;
   for (GameObject* go = gameObject()->parent(); go; go = go->parent()) {
     for (const auto& c : go->components()) {
-      auto* ui = dynamic_cast<UIBehaviour*>(c.get());
+      UIBehaviour* ui = c->AsUIBehaviour();
       if (ui && ui->uiKind() == UIKind::Canvas && ui->IsActive()) return static_cast<Canvas*>(ui);
     }
   }

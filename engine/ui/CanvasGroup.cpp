@@ -8,7 +8,7 @@ template <class F>
 void ForGroups(const GameObject* object, F&& visit) {
   for (const GameObject* go = object; go; go = go->parent()) {
     for (const auto& c : go->components()) {
-      auto* ui = dynamic_cast<const UIBehaviour*>(c.get());
+      const UIBehaviour* ui = c->AsUIBehaviour();
       if (!ui || ui->uiKind() != UIKind::CanvasGroup || !ui->IsActive()) continue;
       auto* group = static_cast<const CanvasGroup*>(ui);
       if (!visit(*group)) return;

@@ -49,7 +49,7 @@ RectTransform* Graphic::rectTransform() const {
 Canvas* Graphic::canvas() const {
   for (GameObject* go = gameObject(); go; go = go->parent()) {
     for (const auto& c : go->components()) {
-      auto* ui = dynamic_cast<UIBehaviour*>(c.get());
+      UIBehaviour* ui = c->AsUIBehaviour();
       if (ui && ui->uiKind() == UIKind::Canvas && ui->IsActive()) return static_cast<Canvas*>(ui);
     }
   }

@@ -59,9 +59,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     if (!rt) continue;
     bool ignore = false;
     for (const auto& c : child->components()) {
-      auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(c.get());
+      const ILayoutIgnorer* ignorer = AsLayoutIgnorer(c.get());
       if (!ignorer) continue;
-      auto* b = dynamic_cast<const Behaviour*>(c.get());
+      auto* b = c->AsUIBehaviour() ? c->AsUIBehaviour() : dynamic_cast<const Behaviour*>(c.get());
       if ((!b || b->isActiveAndEnabled()) && ignorer->ignoreLayout()) {
         ignore = true;
         break;

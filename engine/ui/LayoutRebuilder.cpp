@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutElementInterfaces.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 namespace {
@@ -14,14 +15,15 @@ std::vector<Component*>& Controllers() {
   return list;
 }
 
-bool Enabled(const Component* c) {
+bool Enabled(Component* c) {
+  if (UIBehaviour* ui = c->AsUIBehaviour()) return ui->isActiveAndEnabled();
   auto* b = dynamic_cast<const Behaviour*>(c);
   return !b || b->isActiveAndEnabled();
 }
 
 bool HasActiveGroup(const GameObject* go) {
   for (const auto& c : go->components()) {
-    if (dynamic_cast<const ILayoutGroup*>(c.get()) && Enabled(c.get())) return true;
+    if (IsLayoutGroup(c.get()) && Enabled(c.get())) return true;
   }
   return false;
 }
@@ -30,8 +32,7 @@ void CalculateInput(GameObject* go, bool horizontal) {
   if (!go->activeInHierarchy()) return;
   std::vector<ILayoutElement*> elements;
   for (const auto& c : go->components()) {
-    if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && Enabled(c.get()))
-      elements.push_back(e);
+    if (ILayoutElement* e = AsLayoutElement(c.get()); e && Enabled(c.get())) elements.push_back(e);
   }
   if (elements.empty() && !HasActiveGroup(go)) return;
   for (const auto& child : go->children())
@@ -47,10 +48,10 @@ void CalculateInput(GameObject* go, bool horizontal) {
 
 void Control(GameObject* go, bool horizontal) {
   if (!go->activeInHierarchy()) return;
-  std::vector<ILayoutController*> controllers;
+  std::vector<std::pair<ILayoutController*, bool>> controllers;  // and whether it sizes itself
   for (const auto& c : go->components()) {
-    if (auto* lc = dynamic_cast<ILayoutController*>(c.get()); lc && Enabled(c.get())) {
-      controllers.push_back(lc);
+    if (ILayoutController* lc = AsLayoutController(c.get()); lc && Enabled(c.get())) {
+      controllers.emplace_back(lc, IsLayoutSelfController(c.get()));
     }
   }
   if (controllers.empty()) return;
@@ -61,11 +62,11 @@ void Control(GameObject* go, bool horizontal) {
       c->SetLayoutVertical();
     }
   };
-  for (ILayoutController* c : controllers) {
-    if (dynamic_cast<ILayoutSelfController*>(c)) run(c);
+  for (auto [c, self] : controllers) {
+    if (self) run(c);
   }
-  for (ILayoutController* c : controllers) {
-    if (!dynamic_cast<ILayoutSelfController*>(c)) run(c);
+  for (auto [c, self] : controllers) {
+    if (!self) run(c);
   }
   for (const auto& child : go->children())
     Control(child.get(), horizontal);

@@ -35,6 +35,7 @@ class LayoutUtility {
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutElementInterfaces.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
@@ -46,9 +47,13 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Getter&& prope
   float value = defaultValue;
   int best = INT_MIN;
   for (const auto& c : rect->gameObject()->components()) {
-    auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+    const ILayoutElement* e = AsLayoutElement(c.get());
     if (!e) continue;
-    if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+    if (UIBehaviour* ui = c->AsUIBehaviour()) {
+      if (!ui->isActiveAndEnabled()) continue;
+    } else if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) {
+      continue;
+    }
     int priority = e->layoutPriority();
     if (priority < best) continue;
     float v = property(*e);

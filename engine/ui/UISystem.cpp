@@ -279,7 +279,7 @@ void UISystem::Walk(GameObject* go, const WalkState& parent, const Unit& unit, V
   RectMask2D* rectMask = nullptr;
   const auto& comps = go->components();
   for (size_t i = 1; i < comps.size(); ++i) {
-    auto* ui = dynamic_cast<UIBehaviour*>(comps[i].get());
+    UIBehaviour* ui = comps[i]->AsUIBehaviour();
     if (!ui || !ui->IsActive()) continue;
     switch (ui->uiKind()) {
       case UIKind::Canvas: {
@@ -485,8 +485,29 @@ void UISystem::EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op) {
     if (effect.gray) c = MaterialEffects::ApplyToColor(c, effect);
     scratch_[i] = {{p.x + snap.x, p.y + snap.y}, c, {v.uv0.x, 1 - v.uv0.y}};
   }
+  // Quads go out as (a, b, c), (a, c, d) starting at a corner whose first side is vertical: the
+  // form in which the back end recognises rectangles and fills or copies them directly.
+  const std::vector<int>& indices = mesh.indices();
+  indexScratch_.assign(indices.begin(), indices.end());
+  for (size_t k = 0; k + 6 <= indexScratch_.size(); k += 6) {
+    int* q = &indexScratch_[k];
+    if (q[3] != q[2] || q[5] != q[0]) continue;  // not (a, b, c), (c, d, a)
+    int corner[4] = {q[0], q[1], q[2], q[4]};
+    for (int r = 0; r < 4; ++r) {
+      const Vector2& p0 = scratch_[static_cast<size_t>(corner[r])].position;
+      const Vector2& p1 = scratch_[static_cast<size_t>(corner[(r + 1) % 4])].position;
+      if (p0.x != p1.x) continue;
+      q[0] = corner[r];
+      q[1] = corner[(r + 1) % 4];
+      q[2] = corner[(r + 2) % 4];
+      q[3] = corner[r];
+      q[4] = corner[(r + 2) % 4];
+      q[5] = corner[(r + 3) % 4];
+      break;
+    }
+  }
   list.AddTriangles(texture, scratch_.data(), static_cast<int>(scratch_.size()),
-                    mesh.indices().data(), mesh.currentIndexCount());
+                    indexScratch_.data(), static_cast<int>(indexScratch_.size()));
 }
 
 // --- cross-fades and widget states ------------------------------------------------------------

@@ -113,6 +113,7 @@ class UISystem {
   std::vector<Unit> units_;
   std::vector<Ref<Graphic>> fades_;
   std::vector<Vertex> scratch_;
+  std::vector<int> indexScratch_;
 };
 
 }  // namespace engine

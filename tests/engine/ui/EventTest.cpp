@@ -7,6 +7,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UIFixture.h"
 
@@ -191,6 +192,40 @@ TEST_F(Events, ButtonsInAScrollViewClickOrScroll) {
   Tap(At(0, 0));
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+}
+
+TEST_F(Events, HiddenLayersAreNeitherDrawnNorHitThroughTheCamera) {
+  GameObject* camGo = GameObject::Create("UICamera");
+  auto* camera = camGo->AddComponent<Camera>();
+  camera->MakeScreenCamera();
+  camera->set_cullingMask(1 << 5);
+  canvas->set_renderMode(RenderMode::ScreenSpaceCamera);
+  canvas->set_worldCamera(camera);
+  GameObject* shown = Box("Shown", {200, 200});
+  GameObject* hidden = Box("Hidden", {100, 100});
+  RectTransformUtility::SetLayerRecursively(canvas->gameObject(), 5);
+  hidden->set_layer(10);
+  Frame();
+  EXPECT_EQ(Hits(At(0, 0)), (Names{"Shown"}));
+  EXPECT_EQ(hidden->GetComponent<Image>()->depth(), -1);
+  EXPECT_GE(shown->GetComponent<Image>()->depth(), 0);
+  hidden->set_layer(5);
+  Frame();
+  EXPECT_EQ(Hits(At(0, 0)), (Names{"Hidden", "Shown"}));
+}
+
+TEST_F(Events, AHandlerMayDestroyWhatWasClicked) {
+  GameObject* panel = Box("Panel", {400, 400});
+  GameObject* close = Box("Close", {100, 100}, panel->transform());
+  auto* button = close->AddComponent<Button>();
+  button->onClick().AddListener([panel] { DestroyImmediate(panel); });
+  Frame();
+  Tap(At(0, 0));
+  Frame();
+  EXPECT_EQ(Hits(At(0, 0)), (Names{}));
+  // Pointer state that named the gone objects reads null; the next press works as usual.
+  Tap(At(0, 0));
+  EXPECT_FALSE(system->IsPointerOverGameObject());
 }
 
 }  // namespace

@@ -84,14 +84,15 @@ class Screenshots : public UIFixture {
     // Font rasterisers differ a little between library versions; layout faults move far more.
     bool same = d.changedShare <= 0.005 && d.meanDifference <= 1.5;
     if (!same) {
-      std::string actual = (out / golden).string();
+      // Left behind on purpose, to look at.
+      std::string actual =
+          (std::filesystem::path(testing::TempDir()) / ("actual-" + golden)).string();
       device->SavePng(actual);
       ADD_FAILURE() << golden << ": " << d.changedShare * 100 << "% of the pixels differ (mean "
                     << d.meanDifference << "); this frame is in " << actual;
     }
   }
 
-  testsupport::TempDir out;
   std::unique_ptr<SdlRenderDevice> device;
 };
 

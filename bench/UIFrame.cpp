@@ -1,0 +1,162 @@
+// One frame of a UI screen of about 500 elements (panels of images, 100 texts, a scroll view of
+// 50 cells with a layout group and a size fitter), laid out and drawn to the off-screen
+// software back end at 1080 x 1920.
+//   BM_UIFrameStatic        nothing changes between frames
+//   BM_UIFrameTextsChange   every text gets a new string every frame
+//   range(0) 1 renders to the device, 0 stops after the layout pass (what the toolkit costs
+//   without the rasteriser).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Font.h"
+#include "engine/Screen.h"
+#include "engine/SdlRenderDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "platform/Clock.h"
+
+namespace {
+
+using namespace engine;
+
+struct Screen500 {
+  std::vector<Text*> texts;
+  int elements = 0;
+};
+
+GameObject* Ui(const char* name, Transform* parent, Vector2 pos, Vector2 size, Screen500& s) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  go->rectTransform()->set_anchoredPosition(pos);
+  go->rectTransform()->set_sizeDelta(size);
+  ++s.elements;
+  return go;
+}
+
+Screen500 BuildScreen(Transform* canvas) {
+  Screen500 s;
+  // A top bar and a 5 x 6 grid of cards: each card an image with an icon, a badge and a text.
+  GameObject* bar = Ui("Bar", canvas, {0, 880}, {1080, 160}, s);
+  bar->AddComponent<Image>()->set_color({0.15f, 0.2f, 0.3f, 1});
+  for (int i = 0; i < 10; ++i) {
+    GameObject* coin = Ui("Coin", bar->transform(), {-450.0f + i * 100, 0}, {64, 64}, s);
+    coin->AddComponent<Image>()->set_color({1, 0.8f, 0.2f, 1});
+  }
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 5; ++c) {
+      Vector2 p{-432.0f + c * 216, 700.0f - r * 150};
+      GameObject* card = Ui("Card", canvas, p, {200, 140}, s);
+      card->AddComponent<Image>()->set_color({0.2f, 0.3f, 0.45f, 1});
+      for (int k = 0; k < 4; ++k) {
+        GameObject* icon = Ui("Icon", card->transform(), {-70.0f + k * 46, 30}, {40, 40}, s);
+        icon->AddComponent<Image>()->set_color({0.4f + 0.1f * k, 0.7f, 0.5f, 1});
+      }
+      GameObject* badge = Ui("Badge", card->transform(), {80, 55}, {28, 28}, s);
+      badge->AddComponent<Image>()->set_color({0.9f, 0.2f, 0.2f, 1});
+      GameObject* label = Ui("Label", card->transform(), {0, -35}, {190, 50}, s);
+      auto* t = label->AddComponent<Text>();
+      t->set_fontSize(28);
+      t->set_alignment(TextAnchor::MiddleCenter);
+      t->set_text("Level " + std::to_string(r * 5 + c));
+      s.texts.push_back(t);
+    }
+  }
+  // A strip of small markers along the bottom, to make up the count.
+  GameObject* footer = Ui("Footer", canvas, {0, -920}, {1080, 60}, s);
+  footer->AddComponent<Image>()->set_color({0.12f, 0.14f, 0.2f, 1});
+  for (int i = 0; i < 76; ++i) {
+    GameObject* dot = Ui("Dot", footer->transform(), {-525.0f + i * 14, 0}, {10, 10}, s);
+    dot->AddComponent<Image>()->set_color({0.8f, 0.8f, 0.9f, 1});
+  }
+  // A scroll view of 50 cells: image, icon, name, score.
+  GameObject* view = Ui("View", canvas, {0, -480}, {1000, 800}, s);
+  view->AddComponent<Image>()->set_color({0.1f, 0.12f, 0.16f, 1});
+  view->AddComponent<RectMask2D>();
+  GameObject* content = Ui("Content", view->transform(), {0, 0}, {0, 0}, s);
+  RectTransform* crt = content->rectTransform();
+  crt->set_anchorMin({0, 1});
+  crt->set_anchorMax({1, 1});
+  crt->set_pivot({0.5f, 1});
+  auto* column = content->AddComponent<VerticalLayoutGroup>();
+  column->set_spacing(8);
+  column->set_childForceExpandHeight(false);
+  content->AddComponent<ContentSizeFitter>()->set_verticalFit(
+      ContentSizeFitter::FitMode::PreferredSize);
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->set_content(crt);
+  scroll->set_horizontal(false);
+  for (int i = 0; i < 50; ++i) {
+    GameObject* cell = Ui("Cell", content->transform(), {0, 0}, {0, 0}, s);
+    cell->AddComponent<Image>()->set_color({0.22f, 0.28f, 0.38f, 1});
+    cell->AddComponent<LayoutElement>()->set_preferredHeight(90);
+    GameObject* icon = Ui("Icon", cell->transform(), {-440, 0}, {70, 70}, s);
+    icon->AddComponent<Image>()->set_color({1, 0.8f, 0.3f, 1});
+    GameObject* name = Ui("Name", cell->transform(), {-100, 0}, {560, 70}, s);
+    auto* t = name->AddComponent<Text>();
+    t->set_fontSize(34);
+    t->set_alignment(TextAnchor::MiddleLeft);
+    t->set_text("Player " + std::to_string(i));
+    s.texts.push_back(t);
+    GameObject* score = Ui("Score", cell->transform(), {380, 0}, {200, 70}, s);
+    auto* st = score->AddComponent<Text>();
+    st->set_fontSize(34);
+    st->set_alignment(TextAnchor::MiddleRight);
+    st->set_text(std::to_string(1000 - i * 7));
+    if (i < 20) s.texts.push_back(st);
+  }
+  return s;
+}
+
+void Run(benchmark::State& state, bool changeTexts) {
+  platform::Clock::SetManual(0);
+  engine::Screen::SetSize(1080, 1920);
+  auto device = SdlRenderDevice::CreateOffscreen(1080, 1920);
+  Engine engine;
+  if (state.range(0) != 0) engine.SetRenderDevice(device.get());
+  Text::set_defaultFont(Font::Load(WORDGAME_SOURCE_DIR "/content/Fonts/DejaVuSans.ttf", 32));
+  GameObject* root = GameObject::CreateUI("Canvas");
+  root->AddComponent<Canvas>();
+  root->AddComponent<CanvasScaler>();
+  root->AddComponent<GraphicRaycaster>();
+  Screen500 screen = BuildScreen(root->transform());
+  for (int i = 0; i < 3; ++i)
+    engine.Step(1.0 / 60);
+  int64_t frame = 0;
+  for (auto _ : state) {
+    if (changeTexts) {
+      ++frame;
+      for (size_t i = 0; i < screen.texts.size(); ++i)
+        screen.texts[i]->set_text("Score " + std::to_string(frame * 131 + static_cast<int64_t>(i)));
+    }
+    engine.Step(1.0 / 60);
+  }
+  state.counters["elements"] = screen.elements;
+  state.counters["texts"] = static_cast<double>(screen.texts.size());
+  state.counters["triangles"] = engine.drawList().triangleCount();
+  Text::set_defaultFont(nullptr);
+  engine.SetRenderDevice(nullptr);
+}
+
+void BM_UIFrameStatic(benchmark::State& state) {
+  Run(state, false);
+}
+
+void BM_UIFrameTextsChange(benchmark::State& state) {
+  Run(state, true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_UIFrameStatic)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UIFrameTextsChange)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
