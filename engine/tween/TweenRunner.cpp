@@ -2,6 +2,7 @@
 #include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "base/DebugLog.h"
 #include "engine/Engine.h"
@@ -75,7 +76,16 @@ void TweenRunner::Update(float deltaTime, float unscaledDeltaTime) {
   for (size_t i = 0, n = active_.size(); i < n; ++i) {
     std::shared_ptr<TweenCore> core = active_[i];
     if (!core->registered || core->killed) continue;
-    UpdateOne(*core, deltaTime, unscaledDeltaTime);
+    try {
+      UpdateOne(*core, deltaTime, unscaledDeltaTime);
+    } catch (const std::exception& e) {
+      // A setter that throws (a target reached through a stale handle): that tween ends.
+      TweenLog(TweenLogLevel::ErrorsOnly, std::string("a tween failed and stops: ") + e.what());
+      core->MarkKilled(true);
+    } catch (...) {
+      TweenLog(TweenLogLevel::ErrorsOnly, "a tween failed and stops");
+      core->MarkKilled(true);
+    }
   }
   --updating_;
   Compact();

@@ -267,6 +267,17 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheTweenGoesOn) {
   EXPECT_THAT(calls, testing::ElementsAre("complete"));
 }
 
+TEST_F(TweenTest, AThrowingSetterEndsOnlyItsTween) {
+  base::ScopedLogCapture log;
+  Tweens::FromTo(0.0f, 1.0f, 1, [](float) { throw std::runtime_error("stale"); });
+  Float(1, 0.5f).SetEase(Ease::Linear);
+  Frame(0.25);
+  EXPECT_TRUE(log.Contains("a tween failed and stops: stale"));
+  EXPECT_NEAR(value, 0.5f, 1e-5);
+  Frame(0.25);
+  EXPECT_EQ(Tweens::TotalActive(), 0);
+}
+
 TEST_F(TweenTest, RecycledTweensDetachTheirOldHandles) {
   Tweens::Setup(true, true, engine::TweenLogLevel::ErrorsOnly);
   Tween first = Float(1, 0.25f);
