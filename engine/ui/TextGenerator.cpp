@@ -310,18 +310,24 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
 float TextGenerator::GetPreferredWidth(const std::string& text,
                                        const TextGenerationSettings& settings) {
   if (!settings.font) return 0;
+  Preferred& p = preferredWidth_;
+  if (p.valid && p.text == text && p.settings == settings) return p.value;
   Layout layout;
   if (!DoLayout(DecodeUtf8(text), settings, settings.fontSize, false, layout)) return 0;
-  return layout.maxWidth;
+  p = {true, text, settings, layout.maxWidth};
+  return p.value;
 }
 
 float TextGenerator::GetPreferredHeight(const std::string& text,
                                         const TextGenerationSettings& settings) {
   if (!settings.font) return 0;
+  Preferred& p = preferredHeight_;
+  if (p.valid && p.text == text && p.settings == settings) return p.value;
   Layout layout;
   bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
   if (!DoLayout(DecodeUtf8(text), settings, settings.fontSize, wrap, layout)) return 0;
-  return layout.height;
+  p = {true, text, settings, layout.height};
+  return p.value;
 }
 
 }  // namespace engine

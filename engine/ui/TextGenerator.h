@@ -83,7 +83,10 @@ class TextGenerator {
   // the glyph atlas has not changed. False without a usable font.
   bool Populate(const std::string& text, const TextGenerationSettings& settings);
   // Forgets the last result, so the next Populate lays out again.
-  void Invalidate() { valid_ = false; }
+  void Invalidate() {
+    valid_ = false;
+    preferredWidth_.valid = preferredHeight_.valid = false;
+  }
 
   // Width of the widest line without wrapping, and height of all lines wrapped at the
   // settings' width; pixels.
@@ -109,6 +112,15 @@ class TextGenerator {
   bool DoLayout(const std::u32string& codes, const TextGenerationSettings& s, int fontSize,
                 bool wrap, Layout& out);
   bool Build(const std::u32string& codes, const TextGenerationSettings& s, int fontSize);
+
+  // The last preferred sizes asked for: layout asks the same several times a frame.
+  struct Preferred {
+    bool valid = false;
+    std::string text;
+    TextGenerationSettings settings;
+    float value = 0;
+  };
+  Preferred preferredWidth_, preferredHeight_;
 
   bool valid_ = false;
   std::string text_;
