@@ -45,7 +45,8 @@ InputField::InputField(const InputField& other)
       caretBlinkRate_(other.caretBlinkRate_),
       caretColor_(other.caretColor_),
       selectionColor_(other.selectionColor_),
-      onValidateInput_(other.onValidateInput_) {}
+      onValidateInput_(other.onValidateInput_),
+      caretGraphic_(other.caretGraphic_) {}
 
 InputField::~InputField() {
   if (focused_) UIInput::StopTextInput();
@@ -55,6 +56,13 @@ void InputField::OnCloned(const CloneMap& map) {
   Selectable::OnCloned(map);
   textComponent_ = map.Remap(textComponent_);
   placeholder_ = map.Remap(placeholder_);
+  // A caret copied along belongs to the copy; one outside the copied tree does not.
+  InputFieldCaret* copied = caretGraphic_ ? map.Find(caretGraphic_.get()) : nullptr;
+  caretGraphic_ = copied;
+  if (copied) {
+    copied->set_field(this);
+    copied->gameObject()->SetActive(false);
+  }
 }
 
 // --- text and its rules ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Input.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -321,6 +322,32 @@ TEST_F(Widgets, ButtonTintFollowsItsState) {
   canvas->gameObject()->AddComponent<CanvasGroup>()->set_interactable(false);
   Frame();
   EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Disabled);
+}
+
+TEST_F(Widgets, CopiesPointAtTheirOwnParts) {
+  GameObject* view = Make("View", {400, 400});
+  view->AddComponent<Image>();
+  GameObject* content = Make("Content", {400, 800}, view->transform());
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->set_content(content->rectTransform());
+  GameObject* item = Make("Item", {100, 100}, content->transform());
+  auto* image = item->AddComponent<Image>();
+  auto* button = item->AddComponent<Button>();
+  button->set_targetGraphic(image);
+  int clicks = 0;
+  button->onClick().AddListener([&] { ++clicks; });
+
+  GameObject* copy = Instantiate(view, canvas->transform());
+  auto* copiedScroll = copy->GetComponent<ScrollRect>();
+  EXPECT_EQ(copiedScroll->content(), copy->transform()->Find("Content")->AsRect());
+  auto* copiedButton =
+      copy->transform()->Find("Content/Item")->gameObject()->GetComponent<Button>();
+  EXPECT_EQ(copiedButton->targetGraphic(),
+            copy->transform()->Find("Content/Item")->gameObject()->GetComponent<Image>());
+  // Listeners added by code stay with the original.
+  EXPECT_EQ(copiedButton->onClick().GetListenerCount(), 0);
+  copiedButton->Press();
+  EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace
