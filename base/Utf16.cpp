@@ -106,6 +106,23 @@ std::string ToUtf8(char32_t codePoint) {
   return out;
 }
 
+std::u32string ToUtf32(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  size_t pos = 0;
+  while (pos < utf8.size())
+    out.push_back(DecodeUtf8(utf8, pos));
+  return out;
+}
+
+std::string ToUtf8(std::u32string_view codePoints) {
+  std::string out;
+  out.reserve(codePoints.size());
+  for (char32_t c : codePoints)
+    AppendUtf8(out, c);
+  return out;
+}
+
 bool IsValidUtf8(std::string_view text) {
   size_t pos = 0;
   while (pos < text.size()) {

@@ -1,5 +1,6 @@
 #pragma once
-// UTF-16 at the places that count or cut 16-bit code units; text is UTF-8 everywhere else.
+// UTF-16 at the places that count or cut 16-bit code units, and code points where text is laid
+// out; text is UTF-8 everywhere else.
 //
 // Malformed UTF-8 decodes with one U+FFFD per bad byte, and a lone surrogate encodes as U+FFFD,
 // so every result is well formed.
@@ -13,6 +14,9 @@ std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);
 // One code point (a lone surrogate or a value above U+10FFFF gives U+FFFD).
 std::string ToUtf8(char32_t codePoint);
+// Code points, for text that is laid out or edited character by character.
+std::u32string ToUtf32(std::string_view utf8);
+std::string ToUtf8(std::u32string_view codePoints);
 bool IsValidUtf8(std::string_view text);
 
 // Number of UTF-16 code units of the text: 2 for each character above U+FFFF.

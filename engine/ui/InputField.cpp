@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Utf16.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -161,14 +162,14 @@ char32_t InputField::Validate(const std::u32string& text, int pos, char32_t c) c
 }
 
 void InputField::SetText(const std::string& value, bool sendCallback) {
-  std::u32string in = DecodeUtf8(value);
+  std::u32string in = base::ToUtf32(value);
   std::u32string out;
   for (char32_t c : in) {
     if (characterLimit_ > 0 && static_cast<int>(out.size()) >= characterLimit_) break;
     char32_t v = Validate(out, static_cast<int>(out.size()), c);
     if (v) out.push_back(v);
   }
-  std::string encoded = EncodeUtf8(out);
+  std::string encoded = base::ToUtf8(out);
   bool changed = encoded != text_;
   codes_ = std::move(out);
   text_ = std::move(encoded);
@@ -183,7 +184,7 @@ void InputField::UpdateLabel() {
   if (Text* t = textComponent_.get()) {
     bool password = contentType_ == ContentType::Password || contentType_ == ContentType::Pin;
     if (password) {
-      t->set_text(EncodeUtf8(std::u32string(codes_.size(), asteriskChar_)));
+      t->set_text(base::ToUtf8(std::u32string(codes_.size(), asteriskChar_)));
     } else {
       t->set_text(text_);
     }
@@ -195,7 +196,7 @@ void InputField::UpdateLabel() {
 }
 
 void InputField::Changed() {
-  text_ = EncodeUtf8(codes_);
+  text_ = base::ToUtf8(codes_);
   UpdateLabel();
   onValueChanged_.Invoke(text_);
 }
@@ -284,7 +285,7 @@ void InputField::Insert(char32_t c) {
   int a = std::min(anchor_, caret_), b = std::max(anchor_, caret_);
   without.erase(static_cast<size_t>(a), static_cast<size_t>(b - a));
   if (onValidateInput_) {
-    c = onValidateInput_(EncodeUtf8(without), a, c);
+    c = onValidateInput_(base::ToUtf8(without), a, c);
   } else {
     c = Validate(without, a, c);
   }
@@ -300,7 +301,7 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
   bool changed = false;
   bool end = false;
   if (!readOnly_) {
-    for (char32_t c : DecodeUtf8(UIInput::text())) {
+    for (char32_t c : base::ToUtf32(UIInput::text())) {
       std::u32string before = codes_;
       Insert(c);
       changed = changed || codes_ != before;

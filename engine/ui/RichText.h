@@ -34,8 +34,4 @@ class RichText {
   static bool ParseColor(std::string_view value, Color32& out);
 };
 
-// UTF-8 to code points and back; malformed bytes become U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-std::string EncodeUtf8(std::u32string_view text);
-
 }  // namespace engine

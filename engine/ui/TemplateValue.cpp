@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Utf16.h"
 #include "engine/Font.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/MaterialFile.h"
@@ -129,7 +130,7 @@ double TemplateValue<double>::Parse(const TemplateJson& v, TemplateParseContext&
 
 char32_t TemplateValue<char32_t>::Parse(const TemplateJson& v, TemplateParseContext&) {
   if (!v.is_string()) Expected("one character", v);
-  std::u32string s = DecodeUtf8(v.get<std::string>());
+  std::u32string s = base::ToUtf32(v.get<std::string>());
   if (s.size() != 1) throw TemplateError("expected exactly one character");
   return s[0];
 }

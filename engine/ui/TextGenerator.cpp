@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Utf16.h"
 #include "engine/Font.h"
 #include "engine/ui/RichText.h"
 
@@ -268,7 +269,7 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
   lines_.clear();
   visibleCharacters_ = 0;
   if (!settings.font) return false;
-  std::u32string codes = DecodeUtf8(text);
+  std::u32string codes = base::ToUtf32(text);
 
   int size = settings.fontSize;
   if (settings.resizeTextForBestFit) {
@@ -313,7 +314,7 @@ float TextGenerator::GetPreferredWidth(const std::string& text,
   Preferred& p = preferredWidth_;
   if (p.valid && p.text == text && p.settings == settings) return p.value;
   Layout layout;
-  if (!DoLayout(DecodeUtf8(text), settings, settings.fontSize, false, layout)) return 0;
+  if (!DoLayout(base::ToUtf32(text), settings, settings.fontSize, false, layout)) return 0;
   p = {true, text, settings, layout.maxWidth};
   return p.value;
 }
@@ -325,7 +326,7 @@ float TextGenerator::GetPreferredHeight(const std::string& text,
   if (p.valid && p.text == text && p.settings == settings) return p.value;
   Layout layout;
   bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
-  if (!DoLayout(DecodeUtf8(text), settings, settings.fontSize, wrap, layout)) return 0;
+  if (!DoLayout(base::ToUtf32(text), settings, settings.fontSize, wrap, layout)) return 0;
   p = {true, text, settings, layout.height};
   return p.value;
 }
