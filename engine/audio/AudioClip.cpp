@@ -58,7 +58,8 @@ std::optional<AudioClip::Info> ReadWav(const std::vector<uint8_t>& b, std::strin
       int frame = blockAlign > 0 ? blockAlign : channels * ((bits + 7) / 8);
       return AudioClip::Info{rate, channels, static_cast<int64_t>(bytes / frame)};
     }
-    pos += 8 + size + (size & 1);
+    // In size_t: a chunk size near 4 GiB must not wrap round to a step of zero.
+    pos += 8 + static_cast<size_t>(size) + (size & 1);
   }
   *error = "it has no data chunk";
   return std::nullopt;
@@ -126,7 +127,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string*
     }
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   std::string why;
   std::optional<Info> info = ReadInfo(bytes, &why);
   if (!info) {

@@ -11,6 +11,8 @@ namespace detail {
 namespace {
 
 constexpr float kEpsilon = 1e-5f;
+// More passes of a clip than this in one step are not walked one by one.
+constexpr double kMaxLoopsPerStep = 1000;
 
 WrapMode ModeOf(const AnimationClipState& s, WrapMode fallback) {
   if (s.wrapMode != WrapMode::Default) return s.wrapMode;
@@ -62,7 +64,10 @@ bool AdvanceClip(AnimationClipState& state, float delta, WrapMode fallback, Game
 
   bool ended = false;
   if (now > last || (fromStart && now >= last)) {
-    if (mode == WrapMode::Loop && length > 0) {
+    double loops = length > 0 ? (now - last) / length : 0;
+    if ((mode == WrapMode::Loop || mode == WrapMode::PingPong) && loops > kMaxLoopsPerStep) {
+      // Far more passes than a frame can show (a tiny length): no events.
+    } else if (mode == WrapMode::Loop && length > 0) {
       auto first = static_cast<int64_t>(std::floor((last + kEpsilon) / length));
       auto end = static_cast<int64_t>(std::floor((now + kEpsilon) / length));
       for (int64_t k = first; k <= end; ++k) {

@@ -137,7 +137,7 @@ std::shared_ptr<AnimationClip> ReadClip(const json& root,
     if (ev.time < 0) Fail(At(place, "time"), "a negative time");
     ev.functionName = TextMember(e, "function", place, true);
     ev.floatParameter = NumberMember(e, "float", 0, place);
-    ev.intParameter = static_cast<int>(NumberMember(e, "int", 0, place));
+    ev.intParameter = IntegerMember(e, "int", 0, place);
     ev.stringParameter = TextMember(e, "string", place);
     last = std::max(last, ev.time);
     clip->AddEvent(std::move(ev));

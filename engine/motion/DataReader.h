@@ -8,6 +8,9 @@
 // The readers throw DataError; the loader catches it and reports "<file>: <message>".
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -52,7 +55,11 @@ inline const json& ArrayMember(const json& o, const char* name, const std::strin
 
 inline float Number(const json& j, const std::string& place) {
   if (!j.is_number()) Fail(place, "expected a number");
-  return j.get<float>();
+  double d = j.get<double>();
+  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+    Fail(place, "a number out of range");
+  }
+  return static_cast<float>(d);
 }
 
 inline float NumberMember(const json& o, const char* name, float fallback,
@@ -60,6 +67,29 @@ inline float NumberMember(const json& o, const char* name, float fallback,
   auto it = o.find(name);
   if (it == o.end() || it->is_null()) return fallback;
   return Number(*it, At(place, name));
+}
+
+// A whole number in the range of int (a JSON integer, or a number with no fraction).
+inline int Integer(const json& j, const std::string& place) {
+  if (j.is_number_integer()) {
+    if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)
+                               : (j.get<int64_t>() < INT32_MIN || j.get<int64_t>() > INT32_MAX)) {
+      Fail(place, "a whole number out of range");
+    }
+    return static_cast<int>(j.get<int64_t>());
+  }
+  if (!j.is_number()) Fail(place, "expected a whole number");
+  double d = j.get<double>();
+  if (!(d >= INT32_MIN && d <= INT32_MAX) || d != static_cast<double>(static_cast<int64_t>(d))) {
+    Fail(place, "expected a whole number");
+  }
+  return static_cast<int>(d);
+}
+
+inline int IntegerMember(const json& o, const char* name, int fallback, const std::string& place) {
+  auto it = o.find(name);
+  if (it == o.end() || it->is_null()) return fallback;
+  return Integer(*it, At(place, name));
 }
 
 inline bool BoolMember(const json& o, const char* name, bool fallback, const std::string& place) {
@@ -113,7 +143,8 @@ std::shared_ptr<T> ReadDocument(const std::string& text, const std::string& sour
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Syntax errors, and numbers too large for a double.
     *error = source + ": not valid JSON: " + e.what();
     return nullptr;
   }

@@ -74,9 +74,11 @@ std::shared_ptr<ParticleSettings> ReadSettings(const json& root,
   m.simulationSpeed = NumberMember(root, "simulationSpeed", m.simulationSpeed, "");
   m.useUnscaledTime = BoolMember(root, "useUnscaledTime", m.useUnscaledTime, "");
   m.playOnAwake = BoolMember(root, "playOnAwake", m.playOnAwake, "");
-  m.maxParticles = static_cast<int>(NumberMember(root, "maxParticles", 1000, ""));
+  m.maxParticles = IntegerMember(root, "maxParticles", 1000, "");
   if (m.maxParticles < 0) Fail("maxParticles", "must not be negative");
-  m.randomSeed = static_cast<uint64_t>(NumberMember(root, "randomSeed", 0, ""));
+  int seed = IntegerMember(root, "randomSeed", 0, "");
+  if (seed < 0) Fail("randomSeed", "must not be negative");
+  m.randomSeed = static_cast<uint64_t>(seed);
   m.stopAction = EnumMember(root, "stopAction", m.stopAction, "",
                             {{"None", StopAction::None},
                              {"Disable", StopAction::Disable},
@@ -93,9 +95,9 @@ std::shared_ptr<ParticleSettings> ReadSettings(const json& root,
       ParticleBurst burst;
       burst.time = NumberMember(b, "time", 0, p);
       burst.count = RangeMember(b, "count", burst.count, p);
-      burst.cycles = static_cast<int>(NumberMember(b, "cycles", 1, p));
+      burst.cycles = IntegerMember(b, "cycles", 1, p);
       burst.interval = NumberMember(b, "interval", burst.interval, p);
-      if (burst.cycles < 1) Fail(At(p, "cycles"), "must be at least 1");
+      if (burst.cycles < 1 || burst.cycles > 10000) Fail(At(p, "cycles"), "must be 1 to 10000");
       s->emission.bursts.push_back(burst);
     }
   }
@@ -156,7 +158,7 @@ std::shared_ptr<ParticleSettings> ReadSettings(const json& root,
     if (!s->rendering.texture) Fail("texture", "no texture '" + texture + "'");
   }
   if (auto it = root.find("sortingOrder"); it != root.end() && !it->is_null()) {
-    s->sortingOrder = static_cast<int>(Number(*it, "sortingOrder"));
+    s->sortingOrder = Integer(*it, "sortingOrder");
   }
   return s;
 }

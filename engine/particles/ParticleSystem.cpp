@@ -181,15 +181,23 @@ void ParticleSystem::EmitOne() {
 
 void ParticleSystem::EmitBetween(float from, float to) {
   if (!emission.enabled || to <= from) return;
+  // Never more than there is room for, whatever the rate says.
+  auto room = [this] {
+    return static_cast<double>(std::max(0, main.maxParticles - particleCount()));
+  };
   emitDebt_ += emission.rateOverTime.Draw(random_) * (to - from);
   // Float steps add up to a hair below whole particles: count those.
-  auto n = static_cast<int>(std::floor(emitDebt_ + 1e-4f));
-  emitDebt_ -= static_cast<float>(n);
-  Emit(n);
+  double due = std::floor(static_cast<double>(emitDebt_) + 1e-4);
+  if (due > 0) {
+    emitDebt_ = std::max(0.0f, emitDebt_ - static_cast<float>(due));
+    Emit(static_cast<int>(std::min(due, room())));
+  }
   for (const ParticleBurst& b : emission.bursts) {
     for (int k = 0; k < std::max(1, b.cycles); ++k) {
       float t = b.time + static_cast<float>(k) * b.interval;
-      if (t >= from && t < to) Emit(static_cast<int>(std::lround(b.count.Draw(random_))));
+      if (t < from || t >= to) continue;
+      double count = std::round(static_cast<double>(b.count.Draw(random_)));
+      if (count > 0) Emit(static_cast<int>(std::min(count, room())));
     }
   }
 }

@@ -12,6 +12,8 @@ namespace {
 
 // Frame times are floats: a key or an end counts as reached this close to it.
 constexpr float kEpsilon = 1e-5f;
+// More loops than this passed in one update are not walked one by one.
+constexpr double kMaxLoopsPerUpdate = 1000;
 
 enum Kind { kStart, kInterrupt, kEnd, kComplete };
 
@@ -302,9 +304,17 @@ void AnimationState::Advance(TrackEntry& entry, float delta, bool report) {
     }
     return;
   }
-  auto firstLoop = static_cast<int64_t>(std::floor((last + kEpsilon) / d));
-  auto lastLoop = static_cast<int64_t>(std::floor((now + kEpsilon) / d));
-  if (fromStart) firstLoop = 0;
+  double first = std::floor((last + kEpsilon) / d);
+  double end = std::floor((now + kEpsilon) / d);
+  if (fromStart) first = 0;
+  if (end - first > kMaxLoopsPerUpdate) {
+    // Far more loops than an update can show (a tiny duration): one completion, no events.
+    ++entry.completions_;
+    Notify(entry, kComplete);
+    return;
+  }
+  auto firstLoop = static_cast<int64_t>(first);
+  auto lastLoop = static_cast<int64_t>(end);
   for (int64_t k = firstLoop; k <= lastLoop; ++k) {
     float base = static_cast<float>(k) * d;
     float from = k == firstLoop ? last - base : 0;

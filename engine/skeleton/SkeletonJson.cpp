@@ -140,7 +140,7 @@ class Builder {
       EventData event;
       event.name = TextMember(e, "name", place, true);
       if (data_->FindEvent(event.name)) Fail(place, "a second event '" + event.name + "'");
-      event.intValue = static_cast<int>(NumberMember(e, "int", 0, place));
+      event.intValue = IntegerMember(e, "int", 0, place);
       event.floatValue = NumberMember(e, "float", 0, place);
       event.stringValue = TextMember(e, "string", place);
       data_->events.push_back(std::move(event));
@@ -312,7 +312,7 @@ class Builder {
     if (key.size() == 3) {
       std::string vp = At(place, 2);
       const json& v = AsObject(key[2], vp);
-      k.event.intValue = static_cast<int>(NumberMember(v, "int", k.event.intValue, vp));
+      k.event.intValue = IntegerMember(v, "int", k.event.intValue, vp);
       k.event.floatValue = NumberMember(v, "float", k.event.floatValue, vp);
       k.event.stringValue = TextMember(v, "string", vp, false, k.event.stringValue);
     }

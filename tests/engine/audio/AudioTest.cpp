@@ -90,6 +90,12 @@ TEST_F(AudioTest, BadFilesAreRefusedWithTheirNames) {
   cut.resize(30);
   EXPECT_FALSE(AudioClip::FromBytes("cut", cut));
   EXPECT_TRUE(log.Contains("'cut' cannot be read"));
+  // A chunk claiming nearly 4 GiB ends the walk instead of looping on the spot.
+  std::vector<uint8_t> wrap = {'R', 'I', 'F', 'F', 100, 0,   0,    0,    'W',  'A',
+                               'V', 'E', 'j', 'u', 'n', 'k', 0xF8, 0xFF, 0xFF, 0xFF};
+  wrap.resize(40, 0);
+  EXPECT_FALSE(AudioClip::FromBytes("wrap", wrap));
+  EXPECT_TRUE(log.Contains("'wrap' cannot be read: it has no data chunk"));
   std::vector<uint8_t> opus = FakeOgg(48000, 1, 100);
   opus[29] = 'x';  // not "vorbis"
   EXPECT_FALSE(AudioClip::FromBytes("opus", opus));

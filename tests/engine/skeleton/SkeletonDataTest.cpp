@@ -124,6 +124,9 @@ struct BadCase {
 TEST(SkeletonDataTest, MalformedDataNamesThePlace) {
   const BadCase cases[] = {
       {"{", "not valid JSON"},
+      {R"({"bones": [{"name": "a", "x": 1e444}]})", "not valid JSON"},
+      {R"({"bones": [{"name": "a", "x": 1e300}]})", "bones[0].x: a number out of range"},
+      {R"({"events": [{"name": "e", "int": 1.5}]})", "events[0].int: expected a whole number"},
       {"[]", "(top): expected an object"},
       {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "c"}]})",
        "bones[1].parent: no bone 'c' before this one"},
