@@ -17,6 +17,7 @@
 #include "engine/SdlRenderDevice.h"
 #include "engine/Time.h"
 #include "engine/Window.h"
+#include "engine/audio/AudioSystem.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
@@ -75,6 +76,8 @@ int Runner::Run() {
       return 1;
     }
     window->Attach(engine);
+    // Sound only in a window; headless runs keep the silent back end, which keeps the same time.
+    engine::AudioSystem::OpenDevice();
   }
   engine::RenderDevice* device = engine.renderDevice();
 
