@@ -171,24 +171,12 @@ std::shared_ptr<AnimationClip> AnimationClip::Read(const std::string& text,
 std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path,
                                                    const SpriteLoader& sprites,
                                                    std::string* error) {
-  auto report = [error](const std::string& message) {
-    if (error) {
-      *error = message;
-    } else {
-      base::DebugLogError(message);
-    }
-  };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    report("Animation clip " + path + ": cannot be opened");
-    return nullptr;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
+  std::optional<std::string> text = data::ReadDataFile(path, "Animation clip", error);
+  if (!text) return nullptr;
   std::string why;
-  auto clip = Read(text.str(), path, sprites, &why);
+  auto clip = Read(*text, path, sprites, &why);
   if (!clip) {
-    report("Animation clip " + why);
+    data::ReportLoadError("Animation clip " + why, error);
     return nullptr;
   }
   if (clip->name.empty()) clip->name = BaseName(path);

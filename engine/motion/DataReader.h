@@ -10,15 +10,41 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "base/DebugLog.h"
 #include "engine/Color.h"
 
 namespace engine::data {
 
 using nlohmann::json;
+
+// A loader's failure: into *error when the caller asked for it, else the error log.
+inline void ReportLoadError(const std::string& message, std::string* error) {
+  if (error) {
+    *error = message;
+  } else {
+    base::DebugLogError(message);
+  }
+}
+
+// The whole file; none, reported as "<kind> <path>: cannot be opened", when it cannot be read.
+inline std::optional<std::string> ReadDataFile(const std::string& path, const std::string& kind,
+                                               std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ReportLoadError(kind + " " + path + ": cannot be opened", error);
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 struct DataError : std::runtime_error {
   using std::runtime_error::runtime_error;

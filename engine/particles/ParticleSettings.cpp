@@ -175,20 +175,8 @@ std::shared_ptr<ParticleSettings> ParticleSettings::Read(const std::string& text
 
 std::shared_ptr<ParticleSettings> ParticleSettings::Load(const std::string& path,
                                                          std::string* error) {
-  auto report = [error](const std::string& message) {
-    if (error) {
-      *error = message;
-    } else {
-      base::DebugLogError(message);
-    }
-  };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    report("Particle settings " + path + ": cannot be opened");
-    return nullptr;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
+  std::optional<std::string> content = data::ReadDataFile(path, "Particle settings", error);
+  if (!content) return nullptr;
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   TextureLoader textures = [&](const std::string& name) -> std::shared_ptr<Texture> {
     if (name.find("..") != std::string::npos || std::filesystem::path(name).is_absolute()) {
@@ -199,8 +187,8 @@ std::shared_ptr<ParticleSettings> ParticleSettings::Load(const std::string& path
     return Texture::Load(file.string());
   };
   std::string why;
-  auto settings = Read(text.str(), path, textures, &why);
-  if (!settings) report("Particle settings " + why);
+  auto settings = Read(*content, path, textures, &why);
+  if (!settings) data::ReportLoadError("Particle settings " + why, error);
   return settings;
 }
 
