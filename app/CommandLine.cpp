@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <limits.h>
+
 #include <charconv>
 
 #include "platform/Clock.h"
@@ -50,6 +52,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (a == "--data-dir") {
       if (!value(v)) return fail("--data-dir needs a folder");
       if (v.empty()) return fail("--data-dir: the folder name is empty");
+      if (v.size() >= PATH_MAX) {
+        return fail("--data-dir: the folder name is longer than the system allows (" +
+                    std::to_string(PATH_MAX - 1) + " bytes)");
+      }
       r.options.dataDir = v;
     } else if (a == "--lang") {
       if (!value(v)) return fail("--lang needs a language code such as en or pt-BR");

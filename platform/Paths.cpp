@@ -125,7 +125,10 @@ bool Paths::EnsureDir(const fs::path& dir) {
   std::error_code ec;
   if (fs::is_directory(dir, ec)) return true;
   fs::create_directories(dir, ec);
-  if (ec && !fs::is_directory(dir)) {
+  // Every check here keeps its error code: a name the system refuses (too long, a file in the
+  // way) must be a log line, never an exception out of a getter.
+  std::error_code again;
+  if (ec && !fs::is_directory(dir, again)) {
     base::DebugLogError("cannot create folder " + dir.string() + ": " + ec.message());
     return false;
   }
@@ -141,7 +144,8 @@ bool Paths::CheckDataDirWritable(std::string* error) {
   };
   if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) return fail("it is not a folder");
   fs::create_directories(dir, ec);
-  if (ec && !fs::is_directory(dir)) return fail(ec.message());
+  std::error_code again;
+  if (ec && !fs::is_directory(dir, again)) return fail(ec.message());
 
   // Permission bits alone do not tell (read-only mounts, ACLs): write a probe file.
   const fs::path probe = dir / ".write-test";

@@ -42,6 +42,7 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
       {{"--frames", "12x"}, "'12x' is not a whole number"},
       {{"--data-dir"}, "--data-dir needs a folder"},
       {{"--data-dir", ""}, "the folder name is empty"},
+      {{"--data-dir", std::string(5000, 'd')}, "longer than the system allows (4095 bytes)"},
       {{"--lang", "english"}, "'english' is not a language code"},
       {{"--now", "yesterday"}, "'yesterday' is not an ISO-8601"},
       {{"--now", "2026-02-30T10:00:00"}, "is not an ISO-8601"},

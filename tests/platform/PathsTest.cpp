@@ -109,6 +109,22 @@ TEST_F(PathsTest, WritableCheckCreatesTheFolderOrExplainsWhy) {
   }
 }
 
+TEST_F(PathsTest, NamesTheSystemRefusesAreReportedNotThrown) {
+  // Longer than the system's path limit, and a single component longer than a name may be.
+  const fs::path tooLong = temp_ / std::string(5000, 'd');
+  const fs::path longComponent = temp_ / std::string(300, 'n') / "data";
+  for (const fs::path& dir : {tooLong, longComponent}) {
+    base::ScopedLogCapture log;
+    EXPECT_FALSE(Paths::EnsureDir(dir));
+    EXPECT_TRUE(log.Contains("cannot create folder")) << log.Text();
+
+    Paths::SetDataDir(dir);
+    std::string error;
+    EXPECT_FALSE(Paths::CheckDataDirWritable(&error));
+    EXPECT_NE(error.find("File name too long"), std::string::npos) << error;
+  }
+}
+
 TEST_F(PathsTest, JoinSafeAcceptsPlainRelativeNames) {
   for (const char* name : {"a.txt", "Theme/pic.png", "a..b", ".hidden", "x/./y", "deep/er/file"}) {
     auto joined = Paths::JoinSafe(temp_.path(), name);

@@ -51,6 +51,22 @@ TEST_F(PreferencesTest, ValuesKeepTheirType) {
   EXPECT_EQ(prefs.GetString("count"), "now text");
 }
 
+TEST_F(PreferencesTest, AFolderTheSystemRefusesGivesAStoreInMemory) {
+  base::ScopedLogCapture log;
+  Preferences prefs(temp_ / std::string(5000, 'p') / "preferences.sqlite");
+  prefs.SetInt("a", 1);
+  EXPECT_EQ(prefs.GetInt("a"), 1);
+  EXPECT_TRUE(log.Contains("kept in memory for this run")) << log.Text();
+
+  // The program's store, opened from the data folder on first use, falls back the same way.
+  Paths::SetDataDir(temp_ / std::string(5000, 'q'));
+  Preferences::CloseShared();
+  Preferences::S().SetString("b", "x");
+  EXPECT_EQ(Preferences::S().GetString("b"), "x");
+  Preferences::CloseShared();
+  Paths::Reset();
+}
+
 TEST_F(PreferencesTest, DeleteKeyAndDeleteAll) {
   Preferences prefs(File());
   prefs.SetInt("a", 1);
