@@ -70,6 +70,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         return fail("--now: '" + v + "' is not an ISO-8601 date and time such as " +
                     "2026-12-24T23:59:00");
       }
+      if (!platform::Clock::IsInRange(*ms)) {
+        return fail("--now: '" + v + "' is outside the clock's range, " +
+                    platform::Clock::kRangeText);
+      }
       r.options.nowUnixMs = *ms;
     } else if (a == "--screenshot") {
       if (!value(v)) return fail("--screenshot needs a file name");

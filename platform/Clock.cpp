@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <mutex>
 
 #include "base/DateTime.h"
@@ -46,6 +47,17 @@ int64_t RealUnixMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
+}
+
+int64_t ClampToRange(int64_t unixMs) {
+  return std::clamp(unixMs, Clock::kMinUnixMs, Clock::kMaxUnixMs);
+}
+
+// a + b, held at the ends of the 64-bit range instead of wrapping.
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 int64_t FloorDiv(int64_t a, int64_t b) {
@@ -129,7 +141,7 @@ void Clock::StartAt(int64_t unixMs) {
   ClockState& s = State();
   std::lock_guard lock(s.mutex);
   s.mode = Mode::Started;
-  s.startUnixMs = unixMs;
+  s.startUnixMs = ClampToRange(unixMs);
   s.startMonoNs = RealMonotonicNs();
 }
 
@@ -139,19 +151,21 @@ void Clock::SetManual(int64_t unixMs) {
   std::lock_guard lock(s.mutex);
   if (s.mode != Mode::Manual) s.manualMonoNs = RealMonotonicNs();
   s.mode = Mode::Manual;
-  s.manualUnixNs = unixMs * 1'000'000;
+  s.manualUnixNs = ClampToRange(unixMs) * 1'000'000;
 }
 
 void Clock::Advance(int64_t deltaMs) {
-  AdvanceNs(deltaMs * 1'000'000);
+  constexpr int64_t kMaxMs = std::numeric_limits<int64_t>::max() / 1'000'000;
+  AdvanceNs(std::clamp(deltaMs, -kMaxMs, kMaxMs) * 1'000'000);
 }
 
 void Clock::AdvanceNs(int64_t deltaNs) {
   ClockState& s = State();
   std::lock_guard lock(s.mutex);
   if (s.mode != Mode::Manual) return;
-  s.manualUnixNs += deltaNs;
-  s.manualMonoNs += deltaNs;
+  s.manualUnixNs = std::clamp(SaturatingAdd(s.manualUnixNs, deltaNs), kMinUnixMs * 1'000'000,
+                              kMaxUnixMs * 1'000'000);
+  s.manualMonoNs = SaturatingAdd(s.manualMonoNs, deltaNs);
 }
 
 bool Clock::IsManual() {

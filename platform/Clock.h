@@ -21,6 +21,14 @@ namespace platform {
 
 class Clock {
  public:
+  // The times the clock holds: 1900-01-01T00:00:00Z to 2199-12-31T23:59:59.999Z. A manual clock
+  // counts in nanoseconds, which reach about 292 years either side of 1970; the range leaves a
+  // long run room to advance. SetManual and StartAt clamp to it, and Advance stops at its ends.
+  static constexpr int64_t kMinUnixMs = -2'208'988'800'000;
+  static constexpr int64_t kMaxUnixMs = 7'258'118'399'999;
+  static constexpr const char* kRangeText = "1900-01-01T00:00:00Z to 2199-12-31T23:59:59Z";
+  static bool IsInRange(int64_t unixMs) { return unixMs >= kMinUnixMs && unixMs <= kMaxUnixMs; }
+
   // Wall clock: milliseconds since 1970-01-01 00:00 UTC.
   static int64_t NowUnixMs();
   // Monotonic clock in nanoseconds from an arbitrary start; follows Advance in manual mode.

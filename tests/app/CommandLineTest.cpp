@@ -22,6 +22,12 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.dumpState);
   EXPECT_EQ(o.script, "s.txt");
 
+  // The ends of the clock's range are accepted.
+  for (const char* edge : {"1900-01-01T00:00:00Z", "2199-12-31T23:59:59Z"}) {
+    auto atEdge = CommandLine::Parse({"--now", edge});
+    EXPECT_TRUE(atEdge.ok()) << atEdge.error;
+  }
+
   auto none = CommandLine::Parse({});
   ASSERT_TRUE(none.ok());
   EXPECT_FALSE(none.options.headless);
@@ -46,6 +52,11 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
       {{"--lang", "english"}, "'english' is not a language code"},
       {{"--now", "yesterday"}, "'yesterday' is not an ISO-8601"},
       {{"--now", "2026-02-30T10:00:00"}, "is not an ISO-8601"},
+      {{"--now", "9999-12-31T23:59:59Z"},
+       "outside the clock's range, 1900-01-01T00:00:00Z to 2199-12-31T23:59:59Z"},
+      {{"--now", "2200-01-01"}, "outside the clock's range"},
+      {{"--now", "0001-01-01T00:00:00Z"}, "outside the clock's range"},
+      {{"--now", "1899-12-31T23:59:59Z"}, "outside the clock's range"},
       {{"--screenshot"}, "--screenshot needs a file name"},
       {{"--script"}, "--script needs a file name"},
   };

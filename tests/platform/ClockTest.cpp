@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -85,6 +86,25 @@ TEST_F(ClockTest, ManualClockStandsStillUntilMoved) {
   EXPECT_LT(now, 5'000'000 + 60'000);
   Clock::Advance(10'000'000);  // only a manual clock moves by hand
   EXPECT_LT(Clock::NowUnixMs(), 5'000'000 + 60'000);
+}
+
+TEST_F(ClockTest, TimesOutsideTheRangeAreHeldAtItsEnds) {
+  // Each of these overflowed the manual clock's nanosecond count.
+  Clock::SetManual(253'402'300'799'000);  // 9999-12-31T23:59:59Z
+  EXPECT_EQ(Clock::NowUnixMs(), Clock::kMaxUnixMs);
+  Clock::Advance(std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(Clock::NowUnixMs(), Clock::kMaxUnixMs);
+  Clock::SetManual(std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(Clock::NowUnixMs(), Clock::kMinUnixMs);
+  Clock::AdvanceNs(std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(Clock::NowUnixMs(), Clock::kMinUnixMs);
+  Clock::StartAt(std::numeric_limits<int64_t>::max());
+  EXPECT_LE(Clock::NowUnixMs(), Clock::kMaxUnixMs + 60'000);
+
+  EXPECT_TRUE(Clock::IsInRange(*Clock::ParseIso8601("1900-01-01T00:00:00Z")));
+  EXPECT_TRUE(Clock::IsInRange(*Clock::ParseIso8601("2199-12-31T23:59:59.999Z")));
+  EXPECT_FALSE(Clock::IsInRange(*Clock::ParseIso8601("2200-01-01T00:00:00Z")));
+  EXPECT_FALSE(Clock::IsInRange(*Clock::ParseIso8601("1899-12-31T23:59:59.999Z")));
 }
 
 TEST_F(ClockTest, AdvancingPastMidnightChangesTheLocalDay) {
