@@ -1,8 +1,14 @@
 #include "app/ScriptRunner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -37,6 +43,39 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+// A line as an error message shows it: at most kQuoteChars characters (a cut line ends in "..."),
+// control bytes and bytes that are not UTF-8 as \xNN, so a message never carries terminal
+// controls or half a character.
+std::string Quote(std::string_view line) {
+  std::string out;
+  size_t chars = 0;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (chars == Script::kQuoteChars) return out + "...";
+    const auto lead = static_cast<unsigned char>(line[i]);
+    size_t length = lead < 0x80           ? 1
+                    : (lead >> 5) == 0x6  ? 2
+                    : (lead >> 4) == 0xE  ? 3
+                    : (lead >> 3) == 0x1E ? 4
+                                          : 0;
+    bool valid = length > 0 && i + length <= line.size();
+    for (size_t k = 1; valid && k < length; ++k) {
+      valid = (static_cast<unsigned char>(line[i + k]) & 0xC0) == 0x80;
+    }
+    if (!valid || lead < 0x20 || lead == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", lead);
+      out += escaped;
+      ++i;
+    } else {
+      out.append(line.substr(i, length));
+      i += length;
+    }
+    ++chars;
+  }
+  return out;
+}
+
 }  // namespace
 
 Script::Result Script::Parse(const std::string& text, const std::string& name) {
@@ -46,6 +85,12 @@ Script::Result Script::Parse(const std::string& text, const std::string& name) {
   int lineNo = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
+    if (raw.size() > kMaxLineBytes) {
+      r.error = name + ":" + std::to_string(lineNo) + ": the line is longer than " +
+                std::to_string(kMaxLineBytes) + " bytes: '" + Quote(raw) + "'";
+      r.steps.clear();
+      return r;
+    }
     std::string line = Trim(StripComment(raw));
     if (line.empty()) continue;
     std::istringstream words(line);
@@ -57,34 +102,39 @@ Script::Result Script::Parse(const std::string& text, const std::string& name) {
     std::string rest = Trim(line.substr(command.size()));
 
     auto fail = [&](const std::string& expected) {
-      r.error =
-          name + ":" + std::to_string(lineNo) + ": expected " + expected + ", got '" + line + "'";
+      r.error = name + ":" + std::to_string(lineNo) + ": expected " + expected + ", got '" +
+                Quote(line) + "'";
       r.steps.clear();
       return r;
     };
-    // Reads n numbers; min is the lowest value allowed.
-    auto numbers = [&](size_t n, std::vector<double>& out, double min) {
+    // Reads n numbers, each within [min, max].
+    auto numbers = [&](size_t n, std::vector<double>& out, double min, double max) {
       if (args.size() != n) return false;
       out.clear();
       for (const std::string& a : args) {
         double v = 0;
-        if (!ParseNumber(a, v) || v < min) return false;
+        if (!ParseNumber(a, v) || v < min || v > max) return false;
         out.push_back(v);
       }
       return true;
     };
+    constexpr double kMinPoint = -kMaxCoordinate;
+    constexpr double kMaxPoint = kMaxCoordinate;
 
     ScriptStep step{};
     step.line = lineNo;
     std::vector<double> v;
-    constexpr double kAny = -1e300;
     if (command == "tap") {
-      if (!numbers(2, v, kAny)) return fail("'tap X Y' with two numbers");
+      if (!numbers(2, v, kMinPoint, kMaxPoint)) {
+        return fail("'tap X Y' with two numbers from -100000 to 100000");
+      }
       step.kind = Kind::Tap;
       step.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
     } else if (command == "drag") {
-      if (!numbers(5, v, kAny) || v[4] < 0) {
-        return fail("'drag X1 Y1 X2 Y2 MS' with four numbers and milliseconds >= 0");
+      if (!numbers(5, v, kMinPoint, kMaxPoint) || v[4] < 0 || v[4] > kMaxDragMs) {
+        return fail(
+            "'drag X1 Y1 X2 Y2 MS' with four numbers from -100000 to 100000 and milliseconds "
+            "from 0 to 60000");
       }
       step.kind = Kind::Drag;
       step.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
@@ -94,12 +144,13 @@ Script::Result Script::Parse(const std::string& text, const std::string& name) {
       if (!args.empty()) return fail("'back' alone");
       step.kind = Kind::Back;
     } else if (command == "wait") {
-      if (!numbers(1, v, 0)) return fail("'wait SECONDS' with seconds >= 0");
+      if (!numbers(1, v, 0, kMaxWaitSeconds))
+        return fail("'wait SECONDS' with seconds from 0 to 3600");
       step.kind = Kind::Wait;
       step.amount = v[0];
     } else if (command == "frames") {
-      if (!numbers(1, v, 0) || v[0] != std::floor(v[0])) {
-        return fail("'frames N' with a whole number >= 0");
+      if (!numbers(1, v, 0, kMaxFrames) || v[0] != std::floor(v[0])) {
+        return fail("'frames N' with a whole number from 0 to 1000000");
       }
       step.kind = Kind::Frames;
       step.amount = v[0];
@@ -123,15 +174,43 @@ Script::Result Script::Parse(const std::string& text, const std::string& name) {
 }
 
 Script::Result Script::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Result r;
-    r.error = path + ": the script file cannot be read";
+  Result r;
+  // Not blocking: a named pipe would otherwise hold the open until a writer comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    r.error = path + ": the script file cannot be read: " + std::strerror(errno);
     return r;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), path);
+  struct stat info {};
+  std::string text;
+  if (::fstat(fd, &info) != 0) {
+    r.error = path + ": the script file cannot be read: " + std::strerror(errno);
+  } else if (S_ISDIR(info.st_mode)) {
+    r.error = path + ": is a folder, not a script file";
+  } else if (!S_ISREG(info.st_mode)) {
+    r.error = path + ": is not a regular file (a device, pipe or socket), not a script file";
+  } else {
+    // Read one byte past the limit, so that a file that grows while it is read is caught too.
+    text.resize(kMaxScriptBytes + 1);
+    size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        r.error = path + ": the script file cannot be read: " + std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<size_t>(n);
+    }
+    text.resize(got);
+    if (r.error.empty() && got > kMaxScriptBytes) {
+      r.error = path + ": the script file is larger than 1 MiB";
+    }
+  }
+  ::close(fd);
+  if (!r.error.empty()) return r;
+  return Parse(text, path);
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, Actions actions)

@@ -14,6 +14,12 @@
 // Blank lines are skipped; a word starting with '#' starts a comment up to the end of the line.
 // File names are the rest of the line and may contain spaces.
 //
+// Limits (a value outside them is a bad line, not a step that is quietly skipped): coordinates
+// within +-kMaxCoordinate pixels, drags of at most kMaxDragMs, waits of at most kMaxWaitSeconds,
+// frame counts of at most kMaxFrames. A script file is a regular file of at most kMaxScriptBytes
+// with lines of at most kMaxLineBytes. An error quotes the bad line cut to kQuoteChars
+// characters, with control bytes escaped.
+//
 // The runner is a hook in the engine's input phase: each frame it queues that frame's input,
 // and runs the steps that take no frame (screenshot, dump-state, quit) as soon as it reaches them.
 #include <functional>
@@ -41,6 +47,14 @@ struct ScriptStep {
 
 class Script {
  public:
+  static constexpr double kMaxCoordinate = 100'000;  // pixels, either sign
+  static constexpr double kMaxDragMs = 60'000;
+  static constexpr double kMaxWaitSeconds = 3'600;
+  static constexpr double kMaxFrames = 1'000'000;
+  static constexpr size_t kMaxScriptBytes = size_t{1} << 20;
+  static constexpr size_t kMaxLineBytes = 1'024;
+  static constexpr size_t kQuoteChars = 80;
+
   struct Result {
     std::vector<ScriptStep> steps;
     std::string error;  // "FILE:LINE: ..." when the script is bad

@@ -144,6 +144,10 @@ TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
       {{"--headless", "--script", (dir_ / "missing.txt").string()}, "cannot be read"},
       {{"--headless", "--script", bad}, "bad.txt:2: expected 'wait SECONDS'"},
       {{"--headless", "--now", "2026-13-01"}, "is not an ISO-8601"},
+      {{"--headless", "--now", "9999-01-01"}, "outside the clock's range"},
+      {{"--headless", "--script", dir_.string()}, "is a folder, not a script file"},
+      {{"--headless", "--script", "/dev/zero"}, "is not a regular file"},
+      {{"--headless", "--data-dir", std::string(5000, 'd')}, "longer than the system allows"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--data-dir", dataDir_.string(), "--dump-state"};
@@ -172,7 +176,9 @@ TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
 TEST_F(EndToEnd, DataFolderThatCannotBeWrittenExitsWithOne) {
   // A file where a folder should be stops any user, the superuser too.
   std::string blocker = Write("blocker", "x");
-  for (const fs::path& data : {fs::path(blocker), fs::path(blocker) / "data"}) {
+  // So does a folder name longer than the system allows for one name.
+  const fs::path longName = dir_ / std::string(300, 'n');
+  for (const fs::path& data : {fs::path(blocker), fs::path(blocker) / "data", longName}) {
     RunResult r = Run({"--headless", "--frames", "1", "--data-dir", data.string(), "--dump-state"});
     EXPECT_EQ(r.exitCode, 1) << data;
     EXPECT_NE(r.err.find("The data folder " + data.string() + " is not usable"), std::string::npos)

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
 #include <memory>
 
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "platform/Clock.h"
+#include "tests/support/TempDir.h"
 
 namespace apptest {
 namespace {
@@ -49,14 +53,24 @@ TEST(Script, NamesTheFileLineAndWhatWasExpected) {
     const char* message;
   };
   const Case cases[] = {
-      {"tap 1\n", "s.txt:1: expected 'tap X Y' with two numbers, got 'tap 1'"},
+      {"tap 1\n",
+       "s.txt:1: expected 'tap X Y' with two numbers from -100000 to 100000, got 'tap 1'"},
       {"back\ntap 1 two\n", "s.txt:2: expected 'tap X Y'"},
       {"drag 1 2 3 4\n", "s.txt:1: expected 'drag X1 Y1 X2 Y2 MS'"},
-      {"drag 1 2 3 4 -5\n", "milliseconds >= 0"},
+      {"drag 1 2 3 4 -5\n", "milliseconds from 0 to 60000"},
       {"wait\n", "'wait SECONDS'"},
       {"wait -1\n", "'wait SECONDS'"},
       {"wait nan\n", "'wait SECONDS'"},
       {"frames 2.5\n", "'frames N' with a whole number"},
+      // Counts and sizes outside their ranges were accepted and then skipped (or overflowed).
+      {"frames 3000000000\n", "'frames N' with a whole number from 0 to 1000000"},
+      {"frames 1e300\n", "'frames N' with a whole number from 0 to 1000000"},
+      {"frames 1000001\n", "'frames N' with a whole number from 0 to 1000000"},
+      {"wait 3600.5\n", "'wait SECONDS' with seconds from 0 to 3600"},
+      {"tap 1e300 0\n", "'tap X Y' with two numbers from -100000 to 100000"},
+      {"tap 0 -100001\n", "'tap X Y' with two numbers from -100000 to 100000"},
+      {"drag 0 0 1 1 60001\n", "milliseconds from 0 to 60000"},
+      {"drag 0 0 1e39 1 5\n", "'drag X1 Y1 X2 Y2 MS' with four numbers from -100000 to 100000"},
       {"screenshot\n", "'screenshot FILE'"},
       {"dump-state   # nothing\n", "'dump-state FILE'"},
       {"back now\n", "'back' alone"},
@@ -68,8 +82,67 @@ TEST(Script, NamesTheFileLineAndWhatWasExpected) {
     EXPECT_TRUE(r.steps.empty());
     EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
   }
-  auto missing = Script::Load("/nonexistent/script.txt");
-  EXPECT_NE(missing.error.find("cannot be read"), std::string::npos);
+}
+
+TEST(Script, TheEndsOfEachRangeAreAccepted) {
+  auto r = Script::Parse(
+      "frames 1000000\nframes 0\nwait 3600\ntap -100000 100000\ndrag 0 0 1 1 60000\n", "s.txt");
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.steps.size(), 5u);
+}
+
+TEST(Script, ABadLineIsQuotedShortAndWithoutControlBytes) {
+  const std::string line = "tap \x1b[2J\x01 " + std::string(100, 'y');
+  auto r = Script::Parse("back\n" + line + "\n", "s.txt");
+  EXPECT_EQ(r.error,
+            "s.txt:2: expected 'tap X Y' with two numbers from -100000 to 100000, got 'tap "
+            "\\x1B[2J\\x01 " +
+                std::string(70, 'y') + "...'");
+
+  // Characters, not bytes, are counted; a broken UTF-8 sequence is escaped byte by byte.
+  auto accents = Script::Parse("jump " + std::string(3, '\xff') + "\xc3\xa9\n", "s.txt");
+  EXPECT_NE(accents.error.find("got 'jump \\xFF\\xFF\\xFF\xc3\xa9'"), std::string::npos)
+      << accents.error;
+
+  auto longLine = Script::Parse("tap " + std::string(2000, '1') + "\n", "s.txt");
+  EXPECT_NE(longLine.error.find("s.txt:1: the line is longer than 1024 bytes: 'tap 111"),
+            std::string::npos)
+      << longLine.error;
+  EXPECT_LT(longLine.error.size(), 200u);
+}
+
+TEST(Script, OnlyARegularFileOfAtMostOneMebibyteIsAScript) {
+  testsupport::TempDir temp;
+  const std::string fifo = (temp / "pipe").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = (temp / "big.txt").string();
+  {
+    std::ofstream out(big, std::ios::binary);
+    for (int i = 0; i < 110'000; ++i)
+      out << "frames 1\n";  // 990,000 bytes: under the limit
+  }
+  auto justUnder = Script::Load(big);
+  EXPECT_TRUE(justUnder.ok()) << justUnder.error;
+  EXPECT_EQ(justUnder.steps.size(), 110'000u);
+  std::ofstream(big, std::ios::binary | std::ios::app) << std::string(100'000, '#') << "\n";
+
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"/nonexistent/script.txt", "the script file cannot be read: No such file or directory"},
+      {temp.path().string(), "is a folder, not a script file"},
+      {"/dev/zero", "is not a regular file"},
+      {fifo, "is not a regular file"},
+      {big, "the script file is larger than 1 MiB"},
+  };
+  for (const Case& c : cases) {
+    auto r = Script::Load(c.path);
+    EXPECT_FALSE(r.ok()) << c.path;
+    EXPECT_EQ(r.error.rfind(c.path + ": ", 0), 0u) << r.error;
+    EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+  }
 }
 
 // Drives the runner through real engine frames and records the input each frame saw.
