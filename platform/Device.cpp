@@ -101,10 +101,15 @@ bool WriteAtomically(const fs::path& file, const std::string& text) {
     out << text;
     if (!out.flush()) return false;
   }
-  std::error_code ec;
-  fs::rename(temp, file, ec);
-  if (ec) fs::remove(temp, ec);
-  return !ec;
+  std::error_code renamed;
+  fs::rename(temp, file, renamed);
+  if (renamed) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    base::DebugLogError("cannot replace " + file.string() + ": " + renamed.message());
+    return false;
+  }
+  return true;
 }
 
 std::string LoadOrMakeDeviceId() {

@@ -61,6 +61,7 @@ class Device {
   static int versionCode();          // 10 for 0.1.0
 
   // --- Life cycle ---
+  // An atomic flag, without the device lock: worker threads poll it to stop early.
   static void SetQuitting(bool quitting);
   static bool isQuitting();
 

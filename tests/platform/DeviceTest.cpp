@@ -131,6 +131,20 @@ TEST_F(DeviceTest, UnwritableDataFolderGivesAnIdForTheRun) {
   EXPECT_TRUE(log.Contains("lasts for this run only"));
 }
 
+TEST_F(DeviceTest, AnIdThatCannotReplaceWhatIsInTheWayIsNotReportedAsKept) {
+  // A folder in place of the file: the new id's rename fails (it was reported as written, so
+  // the id silently changed on every run).
+  fs::create_directories(temp_ / Device::kDeviceIdFileName / "inside");
+  base::ScopedLogCapture log;
+  std::string id = Device::deviceId();
+  EXPECT_EQ(id.size(), 36u);
+  EXPECT_TRUE(log.Contains("cannot replace " + (temp_ / Device::kDeviceIdFileName).string()))
+      << log.Text();
+  EXPECT_TRUE(log.Contains("lasts for this run only")) << log.Text();
+  EXPECT_TRUE(fs::is_directory(temp_ / Device::kDeviceIdFileName / "inside"));
+  EXPECT_FALSE(fs::exists(temp_ / (std::string(Device::kDeviceIdFileName) + ".tmp")));
+}
+
 TEST_F(DeviceTest, ScreenFactsComeFromTheEngine) {
   Device::SetScreenSize(720, 1280);
   Device::SetDpi(320);
