@@ -1,7 +1,11 @@
 #include "platform/Preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -20,18 +24,26 @@ enum class Kind : int {
   String = 3,  // UTF-8 text
 };
 
-bool IsDamage(int code) {
+// Whether a failed open means the thing at the path can never be the store, so that setting it
+// aside loses nothing: a file that is not a sound database, or something that is not a file.
+// Permission and I/O errors say nothing about the content, so such a file is left alone.
+bool IsDamage(int code, const fs::path& file) {
   switch (code & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_IOERR:
       return true;
+    case SQLITE_CANTOPEN: {
+      std::error_code ec;
+      const fs::file_status status = fs::symlink_status(file, ec);
+      return !ec && fs::exists(status) && !fs::is_regular_file(status);
+    }
     default:
       return false;
   }
+}
+
+bool IsPermissionError(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
 }
 
 // Moves the database and its log files out of the way: name.corrupt, name.corrupt.2 ...
@@ -110,6 +122,7 @@ class Use {
 struct Preferences::Impl {
   std::mutex mutex;
   bool shared = false;  // the program's store: the file comes from Paths when it opens
+  Preferences::AccessCheck accessCheck;
   fs::path file;
   sqlite3* db = nullptr;
   Statement get;
@@ -194,12 +207,22 @@ struct Preferences::Impl {
   void Open(const fs::path& path) {
     file = path;
     bool dirOk = Paths::EnsureDir(path.parent_path());
+    std::error_code ec;
+    if (dirOk && fs::is_regular_file(path, ec)) {
+      if (int error = accessCheck ? accessCheck(path) : 0; IsPermissionError(error)) {
+        base::DebugLogError("preferences: cannot open " + path.string() + ": " +
+                            std::strerror(error) +
+                            "; preferences are kept in memory for this run and the file is left "
+                            "as it is");
+        TryOpen(path, true);
+        return;
+      }
+    }
     int rc = dirOk ? TryOpen(path, false) : SQLITE_CANTOPEN;
     if (rc != SQLITE_OK && dirOk) {
-      std::error_code ec;
       base::DebugLogError("preferences: cannot open " + path.string() + ": " + sqlite3_errstr(rc));
       Close();
-      if (IsDamage(rc) && fs::exists(path, ec) && SetAside(path)) rc = TryOpen(path, false);
+      if (IsDamage(rc, path) && SetAside(path)) rc = TryOpen(path, false);
     }
     if (rc != SQLITE_OK) {
       base::DebugLogError("preferences: " + path.string() + " is not usable (" +
@@ -261,12 +284,21 @@ struct Preferences::Impl {
   }
 };
 
-Preferences::Preferences(fs::path file) : impl_(std::make_unique<Impl>()) {
+int Preferences::CheckAccess(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
+}
+
+Preferences::Preferences(fs::path file, AccessCheck check) : impl_(std::make_unique<Impl>()) {
+  impl_->accessCheck = std::move(check);
   impl_->Open(file);
 }
 
 Preferences::Preferences(SharedTag) : impl_(std::make_unique<Impl>()) {
   impl_->shared = true;
+  impl_->accessCheck = &CheckAccess;
 }
 
 Preferences::~Preferences() = default;

@@ -6,12 +6,16 @@
 // store half written; Save additionally forces the data to the disk. A value keeps the type it
 // was set with: reading it as another type gives the default.
 //
-// A database that cannot be read (corrupted, not a database, unreadable) is set aside under the
-// same name with a ".corrupt" suffix and a fresh one is created; the game goes on. When even that
-// fails the store lives in memory for the run, with an error line.
+// A file that opens but is not a sound database (corrupted, not a database), or something that is
+// not a file at all (a folder), is set aside under the same name with a ".corrupt" suffix and a
+// fresh one is created; the game goes on. A file that the program may not open (permissions, a
+// read-only disk) or cannot read (an I/O error) is left as it is: the store lives in memory for
+// the run, with an error line, and the settings are back once the file can be opened again. So
+// does every other failure, even of the fresh database.
 //
 // Safe to call from any thread; the game uses it from the main thread.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,8 +24,13 @@ namespace platform {
 
 class Preferences {
  public:
+  // Why an existing file cannot be opened for reading and writing, as an errno value (0: it
+  // can). Tests replace it to stand for a permission error, which the superuser never meets.
+  using AccessCheck = std::function<int(const std::filesystem::path& file)>;
+  static int CheckAccess(const std::filesystem::path& file);
+
   // A store in the given file; the folder is created when missing.
-  explicit Preferences(std::filesystem::path file);
+  explicit Preferences(std::filesystem::path file, AccessCheck check = &CheckAccess);
   ~Preferences();
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;

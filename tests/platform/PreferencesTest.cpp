@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/DebugLog.h"
 #include "platform/Paths.h"
@@ -147,6 +150,54 @@ TEST_F(PreferencesTest, DamagedDatabaseIsSetAsideAndAFreshOneCreated) {
   second += ".corrupt.2";
   EXPECT_TRUE(fs::is_directory(second));
   EXPECT_EQ(fs::file_size(aside), 8192u);
+}
+
+// A permission error was taken for damage: the intact file was set aside and the settings were
+// lost. Tests run as the superuser, whom permission bits do not stop, so the permission error is
+// injected through the store's access check; a non-root run also tries the real thing.
+TEST_F(PreferencesTest, AFileThatMayNotBeOpenedIsLeftAsItIs) {
+  {
+    Preferences prefs(File());
+    prefs.SetInt("level", 12);
+  }
+  auto bytes = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytes(File());
+
+  struct Case {
+    const char* name;
+    Preferences::AccessCheck check;
+    const char* reason;
+  };
+  std::vector<Case> cases = {
+      {"permission", [](const fs::path&) { return EACCES; }, "Permission denied"},
+      {"read-only disk", [](const fs::path&) { return EROFS; }, "Read-only file system"},
+  };
+  if (::geteuid() != 0)
+    cases.push_back({"mode 000", &Preferences::CheckAccess, "Permission denied"});
+  for (const Case& c : cases) {
+    if (c.check == nullptr) continue;
+    if (std::string(c.name) == "mode 000") fs::permissions(File(), fs::perms::none);
+    base::ScopedLogCapture log;
+    {
+      Preferences prefs(File(), c.check);
+      EXPECT_TRUE(log.Contains(c.reason)) << c.name << ": " << log.Text();
+      EXPECT_TRUE(log.Contains("kept in memory for this run and the file is left as it is"))
+          << c.name;
+      EXPECT_FALSE(log.Contains("set aside")) << c.name;
+      EXPECT_FALSE(prefs.HasKey("level")) << c.name;
+      prefs.SetInt("run", 1);  // a working store, for this run
+      EXPECT_EQ(prefs.GetInt("run"), 1) << c.name;
+    }
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(bytes(File()), before) << c.name;
+    EXPECT_EQ(Preferences(File()).GetInt("level"), 12) << c.name;
+  }
+  for (const auto& entry : fs::directory_iterator(File().parent_path())) {
+    EXPECT_EQ(entry.path().string().find(".corrupt"), std::string::npos) << entry.path();
+  }
 }
 
 TEST_F(PreferencesTest, UnusableFolderKeepsValuesInMemoryForTheRun) {
