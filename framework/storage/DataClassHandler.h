@@ -7,21 +7,34 @@
 // file name (both fix the path, so they come before Load); EnableAutoSave; Load; set netDataKey.
 //
 // Writes: the dirty flag is cleared only after the file was written, so a failed write (a full
-// disk, a folder that went away) is tried again at the next save point. Files are replaced
-// through a temporary file (IOHelper), so a crash leaves the old record or the new one.
+// disk, a folder that went away) is tried again. Not at every frame: after a failure the end of
+// the frame tries again after 1 s, then after 2, 4, 8 ... up to every 60 s (on the platform's
+// monotonic clock), until a write succeeds; pause, quit and a direct Save always try. Before each
+// retry a missing save folder is made again. Files are replaced through a temporary file
+// (IOHelper), so a crash leaves the old record or the new one.
 //
 // Loads: a file that cannot be read (undecipherable, not JSON for the record) is kept aside as
 // "<file>.bad" (replacing an older one), the event "save_data_load_reset" {data: file name} is
-// reported, and the record starts from its defaults, which the end of the frame writes.
+// reported, and the record starts from its defaults, which the end of the frame writes. Something
+// that is not a file (a folder) in place of the record is logged and kept aside the same way
+// (without the event: there was no file); so is such a thing found at the first failed write.
 //
 // Log lines and events, all without the record's content:
 //   low-level log  "load <name> data err:<why>"   a load failed outside the reader; fresh record
+//                  "save file <path> is not a file; ..."  something else in place of the record
 //                  "save data error:<why>"        a write threw; event "save_data_load_write_err"
 //                  "on save data error:<why>"     the cloud-save offer threw
+//                  "save data <name> not written; trying again after ..."  the first failed write
+//                                                 of a run of failures (with "write file error:"
+//                                                 + why on Log's Error channel); the retries of
+//                                                 the run log nothing
+//                  "save data <name> written after <n> failed attempts"  the run has ended
 //   Log (Error)    "save data <Class> load error:<why>"  OnDataLoadFinish threw; event
 //                                                 "save_data_load_finish_err" {err: why}
 //
 // Main thread only. A handler lives for the whole run in the game; destroying one unsubscribes it.
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +49,7 @@
 #include "framework/storage/IDataClassHandler.h"
 #include "framework/storage/IOHelper.h"
 #include "framework/storage/SerializeHelper.h"
+#include "platform/Clock.h"
 
 namespace TesselFramework {
 
@@ -74,6 +88,10 @@ class DataClassHandler : public IDataClassHandler {
     try {
       const std::string& path = dataFilePath();
       const bool existed = IOHelper::IsFileExist(path);
+      if (!existed && IsSomethingElse(path)) {
+        base::DebugLogError("save file " + path + " is not a file; starting from the defaults");
+        SetAside(path);
+      }
       if (existed) m_Data = SerializeHelper::DeserializeJson<T>(path, ENCRY);
       if (!m_Data) {
         if (existed) {
@@ -105,15 +123,39 @@ class DataClassHandler : public IDataClassHandler {
   void Save(bool force) {
     if (!m_Data || (!m_Data->isDirty() && !force)) return;
     bool written = false;
+    std::string writeError;
+    bool threw = false;
     try {
-      written = SerializeHelper::SerializeJson(dataFilePath(), m_Data.get(), ENCRY);
+      // A retry: the folder may have gone with the run of failures (quietly: the run was
+      // reported at its start).
+      if (m_FailedWrites > 0) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(dataFilePath()).parent_path(),
+                                            ignored);
+      }
+      written = SerializeHelper::SerializeJson(dataFilePath(), m_Data.get(), ENCRY, &writeError);
     } catch (const std::exception& e) {
-      base::DebugLogError(std::string("save data error:") + e.what());
-      ServiceHooks::ReportEvent("save_data_load_write_err", "err", e.what(), 1, false);
+      writeError = e.what();
+      threw = true;
     }
-    if (written) m_Data->ResetDataDirty();
+    if (written) {
+      m_Data->ResetDataDirty();
+      if (m_FailedWrites > 0) {
+        base::DebugLogInfo("save data " + DisplayName() + " written after " +
+                           std::to_string(m_FailedWrites) + " failed attempts");
+      }
+      m_FailedWrites = 0;
+    } else {
+      OnWriteFailed(writeError, threw);
+    }
     OnDataSave();
   }
+
+  // Write failures in a row (0 after a successful write).
+  int failedWrites() const { return m_FailedWrites; }
+  // The first and the longest wait before the end of a frame tries a failed write again.
+  static constexpr int64_t kFirstRetryNs = 1'000'000'000;
+  static constexpr int64_t kLongestRetryNs = 60'000'000'000;
 
   // The record, set or read directly (no dirty marking).
   const std::shared_ptr<T>& data() const { return m_Data; }
@@ -172,10 +214,46 @@ class DataClassHandler : public IDataClassHandler {
 
   // An unreadable file is kept for inspection, once: a newer one replaces an older one.
   static void SetAside(const std::string& path) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::rename(path, path + ".bad", ec);
-    if (ec) base::DebugLogError("cannot set aside " + path + ": " + ec.message());
+    const std::string aside = path + ".bad";
+    // A folder cannot be renamed over an older file kept aside; that file goes first.
+    if (!fs::is_directory(fs::symlink_status(aside, ec))) fs::remove(aside, ec);
+    fs::rename(path, aside, ec);
+    if (ec) {
+      base::DebugLogError("cannot set aside " + path + ": " + ec.message());
+    } else {
+      base::DebugLogWarning("kept " + path + " aside as " + aside);
+    }
   }
+
+  // Whether something other than a regular file (a folder, a device) sits at the path.
+  static bool IsSomethingElse(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    return !ec && fs::exists(status) && !fs::is_regular_file(status);
+  }
+
+  void OnWriteFailed(const std::string& why, bool threw) {
+    ++m_FailedWrites;
+    const int64_t delay =
+        std::min(kLongestRetryNs, kFirstRetryNs << std::min(m_FailedWrites - 1, 6));
+    m_RetryAtNs = platform::Clock::MonotonicNs() + delay;
+    if (m_FailedWrites > 1) return;  // the run of failures was reported at its start
+    if (threw) {
+      base::DebugLogError("save data error:" + why);
+      ServiceHooks::ReportEvent("save_data_load_write_err", "err", why, 1, false);
+    } else {
+      Log::e("write file error:" + (why.empty() ? std::string("the body could not be made") : why));
+    }
+    base::DebugLogError("save data " + DisplayName() +
+                        " not written; trying again after 1 s, then less often (up to every 60 s)");
+    if (!threw && IsSomethingElse(m_FilePath)) SetAside(m_FilePath);
+  }
+
+  // The record in log lines: its file name, else its class.
+  std::string DisplayName() const { return m_FileName.empty() ? ClassName() : m_FileName; }
 
   static std::string ClassName() {
     const std::string_view full = T::kClassFullName;
@@ -187,7 +265,11 @@ class DataClassHandler : public IDataClassHandler {
     if (paused) Save(false);
   }
   void OnAppQuit() { Save(false); }
-  void OnLateUpdate() { Save(false); }
+  void OnLateUpdate() {
+    // After a failed write, the end of the frame waits for the back-off.
+    if (m_FailedWrites > 0 && platform::Clock::MonotonicNs() < m_RetryAtNs) return;
+    Save(false);
+  }
 
   void Subscribe() {
     HalvarBehaviour* halvar = HalvarBehaviour::S();
@@ -209,6 +291,8 @@ class DataClassHandler : public IDataClassHandler {
 
   std::string m_FilePath;
   engine::Ref<HalvarBehaviour> m_Subscribed;
+  int m_FailedWrites = 0;
+  int64_t m_RetryAtNs = 0;  // platform monotonic clock
 };
 
 }  // namespace TesselFramework

@@ -1,14 +1,19 @@
 #include "framework/storage/IOHelper.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include "base/DebugLog.h"
@@ -35,11 +40,35 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
+// Temporary files are named "<file>.tmp-<process id>-<counter>".
+constexpr std::string_view kTempMarker = ".tmp-";
+
+// The process id of a temporary file's name, or 0 when the name is not one.
+pid_t TempFileWriter(std::string_view name) {
+  const size_t marker = name.rfind(kTempMarker);
+  if (marker == std::string_view::npos || marker == 0) return 0;
+  std::string_view rest = name.substr(marker + kTempMarker.size());
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return 0;
+  auto digits = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return 0;
+  long long pid = 0;
+  const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  if (ec != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
+  return static_cast<pid_t>(pid);
+}
+
+bool ProcessRuns(pid_t pid) {
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 // Writes through a temporary file beside the target; on failure gives the reason and leaves
 // the target as it was.
 bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::string* reason) {
   static std::atomic<unsigned> counter{0};
-  const std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" +
+  const std::string temp = path + std::string(kTempMarker) + std::to_string(::getpid()) + "-" +
                            std::to_string(counter.fetch_add(1, std::memory_order_relaxed));
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -69,13 +98,17 @@ bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::s
   return true;
 }
 
+bool Write(std::string_view path, std::span<const uint8_t> bytes, std::string* reason) {
+  if (path.empty()) {
+    *reason = "empty path";
+    return false;
+  }
+  return ReplaceFile(std::string(path), bytes, reason);
+}
+
 bool Write(std::string_view path, std::span<const uint8_t> bytes) {
   std::string reason;
-  if (path.empty()) {
-    reason = "empty path";
-  } else if (ReplaceFile(std::string(path), bytes, &reason)) {
-    return true;
-  }
+  if (Write(path, bytes, &reason)) return true;
   Log::e("write file error:" + reason);
   return false;
 }
@@ -110,6 +143,31 @@ bool IOHelper::WriteFile(std::string_view path, std::string_view text) {
 
 bool IOHelper::WriteFile(std::string_view path, std::span<const uint8_t> bytes) {
   return Write(path, bytes);
+}
+
+bool IOHelper::TryWriteFile(std::string_view path, std::span<const uint8_t> bytes,
+                            std::string* reason) {
+  std::string ignored;
+  return Write(path, bytes, reason != nullptr ? reason : &ignored);
+}
+
+int IOHelper::RemoveStaleTempFiles(std::string_view dir) {
+  constexpr auto kMaxAge = std::chrono::minutes(10);
+  const pid_t self = ::getpid();
+  const auto now = fs::file_time_type::clock::now();
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(fs::path(std::string(dir)), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const pid_t writer = TempFileWriter(it->path().filename().string());
+    std::error_code entryError;
+    if (writer == 0 || !it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
+    const fs::file_time_type written = it->last_write_time(entryError);
+    const bool old = !entryError && now - written > kMaxAge;
+    if (writer != self && ProcessRuns(writer) && !old) continue;  // perhaps still being written
+    if (fs::remove(it->path(), entryError)) ++removed;
+  }
+  return removed;
 }
 
 std::optional<std::string> IOHelper::ReadFile(std::string_view path) {

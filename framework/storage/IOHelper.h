@@ -27,6 +27,17 @@ class IOHelper {
   // Failures log "write file error:" + the reason (Error channel) and give false.
   static bool WriteFile(std::string_view path, std::string_view text);
   static bool WriteFile(std::string_view path, std::span<const uint8_t> bytes);
+  // The same without the log line: the reason of a failure goes to *reason. For callers that
+  // report a run of failures once.
+  static bool TryWriteFile(std::string_view path, std::span<const uint8_t> bytes,
+                           std::string* reason);
+
+  // Removes the temporary files that writes interrupted by a crash or a kill left in the folder
+  // (not its sub-folders): those of this process id (at start-up no write of this process is
+  // under way, so they come from an earlier run that had the same id), those whose process no
+  // longer runs, and any older than ten minutes. Other files are never touched. Returns how
+  // many were removed; failures are ignored (the next start tries again).
+  static int RemoveStaleTempFiles(std::string_view dir);
 
   // The whole file as text; a UTF-8 byte-order mark is dropped. An empty path logs
   // "read file error:" + path + " is null" and gives nothing; a missing or unreadable file

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <set>
+#include <span>
 #include <vector>
 
 #include "base/DebugLog.h"
@@ -20,7 +23,16 @@ namespace TesselFramework {
 
 std::string SerializeHelper::GetSaveDirectory() {
   std::string dir = PathHelper::persistentDataPath() + kSaveFolder;
-  platform::Paths::EnsureDir(dir);
+  if (!platform::Paths::EnsureDir(dir)) return dir;
+  static std::mutex mutex;
+  static std::set<std::string> opened;
+  {
+    std::lock_guard lock(mutex);
+    if (!opened.insert(dir).second) return dir;
+  }
+  if (int removed = IOHelper::RemoveStaleTempFiles(dir); removed > 0) {
+    base::DebugLogInfo("removed " + std::to_string(removed) + " stale temporary files from " + dir);
+  }
   return dir;
 }
 
@@ -61,12 +73,15 @@ std::optional<std::string> SerializeHelper::DecodeBody(std::string body, bool en
   return std::nullopt;
 }
 
-bool SerializeHelper::WriteBody(std::string_view path, const std::string& json, bool encry) {
+bool SerializeHelper::WriteBody(std::string_view path, const std::string& json, bool encry,
+                                std::string* writeError) {
   try {
     if (json.empty()) return false;
     const std::string body = EncodeBody(json, encry);
     if (body.empty()) return false;
-    return IOHelper::WriteFile(path, body);
+    if (writeError == nullptr) return IOHelper::WriteFile(path, body);
+    return IOHelper::TryWriteFile(
+        path, std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()), writeError);
   } catch (const std::exception& e) {
     base::DebugLogError(std::string("serialize json error:") + e.what());
   }

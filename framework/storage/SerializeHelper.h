@@ -33,7 +33,9 @@ namespace TesselFramework {
 class SerializeHelper {
  public:
   // --- Save files ---
-  // The save folder, created when missing.
+  // The save folder, created when missing. The first time a folder is opened in a run, the
+  // temporary files that interrupted saves left in it are removed (IOHelper::RemoveStaleTempFiles)
+  // with the log line "removed <n> stale temporary files from <folder>".
   static std::string GetSaveDirectory();
   static constexpr const char* kSaveFolder = "cache/";
 
@@ -59,7 +61,16 @@ class SerializeHelper {
       Log::w("SerializeJson obj is Null.");
       return false;
     }
-    return WriteBody(path, JsonHelper::ToJson(*obj), encry);
+    return WriteBody(path, JsonHelper::ToJson(*obj), encry, nullptr);
+  }
+  // The same, but a failure to write the file is not logged: its reason goes to *writeError
+  // (empty when the body could not be made). For a caller that reports a run of failed writes
+  // once.
+  template <class T>
+  static bool SerializeJson(std::string_view path, const T* obj, bool encry,
+                            std::string* writeError) {
+    if (path.empty() || obj == nullptr) return SerializeJson(path, obj, encry);
+    return WriteBody(path, JsonHelper::ToJson(*obj), encry, writeError);
   }
 
   // A record read from the file; none for an empty path ("DeserializeJson Without Valid
@@ -100,7 +111,9 @@ class SerializeHelper {
   static bool SerializeBinary(std::string_view path, const NrbfGraph& graph);
 
  private:
-  static bool WriteBody(std::string_view path, const std::string& json, bool encry);
+  // Logs a failed file write unless writeError is given.
+  static bool WriteBody(std::string_view path, const std::string& json, bool encry,
+                        std::string* writeError);
   static std::optional<std::string> ReadBody(std::string_view path, bool encry);
   static std::optional<std::string> ReadBody(std::unique_ptr<std::istream> stream, bool encry);
 

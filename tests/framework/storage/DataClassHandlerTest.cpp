@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "base/DebugLog.h"
 #include "framework/storage/EncryptUtil.h"
@@ -212,25 +218,124 @@ TEST_F(DataClassHandlerTest, UnreadableFilesGiveDefaultsTheEventAndACopyAside) {
   }
 }
 
-TEST_F(DataClassHandlerTest, AFailedWriteKeepsTheRecordDirtyUntilAWriteSucceeds) {
+TEST_F(DataClassHandlerTest, AFailedWriteIsRetriedWithABackOffAndReportedOncePerRun) {
   auto handler = Make();
-  handler->netDataKey = "m_GameData_Handler";
+  handler->netDataKey = "m_GameData_Handler";  // each attempt offers the record: offers_ counts
   // The save folder turns into a file: every write fails, whatever the user's rights.
   fs::remove_all(data_ / "cache");
   Put(data_ / "cache", "in the way");
   base::ScopedLogCapture capture;
-  Frame();
+  // One-second frames: the attempts come at 0, 1, 3, 7, 15, 31, 63 s, then every 60 s (it was
+  // every frame, each writing and flushing a full temporary file).
+  std::vector<int> attempts;
+  for (int second = 0; second <= 200; ++second) {
+    const size_t before = offers_.size();
+    Frame(1.0);
+    if (offers_.size() != before) attempts.push_back(second);
+  }
+  EXPECT_EQ(attempts, (std::vector<int>{0, 1, 3, 7, 15, 31, 63, 123, 183}));
   EXPECT_TRUE(handler->data()->isDirty());
+  EXPECT_EQ(handler->failedWrites(), 9);
+  const std::string log = capture.Text();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;  // once for the whole run
   EXPECT_TRUE(capture.Contains("write file error:"));
-  EXPECT_EQ(offers_.size(), 1u);  // the cloud still gets the change
-  Frame();
-  EXPECT_TRUE(handler->data()->isDirty());
+  EXPECT_TRUE(capture.Contains("save data GameData not written; trying again after 1 s")) << log;
 
+  // Pausing tries at once; the folder, missing by now, is made again before the write.
   fs::remove(data_ / "cache");
-  fs::create_directories(data_ / "cache");
-  Frame();
+  capture.Clear();
+  engine_->SetPaused(true);
   EXPECT_FALSE(handler->data()->isDirty());
   EXPECT_TRUE(fs::exists(SaveFile("350535429")));
+  EXPECT_EQ(handler->failedWrites(), 0);
+  EXPECT_EQ(capture.Text(), "save data GameData written after 9 failed attempts\n");
+  engine_->SetPaused(false);
+
+  // A new run of failures is reported again, and the next frame does not retry it.
+  fs::remove_all(data_ / "cache");
+  Put(data_ / "cache", "in the way");
+  handler->data()->SetScore(8);
+  capture.Clear();
+  Frame();
+  Frame();
+  EXPECT_EQ(handler->failedWrites(), 1);
+  EXPECT_TRUE(capture.Contains("not written; trying again"));
+  fs::remove(data_ / "cache");
+  Frames(60);
+  EXPECT_FALSE(handler->data()->isDirty());
+}
+
+TEST_F(DataClassHandlerTest, SomethingElseInPlaceOfTheRecordIsReportedAndKeptAside) {
+  // A folder where the record's file belongs was taken for "no file", without a word, and then
+  // every write failed.
+  fs::create_directories(SaveFile("tournament") / "inside");
+  base::ScopedLogCapture capture;
+  testing::EventCapture events;
+  auto handler = Make("tournament");
+  EXPECT_EQ(handler->data()->score, 5);
+  EXPECT_TRUE(capture.Contains("save file " + SaveFile("tournament").string() + " is not a file"))
+      << capture.Text();
+  EXPECT_TRUE(events.events().empty());  // there was no file to reset
+  EXPECT_TRUE(fs::is_directory(SaveFile("tournament.bad") / "inside"));
+  Frame();
+  EXPECT_FALSE(handler->data()->isDirty());
+  EXPECT_TRUE(fs::is_regular_file(SaveFile("tournament")));
+
+  // A folder that cannot be moved aside (a folder already kept aside is in the way): the
+  // writes fail, reported once, and retried with the back-off.
+  handler.reset();
+  fs::remove(SaveFile("tournament"));
+  fs::create_directories(SaveFile("tournament") / "again");
+  capture.Clear();
+  auto stuck = Make("tournament");
+  EXPECT_TRUE(capture.Contains("cannot set aside")) << capture.Text();
+  Frames(30);
+  EXPECT_EQ(stuck->failedWrites(), 1);
+  EXPECT_TRUE(stuck->data()->isDirty());
+}
+
+TEST_F(DataClassHandlerTest, TemporaryFilesOfInterruptedSavesGoWhenTheFolderIsFirstOpened) {
+  // A process that has ended: its pid names no running process.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child);
+  const std::string self = std::to_string(::getpid());
+  const std::string parent = std::to_string(::getppid());  // runs, and its file is new
+
+  const std::vector<std::string> stale = {"350535429.tmp-" + dead + "-0",
+                                          "tournament.tmp-" + dead + "-17",
+                                          "en_level.tmp-" + self + "-3"};
+  const std::vector<std::string> kept = {"notes.txt",           "tournament.tmp-" + parent + "-1",
+                                         "notes.tmp-x-1",       "tmp-" + dead + "-1",
+                                         "a.tmp-" + dead + "-", "a.tmp-" + dead};
+  for (const std::string& name : stale)
+    Put(SaveFile(name), std::string(1000, 'x'));
+  for (const std::string& name : kept)
+    Put(SaveFile(name), "keep");
+  fs::create_directories(SaveFile("folder.tmp-" + dead + "-2"));  // not a file: kept
+  // Old enough, even though its writer still runs.
+  Put(SaveFile("old.tmp-" + parent + "-4"), "old");
+  fs::last_write_time(SaveFile("old.tmp-" + parent + "-4"),
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+  base::ScopedLogCapture capture;
+  auto handler = Make();
+  EXPECT_TRUE(
+      capture.Contains("removed 4 stale temporary files from " + (data_ / "cache").string()))
+      << capture.Text();
+  for (const std::string& name : stale)
+    EXPECT_FALSE(fs::exists(SaveFile(name))) << name;
+  EXPECT_FALSE(fs::exists(SaveFile("old.tmp-" + parent + "-4")));
+  for (const std::string& name : kept)
+    EXPECT_TRUE(fs::exists(SaveFile(name))) << name;
+  EXPECT_TRUE(fs::is_directory(SaveFile("folder.tmp-" + dead + "-2")));
+
+  // Once per folder and run: a file left now is not looked at again.
+  Put(SaveFile("later.tmp-" + dead + "-0"), "x");
+  auto second = Make("second");
+  EXPECT_TRUE(fs::exists(SaveFile("later.tmp-" + dead + "-0")));
 }
 
 TEST_F(DataClassHandlerTest, LoadRunsOnceAndLoadFinishFailuresKeepTheRecord) {
