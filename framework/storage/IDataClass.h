@@ -6,8 +6,9 @@
 //
 // A record class:
 //  - derives from IDataClass and has a constructor without arguments;
-//  - lists its saved members once, in order, in a static DescribeJson (base/Json.h); the dirty
-//    flag is not among them and is never saved;
+//  - lists its saved members once, in order, in a static DescribeJson (base/Json.h). The stored
+//    JSON adds, after them, the read-only property "isDirty" (true at an ordinary save, since only
+//    a dirty record is written); it is written here for every record, and ignored on reading;
 //  - names itself for its default file name: static constexpr const char* kClassFullName =
 //    "MainGame.GameData" (namespace, ".", class name);
 //  - calls SetDataDirty() in every operation that changes a saved value.
@@ -64,10 +65,10 @@ class IDataClass {
   void ResetDataDirty() { m_DirtyRecorder.SetIsDirty(false); }
 
   // The saved members of a record as "[name={0},value={1}]" each, concatenated: texts as they
-  // are, other values as their JSON text.
+  // are, other values as their JSON text. Fields only: "isDirty" is a property.
   template <class T>
   static std::string DescribeFields(const T& record) {
-    return DescribeJsonFields(base::ToJsonValue(record));
+    return DescribeJsonFields(base::detail::SchemaOf<T>().Write(record));
   }
 
  protected:
@@ -86,3 +87,18 @@ concept DataClassRecord = std::derived_from<T, IDataClass> && std::default_initi
 };
 
 }  // namespace TesselFramework
+
+// The JSON form of every record: its own members in their order, then "isDirty". Reading fills
+// the members and ignores "isDirty", which the record's dirty flag never takes from a file.
+template <class T>
+requires std::derived_from<T, TesselFramework::IDataClass> && base::detail::Record<T>
+struct base::JsonCodec<T> {
+  static base::Json Write(const T& record) {
+    base::Json object = base::detail::SchemaOf<T>().Write(record);
+    object["isDirty"] = record.isDirty();
+    return object;
+  }
+  static void Read(const base::Json& json, T& record, const base::JsonReadOptions& options) {
+    base::detail::SchemaOf<T>().Read(json, record, options);
+  }
+};

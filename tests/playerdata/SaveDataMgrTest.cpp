@@ -85,7 +85,8 @@ TEST_F(SaveDataMgrTest, DrivesEachHandlerInOrderAndKeepsThem) {
   EXPECT_TRUE(fs::exists(data_ / "cache" / "en_level"));
   EXPECT_TRUE(fs::exists(data_ / "cache" / "es_level"));
   std::ifstream robotsFile(data_ / "cache" / "tournament_robots");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(robotsFile), {}), R"({"seed":3})");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(robotsFile), {}),
+            R"({"seed":3,"isDirty":true})");
 
   mgr_->RefreshDataByDay();
   EXPECT_EQ(english.data()->refreshed, 1);

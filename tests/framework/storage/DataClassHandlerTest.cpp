@@ -119,7 +119,10 @@ TEST_F(DataClassHandlerTest, AFirstRunStartsFromDefaultsAndTheRecordSurvivesARes
   const std::string body = Slurp(SaveFile("350535429"));
   EXPECT_EQ(body.find('\n'), std::string::npos);
   EXPECT_EQ(body.size() % 4, 0u);
-  EXPECT_EQ(EncryptUtil::UnAesStr(body, "pqmtrbvhlna", "tlbrqmhvopz"), R"({"score":5,"name":""})");
+  // The record's members in their order, then the read-only "isDirty": only a dirty record is
+  // written, so an ordinary save stores true.
+  EXPECT_EQ(EncryptUtil::UnAesStr(body, "pqmtrbvhlna", "tlbrqmhvopz"),
+            R"({"score":5,"name":"","isDirty":true})");
 
   handler->data()->name = "kept";
   handler->data()->SetScore(77);
@@ -142,7 +145,7 @@ TEST_F(DataClassHandlerTest, NamedAndPlainRecords) {
   plain->Load();
   Frame();
   EXPECT_TRUE(fs::exists(SaveFile("en_level")));
-  EXPECT_EQ(Slurp(SaveFile("MainGame.GameData")), R"({"score":5,"name":""})");
+  EXPECT_EQ(Slurp(SaveFile("MainGame.GameData")), R"({"score":5,"name":"","isDirty":true})");
   EXPECT_EQ(named->GetDataFilePathByType("MainGame.AdData"), SaveFile("-2011277444").string());
 }
 
@@ -169,7 +172,22 @@ TEST_F(DataClassHandlerTest, ChangesAreWrittenOncePerFrameAndOnPauseButNotOnResu
   engine_->Quit();
   EXPECT_FALSE(handler->data()->isDirty());
   EXPECT_EQ(EncryptUtil::UnAesStr(Slurp(SaveFile("350535429")), "pqmtrbvhlna", "tlbrqmhvopz"),
-            R"({"score":21,"name":""})");
+            R"({"score":21,"name":"","isDirty":true})");
+}
+
+TEST_F(DataClassHandlerTest, TheStoredIsDirtyIsNeverReadBack) {
+  Put(SaveFile("MainGame.GameData"), R"({"isDirty":true,"score":3,"name":"x"})");
+  auto handler = Make({}, false);
+  EXPECT_EQ(handler->data()->score, 3);
+  EXPECT_FALSE(handler->data()->isDirty());  // a loaded record is clean, whatever the file says
+  Frame();
+  EXPECT_EQ(Slurp(SaveFile("MainGame.GameData")), R"({"isDirty":true,"score":3,"name":"x"})");
+
+  // A forced save of a clean record stores false; the field list (ToString) has no "isDirty".
+  handler->Save(true);
+  EXPECT_EQ(Slurp(SaveFile("MainGame.GameData")), R"({"score":3,"name":"x","isDirty":false})");
+  EXPECT_EQ(handler->data()->ToString(), "[name=score,value=3][name=name,value=x]");
+  EXPECT_EQ(JsonHelper::ToJson(OtherData{}), R"({"isDirty":false})");
 }
 
 TEST_F(DataClassHandlerTest, NoCloudKeyNoOffer) {
