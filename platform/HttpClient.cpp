@@ -189,7 +189,8 @@ std::optional<int64_t> HttpResponse::ContentLength() const {
   return value;
 }
 
-HttpClient::HttpClient() {
+HttpClient::HttpClient(int64_t defaultTimeoutMs)
+    : defaultTimeoutMs_(defaultTimeoutMs > 0 ? defaultTimeoutMs : kDefaultTimeoutMs) {
   InitCurlOnce();
 }
 
@@ -363,17 +364,15 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
   // Time-outs are about the network, so they run on real time even when the game's clock is
   // held still.
   const Steady::time_point start = Steady::now();
+  const int64_t limitMs = request.timeoutMs > 0 ? request.timeoutMs : defaultTimeoutMs_;
   HttpRequest current = request;
   for (int hops = 0;; ++hops) {
-    int64_t remaining = 0;
-    if (request.timeoutMs > 0) {
-      auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start);
-      remaining = request.timeoutMs - spent.count();
-      if (remaining <= 0) {
-        HttpResponse response = Failure(current, "timed out during redirects");
-        response.timedOut = true;
-        return response;
-      }
+    auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start);
+    const int64_t remaining = limitMs - spent.count();
+    if (remaining <= 0) {
+      HttpResponse response = Failure(current, "timed out during redirects");
+      response.timedOut = true;
+      return response;
     }
     std::string target;
     HttpResponse response = PerformOnce(current, remaining, &target);

@@ -2,7 +2,9 @@
 // HTTP requests over libcurl.
 //
 //  - GET, POST, PUT and DELETE with headers, a body and its content type;
-//  - a connect time-out and a total time-out in milliseconds (redirects included);
+//  - a connect time-out and a total time-out in milliseconds (redirects included); a request
+//    that sets no total time-out gets the client's default (30 s for the program's client), so
+//    a stalled server never holds a request until shutdown;
 //  - the status code, the response headers and the body bytes;
 //  - Perform runs on the calling thread; StartThread on a thread of its own; StartPooled on a
 //    small pool of worker threads. Callbacks run on the worker thread: a caller that changes game
@@ -48,7 +50,7 @@ struct HttpRequest {
   // `headers` does the same.
   std::string acceptEncoding;
   int64_t connectTimeoutMs = 0;  // 0: the library's default (300 s)
-  int64_t timeoutMs = 0;         // the whole exchange; 0: no limit
+  int64_t timeoutMs = 0;         // the whole exchange; 0 or less: the client's default
   int64_t maxBodyBytes = int64_t{64} << 20;
   int maxRedirects = 5;  // redirects followed; one more is a failure
 };
@@ -76,8 +78,10 @@ class HttpClient {
  public:
   using Callback = std::function<void(HttpResponse response)>;
   static constexpr int kPoolSize = 4;
+  static constexpr int64_t kDefaultTimeoutMs = 30'000;
 
-  HttpClient();
+  // defaultTimeoutMs: the total time-out of requests that set none.
+  explicit HttpClient(int64_t defaultTimeoutMs = kDefaultTimeoutMs);
   // Shuts down.
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;
@@ -114,6 +118,7 @@ class HttpClient {
   void ReapFinishedThreads();  // with mutex_ held
   static HttpResponse Cancelled(const HttpRequest& request);
 
+  const int64_t defaultTimeoutMs_;
   mutable std::mutex mutex_;
   std::condition_variable queueChanged_;
   bool shutDown_ = false;

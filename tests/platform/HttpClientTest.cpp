@@ -170,6 +170,25 @@ TEST_F(HttpClientTest, TimeOutEndsTheRequestInTime) {
   EXPECT_NE(response.error.find("timed out"), std::string::npos) << response.error;
 }
 
+TEST_F(HttpClientTest, ARequestWithoutATimeOutGetsTheDefault) {
+  // A stalled server held such a request until shutdown.
+  server().Get("/stalled", [&](const Request&, Response& res) {
+    server().HoldFor(20s);
+    res.set_content("late", "text/plain");
+  });
+  HttpClient client(300);
+  for (int64_t unset : {int64_t{0}, int64_t{-1}}) {
+    HttpRequest request = Get("/stalled");
+    request.timeoutMs = unset;
+    Steady::time_point start = Steady::now();
+    HttpResponse response = client.Perform(request);
+    EXPECT_LT(Steady::now() - start, 5s);
+    EXPECT_FALSE(response.ok);
+    EXPECT_TRUE(response.timedOut) << response.error;
+  }
+  EXPECT_EQ(HttpClient::kDefaultTimeoutMs, 30'000);
+}
+
 TEST_F(HttpClientTest, RefusedConnectionFails) {
   // A bound socket that does not listen: connecting to it is refused, and no one else can take
   // the port meanwhile.
