@@ -323,6 +323,33 @@ TEST_F(HttpClientTest, TlsFailureIsAnError) {
   EXPECT_FALSE(response.error.empty());
 }
 
+TEST_F(HttpClientTest, ASelfSignedCertificateIsRefused) {
+  testsupport::LoopbackServer tls(testsupport::LoopbackServer::kTls);
+  tls.Get("/secret", [](const Request&, Response& res) { res.set_content("x", "text/plain"); });
+  HttpRequest request;
+  request.url = tls.Url("/secret");
+  request.timeoutMs = 5000;
+  HttpResponse response = client_.Perform(request);
+  EXPECT_FALSE(response.ok);
+  EXPECT_EQ(response.status, 0);
+  EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+  EXPECT_EQ(tls.RequestCount(), 0u);  // refused in the handshake, before a byte of the request
+
+  // The certificate is sound in every other way (name, dates, use): a client that trusts it
+  // gets the answer, so the refusal above is the trust check and nothing else.
+  auto fetchTrusting = [&](const testsupport::SelfSignedCertificate& trusted) {
+    httplib::SSLClient client("127.0.0.1", tls.port());
+    X509_STORE* store = X509_STORE_new();  // the client owns it
+    X509_STORE_add_cert(store, trusted.certificate());
+    client.set_ca_cert_store(store);
+    client.enable_server_certificate_verification(true);
+    httplib::Result result = client.Get("/secret");
+    return result ? result->body : std::string("<refused>");
+  };
+  EXPECT_EQ(fetchTrusting(*tls.certificate()), "x");
+  EXPECT_EQ(fetchTrusting(testsupport::SelfSignedCertificate()), "<refused>");
+}
+
 TEST_F(HttpClientTest, ThreadsAndPoolCallBackOnTheirWorkers) {
   server().Get("/n", [](const Request& req, Response& res) {
     res.set_content(req.get_param_value("i"), "text/plain");

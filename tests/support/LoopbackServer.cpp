@@ -10,25 +10,34 @@ std::optional<std::string> RecordedRequest::Header(const std::string& name) cons
   return found->second;
 }
 
-LoopbackServer::LoopbackServer() {
+LoopbackServer::LoopbackServer(Protocol protocol) : protocol_(protocol) {
+  if (protocol == Protocol::Tls) {
+    certificate_ = std::make_unique<SelfSignedCertificate>();
+    auto tls =
+        std::make_unique<httplib::SSLServer>(certificate_->certificate(), certificate_->key());
+    if (!tls->is_valid()) throw std::runtime_error("the loopback TLS server could not be set up");
+    server_ = std::move(tls);
+  } else {
+    server_ = std::make_unique<httplib::Server>();
+  }
   Handler route = [this](const httplib::Request& request, httplib::Response& response) {
     Serve(request, response);
   };
-  server_.Get(".*", route);
-  server_.Post(".*", route);
-  server_.Put(".*", route);
-  server_.Delete(".*", route);
-  server_.Patch(".*", route);
-  server_.Options(".*", route);
+  server_->Get(".*", route);
+  server_->Post(".*", route);
+  server_->Put(".*", route);
+  server_->Delete(".*", route);
+  server_->Patch(".*", route);
+  server_->Options(".*", route);
   // Idle connections would keep a stopping server waiting.
-  server_.set_keep_alive_timeout(1);
-  port_ = server_.bind_to_any_port("127.0.0.1");
+  server_->set_keep_alive_timeout(1);
+  port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the loopback server could not bind a port");
-  thread_ = std::thread([this] { server_.listen_after_bind(); });
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
   // A stop before the loop runs would be lost and leave the loop running for ever.
-  for (int waited = 0; !server_.is_running(); ++waited) {
+  for (int waited = 0; !server_->is_running(); ++waited) {
     if (waited > 10'000) {
-      server_.stop();
+      server_->stop();
       thread_.join();
       throw std::runtime_error("the loopback server did not start");
     }
@@ -41,7 +50,8 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Url(std::string_view path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+  return std::string(protocol_ == Protocol::Tls ? "https" : "http") +
+         "://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
 void LoopbackServer::Handle(const std::string& method, const std::string& path, Handler handler) {
@@ -75,7 +85,7 @@ void LoopbackServer::Stop() {
     stopping_ = true;
   }
   changed_.notify_all();
-  server_.stop();
+  server_->stop();
   if (thread_.joinable()) thread_.join();
 }
 

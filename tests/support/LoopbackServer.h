@@ -14,6 +14,9 @@
 //
 // Handlers run on the server's threads. A handler that must answer late (time-outs,
 // cancellation) waits with HoldFor, which returns early when the server stops.
+//
+// LoopbackServer(LoopbackServer::kTls) speaks HTTPS with a self-signed certificate for
+// 127.0.0.1 (SelfSignedCertificate): a client that checks certificates must refuse it.
 #include <httplib.h>
 
 #include <chrono>
@@ -29,6 +32,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/SelfSignedCertificate.h"
 
 namespace testsupport {
 
@@ -47,14 +52,22 @@ class LoopbackServer {
  public:
   using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
+  enum class Protocol : int {
+    Http = 0,  // plain HTTP
+    Tls = 1,   // HTTPS with a self-signed certificate
+  };
+  static constexpr Protocol kTls = Protocol::Tls;
+
   // Binds and starts serving; throws when no port can be bound.
-  LoopbackServer();
+  explicit LoopbackServer(Protocol protocol = Protocol::Http);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   int port() const { return port_; }
-  // "http://127.0.0.1:<port>" followed by the path.
+  // The certificate of a TLS server; null for plain HTTP.
+  const SelfSignedCertificate* certificate() const { return certificate_.get(); }
+  // "http://127.0.0.1:<port>" (or "https://...") followed by the path.
   std::string Url(std::string_view path = "/") const;
 
   // Serves a method ("GET", "POST", ...) on an exact path (no query); replaces an earlier one.
@@ -76,7 +89,9 @@ class LoopbackServer {
  private:
   void Serve(const httplib::Request& request, httplib::Response& response);
 
-  httplib::Server server_;
+  std::unique_ptr<SelfSignedCertificate> certificate_;
+  std::unique_ptr<httplib::Server> server_;
+  Protocol protocol_;
   int port_ = 0;
   std::thread thread_;
   mutable std::mutex mutex_;
