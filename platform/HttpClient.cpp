@@ -384,7 +384,9 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
     Address from, to;
     CheckAddress(current.url, &from);
     if (std::string error = CheckAddress(target, &to); !error.empty()) {
-      return Failure(current, "redirect to " + target + " refused: " + error);
+      // The target's query may carry signatures: error texts end up in log lines.
+      return Failure(current, "redirect to " + target.substr(0, target.find_first_of("?#")) +
+                                  " refused: " + error);
     }
     // As browsers do: 303 always, and 301 and 302 after a POST, continue with a GET.
     if ((response.status == 303 && current.method != "HEAD") ||

@@ -1,6 +1,7 @@
 #include "framework/net/CustomWebRequest.h"
 
 #include "framework/logging/Log.h"
+#include "framework/net/NetHelper.h"
 
 namespace TesselFramework {
 
@@ -24,7 +25,7 @@ engine::Routine CustomWebRequest::Run(std::shared_ptr<CustomWebRequest> self) {
   if (self->m_Started || self->m_Request == nullptr) co_return;
   self->m_Started = true;
   std::shared_ptr<HalvarWebRequest> web = self->m_Request;
-  Log::Log_Net("send custom web url:" + web->url());
+  Log::Log_Net("send custom web url:" + NetHelper::UrlForLog(web->url()));
   web->SendWebRequest();
   // The condition outlives this frame inside the scheduler, so it holds a plain pointer (the
   // wrapper keeps the request alive until the end), and the awaiter is a named local: a
@@ -37,7 +38,8 @@ engine::Routine CustomWebRequest::Run(std::shared_ptr<CustomWebRequest> self) {
     if (FinishAction finish = std::move(self->m_FinishAction)) finish(web->text());
   } else {
     Log::ErrorLog_Net("custom web error:" + web->error() +
-                      ",code=" + std::to_string(web->responseCode()) + ",url=" + web->url());
+                      ",code=" + std::to_string(web->responseCode()) +
+                      ",url=" + NetHelper::UrlForLog(web->url()));
     if (FailedAction failed = std::move(self->m_FailedAction)) failed();
   }
   self->m_FinishAction = nullptr;

@@ -3,7 +3,8 @@
 // the success callback with the response body as text, or the failure callback (connection
 // error, time-out, a status of 400 or more). The callback runs on the frame on which the
 // transfer ends; the request is let go after it returns. Failures are logged on the Net channel
-// as "custom web error:<why>,code=<status>,url=<url>" and never thrown.
+// as "custom web error:<why>,code=<status>,url=<address>" and never thrown; the address in log
+// lines is its path alone outside the test app mode (NetHelper::UrlForLog).
 //
 //   auto request = NetHelper::GetWebRequestStr(url, 5, onText, onFailed);
 //   request->web()->SetRequestHeader("Authorization", token);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "framework/logging/Log.h"
+#include "framework/net/NetHelper.h"
 
 namespace TesselFramework {
 
@@ -36,7 +37,7 @@ engine::Routine CustomWebRequestTexture::Run(std::shared_ptr<CustomWebRequestTex
   if (self->m_Started || self->m_Request == nullptr) co_return;
   self->m_Started = true;
   std::shared_ptr<HalvarWebRequest> web = self->m_Request;
-  Log::i("send custom web url:" + web->url());
+  Log::i("send custom web url:" + NetHelper::UrlForLog(web->url()));
   web->SendWebRequest();
   // The condition outlives this frame inside the scheduler, so it holds a plain pointer (the
   // wrapper keeps the request alive until the end), and the awaiter is a named local: a
@@ -56,7 +57,7 @@ engine::Routine CustomWebRequestTexture::Run(std::shared_ptr<CustomWebRequestTex
     self->isSuccess = true;
     if (FinishAction finish = std::move(self->m_FinishAction)) finish(texture);
   } else {
-    Log::e("custom web error:" + error + ",url=" + web->url());
+    Log::e("custom web error:" + error + ",url=" + NetHelper::UrlForLog(web->url()));
     if (FailedAction failed = std::move(self->m_FailedAction)) failed();
   }
   self->m_FinishAction = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // The picture form of CustomWebRequest: on success the response body is decoded (PNG or JPEG)
 // on the main thread and the picture goes to the success callback; a body that is not a picture
-// counts as a failure. Log lines: "send custom web url:" + URL (Normal) at the start, and
-// "custom web error:" + why + ",url=" + URL (Error) on failure.
+// counts as a failure. Log lines: "send custom web url:" + address (Normal) at the start, and
+// "custom web error:" + why + ",url=" + address (Error) on failure, the address as
+// NetHelper::UrlForLog gives it.
 #include <functional>
 #include <memory>
 #include <string>

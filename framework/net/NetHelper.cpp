@@ -6,6 +6,11 @@
 namespace TesselFramework {
 namespace {
 
+bool InTestAppMode() {
+  const AppConfig* config = AppConfig::S();
+  return config != nullptr && config->appMode == AppConfig::APP_MODE::DebugMode;
+}
+
 platform::HttpRequest Common(std::string_view method, std::string_view url, int timeOut) {
   platform::HttpRequest request;
   request.method = std::string(method);
@@ -37,18 +42,19 @@ std::shared_ptr<CustomWebRequest> NetHelper::GetWebPost(std::string_view url, st
   request.body = std::string(body);
   request.contentType = kJsonContentType;
   Log::i("upload path=" + UrlPath(url) + " body length=" + std::to_string(body.size()));
-  const AppConfig* config = AppConfig::S();
-  if (config != nullptr && config->appMode == AppConfig::APP_MODE::DebugMode) {
-    Log::Log_Net("upload body=" + std::string(body));
-  }
+  if (InTestAppMode()) Log::Log_Net("upload body=" + std::string(body));
   return CustomWebRequest::Create(std::make_shared<HalvarWebRequest>(std::move(request)),
                                   std::move(success), std::move(failed));
 }
 
 std::shared_ptr<HalvarWebRequest> NetHelper::GetWebRequestTexture(std::string_view url,
                                                                   int timeOut) {
-  Log::i(std::string(url));
+  Log::i(UrlForLog(url));
   return GetHalvarWebRequest(url, timeOut);
+}
+
+std::string NetHelper::UrlForLog(std::string_view url) {
+  return InTestAppMode() ? std::string(url) : UrlPath(url);
 }
 
 std::string NetHelper::UrlPath(std::string_view url) {

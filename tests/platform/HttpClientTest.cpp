@@ -280,12 +280,14 @@ TEST_F(HttpClientTest, FollowsLoopbackRedirects) {
 }
 
 TEST_F(HttpClientTest, RefusesUnsafeAddressesAndHeaders) {
-  server().Get("/away",
-               [](const Request&, Response& res) { res.set_redirect("http://example.com/steal"); });
+  server().Get("/away", [](const Request&, Response& res) {
+    res.set_redirect("http://example.com/steal?sign=s3cr3t");
+  });
   HttpResponse response = client_.Perform(Get("/away"));
   EXPECT_FALSE(response.ok);
   EXPECT_NE(response.error.find("redirect to http://example.com/steal refused"), std::string::npos)
       << response.error;
+  EXPECT_EQ(response.error.find("s3cr3t"), std::string::npos) << response.error;  // it is logged
 
   struct Case {
     std::string url;

@@ -99,7 +99,7 @@ TEST_F(WebRequestTest, GetDeliversTheBodyOnceOnTheMainThread) {
   EXPECT_EQ(calledOn, mainThread);
   EXPECT_TRUE(request->isSuccess);
   EXPECT_EQ(request->web(), nullptr);  // let go after the callback
-  EXPECT_TRUE(capture.Contains("send custom web url:" + server_.Url("/config")));
+  EXPECT_TRUE(capture.Contains("send custom web url:/config\n")) << capture.Text();
   auto reply = JsonHelper::ToObject<RemoteConfResponse>(*outcome_.text);
   ASSERT_TRUE(reply);
   EXPECT_TRUE(reply->success);
@@ -165,8 +165,42 @@ TEST_F(WebRequestTest, AnErrorStatusCallsOnlyTheFailureCallback) {
   EXPECT_EQ(outcome_.failures, 1);
   EXPECT_EQ(outcome_.successes, 0);
   EXPECT_FALSE(request->isSuccess);
-  EXPECT_TRUE(
-      capture.Contains("custom web error:HTTP/1.1 404,code=404,url=" + server_.Url("/missing")));
+  EXPECT_TRUE(capture.Contains("custom web error:HTTP/1.1 404,code=404,url=/missing\n"))
+      << capture.Text();
+}
+
+// Addresses in log lines lost their queries (signatures, ids) and user names, except in the test
+// app mode.
+TEST_F(WebRequestTest, LogLinesNameTheAddressByItsPath) {
+  const std::string query = "?sign=s3cr3t&uid=42";
+  auto logFor = [&](const char* path) {
+    base::ScopedLogCapture capture;
+    outcome_ = {};
+    Run([&](Outcome& o) {
+      return NetHelper::GetWebRequestStr(server_.Url(path) + query, 5, OnText(o), OnFailed(o));
+    });
+    auto texture = CustomWebRequestTexture::Create(
+        NetHelper::GetWebRequestTexture(server_.Url(path) + query, 5), nullptr, nullptr);
+    host_->StartCoroutine(texture->SendWebRequest());
+    Frames(2);
+    FramesUntil([&] { return texture->web() == nullptr; });
+    return capture.Text();
+  };
+  const std::string plain = logFor("/missing");
+  EXPECT_NE(plain.find("send custom web url:/missing\n"), std::string::npos) << plain;
+  EXPECT_NE(plain.find("url=/missing\n"), std::string::npos) << plain;
+  EXPECT_EQ(plain.find("s3cr3t"), std::string::npos) << plain;
+  EXPECT_EQ(plain.find("uid=42"), std::string::npos) << plain;
+  EXPECT_EQ(plain.find("127.0.0.1"), std::string::npos) << plain;
+
+  AppConfig* config = AppConfig::S();
+  ASSERT_NE(config, nullptr);
+  const auto saved = config->appMode;
+  config->appMode = AppConfig::APP_MODE::DebugMode;
+  const std::string debug = logFor("/missing");
+  config->appMode = saved;
+  EXPECT_NE(debug.find("send custom web url:" + server_.Url("/missing") + query), std::string::npos)
+      << debug;
 }
 
 TEST_F(WebRequestTest, ATimeOutIsAFailure) {
@@ -225,7 +259,7 @@ TEST_F(WebRequestTest, TexturesAreDecodedOrFail) {
     ASSERT_TRUE(FramesUntil([&] { return failures > before; }));
   }
   EXPECT_EQ(failures, 2);
-  EXPECT_TRUE(capture.Contains("custom web error:HTTP/1.1 404,url=" + server_.Url("/none.png")));
+  EXPECT_TRUE(capture.Contains("custom web error:HTTP/1.1 404,url=/none.png"));
 }
 
 TEST(NetHelperTest, UrlPath) {
