@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <limits>
+#include <optional>
+
+#include "base/ImageHeader.h"
 #include "framework/logging/Log.h"
 #include "framework/net/NetHelper.h"
 
@@ -20,12 +24,47 @@ CustomWebRequestTexture::CustomWebRequestTexture(std::shared_ptr<HalvarWebReques
       m_FailedAction(std::move(failed)) {}
 
 std::shared_ptr<engine::Texture> CustomWebRequestTexture::DecodeImage(
-    const std::vector<uint8_t>& bytes) {
-  if (bytes.empty()) return nullptr;
+    const std::vector<uint8_t>& bytes, std::string* error) {
+  std::string ignored;
+  std::string& why = error != nullptr ? *error : ignored;
+  std::optional<base::ImageHeader> header = base::ReadImageHeader(bytes, &why);
+  if (!header) {
+    why = "picture refused: " + why;
+    return nullptr;
+  }
+  const uint64_t decodedBytes = uint64_t{header->width} * header->height * 4;
+  const std::string size = std::to_string(header->width) + " x " + std::to_string(header->height);
+  if (header->width > kMaxPictureSide || header->height > kMaxPictureSide ||
+      decodedBytes > kMaxPictureBytes) {
+    why = "picture refused: " + size + " pixels is over the limit of " +
+          std::to_string(kMaxPictureSide) + " a side and " +
+          std::to_string(kMaxPictureBytes >> 20) + " MiB decoded";
+    return nullptr;
+  }
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    why = "picture refused: the file is too large";
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (rw == nullptr) return nullptr;
-  SDL_Surface* surface = IMG_Load_RW(rw, 1);
-  if (surface == nullptr) return nullptr;
+  if (rw == nullptr) {
+    why = "Failed to decode the picture";
+    return nullptr;
+  }
+  SDL_Surface* surface = IMG_LoadTyped_RW(rw, 1, base::ImageFormatType(header->format));
+  if (surface == nullptr) {
+    why = "Failed to decode the picture";
+    return nullptr;
+  }
+  // The header and the decoder agree on the size; should they not, the decoder's word counts.
+  if (surface->w <= 0 || surface->h <= 0 || static_cast<uint32_t>(surface->w) > kMaxPictureSide ||
+      static_cast<uint32_t>(surface->h) > kMaxPictureSide ||
+      uint64_t{static_cast<uint32_t>(surface->w)} * static_cast<uint32_t>(surface->h) * 4 >
+          kMaxPictureBytes) {
+    SDL_FreeSurface(surface);
+    why = "picture refused: the decoded size is over the limit";
+    return nullptr;
+  }
+  why.clear();
   return engine::Texture::FromSurface(surface);
 }
 
@@ -48,8 +87,7 @@ engine::Routine CustomWebRequestTexture::Run(std::shared_ptr<CustomWebRequestTex
   std::shared_ptr<engine::Texture> texture;
   std::string error;
   if (web->succeeded()) {
-    texture = DecodeImage(web->data());
-    if (texture == nullptr) error = "Failed to decode the picture";
+    texture = DecodeImage(web->data(), &error);
   } else {
     error = web->error();
   }

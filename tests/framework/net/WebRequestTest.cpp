@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "framework/app/AppConfig.h"
+#include "framework/net/CustomWebRequestTexture.h"
 #include "framework/net/NetHelper.h"
 #include "framework/net/RemoteConfResponse.h"
 #include "framework/storage/JsonHelper.h"
@@ -260,6 +263,92 @@ TEST_F(WebRequestTest, TexturesAreDecodedOrFail) {
   }
   EXPECT_EQ(failures, 2);
   EXPECT_TRUE(capture.Contains("custom web error:HTTP/1.1 404,url=/none.png"));
+}
+
+// In-memory files of a 3 x 2 picture as the decoder's own writers make them.
+std::vector<uint8_t> Encoded(const char* kind) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 10, 255));
+  std::vector<uint8_t> bytes(64 * 1024);
+  SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  const std::string type = kind;
+  if (type == "PNG") IMG_SavePNG_RW(surface, rw, 0);
+  if (type == "JPG") IMG_SaveJPG_RW(surface, rw, 0, 90);
+  if (type == "BMP") SDL_SaveBMP_RW(surface, rw, 0);
+  bytes.resize(static_cast<size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(surface);
+  return bytes;
+}
+
+std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  for (uint32_t v : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+      bytes.push_back(static_cast<uint8_t>(v >> shift));
+  }
+  bytes.resize(bytes.size() + 64, 0);  // no pixel data follows
+  return bytes;
+}
+
+// Pictures were decoded whatever their size: a small file can claim 65535 x 65535 pixels.
+TEST(PictureDecodeTest, TheHeaderIsCheckedBeforeTheDecoder) {
+  const auto gif =
+      base::Base64Decode("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+  ASSERT_TRUE(gif);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    int width;  // 0: refused
+    const char* error;
+  } cases[] = {
+      {"PNG", Encoded("PNG"), 3, ""},
+      {"JPEG", Encoded("JPG"), 3, ""},
+      {"BMP", Encoded("BMP"), 3, ""},
+      {"GIF", *gif, 1, ""},
+      {"too wide", PngHeader(8193, 1), 0,
+       "picture refused: 8193 x 1 pixels is over the limit of 8192 a side and 64 MiB decoded"},
+      {"too tall", PngHeader(1, 65535), 0, "picture refused: 1 x 65535 pixels is over the limit"},
+      {"too many pixels", PngHeader(8192, 8192), 0, "8192 x 8192 pixels is over the limit"},
+      {"just over 64 MiB", PngHeader(4096, 4097), 0, "4096 x 4097 pixels is over the limit"},
+      // Within the limits, so the decoder sees it, and fails on the missing pixels.
+      {"64 MiB, but no pixels", PngHeader(4096, 4096), 0, "Failed to decode the picture"},
+      {"text", {'h', 'i'}, 0, "picture refused: not a picture of a known kind"},
+      {"nothing", {}, 0, "picture refused: not a picture of a known kind"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.bytes.empty() && c.width != 0) << c.what;
+    std::string error = "unset";
+    std::shared_ptr<engine::Texture> texture =
+        CustomWebRequestTexture::DecodeImage(c.bytes, &error);
+    if (c.width == 0) {
+      EXPECT_EQ(texture, nullptr) << c.what;
+      EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+    } else {
+      ASSERT_NE(texture, nullptr) << c.what << ": " << error;
+      EXPECT_EQ(texture->width(), c.width) << c.what;
+      EXPECT_EQ(error, "") << c.what;
+    }
+  }
+}
+
+TEST_F(WebRequestTest, ADownloadedPictureTooLargeIsAFailureWithALogLine) {
+  const std::vector<uint8_t> huge = PngHeader(65535, 65535);
+  server_.Get("/huge.png", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(huge.begin(), huge.end()), "image/png");
+  });
+  base::ScopedLogCapture capture;
+  int failures = 0;
+  auto request = CustomWebRequestTexture::Create(
+      NetHelper::GetWebRequestTexture(server_.Url("/huge.png"), 5),
+      [&](std::shared_ptr<engine::Texture>) { FAIL(); }, [&] { ++failures; });
+  host_->StartCoroutine(request->SendWebRequest());
+  ASSERT_TRUE(FramesUntil([&] { return failures > 0; }));
+  EXPECT_TRUE(
+      capture.Contains("custom web error:picture refused: 65535 x 65535 pixels is over "
+                       "the limit of 8192 a side and 64 MiB decoded,url=/huge.png"))
+      << capture.Text();
 }
 
 TEST(NetHelperTest, UrlPath) {
