@@ -108,10 +108,24 @@ TEST_F(FileMgrTest, StreamsAndPackageFormPaths) {
   EXPECT_EQ(capture.Text(), "Can't Find File /app/base.apk/!/assets/none.bin\n");
 }
 
-TEST_F(FileMgrTest, ReadFileReadsToTheEnd) {
-  const std::string big(300000, 'z');
-  Write(data_ / "big", big);
-  EXPECT_EQ(mgr_->ReadSyncByAbsoluteFilePath((data_ / "big").string())->size(), big.size());
+// Files come back byte for byte: NUL bytes, line ends and bytes past any single read's buffer
+// included; only something that is not a file gives nothing.
+TEST_F(FileMgrTest, ReadsGiveTheFileExactly) {
+  std::string binary;
+  for (int i = 0; i < 300'000; ++i)
+    binary.push_back(static_cast<char>((i * 31) & 0xFF));
+  binary += "\r\n\0\x1A";
+  Write(data_ / "binary", binary);
+  Write(data_ / "empty", "");
+  Write(data_ / "Res" / "Config" / "table.bin", binary);
+  fs::create_directories(data_ / "folder");
+
+  EXPECT_EQ(Text(mgr_->ReadSyncByAbsoluteFilePath((data_ / "binary").string())), binary);
+  EXPECT_EQ(Text(mgr_->ReadSync("Config/table.bin")), binary);
+  const auto empty = mgr_->ReadSyncByAbsoluteFilePath((data_ / "empty").string());
+  ASSERT_TRUE(empty);  // an empty file is a file
+  EXPECT_TRUE(empty->empty());
+  EXPECT_EQ(mgr_->ReadSyncByAbsoluteFilePath((data_ / "folder").string()), std::nullopt);
   EXPECT_EQ(mgr_->ReadSyncByAbsoluteFilePath((data_ / "none").string()), std::nullopt);
 }
 
