@@ -1,0 +1,13 @@
+#include "config/PropDataConfig.h"
+
+namespace MainGame {
+
+PropDataConfig::Dictionary PropDataConfig::GetData() {
+  return MakeDictionary(
+      {
+#include "config/generated/PropDataConfig.inc"
+      },
+      &PropDataConfigClass::propId);
+}
+
+}  // namespace MainGame
