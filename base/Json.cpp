@@ -1,6 +1,10 @@
 #include "base/Json.h"
 
+#include <cxxabi.h>
+
 #include <charconv>
+#include <cstdlib>
+#include <memory>
 
 #include "base/NumberText.h"
 #include "base/Utf16.h"
@@ -24,6 +28,14 @@ char AsciiLower(char c) {
 }
 
 }  // namespace
+
+void DuplicateField(const std::type_info& record, const std::string& name) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(record.name(), nullptr, nullptr, &status), &std::free);
+  std::string type = status == 0 && demangled ? demangled.get() : record.name();
+  throw JsonSchemaError(type + ": the JSON field \"" + name + "\" is listed twice");
+}
 
 bool NamesEqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

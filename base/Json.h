@@ -48,6 +48,10 @@
 // naming the member. Invalid JSON fails with the parser's message (line and column). Nothing
 // throws past FromJson and ReadJson.
 //
+// A field list that names a member twice is refused when it is first built (the first write or
+// read of the type): JsonSchemaError, naming the type and the field. ToJson throws it; FromJson
+// and ReadJson return it as their error.
+//
 // A type that is not a record can take part through a specialisation of JsonCodec<T>:
 //   template <> struct base::JsonCodec<Vector2> {
 //     static base::Json Write(const Vector2& v);
@@ -73,6 +77,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -109,6 +114,13 @@ class JsonReadError : public std::exception {
   std::string full_;
 };
 
+// A record's field list is wrong: a programming error, raised when the list is first built
+// (the first write or read of that type). The message names the type and the field.
+class JsonSchemaError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 // Customisation point for types that are not records (see the top of this file). Declare a
 // specialisation before the first use of the type in a record.
 template <class T>
@@ -125,6 +137,8 @@ void JsonRead(const Json& json, T& value, const JsonReadOptions& options);
 template <class T>
 const JsonFields<T>& SchemaOf();
 bool NamesEqualIgnoringCase(std::string_view a, std::string_view b);
+// Throws JsonSchemaError for a field name that a record lists twice.
+[[noreturn]] void DuplicateField(const std::type_info& record, const std::string& name);
 }  // namespace detail
 
 // --- The field list --------------------------------------------------------------------------
@@ -143,7 +157,7 @@ class JsonFields {
     entry.read = [member](const Json& json, T& record, const JsonReadOptions& options) {
       detail::JsonRead(json, record.*member, options);
     };
-    entries_.push_back(std::move(entry));
+    AddEntry(std::move(entry));
   }
 
   // A read-only property: written from a const member function, ignored when reading.
@@ -168,7 +182,7 @@ class JsonFields {
       detail::JsonRead(json, value, options);
       (record.*setter)(std::move(value));
     };
-    entries_.push_back(std::move(entry));
+    AddEntry(std::move(entry));
   }
 
   Json Write(const T& record) const {
@@ -207,7 +221,7 @@ class JsonFields {
     Entry entry;
     entry.name = std::move(name);
     entry.write = [getter](const T& record) { return detail::JsonWrite((record.*getter)()); };
-    entries_.push_back(std::move(entry));
+    AddEntry(std::move(entry));
   }
 
   struct Entry {
@@ -215,6 +229,14 @@ class JsonFields {
     std::function<Json(const T&)> write;
     std::function<void(const Json&, T&, const JsonReadOptions&)> read;  // empty: write only
   };
+  // A name listed twice would be written twice and read into the first field only: refused.
+  void AddEntry(Entry entry) {
+    for (const Entry& existing : entries_) {
+      if (existing.name == entry.name) detail::DuplicateField(typeid(T), entry.name);
+    }
+    entries_.push_back(std::move(entry));
+  }
+
   std::vector<Entry> entries_;
 };
 

@@ -233,4 +233,32 @@ TEST(Json, CodecsServeTypesThatAreNotRecords) {
   EXPECT_EQ(error, "expected [x, y]");
 }
 
+// A second "count" would be written twice and read into the first field only.
+struct TwiceNamed {
+  int count = 0;
+  int total = 0;
+  int Sum() const { return count + total; }
+  static void DescribeJson(base::JsonFields<TwiceNamed>& f) {
+    f.Field("count", &TwiceNamed::count);
+    f.Field("total", &TwiceNamed::total);
+    f.Getter("count", &TwiceNamed::Sum);
+  }
+};
+
+TEST(Json, AFieldNameListedTwiceIsRefusedWithTypeAndField) {
+  const std::string expected =
+      "(anonymous namespace)::TwiceNamed: the JSON field \"count\" is listed twice";
+  for (int attempt = 0; attempt < 2; ++attempt) {  // the broken list is never kept
+    try {
+      base::ToJson(TwiceNamed{});
+      ADD_FAILURE() << "the field list must be refused";
+    } catch (const base::JsonSchemaError& error) {
+      EXPECT_EQ(error.what(), expected);
+    }
+  }
+  std::string error;
+  EXPECT_FALSE(base::FromJson<TwiceNamed>(R"({"count": 1})", &error));
+  EXPECT_EQ(error, expected);
+}
+
 }  // namespace
