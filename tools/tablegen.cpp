@@ -15,7 +15,8 @@
 // Column types: int, float, double, bool, string, enum<E> (a member name of the C++ enumeration
 // E, or a number), int<E> (an int written as a number or a member name of E), each optionally
 // followed by one or more "[]" for nested arrays. A "skip" column is not emitted; its cell ends
-// the generated line as a comment (handy for names that have no member).
+// the generated line as a comment (handy for names that have no member). An "empty" column takes
+// "-" and emits {}: a field that the table's code fills from another row file.
 //
 // Cell values: numbers, "texts" (with \" and \\ escapes), identifiers, lists in [...] or (...)
 // (both mean an array; pairs read better in parentheses), integer ranges a..b inside lists, and
@@ -47,7 +48,7 @@ struct RowsError : std::runtime_error {
 
 // --- Column types ----------------------------------------------------------------------------
 
-enum class Scalar { Int, Float, Double, Bool, String, Enum, IntOfEnum, Skip };
+enum class Scalar { Int, Float, Double, Bool, String, Enum, IntOfEnum, Skip, Empty };
 
 struct ColumnType {
   Scalar scalar = Scalar::Int;
@@ -84,6 +85,8 @@ ColumnType ParseColumnType(const std::string& text) {
     type.scalar = Scalar::String;
   } else if (base == "skip" && type.depth == 0) {
     type.scalar = Scalar::Skip;
+  } else if (base == "empty" && type.depth == 0) {
+    type.scalar = Scalar::Empty;
   } else if (withEnum("enum")) {
     type.scalar = Scalar::Enum;
   } else if (withEnum("int")) {
@@ -295,6 +298,9 @@ std::string Emit(const Value& value, const ColumnType& type, int depth) {
     case Scalar::String:
       if (value.kind != Value::Kind::Text) throw RowsError("a \"text\" is expected");
       return CppText(value.text);
+    case Scalar::Empty:
+      if (value.kind != Value::Kind::Empty) throw RowsError("\"-\" is expected");
+      return "{}";
     case Scalar::Skip:
       break;
   }
