@@ -24,6 +24,8 @@
 //
 // Each row becomes one line "{v1, v2, ...}," in column order, ready to sit inside a braced list
 // of the struct whose fields are the emitted columns.
+//
+// Sections: errors; column types; cell values; emitting C++; files and main.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -412,6 +414,8 @@ std::string Generate(const fs::path& rowsFile) {
   out << "// clang-format on\n";
   return out.str();
 }
+
+// --- Files and main --------------------------------------------------------------------------
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
