@@ -33,6 +33,15 @@ void AppLoopMgr::Update() {
   } catch (...) {
     base::DebugLogError("unknown error");
   }
+  // Listeners whose scene object is gone were skipped; take them out of the shared list.
+  Action pruned = *list;
+  if (pruned.DropDead()) {
+    Exchange([](const Action& current) {
+      Action kept = current;
+      kept.DropDead();
+      return kept;
+    });
+  }
 }
 
 }  // namespace TesselFramework

@@ -2,7 +2,9 @@
 // A small per-frame relay with one listener list, which may be changed from any thread (each
 // change builds a new list and installs it atomically, retrying when another thread changed it in
 // between). Same add and remove rules as HalvarBehaviour. An exception ends that frame's pass and
-// goes to the low-level log as it is. Lives on "[App]/AppLoopMgr".
+// goes to the low-level log as it is. A listener bound to a scene object dies with it, as in
+// HalvarBehaviour: it is skipped once the object is freed and leaves the list after that frame's
+// pass. Lives on "[App]/AppLoopMgr".
 #include <atomic>
 #include <memory>
 #include <string_view>

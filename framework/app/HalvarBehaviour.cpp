@@ -12,9 +12,13 @@ void LogError(const char* prefix, const char* message) {
   base::DebugLogError(std::string(prefix) + message);
 }
 
-// One catch around the whole pass.
-void RunPass(const HalvarBehaviour::Action& list, const char* prefix) {
-  if (list.IsEmpty()) return;
+// One catch around the whole pass. Listeners whose object is gone were skipped; they leave the
+// list after the pass.
+void RunPass(HalvarBehaviour::Action& list, const char* prefix) {
+  if (list.IsEmpty()) {
+    list.DropDead();
+    return;
+  }
   try {
     list();
   } catch (const std::exception& e) {
@@ -22,12 +26,12 @@ void RunPass(const HalvarBehaviour::Action& list, const char* prefix) {
   } catch (...) {
     LogError(prefix, "unknown error");
   }
+  list.DropDead();
 }
 
 // One catch per listener.
 template <class List, class... Args>
-void RunEach(const List& list, const char* prefix, Args... args) {
-  if (list.IsEmpty()) return;
+void RunEach(List& list, const char* prefix, Args... args) {
   for (const List& listener : list.GetInvocationList()) {
     try {
       listener(args...);
@@ -37,6 +41,7 @@ void RunEach(const List& list, const char* prefix, Args... args) {
       LogError(prefix, "unknown error");
     }
   }
+  list.DropDead();
 }
 
 }  // namespace

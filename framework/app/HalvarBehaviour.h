@@ -15,6 +15,12 @@
 //    (or the fixed-step / end-of-frame text), unfiltered.
 //  - Pause and quit: each listener is caught on its own, so one failing listener cannot keep the
 //    save handlers after it from running ("mono pause error:", "mono quit error:").
+//
+// Listener lifetimes: a listener bound to a scene object (a component registering
+// `{this, &Panel::Tick}`) dies with it. Once the object is freed its listener is skipped, even
+// within the pass that freed it, and leaves the list after that pass; no remove call is needed for
+// safety. A listener bound to anything else (a plain manager, a lambda) must be removed before its
+// target goes; a lambda captures `engine::Ref` handles, never raw pointers to scene objects.
 // Lives on "[App]/Halvar", made by the first request. Main thread only.
 #include <string_view>
 

@@ -23,7 +23,32 @@ EnumEventSystem::ListenerWrap::~ListenerWrap() {
   }
 }
 
+void EnumEventSystem::ListenerWrap::Unlink(Node* node) {
+  // Held until the node is detached: it may be the list's only owner of itself.
+  std::shared_ptr<Node> self = node->prev != nullptr ? node->prev->next : m_First;
+  std::shared_ptr<Node> next = node->next;
+  if (next) next->prev = node->prev;
+  if (node->prev != nullptr) {
+    node->prev->next = next;
+  } else {
+    m_First = next;
+  }
+  if (m_Last == node) m_Last = node->prev;
+  node->list = nullptr;
+  node->prev = nullptr;
+}
+
+void EnumEventSystem::ListenerWrap::DropDead() {
+  for (Node* node = m_First.get(); node != nullptr;) {
+    Node* next = node->next.get();
+    if (node->listener.IsEmpty()) Unlink(node);
+    node = next;
+  }
+}
+
 bool EnumEventSystem::ListenerWrap::Add(const OnEvent& listener) {
+  // A listener whose object is gone no longer counts as registered.
+  DropDead();
   for (Node* node = m_First.get(); node != nullptr; node = node->next.get()) {
     if (node->listener == listener) return false;
   }
@@ -43,17 +68,7 @@ bool EnumEventSystem::ListenerWrap::Add(const OnEvent& listener) {
 void EnumEventSystem::ListenerWrap::Remove(const OnEvent& listener) {
   for (Node* node = m_First.get(); node != nullptr; node = node->next.get()) {
     if (!(node->listener == listener)) continue;
-    std::shared_ptr<Node> self = node->prev != nullptr ? node->prev->next : m_First;
-    std::shared_ptr<Node> next = node->next;
-    if (next) next->prev = node->prev;
-    if (node->prev != nullptr) {
-      node->prev->next = next;
-    } else {
-      m_First = next;
-    }
-    if (m_Last == node) m_Last = node->prev;
-    node->list = nullptr;
-    node->prev = nullptr;
+    Unlink(node);
     return;
   }
 }
@@ -64,7 +79,12 @@ void EnumEventSystem::ListenerWrap::Fire(int32_t key, EventArgs& args) {
     std::shared_ptr<Node> noted = current->next;
     // A copy, so a listener that unregisters itself is not destroyed while it runs.
     OnEvent listener = current->listener;
-    listener(key, args);
+    if (listener.IsEmpty()) {
+      // Its object is gone: never called again.
+      Unlink(current.get());
+    } else {
+      listener(key, args);
+    }
     std::shared_ptr<Node> following = current->list != nullptr ? current->next : noted;
     while (following && following->list == nullptr)
       following = following->next;
@@ -75,7 +95,7 @@ void EnumEventSystem::ListenerWrap::Fire(int32_t key, EventArgs& args) {
 size_t EnumEventSystem::ListenerWrap::Count() const {
   size_t count = 0;
   for (Node* node = m_First.get(); node != nullptr; node = node->next.get())
-    ++count;
+    count += node->listener.IsEmpty() ? 0 : 1;
   return count;
 }
 

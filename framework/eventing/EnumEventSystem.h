@@ -15,6 +15,14 @@
 //  - Send catches nothing: a throwing listener ends the send and the exception reaches the sender.
 //  - A key's entry, once made, stays (Send then answers true even with no listener left) until
 //    OnCacheReset clears everything.
+//  - A listener bound to a scene object dies with it: once the object is freed the listener is
+//    never called, no longer counts as registered (the same object and function may register
+//    again, and a new object at the old address is a different listener) and is taken out at the
+//    next send or registration of its key. So a component registers
+//    `OnEvent(this, &Panel::OnCoinRefresh)` and is safe without unregistering; a panel still
+//    unregisters (EventRegister) when it closes but stays open, so that it stops hearing events.
+//    Listeners bound to anything else must be unregistered before their object goes, and
+//    lambdas capture `engine::Ref` handles, never raw pointers to scene objects.
 // Main thread only; nothing is locked. The global system is S(); pooled instances serve views.
 #include <cstdint>
 #include <memory>
@@ -42,10 +50,13 @@ class EnumEventSystem : public TSingleton<EnumEventSystem>, public ICacheAble {
     // Removes the first equal listener.
     void Remove(const OnEvent& listener);
     void Fire(int32_t key, EventArgs& args);
+    // Listeners that would be called (those whose object is gone are not counted).
     size_t Count() const;
 
    private:
     struct Node;
+    void Unlink(Node* node);
+    void DropDead();
     std::shared_ptr<Node> m_First;
     Node* m_Last = nullptr;
   };

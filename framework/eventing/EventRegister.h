@@ -7,6 +7,8 @@
 //   ...
 //   m_EventRegister.UnRegisterAll();
 //
+// Listeners bound to a scene object die with it anyway (see EnumEventSystem.h); the register is
+// what stops a page that closes but lives on (cached) from hearing events.
 // A refused duplicate is not remembered, so UnRegisterAll leaves the earlier registration that it
 // duplicated in place. After Reset the register has no system; set one before registering again.
 #include <cstdint>

@@ -83,8 +83,15 @@ void TimeItem::Cancel() {
   m_IsEnable = false;
 }
 
+bool TimeItem::IsOrphaned() const {
+  // Cancelled items have no callback at all; an orphan still has one, bound to a freed object.
+  return m_IsEnable && !(m_Callback == nullptr) && m_Callback.IsEmpty();
+}
+
 void TimeItem::OnTimeTick() {
-  if (!m_Callback.IsEmpty()) {
+  if (IsOrphaned()) {
+    Cancel();
+  } else if (!m_Callback.IsEmpty()) {
     // A copy: the callback may cancel this item, which drops m_Callback while it runs.
     const Run<int> callback = m_Callback;
     ++m_CallbackTick;

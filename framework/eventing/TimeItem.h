@@ -37,8 +37,11 @@ class TimeItem : public IBinaryHeapElement,
   // the item under a new id.
   void Set(const Run<int>& callback, float delayTime, int32_t repeatCount);
   void Cancel();
-  // Makes one call. A throwing callback is reported (see the source) and cancels the item.
+  // Makes one call. A throwing callback is reported (see the source) and cancels the item; a
+  // callback whose scene object is gone is not called and cancels it too.
   void OnTimeTick();
+  // Enabled, but its callback is bound to a scene object that has been freed.
+  bool IsOrphaned() const;
   bool NeedRepeat() const { return m_RepeatCount != 0; }
 
   void Recycle2Cache() override;

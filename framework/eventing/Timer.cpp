@@ -108,6 +108,8 @@ void Timer::RunDue(Heap& heap, float now) {
   while (TimeItem* top = heap.Top()) {
     // Live (registered) items are owned by the id map; hold this one while it runs.
     std::shared_ptr<TimeItem> item = top->shared_from_this();
+    // A timer of a destroyed object leaves as soon as it reaches the top, due or not.
+    if (item->IsOrphaned()) item->Cancel();
     if (!item->isEnable()) {
       heap.Pop();
       item->Recycle2Cache();

@@ -13,6 +13,13 @@
 // receives the 1-based number of the call. A throwing callback cancels its timer; when it is
 // bound to an object the failure also goes to the crash reporter and the low-level log.
 //
+// A callback bound to a scene object (a component posting `{this, &Panel::OnCountdown}`) dies
+// with it: once the object is freed the timer never calls it and is dropped when it reaches the
+// top of its heap, as a cancelled one is (Cancel of its id answers true until then). So a
+// component needs no clean-up for safety, though cancelling in OnDestroy keeps the heap small.
+// Callbacks bound to anything else must be cancelled before their object goes, and lambdas
+// capture `engine::Ref` handles, never raw pointers to scene objects.
+//
 // The timer also watches the local date, every 60 s of real time, and sends
 // EngineEventID::OnDateUpdate when it has changed. Lives on "[Tools]/Timer". Main thread only.
 #include <cstdint>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -140,6 +142,85 @@ TEST(Delegate, AnExceptionStopsTheWalk) {
   list += [] { throw std::runtime_error("boom"); };
   list += {&c, &Recorder::Run};
   EXPECT_THROW(list(), std::runtime_error);
+  EXPECT_EQ(log, "a");
+}
+
+// A target that can tell when it is gone, the way scene objects do: `Kill` stands for the object
+// being freed (the object itself stays valid here, so the test can reuse its address).
+struct Watched {
+  struct Life {
+    bool alive = true;
+  };
+  std::string* log;
+  char name;
+  std::shared_ptr<Life> life = std::make_shared<Life>();
+  const std::shared_ptr<Life>& lifeToken() const { return life; }
+  void Run() { log->push_back(name); }
+  int Value() { return name; }
+  void Kill() { life->alive = false; }
+  // A new object built where the old one was.
+  void Reborn() { life = std::make_shared<Life>(); }
+};
+
+TEST(Delegate, HandlersOfAGoneTargetAreSkippedUncountedAndDropped) {
+  std::string log;
+  Watched a{&log, 'a'}, b{&log, 'b'};
+  Recorder plain{&log, 'p'};
+  Action list;
+  list += {&a, &Watched::Run};
+  list += {&plain, &Recorder::Run};
+  list += {&b, &Watched::Run};
+  a.Kill();
+  list();
+  EXPECT_EQ(log, "pb");
+  EXPECT_EQ(list.Count(), 2u);
+  EXPECT_EQ(list.GetInvocationList().size(), 2u);
+
+  EXPECT_TRUE(list.DropDead());
+  EXPECT_FALSE(list.DropDead()) << "nothing left to drop";
+  list -= {&plain, &Recorder::Run};
+  b.Kill();
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_FALSE(list);
+  log.clear();
+  list();
+  EXPECT_EQ(log, "");
+  EXPECT_TRUE(list.DropDead());
+  EXPECT_TRUE(list == nullptr);
+
+  // A result comes from the last live handler.
+  base::Delegate<int()> values;
+  values += {&a, &Watched::Value};
+  EXPECT_EQ(values(), 0);
+}
+
+TEST(Delegate, AHandlerThatFreesALaterTargetKeepsItFromRunning) {
+  std::string log;
+  Watched later{&log, 'l'};
+  Action list;
+  list += [&] {
+    log += "k";
+    later.Kill();
+  };
+  list += {&later, &Watched::Run};
+  list();
+  EXPECT_EQ(log, "k");
+}
+
+TEST(Delegate, ANewObjectAtAGoneObjectsAddressIsADifferentTarget) {
+  std::string log;
+  Watched a{&log, 'a'};
+  Action old{&a, &Watched::Run};
+  EXPECT_TRUE(old == Action(&a, &Watched::Run));
+  a.Kill();
+  a.Reborn();
+  const Action fresh{&a, &Watched::Run};
+  EXPECT_FALSE(old == fresh);
+  Action list = old + fresh;
+  list -= fresh;  // takes out the new object's handler, not the old one
+  EXPECT_EQ(list, old);
+  list += fresh;
+  list();
   EXPECT_EQ(log, "a");
 }
 
