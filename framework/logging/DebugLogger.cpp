@@ -5,11 +5,13 @@
 #include <execinfo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "base/Format.h"
 #include "framework/logging/Log.h"
@@ -19,7 +21,7 @@ namespace TesselFramework {
 
 DebugLogger::~DebugLogger() {
   if (!m_Subscribed) return;
-  *m_Alive = false;
+  m_Alive->store(false);
   base::SetDebugLogSink(std::move(m_PreviousSink));
 }
 
@@ -43,20 +45,21 @@ void DebugLogger::InitDebuggerLog(const std::string& dumpPath, bool dump2File, b
 void DebugLogger::Subscribe() {
   if (m_Subscribed) return;
   m_Subscribed = true;
-  m_MainThread = std::this_thread::get_id();
   auto previous = std::make_shared<base::LogSink>();
-  m_Alive = std::make_shared<bool>(true);
-  // A sink that outlives this component (someone installed another on top and restores this one
-  // later) only passes lines on.
-  base::LogSink sink = [this, previous, alive = m_Alive](base::LogLevel level,
-                                                         std::string_view message) {
+  m_Alive = std::make_shared<std::atomic<bool>>(true);
+  // Lines arrive on every thread. The sink reads nothing of this component unless it is on the
+  // main thread and the component is alive, so a worker's line never touches a component that
+  // the main thread is destroying; a sink that outlives the component (someone installed another
+  // on top and restores this one later) only passes lines on.
+  base::LogSink sink = [this, previous, alive = m_Alive, mainThread = std::this_thread::get_id()](
+                           base::LogLevel level, std::string_view message) {
     if (*previous) {
       (*previous)(level, message);
     } else {
       std::fwrite(message.data(), 1, message.size(), stderr);
       std::fputc('\n', stderr);
     }
-    if (*alive && std::this_thread::get_id() == m_MainThread) HandleLog(message, "", level);
+    if (std::this_thread::get_id() == mainThread && alive->load()) HandleLog(message, "", level);
   };
   *previous = base::SetDebugLogSink(std::move(sink));
   m_PreviousSink = *previous;

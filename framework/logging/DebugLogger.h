@@ -3,11 +3,11 @@
 // byte-order mark) and keeps the last lines of warnings and errors for showing on screen. It
 // receives the lines logged on the main thread once InitDebuggerLog has run; nothing starts it
 // by itself. Lives on "[Tools]/DebugLogger".
+#include <atomic>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "base/DebugLog.h"
@@ -49,9 +49,9 @@ class DebugLogger : public TMonoSingleton<DebugLogger> {
   std::string m_Outpath;
 
   bool m_Subscribed = false;
-  std::shared_ptr<bool> m_Alive;
+  // Read by the log sink on every thread; false once this component is being destroyed.
+  std::shared_ptr<std::atomic<bool>> m_Alive;
   base::LogSink m_PreviousSink;
-  std::thread::id m_MainThread;
 };
 
 }  // namespace TesselFramework

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "base/DebugLog.h"
+#include "engine/Object.h"
 #include "framework/logging/Log.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/TempDir.h"
@@ -49,6 +53,31 @@ TEST_F(DebugLoggerTest, MirrorsMainThreadLinesIntoTheFile) {
   EXPECT_EQ(ReadOut(),
             "\xEF\xBB\xBF"
             "hello\ncareful\nmore\n");
+}
+
+TEST_F(DebugLoggerTest, WorkerLinesDuringTheLoggersDestructionPassOn) {
+  base::ScopedLogCapture capture;
+  DebugLogger* logger = DebugLogger::S();
+  logger->InitDebuggerLog(dir_.path().string(), true, true);
+  std::atomic<bool> stop{false};
+  std::atomic<int> written{0};
+  std::thread worker([&] {
+    while (!stop.load()) {
+      Log::i("from a worker");
+      ++written;
+    }
+  });
+  while (written.load() < 50)
+    std::this_thread::yield();
+  engine::DestroyImmediate(logger->gameObject());
+  for (int target = written.load() + 50; written.load() < target;)
+    std::this_thread::yield();
+  stop = true;
+  worker.join();
+  // Every line still reached the sink below, and none was mirrored.
+  EXPECT_TRUE(capture.Contains("from a worker\n"));
+  Frame();
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "outLog.txt"));
 }
 
 TEST_F(DebugLoggerTest, KeepsTheLast21ScreenLines) {
