@@ -68,7 +68,7 @@ engine::Routine ApplicationMgr::InitAppEnvironment() {
 engine::Routine ApplicationMgr::InitFramework() {
   m_TimeDebugger = std::make_shared<TesselFramework::TimeDebugger>();
   m_TimeDebugger->StartRecord();
-  if (AppConfig* config = AppConfig::S()) config->InitAppConfig();
+  if (const auto config = AppConfig::S()) config->InitAppConfig();
   TesselFramework::ThreadMgr::S()->Init();
   co_await engine::WaitFrame();
   ShowLogoPanel();

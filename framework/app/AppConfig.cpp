@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
-#include <vector>
+#include <string>
 
 #include "platform/Paths.h"
 
@@ -23,51 +25,110 @@ std::optional<nlohmann::json> ReadResource(const std::string& path) {
   return json;
 }
 
+void Ignored(const char* name, const nlohmann::json& value) {
+  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (text.size() > 80) text = text.substr(0, 80) + "...";
+  Log::e(std::string("[AppConfig] ") + name + " ignored: " + text,
+         Log::Error | Log::Framework_ERROR);
+}
+
+// An integer member within [low, high]; anything else keeps the field as it is.
 template <class T>
-void ReadMember(const nlohmann::json& json, const char* name, T& field) {
+void ReadInteger(const nlohmann::json& json, const char* name, T& field, int64_t low,
+                 int64_t high) {
   auto it = json.find(name);
   if (it == json.end()) return;
-  if constexpr (std::is_same_v<T, bool>) {
-    if (it->is_boolean()) field = it->get<bool>();
-  } else {
-    if (it->is_number_integer()) field = static_cast<T>(it->get<int64_t>());
+  bool inRange = false;
+  int64_t value = 0;
+  if (it->is_number_unsigned()) {
+    const auto raw = it->get<uint64_t>();
+    inRange = raw <= static_cast<uint64_t>(high);
+    value = inRange ? static_cast<int64_t>(raw) : 0;
+    inRange = inRange && value >= low;
+  } else if (it->is_number_integer()) {
+    value = it->get<int64_t>();
+    inRange = value >= low && value <= high;
   }
+  if (!inRange) {
+    Ignored(name, *it);
+    return;
+  }
+  field = static_cast<T>(value);
+}
+
+void ReadBool(const nlohmann::json& json, const char* name, bool& field) {
+  auto it = json.find(name);
+  if (it == json.end()) return;
+  if (!it->is_boolean()) {
+    Ignored(name, *it);
+    return;
+  }
+  field = it->get<bool>();
+}
+
+struct Loaded {
+  std::mutex lock;
+  std::shared_ptr<AppConfig> instance;  // m_Instance
+};
+
+Loaded& Instance() {
+  static Loaded loaded;
+  return loaded;
+}
+
+// The file, read into a new configuration; none when it is missing or not a JSON object.
+std::shared_ptr<AppConfig> Load(const std::string& path) {
+  std::optional<nlohmann::json> json = ReadResource(path);
+  if (!json) return nullptr;
+  auto config = std::make_shared<AppConfig>();
+  using Mode = AppConfig::APP_MODE;
+  using Tool = AppConfig::DebugTool_MODE;
+  ReadInteger(*json, "appMode", config->appMode, static_cast<int64_t>(Mode::DebugMode),
+              static_cast<int64_t>(Mode::ReleaseMode));
+  ReadBool(*json, "loadInEditor", config->loadInEditor);
+  ReadInteger(*json, "logFlag", config->logFlag, 0, Log::ALL);
+  ReadInteger(*json, "debugToolMode", config->debugToolMode, static_cast<int64_t>(Tool::Open),
+              static_cast<int64_t>(Tool::Off));
+  return config;
+}
+
+std::string ResourcePath() {
+  const std::string full = AppConfig::kResourcePath;
+  return full.substr(full.find("Resources/") + std::string("Resources/").size());
+}
+
+// LoadInstance with the lock held.
+std::shared_ptr<AppConfig> LoadLocked(Loaded& loaded) {
+  const std::string path = ResourcePath();
+  std::shared_ptr<AppConfig> config = Load(path);
+  if (!config) {
+    Log::e("Not Find App Config:" + path + ", Please Create First", Log::Framework_ERROR);
+    return nullptr;
+  }
+  loaded.instance = std::move(config);
+  Log::i("app config load finish", Log::Framework);
+  return loaded.instance;
 }
 
 }  // namespace
 
-std::unique_ptr<AppConfig>& AppConfig::Instance() {
-  static std::unique_ptr<AppConfig> instance;
-  return instance;
+std::shared_ptr<AppConfig> AppConfig::S() {
+  Loaded& loaded = Instance();
+  std::lock_guard lock(loaded.lock);
+  if (!loaded.instance) return LoadLocked(loaded);
+  return loaded.instance;
 }
 
-AppConfig* AppConfig::S() {
-  if (!Instance()) LoadInstance();
-  return Instance().get();
-}
-
-AppConfig* AppConfig::LoadInstance() {
-  const std::string full = kResourcePath;
-  const std::string path = full.substr(full.find("Resources/") + std::string("Resources/").size());
-  std::optional<nlohmann::json> json = ReadResource(path);
-  if (!json) {
-    Log::e("Not Find App Config:" + path + ", Please Create First", Log::Framework_ERROR);
-    return nullptr;
-  }
-  auto config = std::make_unique<AppConfig>();
-  ReadMember(*json, "appMode", config->appMode);
-  ReadMember(*json, "loadInEditor", config->loadInEditor);
-  ReadMember(*json, "logFlag", config->logFlag);
-  ReadMember(*json, "debugToolMode", config->debugToolMode);
-  Instance() = std::move(config);
-  Log::i("app config load finish", Log::Framework);
-  return Instance().get();
+std::shared_ptr<AppConfig> AppConfig::LoadInstance() {
+  Loaded& loaded = Instance();
+  std::lock_guard lock(loaded.lock);
+  return LoadLocked(loaded);
 }
 
 void AppConfig::UnloadInstance() {
-  // Kept alive: a caller may still hold the old configuration.
-  static std::vector<std::unique_ptr<AppConfig>> retired;
-  if (Instance()) retired.push_back(std::move(Instance()));
+  Loaded& loaded = Instance();
+  std::lock_guard lock(loaded.lock);
+  loaded.instance.reset();
 }
 
 void AppConfig::InitAppConfig() const {

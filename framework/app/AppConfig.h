@@ -3,12 +3,17 @@
 // JSON object): the app mode (test or production back-end), the debug-tool mode and the log
 // channels switched on at start-up.
 //
-//   AppConfig* config = AppConfig::S();          // loads on first use; null when missing
-//   config->InitAppConfig();                      // its logFlag becomes Log::CurLogFlag
+//   std::shared_ptr<AppConfig> config = AppConfig::S();  // loads on first use; null when missing
+//   config->InitAppConfig();                             // its logFlag becomes Log::CurLogFlag
 //
-// Missing members keep their defaults. A missing or unreadable file logs
-// "Not Find App Config:Config/AppConfig, Please Create First" (Framework_ERROR) and gives none;
-// every later S() tries again.
+// Missing members keep their defaults. A member that is present but unusable (the wrong type, an
+// enumeration value that names no member, a log set outside 0..ALL) keeps its default too and
+// logs "[AppConfig] <member> ignored: <value>" (Error and Framework_ERROR). A missing or unreadable
+// file logs "Not Find App Config:Config/AppConfig, Please Create First" (Framework_ERROR) and
+// gives none; every later S() tries again.
+//
+// Safe from any thread: loading runs under a lock, and each caller shares ownership of the
+// configuration it got, so a reload (or UnloadInstance) never frees one that is still being read.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,8 +35,8 @@ class AppConfig {
 
   static constexpr const char* kResourcePath = "Resources/Config/AppConfig";
 
-  static AppConfig* S();
-  static AppConfig* LoadInstance();
+  static std::shared_ptr<AppConfig> S();
+  static std::shared_ptr<AppConfig> LoadInstance();
   // For tests: forget the loaded configuration, so the next S() reads the file again.
   static void UnloadInstance();
 
@@ -42,9 +47,6 @@ class AppConfig {
   bool loadInEditor = true;  // has no effect in the running program
   Log::LogFlag logFlag = Log::Normal | Log::Warning | Log::Error;
   DebugTool_MODE debugToolMode = DebugTool_MODE::Off;
-
- private:
-  static std::unique_ptr<AppConfig>& Instance();
 };
 
 }  // namespace TesselFramework

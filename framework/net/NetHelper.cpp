@@ -7,7 +7,7 @@ namespace TesselFramework {
 namespace {
 
 bool InTestAppMode() {
-  const AppConfig* config = AppConfig::S();
+  const std::shared_ptr<AppConfig> config = AppConfig::S();
   return config != nullptr && config->appMode == AppConfig::APP_MODE::DebugMode;
 }
 

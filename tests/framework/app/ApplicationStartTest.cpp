@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/DebugLog.h"
@@ -114,7 +117,7 @@ TEST_F(ApplicationStartTest, TheDefaultChannelsShowNoTimingLine) {
 
 TEST_F(ApplicationStartTest, TheShippedConfigurationIsForPlayers) {
   platform::Paths::Reset();
-  AppConfig* config = AppConfig::S();
+  const std::shared_ptr<AppConfig> config = AppConfig::S();
   ASSERT_NE(config, nullptr);
   EXPECT_EQ(config->appMode, AppConfig::APP_MODE::ReleaseMode);
   EXPECT_EQ(config->debugToolMode, AppConfig::DebugTool_MODE::Off);
@@ -137,6 +140,78 @@ TEST_F(ApplicationStartTest, AMissingOrBrokenConfigurationIsReportedOnEveryReque
   EXPECT_EQ(AppConfig::S()->appMode, AppConfig::APP_MODE::ReleaseMode);
   AppConfig::S()->InitAppConfig();
   EXPECT_EQ(Log::CurLogFlag(), Log::Game);
+}
+
+TEST_F(ApplicationStartTest, UnusableMembersKeepTheirDefaultsWithALogLine) {
+  struct Case {
+    const char* json;
+    const char* line;  // empty: accepted without a line
+  };
+  const Case cases[] = {
+      {R"({"appMode": 2})", "[AppConfig] appMode ignored: 2"},
+      {R"({"appMode": -1})", "[AppConfig] appMode ignored: -1"},
+      {R"({"appMode": 1.5})", "[AppConfig] appMode ignored: 1.5"},
+      {R"({"appMode": "0"})", "[AppConfig] appMode ignored: \"0\""},
+      {R"({"debugToolMode": 7})", "[AppConfig] debugToolMode ignored: 7"},
+      {R"({"debugToolMode": 18446744073709551615})",
+       "[AppConfig] debugToolMode ignored: 18446744073709551615"},
+      {R"({"logFlag": -1})", "[AppConfig] logFlag ignored: -1"},
+      {R"({"logFlag": 4294967295})", "[AppConfig] logFlag ignored: 4294967295"},
+      {R"({"loadInEditor": 1})", "[AppConfig] loadInEditor ignored: 1"},
+      {R"({"logFlag": 2147483647, "appMode": 0, "debugToolMode": 0})", ""},
+  };
+  for (const Case& c : cases) {
+    AppConfig::UnloadInstance();
+    WriteConfig(c.json);
+    base::ScopedLogCapture capture;
+    const std::shared_ptr<AppConfig> config = AppConfig::S();
+    ASSERT_NE(config, nullptr) << c.json;
+    if (*c.line == '\0') {
+      EXPECT_EQ(capture.Text(), "") << c.json;
+      EXPECT_EQ(config->appMode, AppConfig::APP_MODE::DebugMode);
+      continue;
+    }
+    EXPECT_EQ(capture.Text(), std::string(c.line) + "\n") << c.json;
+    EXPECT_EQ(config->appMode, AppConfig::APP_MODE::ReleaseMode) << c.json;
+    EXPECT_EQ(config->debugToolMode, AppConfig::DebugTool_MODE::Off) << c.json;
+    EXPECT_EQ(config->logFlag, Log::Normal | Log::Warning | Log::Error) << c.json;
+    EXPECT_TRUE(config->loadInEditor) << c.json;
+  }
+}
+
+TEST_F(ApplicationStartTest, AReloadLeavesTheConfigurationsInUseIntact) {
+  WriteConfig(R"({"appMode": 0})");
+  const std::shared_ptr<AppConfig> old = AppConfig::S();
+  ASSERT_NE(old, nullptr);
+  WriteConfig(R"({"appMode": 1})");
+  ASSERT_NE(AppConfig::LoadInstance(), nullptr);
+  AppConfig::UnloadInstance();
+  EXPECT_EQ(old->appMode, AppConfig::APP_MODE::DebugMode) << "still readable by its holder";
+  EXPECT_EQ(AppConfig::S()->appMode, AppConfig::APP_MODE::ReleaseMode);
+
+  // Readers on other threads while the main thread reloads again and again.
+  std::atomic<bool> stop{false};
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> readers;
+  for (int i = 0; i < 3; ++i) {
+    readers.emplace_back([&stop, &wrong] {
+      while (!stop.load()) {
+        const std::shared_ptr<AppConfig> config = AppConfig::S();
+        if (config && config->appMode != AppConfig::APP_MODE::ReleaseMode) ++wrong;
+      }
+    });
+  }
+  for (int i = 0; i < 200; ++i) {
+    if (i % 2 == 0) {
+      AppConfig::LoadInstance();
+    } else {
+      AppConfig::UnloadInstance();
+    }
+  }
+  stop = true;
+  for (std::thread& reader : readers)
+    reader.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(ApplicationStartTest, ATagEndingInCostGetsTheWordTwice) {

@@ -137,7 +137,7 @@ TEST_F(WebRequestTest, PostSendsItsBodyAsJsonAndLogsOnlyItsSize) {
 }
 
 TEST_F(WebRequestTest, ThePostBodyIsLoggedInTheTestAppModeOnly) {
-  AppConfig* config = AppConfig::S();
+  const std::shared_ptr<AppConfig> config = AppConfig::S();
   ASSERT_NE(config, nullptr);
   const auto saved = config->appMode;
   config->appMode = AppConfig::APP_MODE::DebugMode;
@@ -196,7 +196,7 @@ TEST_F(WebRequestTest, LogLinesNameTheAddressByItsPath) {
   EXPECT_EQ(plain.find("uid=42"), std::string::npos) << plain;
   EXPECT_EQ(plain.find("127.0.0.1"), std::string::npos) << plain;
 
-  AppConfig* config = AppConfig::S();
+  const std::shared_ptr<AppConfig> config = AppConfig::S();
   ASSERT_NE(config, nullptr);
   const auto saved = config->appMode;
   config->appMode = AppConfig::APP_MODE::DebugMode;
