@@ -39,6 +39,15 @@ engine::GameObject* ScenetPool::CreateObject() {
   return copy;
 }
 
+int ScenetPool::currentCount() const {
+  return static_cast<int>(std::count_if(m_CacheStack.begin(), m_CacheStack.end(),
+                                        [](const auto& entry) { return entry.get() != nullptr; }));
+}
+
+void ScenetPool::DropDestroyed() {
+  std::erase_if(m_CacheStack, [](const auto& entry) { return entry.get() == nullptr; });
+}
+
 engine::GameObject* ScenetPool::Allocate() {
   engine::GameObject* result = nullptr;
   // Copies destroyed by someone else while cached are skipped.
@@ -69,6 +78,7 @@ void ScenetPool::Recycle(engine::GameObject* t) {
   const bool cached = std::any_of(m_CacheStack.begin(), m_CacheStack.end(),
                                   [t](const auto& entry) { return entry == t; });
   if (cached) return;
+  DropDestroyed();
   if (m_MaxCount >= 1 && currentCount() >= m_MaxCount) {
     DestroySurplus(t);
     return;
@@ -83,6 +93,7 @@ void ScenetPool::Recycle(engine::GameObject* t) {
 void ScenetPool::set_maxCacheCount(int value) {
   m_MaxCount = value;
   if (value < 1) return;
+  DropDestroyed();
   while (currentCount() > value) {
     engine::GameObject* surplus = m_CacheStack.back().get();
     m_CacheStack.pop_back();

@@ -29,7 +29,8 @@ class ScenetPool {
   void RemoveAllObject(bool destroySelf, bool destroyFormlet);
 
   const std::string& poolName() const { return m_PoolName; }
-  int currentCount() const { return static_cast<int>(m_CacheStack.size()); }
+  // Cached copies that are still alive (one that something else destroyed no longer counts).
+  int currentCount() const;
   // Below 1: no limit. Lowering it destroys the most recently cached surplus.
   int maxCacheCount() const { return m_MaxCount; }
   void set_maxCacheCount(int value);
@@ -41,6 +42,8 @@ class ScenetPool {
 
  private:
   engine::GameObject* CreateObject();
+  // Forgets cached copies that something else destroyed, so they take no room in the cache.
+  void DropDestroyed();
   static void DestroySurplus(engine::GameObject* t);
 
   std::string m_PoolName;

@@ -100,6 +100,35 @@ TEST_F(ScenetPoolTest, RecyclingIntoAFullPoolResetsThenDestroys) {
   EXPECT_FALSE(a->IsDestroying());
 }
 
+TEST_F(ScenetPoolTest, CachedCopiesDestroyedElsewhereTakeNoRoom) {
+  ScenetPool pool;
+  pool.InitPool("tile", parent_->transform(), formlet_, 3, 0);
+  engine::GameObject* copies[4];
+  for (engine::GameObject*& copy : copies)
+    copy = pool.Allocate();
+  for (int i = 0; i < 3; ++i)
+    pool.Recycle(copies[i]);
+  // Two cached copies are destroyed by someone else (a parent's clean-up, say).
+  engine::Destroy(copies[0]);
+  engine::Destroy(copies[1]);
+  Frame();
+  EXPECT_EQ(pool.currentCount(), 1);
+  // The cache has room for two more; the fourth copy is kept, not destroyed as surplus.
+  pool.Recycle(copies[3]);
+  EXPECT_FALSE(copies[3]->IsDestroying());
+  EXPECT_EQ(pool.currentCount(), 2);
+
+  // A new maximum counts only the live copies: both stay.
+  engine::Destroy(copies[2]);
+  Frame();
+  const int resets = g_resets;
+  pool.set_maxCacheCount(1);
+  EXPECT_EQ(pool.currentCount(), 1);
+  EXPECT_EQ(g_resets, resets) << "only the destroyed copy made room";
+  EXPECT_EQ(pool.Allocate(), copies[3]);
+  EXPECT_EQ(pool.currentCount(), 0);
+}
+
 TEST_F(ScenetPoolTest, ShrinkingAndRemovingDestroyCopies) {
   ScenetPool pool;
   pool.InitPool("tile", parent_->transform(), formlet_, 0, 5);
