@@ -57,11 +57,18 @@ TEST(GameBoardUtilityTest, TileScaleFitsHeightFirstAndNeverGrows) {
 }
 
 TEST(GameBoardUtilityTest, CubicEases) {
-  for (float t : {0.0f, 0.25f, 0.5f, 1.0f}) {
-    EXPECT_FLOAT_EQ(GameBoardUtility::EaseIn(t), t * t * t);
-    EXPECT_FLOAT_EQ(GameBoardUtility::EaseOut(t), 1 - (1 - t) * (1 - t) * (1 - t));
+  struct Case {
+    float t, in, out;
+  };
+  const Case cases[] = {
+      {0.0f, 0.0f, 0.0f},     {0.25f, 0.015625f, 0.578125f},
+      {0.5f, 0.125f, 0.875f}, {0.75f, 0.421875f, 0.984375f},
+      {1.0f, 1.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(GameBoardUtility::EaseIn(c.t), c.in) << c.t;
+    EXPECT_FLOAT_EQ(GameBoardUtility::EaseOut(c.t), c.out) << c.t;
   }
-  EXPECT_FLOAT_EQ(GameBoardUtility::EaseOut(0.5f), 0.875f);
 }
 
 }  // namespace
