@@ -2,6 +2,17 @@
 // The one entry for analytics events. Each form sends one event to the service `plat` (All: every
 // service that is set up); with `single` an event already sent once on this install to that
 // target is not sent again. A service that is not set up receives nothing, and no call raises.
+//
+// A reporter installed with SetReporter sees every event as it is asked for (before any service
+// or once-per-install rule), with the value as text; tests and tools use it to read what the game
+// reports:
+//
+//   std::vector<EventReportMgr::Report> seen;
+//   auto previous = EventReportMgr::SetReporter([&](const auto& r) { seen.push_back(r); });
+//   ...
+//   EventReportMgr::SetReporter(std::move(previous));
+// Main thread only.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +23,19 @@ namespace MainGame {
 
 class EventReportMgr : public TesselFramework::TSingleton<EventReportMgr> {
  public:
+  // One event as it was asked for; `argName` and `argValue` are empty for the form without one.
+  struct Report {
+    std::string eventName;
+    std::string argName;
+    std::string argValue;  // an int as its decimal digits, a double in the general number format
+    EventPlatform plat = EventPlatform::All;
+    bool single = false;
+  };
+  using Reporter = std::function<void(const Report&)>;
+
+  // Installs the reporter (an empty one removes it) and returns the previous one.
+  static Reporter SetReporter(Reporter reporter);
+
   void ReportEvent(std::string_view eventName, EventPlatform plat = EventPlatform::Firebase,
                    bool single = false);
   void ReportEvent(std::string_view eventName, std::string_view argName, int argValue,
@@ -25,6 +49,11 @@ class EventReportMgr : public TesselFramework::TSingleton<EventReportMgr> {
   }
   void ReportEvent(std::string_view eventName, std::string_view argName, double argValue,
                    EventPlatform plat = EventPlatform::Firebase, bool single = false);
+
+ private:
+  static Reporter& CurrentReporter();
+  static void Tell(std::string_view eventName, std::string_view argName, std::string argValue,
+                   EventPlatform plat, bool single);
 };
 
 }  // namespace MainGame

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "base/DebugLog.h"
 #include "services/EventReportMgr.h"
@@ -19,6 +21,22 @@ TEST(ServiceStubsTest, CallsBeforeTheServicesAreReadyDoNothing) {
   EventReportMgr::S().ReportEvent("level", "level", 3);
   EventReportMgr::S().ReportEvent("time", "time", 1.5, EventPlatform::All, true);
   EXPECT_EQ(capture.Text(), "");
+}
+
+TEST(ServiceStubsTest, AnInstalledReporterSeesEveryFormWithItsValueAsText) {
+  std::vector<std::string> seen;
+  auto previous = EventReportMgr::SetReporter([&seen](const EventReportMgr::Report& r) {
+    seen.push_back(r.eventName + "," + r.argName + "=" + r.argValue + "," +
+                   std::to_string(static_cast<int>(r.plat)) + (r.single ? ",once" : ""));
+  });
+  EventReportMgr::S().ReportEvent("start_app");
+  EventReportMgr::S().ReportEvent("json_error", "err", "bad", EventPlatform::All, false);
+  EventReportMgr::S().ReportEvent("level", "level", 3);
+  EventReportMgr::S().ReportEvent("time", "time", 1.5, EventPlatform::Adjust, true);
+  EventReportMgr::SetReporter(std::move(previous));
+  EventReportMgr::S().ReportEvent("after");
+  EXPECT_EQ(seen, (std::vector<std::string>{"start_app,=,1", "json_error,err=bad,0",
+                                            "level,level=3,1", "time,time=1.5,3,once"}));
 }
 
 }  // namespace
