@@ -70,6 +70,9 @@ struct Board {
   base::Random* rand = nullptr;         // every draw but the even/odd coin
   std::vector<bool> placedVerticals;    // per column: a vertical word was placed in it
   std::vector<UndoFrame> undos;         // a stack, top at the back
+  // Placements the search of this attempt may still try; at 0 the attempt fails as a size
+  // without an arrangement does.
+  int64_t placementsLeft = INT64_MAX;
 };
 
 }  // namespace Model::Board

@@ -5,8 +5,10 @@
 
 #include "base/NumberText.h"
 #include "base/Utf16.h"
+#include "framework/extensions/CultureText.h"
 #include "framework/logging/Log.h"
 #include "platform/Clock.h"
+#include "puzzle/model/LevelWords.h"
 #include "services/EventReportMgr.h"
 
 namespace Utility {
@@ -47,16 +49,39 @@ base::Random& BoardCreator::SharedRandom() {
 std::optional<BoardData> BoardCreator::Create(bool shuffle, const std::vector<std::string>& words,
                                               int32_t preferredRows, int32_t preferredCols,
                                               int32_t seed) {
+  return CreateWithBudget(shuffle, words, preferredRows, preferredCols, seed, kPlacementBudget,
+                          nullptr);
+}
+
+std::optional<BoardData> BoardCreator::CreateWithBudget(
+    bool shuffle, const std::vector<std::string>& words, int32_t preferredRows,
+    int32_t preferredCols, int32_t seed, int64_t placementBudget, SearchStats* stats) {
+  using TesselFramework::Log;
   const int64_t startNs = platform::Clock::MonotonicNs();
   std::optional<base::Random> own;
   base::Random* source = &SharedRandom();
   if (seed != 0) source = &own.emplace(static_cast<uint64_t>(static_cast<uint32_t>(seed)));
+  // An empty word fits no size, so with one the search would walk all 1000 of them.
+  if (const size_t empty = Model::LevelWords::CountEmpty(words); empty > 0) {
+    Log::w("[BoardCreator] empty words dropped: " + std::to_string(empty),
+           Log::Warning | Log::Game_ERROR);
+  }
+  const std::vector<std::string> kept = Model::LevelWords::WithoutEmpty(words);
+  const std::vector<size_t> duplicates =
+      Model::LevelWords::FindDuplicates(kept, TesselFramework::CultureText::CurrentCulture());
+  if (!duplicates.empty()) {
+    Log::w("[BoardCreator] duplicate words: " + Model::LevelWords::DuplicateList(kept, duplicates),
+           Log::Warning | Log::Game_ERROR);
+  }
   std::vector<std::u16string> letters;
-  letters.reserve(words.size());
-  for (const std::string& word : words)
+  letters.reserve(kept.size());
+  for (const std::string& word : kept)
     letters.push_back(base::ToUtf16(word));
 
-  using TesselFramework::Log;
+  SearchStats local;
+  SearchStats& searched = stats != nullptr ? *stats : local;
+  searched = SearchStats{};
+  const int64_t budget = std::max<int64_t>(placementBudget, 0);
   for (int32_t i = 0; i < 1000; ++i) {
     const int32_t rows = preferredRows + i;
     const int32_t cols = preferredCols + i;
@@ -71,7 +96,14 @@ std::optional<BoardData> BoardCreator::Create(bool shuffle, const std::vector<st
     }
     Board board = CreateBoard(cols, rows);
     board.rand = source;
-    if (PlaceWords(board, letters, 0)) {
+    board.placementsLeft = budget;
+    const bool placed = PlaceWords(board, letters, 0);
+    const int64_t tried = budget - board.placementsLeft;
+    ++searched.attempts;
+    searched.placements += tried;
+    searched.maxPlacements = std::max(searched.maxPlacements, tried);
+    if (!placed && board.placementsLeft == 0) ++searched.budgetSpent;
+    if (placed) {
       Log::Log_Game("board create finish:" + SecondsText(platform::Clock::MonotonicNs() - startNs) +
                     ",rows=" + std::to_string(rows) + ",cols=" + std::to_string(cols));
       return CreateBoardData(board);
@@ -107,6 +139,9 @@ bool BoardCreator::PlaceWords(Board& board, const std::vector<std::u16string>& w
   const auto n = static_cast<int32_t>(candidates.size());
   if (n == 0) return false;
   for (int32_t i = 0; i < n; ++i) {
+    // A spent budget gives up this size, all the way up the search.
+    if (board.placementsLeft <= 0) return false;
+    --board.placementsLeft;
     int32_t j;
     if (numHorizontal > 0) {
       // The coin keeps horizontal and vertical words roughly balanced. The ranges are kept as

@@ -6,6 +6,17 @@
 // so removing the words' tiles from the last word to the first (tiles above drop, emptied
 // columns close up) always clears the board. When no arrangement fits, the board grows by one
 // row and one column and the search starts again, up to 1000 sizes.
+//
+// Each size may try at most kPlacementBudget placements. The search is exhaustive, and for a few
+// word lists a hopeless size takes seconds before it is given up (a 9-word list took 763 ms on
+// the main thread); a size whose budget is spent is given up the same way, with the same log
+// line and analytics event, and the next size is tried. Lists that fit within the budget get
+// exactly the board they always got.
+//
+// Before the search, empty words are dropped ("[BoardCreator] empty words dropped: <n>"), and
+// words listed more than once (compared in the current culture's upper case, see LevelWords) are
+// reported ("[BoardCreator] duplicate words: <words>"), both on Warning and Game_ERROR; the
+// duplicates are still placed.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +29,21 @@ namespace Utility {
 
 class BoardCreator {
  public:
+  // Placements one board size may try before the search moves on to the next size. Calibrated
+  // on 20,000 level-sized lists of dictionary words (bench/board_creator.cpp): half of them need
+  // 6 placements and 99 in 100 fewer than 450, while the slowest needed 117,000 (668 ms). With
+  // this budget about 1 list in 300 spends it, the next size then fits at once, and the slowest
+  // list stays near 30 ms on a loaded machine (a placement costs 5 to 12 us there).
+  static constexpr int64_t kPlacementBudget = 3000;
+
+  // What one Create did, for benchmarks and tools.
+  struct SearchStats {
+    int32_t attempts = 0;       // sizes tried
+    int32_t budgetSpent = 0;    // sizes given up because their budget was spent
+    int64_t placements = 0;     // placements tried over all sizes
+    int64_t maxPlacements = 0;  // the most placements tried at one size
+  };
+
   // A trimmed board for `words`, starting at preferredRows x preferredCols; none when no size up
   // to 1000 steps larger works. `shuffle` only labels the analytics event; `seed` 0 draws from
   // the shared source, any other value from a new generator seeded with it.
@@ -25,6 +51,10 @@ class BoardCreator {
                                                        const std::vector<std::string>& words,
                                                        int32_t preferredRows, int32_t preferredCols,
                                                        int32_t seed);
+  // Create with another budget per size (INT64_MAX: none), reporting what the search did.
+  static std::optional<Model::Board::BoardData> CreateWithBudget(
+      bool shuffle, const std::vector<std::string>& words, int32_t preferredRows,
+      int32_t preferredCols, int32_t seed, int64_t placementBudget, SearchStats* stats);
   // Removes, in place, every column whose bottom cell is empty and the empty rows at the top.
   static void TrimBoardData(Model::Board::BoardData& boardData);
 

@@ -2,15 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <random>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/DebugLog.h"
 #include "base/Random.h"
-#include "framework/logging/Log.h"
-
 #include "base/Utf16.h"
+#include "framework/logging/Log.h"
 #include "puzzle/model/LevelProgress.h"
+#include "services/EventReportMgr.h"
 #include "tests/puzzle/model/BoardTestUtil.h"
 
 namespace {
@@ -292,11 +300,34 @@ size_t CountLines(const std::string& text, const std::string& fragment) {
   return count;
 }
 
+// Collects the analytics events reported while it lives, as "name,arg=value,platform".
+class ReportCapture {
+ public:
+  ReportCapture() {
+    previous_ =
+        MainGame::EventReportMgr::SetReporter([this](const MainGame::EventReportMgr::Report& r) {
+          events_.push_back(r.eventName + "," + r.argName + "=" + r.argValue + "," +
+                            std::to_string(static_cast<int>(r.plat)) + (r.single ? ",once" : ""));
+        });
+  }
+  ~ReportCapture() { MainGame::EventReportMgr::SetReporter(std::move(previous_)); }
+  ReportCapture(const ReportCapture&) = delete;
+  ReportCapture& operator=(const ReportCapture&) = delete;
+  const std::vector<std::string>& events() const { return events_; }
+
+ private:
+  MainGame::EventReportMgr::Reporter previous_;
+  std::vector<std::string> events_;
+};
+
 TEST_F(BoardCreatorLogTest, GrowsOneRowAndOneColumnPerAttempt) {
   base::ScopedLogCapture capture;
+  ReportCapture reports;
   // Four letters fit neither a 3-row column nor a 3-column row.
   const auto data = BoardCreator::Create(false, {"WORD"}, 3, 3, 5);
   ASSERT_TRUE(data.has_value());
+  // One retry, one report to the main analytics service only, sent every time.
+  EXPECT_EQ(reports.events(), (std::vector<std::string>{"board_size_change,shuffle=False,1"}));
   EXPECT_TRUE(
       capture.Contains("[BoardCreator] Could not create valid board with rows:3 cols:3... "
                        "Trying again with rows:4 cols4\n"))
@@ -308,13 +339,49 @@ TEST_F(BoardCreatorLogTest, GrowsOneRowAndOneColumnPerAttempt) {
 
 TEST_F(BoardCreatorLogTest, GivesUpAfterAThousandSizes) {
   base::ScopedLogCapture capture;
+  ReportCapture reports;
   // Sizes of 0 and below hold no cell, so even one letter never fits; every attempt is cheap.
   EXPECT_FALSE(BoardCreator::Create(true, {"A"}, -1000, -1001, 3).has_value());
+  EXPECT_EQ(reports.events(), std::vector<std::string>(999, "board_size_change,shuffle=True,1"));
   EXPECT_EQ(CountLines(capture.Text(), "[BoardCreator] Could not create valid board"), 999u);
   EXPECT_TRUE(capture.Contains("rows:-3 cols:-4... Trying again with rows:-2 cols-3\n"));
   EXPECT_TRUE(capture.Contains(
       "[BoardCreator] Failed creating a board with the given input row=-1000 col=-1001\n"));
   EXPECT_FALSE(capture.Contains("board create finish"));
+}
+
+TEST_F(BoardCreatorLogTest, EmptyWordsAreDroppedBeforeTheSearch) {
+  struct Case {
+    std::vector<std::string> words;
+    std::vector<std::string> placed;
+  };
+  const Case cases[] = {
+      {{"", "CAT"}, {"CAT"}},
+      {{"CAT", "", "DOG"}, {"CAT", "DOG"}},
+  };
+  for (const Case& c : cases) {
+    base::ScopedLogCapture capture;
+    ReportCapture reports;
+    const auto data = BoardCreator::Create(false, c.words, 5, 3, 9);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_TRUE(capture.Contains("[BoardCreator] empty words dropped: 1\n")) << capture.Text();
+    // The first size fits: an empty word used to make every one of the 1000 sizes fail.
+    EXPECT_FALSE(capture.Contains("Could not create")) << capture.Text();
+    EXPECT_TRUE(reports.events().empty());
+    size_t letters = 0;
+    for (const auto& row : data->board)
+      letters += static_cast<size_t>(
+          std::count_if(row.begin(), row.end(), [](char16_t l) { return l != 0; }));
+    EXPECT_EQ(letters, 3 * c.placed.size()) << Draw(*data);
+  }
+}
+
+TEST_F(BoardCreatorLogTest, WordsListedTwiceAreReportedAndStillPlaced) {
+  base::ScopedLogCapture capture;
+  const auto data = BoardCreator::Create(false, {"CAT", "dog", "DOG", "CAT"}, 5, 3, 4);
+  ASSERT_TRUE(data.has_value());
+  EXPECT_TRUE(capture.Contains("[BoardCreator] duplicate words: DOG, CAT\n")) << capture.Text();
+  EXPECT_FALSE(capture.Contains("empty words"));
 }
 
 // --- The reverse-order property over many generated boards ---
@@ -348,7 +415,68 @@ bool ClearsInReverse(const BoardData& board, const std::vector<std::string>& wor
   return false;
 }
 
-std::vector<std::string> RandomWords(std::mt19937& rng, const std::string& alphabet) {
+// A level-sized list that is hard at its starting size (10 rows, 8 columns): how many placements
+// the search needs there depends on the draws, here on the seed of its source and of the coin
+// (found with bench/board_creator.cpp).
+const std::vector<std::string> kHardList = {"MUSKRAT",  "REISSUES", "OINKED",
+                                            "ANTIGENS", "GAWKILY",  "VERGED",
+                                            "LAGOONS",  "TEALIGHT", "STROPHES"};
+constexpr int32_t kSeedNeeding740 = 11;  // placements at the first size
+constexpr int32_t kSeedNeeding37493 = 4;
+
+std::optional<BoardData> CreateHard(int32_t seed, int64_t budget,
+                                    BoardCreator::SearchStats* stats) {
+  base::ScopedGlobalRandom coin(std::make_shared<base::Random>(seed));
+  return BoardCreator::CreateWithBudget(false, kHardList, 10, 8, seed, budget, stats);
+}
+
+TEST_F(BoardCreatorLogTest, ASpentBudgetMovesOnToTheNextSizeAsAFailedSizeDoes) {
+  base::ScopedLogCapture capture;
+  ReportCapture reports;
+  BoardCreator::SearchStats stats;
+  const auto data = CreateHard(kSeedNeeding740, 200, &stats);
+  ASSERT_TRUE(data.has_value());
+  EXPECT_EQ(stats.budgetSpent, 1);
+  EXPECT_EQ(stats.attempts, 2);
+  EXPECT_EQ(stats.maxPlacements, 200);
+  EXPECT_EQ(CountLines(capture.Text(), "[BoardCreator] Could not create valid board"), 1u);
+  EXPECT_TRUE(capture.Contains(
+      "[BoardCreator] Could not create valid board with rows:10 cols:8... Trying again with "
+      "rows:11 cols9\n"))
+      << capture.Text();
+  EXPECT_TRUE(capture.Contains(",rows=11,cols=9\n"));
+  EXPECT_EQ(reports.events(), (std::vector<std::string>{"board_size_change,shuffle=False,1"}));
+  std::string why;
+  EXPECT_TRUE(ClearsInReverse(*data, kHardList, kHardList.size(), why)) << why;
+}
+
+TEST_F(BoardCreatorLogTest, TheBudgetChangesNothingForAListThatFitsWithinIt) {
+  BoardCreator::SearchStats free;
+  const auto unbounded = CreateHard(kSeedNeeding740, INT64_MAX, &free);
+  ASSERT_TRUE(unbounded.has_value());
+  EXPECT_EQ(free.maxPlacements, 740);
+  BoardCreator::SearchStats bounded;
+  const auto data = CreateHard(kSeedNeeding740, BoardCreator::kPlacementBudget, &bounded);
+  ASSERT_TRUE(data.has_value());
+  EXPECT_EQ(Draw(*data), Draw(*unbounded));
+  EXPECT_EQ(bounded.placements, free.placements);
+  EXPECT_EQ(bounded.attempts, 1);
+  EXPECT_EQ(bounded.budgetSpent, 0);
+}
+
+TEST_F(BoardCreatorLogTest, TheDefaultBudgetBoundsASlowSearch) {
+  BoardCreator::SearchStats stats;
+  const auto data = CreateHard(kSeedNeeding37493, BoardCreator::kPlacementBudget, &stats);
+  ASSERT_TRUE(data.has_value());
+  EXPECT_EQ(stats.budgetSpent, 1);
+  EXPECT_EQ(stats.maxPlacements, BoardCreator::kPlacementBudget);
+  EXPECT_LT(stats.placements, BoardCreator::kPlacementBudget + 100);
+  std::string why;
+  EXPECT_TRUE(ClearsInReverse(*data, kHardList, kHardList.size(), why)) << why;
+}
+
+// Words of letters from `alphabet` (each entry one letter, in UTF-8).
+std::vector<std::string> RandomWords(std::mt19937& rng, const std::vector<std::string>& alphabet) {
   std::uniform_int_distribution<int> count(1, 9);
   std::uniform_int_distribution<int> length(3, 8);
   std::uniform_int_distribution<size_t> letter(0, alphabet.size() - 1);
@@ -364,15 +492,57 @@ std::vector<std::string> RandomWords(std::mt19937& rng, const std::string& alpha
   return words;
 }
 
+std::vector<std::string> Letters(std::string_view ascii) {
+  std::vector<std::string> letters;
+  for (char c : ascii)
+    letters.emplace_back(1, c);
+  return letters;
+}
+
+// The seed of the property test below. Every draw of the test comes from it: the word lists, the
+// generator's shared source and the program's global generator (the even/odd coin), so a failure
+// (which prints the seed) repeats exactly. WORDGAME_TEST_SEED runs it with another seed.
+uint32_t PropertySeed() {
+  if (const char* text = std::getenv("WORDGAME_TEST_SEED")) {
+    return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
+  }
+  return 2024;
+}
+
+// Replaces the generator's shared source for the lifetime of the object.
+class SharedSourceSeed {
+ public:
+  explicit SharedSourceSeed(uint32_t seed) : saved_(BoardCreator::SharedRandom()) {
+    BoardCreator::SharedRandom() = base::Random(seed);
+  }
+  ~SharedSourceSeed() { BoardCreator::SharedRandom() = saved_; }
+  SharedSourceSeed(const SharedSourceSeed&) = delete;
+  SharedSourceSeed& operator=(const SharedSourceSeed&) = delete;
+
+ private:
+  base::Random saved_;
+};
+
 TEST(BoardCreatorTest, EveryGeneratedBoardClearsInReverseOrder) {
-  std::mt19937 rng(2024);
+  const uint32_t seed = PropertySeed();
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (set WORDGAME_TEST_SEED to repeat)");
+  std::mt19937 rng(seed);
+  SharedSourceSeed shared(seed);
+  base::ScopedGlobalRandom coin(std::make_shared<base::Random>(seed));
+  const std::vector<std::vector<std::string>> alphabets = {
+      Letters("AB"),
+      Letters("ABCDE"),
+      Letters("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+      // Turkish dotted and dotless i in both cases: four letters that must never be confused.
+      {"I", "\xC4\xB0", "\xC4\xB1", "i", "\xC5\x9E", "\xC4\x9E"},
+  };
   // A small alphabet makes words share letters and lie on the board more than once.
-  for (const std::string alphabet : {"AB", "ABCDE", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}) {
-    for (int round = 0; round < 150; ++round) {
+  for (const auto& alphabet : alphabets) {
+    for (int round = 0; round < 120; ++round) {
       const std::vector<std::string> words = RandomWords(rng, alphabet);
       size_t longest = 0;
       for (const auto& w : words)
-        longest = std::max(longest, w.size());
+        longest = std::max(longest, base::Utf16Length(w));
       const int rows = std::max<int>(static_cast<int>(longest) + 2, static_cast<int>(words.size()));
       const auto data = BoardCreator::Create(false, words, rows, static_cast<int>(longest),
                                              round % 3 ? 0 : round + 1);

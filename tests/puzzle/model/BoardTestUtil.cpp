@@ -1,5 +1,7 @@
 #include "tests/puzzle/model/BoardTestUtil.h"
 
+#include "base/Utf16.h"
+
 namespace puzzle_test {
 
 using Model::Board::BoardData;
@@ -22,7 +24,11 @@ std::string Draw(const BoardData& board) {
   for (int r = board.rows - 1; r >= 0; --r) {
     for (int c = 0; c < board.cols; ++c) {
       const char16_t ch = board.At(r, c);
-      text += ch == 0 ? '.' : ch < 128 ? static_cast<char>(ch) : '?';
+      if (ch == 0) {
+        text += '.';
+      } else {
+        text += base::ToUtf8(std::u16string_view(&ch, 1));
+      }
     }
     if (r > 0) text += '\n';
   }

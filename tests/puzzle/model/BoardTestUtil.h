@@ -12,7 +12,7 @@ namespace puzzle_test {
 
 // Rows from the top row down to row 0; '.' is an empty cell. ASCII letters only.
 Model::Board::BoardData Picture(std::initializer_list<std::string_view> topDown);
-// The inverse of Picture: rows from the top, joined by '\n'.
+// The inverse of Picture: rows from the top, joined by '\n' (letters in UTF-8).
 std::string Draw(const Model::Board::BoardData& board);
 
 struct Run {
