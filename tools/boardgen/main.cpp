@@ -1,14 +1,21 @@
 // boardgen: generates the letter board of each level word list and prints it.
 //
-//   boardgen [--seed N] [FILE...]
+//   boardgen [--seed N] [--lang TAG] [FILE...]
 //
 // Reads word lists, one level per line with the words separated by commas, from the files or
-// from standard input. For each level it prints the level's line, the trimmed board's size and
-// the time the generator took, then the board with the top row first ('.' = empty). The start
-// size is the one a new level uses: rows = max(longest word + 2, number of words), columns =
-// longest word. --seed gives every level a generator seeded with N + its line number and seeds
-// the program's global generator with N, so a run can be repeated; by default all levels draw
-// from the generator's shared source.
+// from standard input (a leading byte-order mark is skipped). For each level it prints the
+// level's line, the trimmed board's size and the time the generator took, then the board with
+// the top row first ('.' = empty). The start size is the one a new level uses: rows =
+// max(longest word + 2, number of words), columns = longest word. --seed gives every level a
+// generator seeded with N + its line number (counted over all inputs) and seeds the program's
+// global generator with N, so a run can be repeated; by default all levels draw from the
+// generator's shared source. --lang names the levels' language (default: the environment's), whose
+// upper case decides which words are listed twice.
+//
+// Warnings go to standard error as "boardgen: <file>:<line>: <text>": words with a space, a
+// combining mark or text not in NFC, and the generator's own lines (words listed twice, the sizes
+// it had to give up). Exit status: 0, 1 when a level got no board, 2 for bad arguments or an
+// unreadable file.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -18,22 +25,15 @@
 #include <string>
 #include <vector>
 
+#include "base/DebugLog.h"
 #include "base/Random.h"
-#include "base/Text.h"
 #include "base/Utf16.h"
 #include "platform/Clock.h"
+#include "platform/Device.h"
 #include "puzzle/model/BoardCreator.h"
+#include "tools/boardgen/WordListReader.h"
 
 namespace {
-
-std::vector<std::string> SplitWords(const std::string& line) {
-  std::vector<std::string> words;
-  for (const std::string& piece : base::Split(line, ',')) {
-    std::string word = base::Trim(piece);
-    if (!word.empty()) words.push_back(std::move(word));
-  }
-  return words;
-}
 
 void PrintBoard(const Model::Board::BoardData& board) {
   for (int32_t r = board.rows - 1; r >= 0; --r) {
@@ -46,14 +46,28 @@ void PrintBoard(const Model::Board::BoardData& board) {
   }
 }
 
-// Generates and prints every level of `in`; false when a level got no board.
-bool Run(std::istream& in, int64_t seedBase, bool seeded, int64_t& lineNumber) {
+// Where the level being generated comes from, for the warnings.
+std::string g_place;
+
+void Warn(const std::string& text) {
+  std::cout.flush();
+  std::cerr << "boardgen: " << g_place << ": " << text << '\n';
+}
+
+// Generates and prints every level of `in`; false when a level got no board. `lineNumber` counts
+// the lines of every input so far.
+bool Run(std::istream& in, const std::string& name, int64_t seedBase, bool seeded,
+         int64_t& lineNumber) {
   bool allMade = true;
-  std::string line;
-  while (std::getline(in, line)) {
-    ++lineNumber;
-    const std::vector<std::string> words = SplitWords(line);
-    if (words.empty()) continue;
+  const int64_t before = lineNumber;
+  tools::WordListReader reader(in);
+  tools::WordListReader::Level level;
+  while (reader.Next(level)) {
+    lineNumber = before + level.line;
+    g_place = name + ":" + std::to_string(level.line);
+    for (const std::string& warning : level.warnings)
+      Warn(warning);
+    const std::vector<std::string>& words = level.words;
     int32_t longest = 0;
     for (const auto& word : words) {
       longest = std::max(longest, static_cast<int32_t>(base::Utf16Length(word)));
@@ -63,7 +77,7 @@ bool Run(std::istream& in, int64_t seedBase, bool seeded, int64_t& lineNumber) {
     const int64_t startNs = platform::Clock::MonotonicNs();
     const auto board = Utility::BoardCreator::Create(false, words, rows, longest, seed);
     const double ms = static_cast<double>(platform::Clock::MonotonicNs() - startNs) / 1e6;
-    std::cout << "# " << lineNumber << ": " << base::Trim(line) << '\n';
+    std::cout << "# " << lineNumber << ": " << level.text << '\n';
     if (!board) {
       std::cout << "no board, time=" << ms << "ms\n\n";
       allMade = false;
@@ -73,11 +87,12 @@ bool Run(std::istream& in, int64_t seedBase, bool seeded, int64_t& lineNumber) {
     PrintBoard(*board);
     std::cout << '\n';
   }
+  lineNumber = before + reader.linesRead();
   return allMade;
 }
 
 int Usage() {
-  std::cerr << "usage: boardgen [--seed N] [FILE...]\n";
+  std::cerr << "usage: boardgen [--seed N] [--lang TAG] [FILE...]\n";
   return 2;
 }
 
@@ -99,6 +114,8 @@ int main(int argc, char** argv) {
         return Usage();
       }
       seeded = true;
+    } else if (arg == "--lang") {
+      if (i + 1 >= argc || !platform::Device::SetLanguageOverride(argv[++i])) return Usage();
     } else if (arg == "--help" || arg == "-h") {
       Usage();
       return 0;
@@ -117,20 +134,20 @@ int main(int argc, char** argv) {
   }
   if (seeded)
     base::Random::SetGlobal(std::make_shared<base::Random>(static_cast<uint64_t>(seedBase)));
+  // The generator's log lines are warnings about the level in hand.
+  base::SetDebugLogSink(
+      [](base::LogLevel, std::string_view message) { Warn(std::string(message)); });
   std::cout.setf(std::ios::fixed);
   std::cout.precision(3);
   int64_t lineNumber = 0;
   bool allMade = true;
-  if (files.empty()) {
-    allMade = Run(std::cin, seedBase, seeded, lineNumber);
-  } else {
-    for (const auto& file : files) {
-      if (file == "-") {
-        allMade = Run(std::cin, seedBase, seeded, lineNumber) && allMade;
-      } else {
-        std::ifstream in(file);
-        allMade = Run(in, seedBase, seeded, lineNumber) && allMade;
-      }
+  if (files.empty()) files.push_back("-");
+  for (const auto& file : files) {
+    if (file == "-") {
+      allMade = Run(std::cin, "<stdin>", seedBase, seeded, lineNumber) && allMade;
+    } else {
+      std::ifstream in(file);
+      allMade = Run(in, file, seedBase, seeded, lineNumber) && allMade;
     }
   }
   return allMade ? 0 : 1;
