@@ -114,7 +114,8 @@ void BM_CreateLevelBoard(benchmark::State& state) {
     return;
   }
   const auto levels = MakeLevels(dictionary, kLevels, 12345);
-  // The shared source always starts from the same seed; fixing the coin too makes a run repeatable.
+  // The shared source starts from its seed and the coin is fixed, so a run repeats exactly.
+  BoardCreator::SharedRandom() = base::Random(99);
   base::ScopedGlobalRandom coin(std::make_shared<base::Random>(1));
   std::vector<double> times;
   double worst = 0;
@@ -144,6 +145,7 @@ void RunSample(benchmark::State& state, int64_t budget) {
     return;
   }
   const auto levels = MakeLevels(dictionary, kSample, 777);
+  BoardCreator::SharedRandom() = base::Random(99);
   base::ScopedGlobalRandom coin(std::make_shared<base::Random>(1));
   std::vector<double> perSize;  // the most placements one size needed, per list
   std::vector<double> times;
@@ -199,7 +201,6 @@ void BM_BudgetedWorstCase(benchmark::State& state) {
 BENCHMARK(BM_BudgetedWorstCase)
     ->Arg(0)
     ->Arg(1000)
-    ->Arg(2000)
     ->Arg(5000)
     ->Arg(10000)
     ->Iterations(1)

@@ -8,8 +8,8 @@
 // row and one column and the search starts again, up to 1000 sizes.
 //
 // Each size may try at most kPlacementBudget placements. The search is exhaustive, and for a few
-// word lists a hopeless size takes seconds before it is given up (a 9-word list took 763 ms on
-// the main thread); a size whose budget is spent is given up the same way, with the same log
+// word lists one size takes hundreds of milliseconds of backtracking on the main thread; a size
+// whose budget is spent is given up the way a size without an arrangement is, with the same log
 // line and analytics event, and the next size is tried. Lists that fit within the budget get
 // exactly the board they always got.
 //
@@ -31,10 +31,11 @@ class BoardCreator {
  public:
   // Placements one board size may try before the search moves on to the next size. Calibrated
   // on 20,000 level-sized lists of dictionary words (bench/board_creator.cpp): half of them need
-  // 6 placements and 99 in 100 fewer than 450, while the slowest needed 117,000 (668 ms). With
-  // this budget about 1 list in 300 spends it, the next size then fits at once, and the slowest
-  // list stays near 30 ms on a loaded machine (a placement costs 5 to 12 us there).
-  static constexpr int64_t kPlacementBudget = 3000;
+  // 6 placements at their first size and 99 in 100 fewer than 400, while the slowest needed
+  // 117,000 (590 to 670 ms). A placement costs 5 to 12 us on a loaded machine, so 2000 of them
+  // take at most about 25 ms, half the 50 ms a level start may take; about 1 list in 250 spends
+  // the budget, and the next size then fits within a few dozen placements.
+  static constexpr int64_t kPlacementBudget = 2000;
 
   // What one Create did, for benchmarks and tools.
   struct SearchStats {
