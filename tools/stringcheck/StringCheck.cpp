@@ -71,6 +71,7 @@ const std::vector<std::string>& RequiredLanguages() {
   // table with exactly the English keys.
   static const std::vector<std::string> languages = {
       "English",
+      "Spanish",
   };
   return languages;
 }
