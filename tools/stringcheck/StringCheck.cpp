@@ -72,6 +72,7 @@ const std::vector<std::string>& RequiredLanguages() {
   static const std::vector<std::string> languages = {
       "English",
       "Spanish",
+      "Indonesian",
   };
   return languages;
 }
