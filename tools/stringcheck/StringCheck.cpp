@@ -73,6 +73,7 @@ const std::vector<std::string>& RequiredLanguages() {
       "English",
       "Spanish",
       "Indonesian",
+      "Portuguese",
   };
   return languages;
 }
