@@ -74,6 +74,7 @@ const std::vector<std::string>& RequiredLanguages() {
       "Spanish",
       "Indonesian",
       "Portuguese",
+      "French",
   };
   return languages;
 }
