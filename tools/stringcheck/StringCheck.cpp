@@ -75,6 +75,7 @@ const std::vector<std::string>& RequiredLanguages() {
       "Indonesian",
       "Portuguese",
       "French",
+      "Malaysia",
   };
   return languages;
 }
