@@ -76,6 +76,7 @@ const std::vector<std::string>& RequiredLanguages() {
       "Portuguese",
       "French",
       "Malaysia",
+      "Turkish",
   };
   return languages;
 }
