@@ -77,6 +77,7 @@ const std::vector<std::string>& RequiredLanguages() {
       "French",
       "Malaysia",
       "Turkish",
+      "Russian",
   };
   return languages;
 }
