@@ -78,6 +78,7 @@ const std::vector<std::string>& RequiredLanguages() {
       "Malaysia",
       "Turkish",
       "Russian",
+      "Polish",
   };
   return languages;
 }
