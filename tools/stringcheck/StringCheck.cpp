@@ -79,6 +79,7 @@ const std::vector<std::string>& RequiredLanguages() {
       "Turkish",
       "Russian",
       "Polish",
+      "Ukrainian",
   };
   return languages;
 }
