@@ -80,6 +80,7 @@ const std::vector<std::string>& RequiredLanguages() {
       "Russian",
       "Polish",
       "Ukrainian",
+      "German",
   };
   return languages;
 }
