@@ -81,6 +81,7 @@ const std::vector<std::string>& RequiredLanguages() {
       "Polish",
       "Ukrainian",
       "German",
+      "Romanian",
   };
   return languages;
 }
