@@ -82,6 +82,7 @@ const std::vector<std::string>& RequiredLanguages() {
       "Ukrainian",
       "German",
       "Romanian",
+      "Bulgarian",
   };
   return languages;
 }
