@@ -83,6 +83,7 @@ const std::vector<std::string>& RequiredLanguages() {
       "German",
       "Romanian",
       "Bulgarian",
+      "Italian",
   };
   return languages;
 }
