@@ -67,23 +67,11 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
 }  // namespace
 
 const std::vector<std::string>& RequiredLanguages() {
-  // Extend this list as each translation lands; every language listed must have a complete
-  // table with exactly the English keys.
+  // The languages the game ships. A language joins this list when its table is complete: every
+  // language listed must have exactly the English keys.
   static const std::vector<std::string> languages = {
-      "English",
-      "Spanish",
-      "Indonesian",
-      "Portuguese",
-      "French",
-      "Malaysia",
-      "Turkish",
-      "Russian",
-      "Polish",
-      "Ukrainian",
-      "German",
-      "Romanian",
-      "Bulgarian",
-      "Italian",
+      "English", "Spanish", "Indonesian", "Portuguese", "French",   "Malaysia",  "Turkish",
+      "Russian", "Polish",  "Ukrainian",  "German",     "Romanian", "Bulgarian", "Italian",
   };
   return languages;
 }
