@@ -166,6 +166,37 @@ TEST_F(WordNetHelperTest, TheContentKeyShipsWithTheGame) {
   EXPECT_EQ(WordNetHelper::contentKey().key, key.key);
 }
 
+TEST_F(WordNetHelperTest, RequestBuildersSignTheirPathsWithTheirTimeOuts) {
+  testsupport::ScopedBackendSettings settings("https://game.example");
+  struct Case {
+    std::shared_ptr<TesselFramework::HalvarWebRequest> web;
+    const char* prefix;
+    int64_t timeoutMs;
+  };
+  RequestParams group;
+  group.Add("group", 3);
+  auto theme = WordNetHelper::GetThemeInfoRequest(nullptr, nullptr, &group);
+  const Case cases[] = {
+      {WordNetHelper::GetDcVersionRequest("2026-03", "en"),
+       "https://game.example/dc/thesaurus/version/?timestamp=", 3000},
+      {WordNetHelper::GetDcConfigRequest("2026-03", "en", nullptr, nullptr),
+       "https://game.example/dc/thesaurus/?timestamp=", 3000},
+      {WordNetHelper::GetStampConfigRequest("en"), "https://game.example/stamp/list/?", 10000},
+      {WordNetHelper::GetLanListRequest(), "https://game.example/config/list/?", 10000},
+      {WordNetHelper::GetLanConfigRequest("u-1"), "https://game.example/config/get/?", 10000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.web->url().rfind(c.prefix, 0), 0u) << c.web->url();
+    EXPECT_EQ(c.web->request().timeoutMs, c.timeoutMs) << c.prefix;
+    EXPECT_EQ(c.web->request().method, "GET");
+  }
+  EXPECT_NE(cases[0].web->url().find("&yearMonth=2026-03&language=en&sign="), std::string::npos);
+  EXPECT_NE(cases[4].web->url().find("&uuid=u-1&sign="), std::string::npos);
+  EXPECT_EQ(theme->web()->url().rfind("https://game.example/filestatic/levelimage/?", 0), 0u);
+  EXPECT_NE(theme->web()->url().find("&group=3&sign="), std::string::npos);
+  EXPECT_EQ(theme->web()->request().timeoutMs, 20000);
+}
+
 struct GameData {
   static constexpr const char* kClassFullName = "MainGame.GameData";
 };

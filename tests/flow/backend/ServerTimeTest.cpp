@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "flow/backend/WordNetHelper.h"
+#include "framework/eventing/EnumEventSystem.h"
+#include "framework/extensions/DateHelper.h"
+#include "tests/support/FakeBackendTest.h"
+
+namespace MainGame {
+namespace {
+
+using TesselFramework::EnumEventSystem;
+using TesselFramework::EventArgs;
+using TesselFramework::OnEvent;
+
+class Host : public engine::Behaviour {};
+
+class ServerTimeTest : public testsupport::FakeBackendTest {
+ protected:
+  ServerTimeTest() {
+    WordNetHelper::ResetRunState();
+    WordNetHelper::SetServerTimeHandler([this](const base::DateTime& local) {
+      received_.push_back(TesselFramework::DateHelper::GetTimeStampMil(local));
+    });
+    EnumEventSystem::S().Register(WordNetHelper::kOnGetServerTimeEvent, onEvent_);
+    host_ = engine::GameObject::Create("host")->AddComponent<Host>();
+  }
+  ~ServerTimeTest() override {
+    EnumEventSystem::S().UnRegister(WordNetHelper::kOnGetServerTimeEvent, onEvent_);
+    WordNetHelper::ResetRunState();
+  }
+
+  void Reply(const std::string& st) {
+    backend().SetReply(WordNetHelper::serverTimeApi,
+                       {200, R"({"code":0,"st":")" + st + R"(","message":"","results":null})"});
+  }
+  // Fetches once and runs frames until the request has been answered and handled.
+  void Fetch() {
+    const size_t before = backend().ReceivedCount();
+    host_->StartCoroutine(WordNetHelper::GetServerTime());
+    ASSERT_TRUE(FramesUntil([&] { return backend().ReceivedCount() > before; }));
+    Frames(5);
+  }
+
+  Host* host_ = nullptr;
+  std::vector<int64_t> received_;
+  int events_ = 0;
+  OnEvent onEvent_ = [this](int32_t, EventArgs&) { ++events_; };
+};
+
+TEST_F(ServerTimeTest, APositiveStampBecomesTheServerTime) {
+  Reply("1700000000000");
+  Fetch();
+  EXPECT_EQ(received_, std::vector<int64_t>{1'700'000'000'000});
+  EXPECT_EQ(events_, 1);
+}
+
+TEST_F(ServerTimeTest, UnusableStampsAreIgnoredAndNotRetried) {
+  for (const char* st : {"0", "-5", "abc", "", "17e11"}) {
+    Reply(st);
+    Fetch();
+  }
+  backend().SetReply(WordNetHelper::serverTimeApi, {200, "not json", true});
+  Fetch();
+  Frames(10, 1.0);
+  EXPECT_TRUE(received_.empty());
+  EXPECT_EQ(events_, 0);
+  EXPECT_EQ(WordNetHelper::serverTimeRetryCount(), 0);
+  EXPECT_EQ(backend().ReceivedCount(), 6u);
+}
+
+TEST_F(ServerTimeTest, FailedFetchesAreRetriedTwiceInTheWholeRun) {
+  backend().SetReply(WordNetHelper::serverTimeApi, {500, "{}"});
+  Fetch();
+  // A retry a second later, then another; after the third failure none.
+  for (size_t expected = 2; expected <= 3; ++expected) {
+    Frame(1.1);
+    ASSERT_TRUE(FramesUntil([&] { return backend().ReceivedCount() == expected; }));
+  }
+  Frames(5, 1.1);
+  EXPECT_EQ(backend().ReceivedCount(), 3u);
+  EXPECT_EQ(WordNetHelper::serverTimeRetryCount(), 3);
+  // The count is never reset: a later failure in the run retries no more.
+  Fetch();
+  Frames(5, 1.1);
+  EXPECT_EQ(backend().ReceivedCount(), 4u);
+  EXPECT_TRUE(received_.empty());
+}
+
+}  // namespace
+}  // namespace MainGame

@@ -1,0 +1,286 @@
+// Sections: start and stop; checks of a request; replies from fixtures.
+#include "tools/fakebackend/FakeBackend.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "flow/backend/WordNetHelper.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "tools/fakebackend/FakeRoutes.h"
+
+namespace fakebackend {
+namespace {
+
+using MainGame::RequestParams;
+using MainGame::WordNetHelper;
+
+constexpr const char* kFilesPrefix = "/files/";
+constexpr const char* kEncipherMarker = "$encipher";
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Envelope(int code, const std::string& message) {
+  base::Json json = base::Json::object();
+  json["code"] = code;
+  json["st"] = std::to_string(platform::Clock::NowUnixMs());
+  json["message"] = message;
+  json["results"] = nullptr;
+  return base::DumpJson(json);
+}
+
+// The fixture folder of a path: "/stage/chapters/" -> "stage/chapters".
+std::string FolderOf(std::string_view path) {
+  while (!path.empty() && path.front() == '/')
+    path.remove_prefix(1);
+  while (!path.empty() && path.back() == '/')
+    path.remove_suffix(1);
+  return std::string(path);
+}
+
+}  // namespace
+
+struct FakeBackend::Verdict {
+  int status = 200;
+  std::string why = "ok";
+};
+
+// --- Start and stop ---
+
+FakeBackend::FakeBackend(Options options) : m_Options(std::move(options)) {
+  auto route = [this](const httplib::Request& request, httplib::Response& response) {
+    Serve(request, response);
+  };
+  m_Server.Get(".*", route);
+  m_Server.Post(".*", route);
+  m_Server.Put(".*", route);
+  m_Server.Delete(".*", route);
+  m_Server.set_keep_alive_timeout(1);
+  m_Port = m_Options.port == 0
+               ? m_Server.bind_to_any_port("127.0.0.1")
+               : (m_Server.bind_to_port("127.0.0.1", m_Options.port) ? m_Options.port : -1);
+  if (m_Port <= 0) throw std::runtime_error("the fake back-end could not bind 127.0.0.1");
+  m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+  for (int waited = 0; !m_Server.is_running(); ++waited) {
+    if (waited > 10'000) {
+      m_Server.stop();
+      m_Thread.join();
+      throw std::runtime_error("the fake back-end did not start");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+FakeBackend::~FakeBackend() {
+  Stop();
+}
+
+void FakeBackend::Stop() {
+  m_Server.stop();
+  if (m_Thread.joinable()) m_Thread.join();
+}
+
+std::filesystem::path FakeBackend::DefaultFixtures() {
+  return std::filesystem::path(WORDGAME_SOURCE_DIR) / "tools" / "fakebackend" / "fixtures";
+}
+
+std::string FakeBackend::url() const {
+  return "http://127.0.0.1:" + std::to_string(m_Port);
+}
+
+void FakeBackend::SetReply(const std::string& path, Reply reply) {
+  std::lock_guard lock(m_Mutex);
+  m_Replies[path] = std::move(reply);
+}
+
+void FakeBackend::ClearReplies() {
+  std::lock_guard lock(m_Mutex);
+  m_Replies.clear();
+}
+
+std::vector<ReceivedRequest> FakeBackend::Received() const {
+  std::lock_guard lock(m_Mutex);
+  return m_Received;
+}
+
+size_t FakeBackend::ReceivedCount() const {
+  std::lock_guard lock(m_Mutex);
+  return m_Received.size();
+}
+
+bool FakeBackend::WaitForRequests(size_t count, std::chrono::milliseconds timeout) {
+  std::unique_lock lock(m_Mutex);
+  return m_Changed.wait_for(lock, timeout, [&] { return m_Received.size() >= count; });
+}
+
+// --- Checks of a request ---
+
+FakeBackend::Verdict FakeBackend::Check(const httplib::Request& request,
+                                        ReceivedRequest& seen) const {
+  const Route* route = FindRoute(request.path);
+  if (route == nullptr) return {404, "unknown path " + request.path};
+  if (route->method != request.method) {
+    return {405, request.method + " is not served at " + request.path};
+  }
+  for (const char* common : {"timestamp", "app_ver", "sign"}) {
+    if (!request.has_param(common)) return {400, std::string("missing ") + common};
+  }
+  std::vector<RequestParams::Pair> pairs;
+  for (const auto& [key, value] : request.params) {
+    if (key != "sign") pairs.emplace_back(key, value);
+  }
+  const std::string sign = request.get_param_value("sign");
+  const ModeKeys* keys = nullptr;
+  for (const auto& [name, mode] : {std::pair{"production", &m_Options.keys.production},
+                                   std::pair{"test", &m_Options.keys.test}}) {
+    if (!mode->urlKey.empty() && WordNetHelper::Sign(pairs, mode->urlKey) == sign) {
+      seen.mode = name;
+      keys = mode;
+      break;
+    }
+  }
+  if (keys == nullptr) return {403, "bad signature"};
+  for (std::string_view name : route->query) {
+    if (!request.has_param(std::string(name))) {
+      return {400, "missing query parameter " + std::string(name)};
+    }
+  }
+  if (route->signIn && !request.has_header("Authorization")) {
+    return {401, "missing Authorization"};
+  }
+  if (route->body == BodyKind::Json) {
+    std::optional<base::Json> body = base::ParseJson(request.body);
+    if (!body || !body->is_object()) return {400, "the body is not a JSON object"};
+    for (std::string_view key : route->bodyKeys) {
+      if (!body->contains(key)) return {400, "the body lacks \"" + std::string(key) + "\""};
+    }
+  } else if (route->body == BodyKind::Payload) {
+    try {
+      std::optional<std::string> text = WordNetHelper::DecryptServerString(
+          request.body, keys->payloadKey, m_Options.keys.payloadIv);
+      seen.payload = base::Trim(text.value_or(""));
+    } catch (const std::exception& e) {
+      return {400, std::string("the payload does not decipher: ") + e.what()};
+    }
+    std::optional<base::Json> record = base::ParseJson(seen.payload);
+    if (!record || !record->is_object()) {
+      return {400, "the payload does not decipher to a JSON record (wrong key?)"};
+    }
+  }
+  return {};
+}
+
+void FakeBackend::Serve(const httplib::Request& request, httplib::Response& response) {
+  ReceivedRequest seen;
+  seen.method = request.method;
+  seen.path = request.path;
+  seen.query = request.params;
+  seen.body = request.body;
+  if (request.has_header("Authorization")) {
+    seen.authorization = request.get_header_value("Authorization");
+  }
+  if (request.path.starts_with(kFilesPrefix)) {
+    const bool found = request.method == "GET" && ServeFile(request, response);
+    if (!found) response.status = 404;
+    seen.status = response.status;
+    seen.verdict = found ? "ok" : "no such file";
+  } else {
+    Verdict verdict = Check(request, seen);
+    if (verdict.status == 200) {
+      Reply reply = FixtureFor(request.path);
+      std::string body = reply.body;
+      std::string error;
+      if (!reply.raw) body = Complete(reply.body, seen.mode, &error);
+      if (!error.empty()) {
+        verdict = {500, error};
+      } else {
+        response.status = reply.status;
+        response.set_content(body, "application/json");
+      }
+    }
+    if (verdict.status != 200) {
+      response.status = verdict.status;
+      response.set_content(Envelope(verdict.status, verdict.why), "application/json");
+    }
+    seen.status = response.status;
+    seen.verdict = verdict.why;
+  }
+  {
+    std::lock_guard lock(m_Mutex);
+    m_Received.push_back(std::move(seen));
+  }
+  m_Changed.notify_all();
+}
+
+// --- Replies from fixtures ---
+
+Reply FakeBackend::FixtureFor(const std::string& path) const {
+  {
+    std::lock_guard lock(m_Mutex);
+    if (auto it = m_Replies.find(path); it != m_Replies.end()) return it->second;
+  }
+  std::vector<std::filesystem::path> folders{m_Options.fixtures / FolderOf(path)};
+  if (const Route* route = FindRoute(path); route != nullptr && route->prefix) {
+    folders.push_back(m_Options.fixtures / FolderOf(route->path));
+  }
+  for (const std::filesystem::path& folder : folders) {
+    if (std::optional<std::string> raw = ReadFile(folder / "reply.raw")) {
+      return Reply{200, *raw, true};
+    }
+    if (std::optional<std::string> json = ReadFile(folder / "reply.json")) {
+      return Reply{200, *json, false};
+    }
+  }
+  return Reply{200, R"({"code":0,"message":"success","results":null})", false};
+}
+
+std::string FakeBackend::Complete(const std::string& fixture, const std::string& mode,
+                                  std::string* error) const {
+  std::string why;
+  std::optional<base::Json> json = base::ParseJson(fixture, &why);
+  if (!json || !json->is_object()) {
+    *error = "the fixture is not a JSON object" + (why.empty() ? "" : ": " + why);
+    return {};
+  }
+  const std::string& payloadKey =
+      mode == "test" ? m_Options.keys.test.payloadKey : m_Options.keys.production.payloadKey;
+  const std::string& iv = m_Options.keys.payloadIv;
+  // Replaces every {"$encipher": value} below `node`.
+  auto seal = [&](auto& self, base::Json& node) -> void {
+    if (node.is_object() && node.size() == 1 && node.contains(kEncipherMarker)) {
+      const base::Json& value = node[kEncipherMarker];
+      const std::string text = value.is_string() ? value.get<std::string>() : base::DumpJson(value);
+      node = WordNetHelper::EncryptSeverString(text, payloadKey, iv).value_or("");
+      return;
+    }
+    if (node.is_structured()) {
+      for (base::Json& child : node)
+        self(self, child);
+    }
+  };
+  seal(seal, *json);
+  if (!json->contains("st")) (*json)["st"] = std::to_string(platform::Clock::NowUnixMs());
+  return base::DumpJson(*json);
+}
+
+bool FakeBackend::ServeFile(const httplib::Request& request, httplib::Response& response) const {
+  const std::string name = request.path.substr(std::string_view(kFilesPrefix).size());
+  std::optional<std::filesystem::path> file =
+      platform::Paths::JoinSafe(m_Options.fixtures / "files", name);
+  if (!file) return false;
+  std::optional<std::string> bytes = ReadFile(*file);
+  if (!bytes) return false;
+  response.set_content(*bytes, "application/octet-stream");
+  return true;
+}
+
+}  // namespace fakebackend
