@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Paths.h"
+#include "platform/ServiceUrl.h"
 
 namespace app {
 namespace {
@@ -22,7 +23,7 @@ bool ParseCount(const std::string& text, int64_t& out) {
 std::string CommandLine::Usage() {
   return "usage: wordgame [--headless] [--frames N] [--data-dir DIR] [--lang CODE]\n"
          "                [--now ISO-8601] [--screenshot FILE] [--dump-state] [--script FILE]\n"
-         "                [--template NAME]";
+         "                [--template NAME] [--backend URL]";
 }
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
@@ -89,6 +90,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         return fail("--template: '" + v + "' is not a template name such as UI/Samples/Gallery");
       }
       r.options.templateName = v;
+    } else if (a == "--backend") {
+      if (!value(v)) return fail("--backend needs an address such as http://127.0.0.1:8080");
+      if (std::string why; !platform::ServiceUrl::Check(v, &why)) {
+        return fail("--backend: '" + v + "' is not a back-end address: " + why);
+      }
+      r.options.backendUrl = v;
     } else {
       return fail("unknown option '" + a + "'");
     }

@@ -18,6 +18,7 @@ struct RunOptions {
   bool dumpState = false;
   std::optional<std::string> script;
   std::optional<std::string> templateName;  // show this UI template instead of the game
+  std::optional<std::string> backendUrl;    // the back-end's base address, over the settings
 };
 
 class CommandLine {

@@ -22,6 +22,7 @@
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 
 namespace app {
 namespace {
@@ -52,6 +53,11 @@ int Runner::Run() {
     return 1;
   }
   if (o.language) platform::Device::SetLanguageOverride(*o.language);
+  // A local back-end for either app mode; its keys stay with the settings.
+  if (o.backendUrl) {
+    platform::Settings::SetOverride("backend.url", *o.backendUrl);
+    platform::Settings::SetOverride("backend.testUrl", *o.backendUrl);
+  }
   if (o.headless) {
     platform::Clock::SetManual(o.nowUnixMs ? *o.nowUnixMs : platform::Clock::NowUnixMs());
   } else if (o.nowUnixMs) {

@@ -10,7 +10,8 @@ using app::CommandLine;
 TEST(CommandLine, ReadsEveryOption) {
   auto r = CommandLine::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--lang",
                                "pt-BR", "--now", "2026-12-24T23:59:00Z", "--screenshot", "a.png",
-                               "--dump-state", "--script", "s.txt"});
+                               "--dump-state", "--script", "s.txt", "--backend",
+                               "http://127.0.0.1:8080"});
   ASSERT_TRUE(r.ok()) << r.error;
   const app::RunOptions& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -21,6 +22,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.screenshot, "a.png");
   EXPECT_TRUE(o.dumpState);
   EXPECT_EQ(o.script, "s.txt");
+  EXPECT_EQ(o.backendUrl, "http://127.0.0.1:8080");
 
   // The ends of the clock's range are accepted.
   for (const char* edge : {"1900-01-01T00:00:00Z", "2199-12-31T23:59:59Z"}) {
@@ -51,6 +53,9 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
       {{"--data-dir", std::string(5000, 'd')}, "longer than the system allows (4095 bytes)"},
       {{"--lang", "english"}, "'english' is not a language code"},
       {{"--now", "yesterday"}, "'yesterday' is not an ISO-8601"},
+      {{"--backend"}, "--backend needs an address"},
+      {{"--backend", "http://game.example"}, "plain http is allowed only to the loopback address"},
+      {{"--backend", "127.0.0.1:8080"}, "is not a back-end address"},
       {{"--now", "2026-02-30T10:00:00"}, "is not an ISO-8601"},
       {{"--now", "9999-12-31T23:59:59Z"},
        "outside the clock's range, 1900-01-01T00:00:00Z to 2199-12-31T23:59:59Z"},
