@@ -35,12 +35,10 @@ class ServerTimeTest : public testsupport::FakeBackendTest {
     backend().SetReply(WordNetHelper::serverTimeApi,
                        {200, R"({"code":0,"st":")" + st + R"(","message":"","results":null})"});
   }
-  // Fetches once and runs frames until the request has been answered and handled.
+  // Fetches once and runs frames until the reply has been handled.
   void Fetch() {
-    const size_t before = backend().ReceivedCount();
-    host_->StartCoroutine(WordNetHelper::GetServerTime());
-    ASSERT_TRUE(FramesUntil([&] { return backend().ReceivedCount() > before; }));
-    Frames(5);
+    engine::RoutineHandle fetch = host_->StartCoroutine(WordNetHelper::GetServerTime());
+    ASSERT_TRUE(FramesUntil([&] { return !fetch.IsRunning(); }));
   }
 
   Host* host_ = nullptr;
@@ -74,13 +72,10 @@ TEST_F(ServerTimeTest, FailedFetchesAreRetriedTwiceInTheWholeRun) {
   backend().SetReply(WordNetHelper::serverTimeApi, {500, "{}"});
   Fetch();
   // A retry a second later, then another; after the third failure none.
-  for (size_t expected = 2; expected <= 3; ++expected) {
-    Frame(1.1);
-    ASSERT_TRUE(FramesUntil([&] { return backend().ReceivedCount() == expected; }));
-  }
+  ASSERT_TRUE(FramesUntil([&] { return backend().ReceivedCount() == 3; }));
+  ASSERT_TRUE(FramesUntil([&] { return WordNetHelper::serverTimeRetryCount() == 3; }));
   Frames(5, 1.1);
   EXPECT_EQ(backend().ReceivedCount(), 3u);
-  EXPECT_EQ(WordNetHelper::serverTimeRetryCount(), 3);
   // The count is never reset: a later failure in the run retries no more.
   Fetch();
   Frames(5, 1.1);

@@ -38,9 +38,10 @@ TEST(ZipHelperTest, BadInputRaises) {
   EXPECT_THROW(ZipHelper::DeZipStr("not base64!"), ZipHelper::FormatError);
   EXPECT_THROW(ZipHelper::DeZipStr(base::Base64Encode("plain bytes, no gzip")),
                ZipHelper::FormatError);
-  std::string cut = ZipHelper::ZipStr("a longer text that compresses into several bytes");
-  cut = base::Base64Encode(
-      base::Bytes(base::Base64Decode(cut)->begin(), base::Base64Decode(cut)->end() - 4));
+  // A stream cut short of its checksum.
+  base::Bytes packed = *base::Base64Decode(ZipHelper::ZipStr("a text long enough to compress"));
+  packed.resize(packed.size() - 4);
+  const std::string cut = base::Base64Encode(packed);
   EXPECT_THROW(ZipHelper::DeZipStr(cut), ZipHelper::FormatError);
 }
 
