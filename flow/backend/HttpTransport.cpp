@@ -118,7 +118,8 @@ void HttpTransport::Deliver(const platform::HttpResponse& response, bool lengthR
   } catch (...) {
     Log::ErrorLog_Net("thread " + method + " " + path + " action err:unknown error");
   }
-  Log::ErrorLog_Net("thread " + method + " " + path + " failed:" + Scrubbed(why, url));
+  if (path != url) why = Scrubbed(why, url);
+  Log::ErrorLog_Net("thread " + method + " " + path + " failed:" + why);
 }
 
 bool HttpTransport::IsQuitting(const platform::HttpResponse& response) {
@@ -126,7 +127,7 @@ bool HttpTransport::IsQuitting(const platform::HttpResponse& response) {
 }
 
 std::string HttpTransport::LogPath(std::string_view url) {
-  return TesselFramework::NetHelper::UrlPath(url);
+  return TesselFramework::NetHelper::UrlForLog(url);
 }
 
 }  // namespace MainGame

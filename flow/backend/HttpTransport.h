@@ -7,8 +7,9 @@
 // for reading it, so one exchange ends after at most their sum (redirects included). Both run on
 // real time.
 //
-// Logs name the method and the address's path only: base addresses are configuration, and
-// queries carry device ids.
+// Logs name the method and the address as NetHelper::UrlForLog shows it: the path only, outside
+// the test app mode, since base addresses are configuration and queries carry signatures and
+// ids; error texts of the client then have the host taken out as well.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -62,7 +63,7 @@ class HttpTransport {
                       const Callbacks& callbacks);
   // Whether a failure must stay silent: the program is quitting, or the client cancelled it.
   static bool IsQuitting(const platform::HttpResponse& response);
-  // The address's path, for log lines.
+  // The address as log lines show it.
   static std::string LogPath(std::string_view url);
 };
 
