@@ -18,6 +18,32 @@ double Saw(double phase, double dt) {
   return v;
 }
 
+// Three band-limited saws a few cents apart, the body of brass and pads.
+class SawStack {
+ public:
+  SawStack(double hz, const double (&detune)[3], const double (&phase)[3]) : hz_(hz) {
+    for (int v = 0; v < 3; ++v) {
+      detune_[v] = detune[v];
+      phase_[v] = phase[v];
+    }
+  }
+  // The next sample, the pitch scaled by bend (vibrato).
+  double Next(double bend = 1.0) {
+    double sum = 0;
+    for (int v = 0; v < 3; ++v) {
+      double dt = hz_ * (1.0 + detune_[v]) * bend / kRate;
+      phase_[v] += dt;
+      if (phase_[v] >= 1.0) phase_[v] -= 1.0;
+      sum += Saw(phase_[v], dt);
+    }
+    return sum / 3.0;
+  }
+
+ private:
+  double hz_;
+  double detune_[3], phase_[3];
+};
+
 // The last few milliseconds go to silence, so a voice cut to its length never clicks.
 void EndSoftly(Signal& s, double release) {
   FadeEdges(s, 0.0, release);
@@ -117,27 +143,20 @@ Signal Whoosh(double seconds, double fromHz, double toHz, double q, Noise& noise
 
 Signal Brass(double hz, double seconds, double velocity) {
   Signal s(Frames(seconds), 0.0);
-  const double detune[3] = {-0.006, 0.0, 0.007};
-  double phase[3] = {0.0, 0.33, 0.66};
+  SawStack saws(hz, {-0.006, 0.0, 0.007}, {0.0, 0.33, 0.66});
   Biquad tone;
   for (size_t i = 0; i < s.size(); ++i) {
     double t = static_cast<double>(i) / kRate;
     // A little vibrato once the note has settled.
     double vibrato = 1.0 + 0.003 * std::sin(2 * kPi * 5.2 * t) * RiseEnvelope(t - 0.2, 0.3);
-    double sum = 0;
-    for (int v = 0; v < 3; ++v) {
-      double dt = hz * (1.0 + detune[v]) * vibrato / kRate;
-      phase[v] += dt;
-      if (phase[v] >= 1.0) phase[v] -= 1.0;
-      sum += Saw(phase[v], dt);
-    }
+    double sum = saws.Next(vibrato);
     if (i % 16 == 0) {
       // The lip opens the tone on the attack, then it settles warmer.
       double bright = 1.0 + 3.0 * velocity * DecayEnvelope(t, 0.12) * RiseEnvelope(t, 0.03);
       tone.SetLowPass(std::min(hz * 3.0 * bright, 9000.0), 0.8);
     }
     double amp = RiseEnvelope(t, 0.025) * (0.75 + 0.25 * DecayEnvelope(t, 0.25));
-    s[i] = tone.Process(sum / 3.0) * amp * ReleaseEnvelope(t, seconds, std::min(0.15, seconds / 3));
+    s[i] = tone.Process(sum) * amp * ReleaseEnvelope(t, seconds, std::min(0.15, seconds / 3));
   }
   return s;
 }
@@ -169,21 +188,14 @@ Signal Harp(double hz, double seconds, double velocity) {
 
 Signal Pad(double hz, double seconds, double cutoffHz, double attack, double release) {
   Signal s(Frames(seconds), 0.0);
-  const double detune[3] = {-0.004, 0.0005, 0.0045};
-  double phase[3] = {0.1, 0.45, 0.8};
+  SawStack saws(hz, {-0.004, 0.0005, 0.0045}, {0.1, 0.45, 0.8});
   Biquad tone;
   for (size_t i = 0; i < s.size(); ++i) {
     double t = static_cast<double>(i) / kRate;
-    double sum = 0;
-    for (int v = 0; v < 3; ++v) {
-      double dt = hz * (1.0 + detune[v]) / kRate;
-      phase[v] += dt;
-      if (phase[v] >= 1.0) phase[v] -= 1.0;
-      sum += Saw(phase[v], dt);
-    }
+    double sum = saws.Next();
     // The cut-off breathes slowly, so a held chord is never static.
     if (i % 32 == 0) tone.SetLowPass(cutoffHz * (1.0 + 0.15 * std::sin(2 * kPi * 0.23 * t)), 0.6);
-    s[i] = tone.Process(sum / 3.0) * RiseEnvelope(t, attack) * ReleaseEnvelope(t, seconds, release);
+    s[i] = tone.Process(sum) * RiseEnvelope(t, attack) * ReleaseEnvelope(t, seconds, release);
   }
   return s;
 }
