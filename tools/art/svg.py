@@ -48,6 +48,11 @@ def shade(hexcolour, amount):
     return _hex(colorsys.hls_to_rgb(h, l, s))
 
 
+def luminance(hexcolour):
+    r, g, b = _rgb(hexcolour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
 def edge_of(hexcolour):
     """The pressed-depth colour under a raised shape of this colour."""
     return shade(hexcolour, -0.14)
