@@ -26,6 +26,11 @@ bool NetSaveDataMgr::CheckNeedUpload() const {
   return !isDeleted && canUpLoad;
 }
 
+void NetSaveDataMgr::OnUploadDataState() {
+  if (!CheckNeedUpload()) return;
+  ++m_UploadPassRequests;
+}
+
 std::string NetSaveDataMgr::GetDataTypeNameByKey(std::string_view key) {
   return KeyPart(key, 1);
 }

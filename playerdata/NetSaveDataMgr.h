@@ -10,6 +10,7 @@
 //
 // The queue holds the record objects themselves (shared with their handlers), not copies.
 // Main thread for the offers; the queue itself is locked.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,6 +35,12 @@ class NetSaveDataMgr : public TesselFramework::TSingleton<NetSaveDataMgr> {
   bool CheckNeedUpload() const;
   void SetCanUpLoad(bool allowed) { canUpLoad = allowed; }
   bool canUpLoad = false;
+
+  // Something changed that the cloud should get soon (a coin change, a level clear): starts an
+  // upload pass when uploads are allowed. The pass itself comes with the cloud save's upload;
+  // until then a request is only counted.
+  void OnUploadDataState();
+  int32_t uploadPassRequests() const { return m_UploadPassRequests; }
   bool isDeleted = false;  // the account was deleted in this run: nothing more travels
 
   // The language whose level records travel: the device language's name ("English",
@@ -52,6 +59,7 @@ class NetSaveDataMgr : public TesselFramework::TSingleton<NetSaveDataMgr> {
 
  private:
   std::string m_DeviceLanguage = "English";
+  int32_t m_UploadPassRequests = 0;
   mutable std::mutex m_ToUploadLock;
   std::map<std::string, std::shared_ptr<TesselFramework::IDataClass>> m_ToUploadDic;
 };

@@ -1,0 +1,20 @@
+#include "playerdata/Define.h"
+
+#include "playerdata/PlayerDataHooks.h"
+#include "playerdata/SaveDataMgr.h"
+
+namespace MainGame {
+
+int32_t Define::topicUnlockLevel() {
+  return PlayerDataHooks::Get().isTestNewThemeTopic() ? 35 : 50;
+}
+
+int32_t Define::stampUnlockLevel() {
+  return SaveDataMgr::S().GetGameData().activityNewUnlock ? 15 : 25;
+}
+
+int32_t Define::starTaskUnlockLevel() {
+  return SaveDataMgr::S().GetGameData().activityNewUnlock ? 25 : 15;
+}
+
+}  // namespace MainGame

@@ -1,0 +1,42 @@
+#pragma once
+// The player profile: display name, worn avatar and frame (sprite names), and the avatars and
+// frames owned. Cloud key "m_AccountData_Handler".
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Json.h"
+#include "framework/storage/IDataClass.h"
+
+namespace MainGame {
+
+class AccountData : public TesselFramework::IDataClass {
+ public:
+  static constexpr const char* kClassFullName = "MainGame.AccountData";
+
+  int32_t userId = 0;                         // the own leaderboard entry's id; always 0
+  std::optional<std::string> name;            // given a made-up name at start-up when empty
+  std::optional<std::string> headImg;         // worn avatar; given a default one when none
+  std::optional<std::string> headBoard;       // worn frame; none or empty: no frame
+  std::vector<std::string> getHeads;          // avatars of the older profile grid
+  std::vector<std::string> getHeadBoards;     // frames won, in order; may repeat
+  std::vector<std::string> getFestivalHeads;  // seasonal avatars won, in order; may repeat
+  bool hasNewFestivalHead = false;  // a seasonal avatar came in since its tab was last opened
+
+  void InitWithDefaultData() override { userId = 0; }
+  std::string ToString() const override { return DescribeFields(*this); }
+
+  static void DescribeJson(base::JsonFields<AccountData>& f) {
+    f.Field("userId", &AccountData::userId);
+    f.Field("name", &AccountData::name);
+    f.Field("headImg", &AccountData::headImg);
+    f.Field("headBoard", &AccountData::headBoard);
+    f.Field("getHeads", &AccountData::getHeads);
+    f.Field("getHeadBoards", &AccountData::getHeadBoards);
+    f.Field("getFestivalHeads", &AccountData::getFestivalHeads);
+    f.Field("hasNewFestivalHead", &AccountData::hasNewFestivalHead);
+  }
+};
+
+}  // namespace MainGame

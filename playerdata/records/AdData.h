@@ -1,0 +1,56 @@
+#pragma once
+// The player's ad history: ads shown in total and today per format, and the revenue of the
+// latest paid impressions. Cloud key "m_AdData_Handler".
+//
+// The revenue dictionaries may be absent (null) in files of older versions; they then stay
+// absent, and revenues go to the value lists only.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "base/Json.h"
+#include "framework/storage/IDataClass.h"
+
+namespace MainGame {
+
+struct AdLoadRecord {
+  base::DateTime time;
+  double interval = 0;
+
+  static void DescribeJson(base::JsonFields<AdLoadRecord>& f) {
+    f.Field("time", &AdLoadRecord::time);
+    f.Field("interval", &AdLoadRecord::interval);
+  }
+};
+
+class AdData : public TesselFramework::IDataClass {
+ public:
+  static constexpr const char* kClassFullName = "MainGame.AdData";
+
+  int32_t bannerAdCount = 0;  // shown since install
+  int32_t interAdCount = 0;
+  int32_t rewardAdCount = 0;
+  int32_t dailyBannerAdCount = 0;  // shown today
+  int32_t dailyInterAdCount = 0;
+  int32_t dailyRewardAdCount = 0;
+  std::vector<double> bannerValues;  // latest paid impressions, oldest first, at most 10
+  std::vector<double> interValues;
+  std::vector<double> rewardValues;
+  // Revenue by the format's total count when it arrived; the first value under a count stays.
+  std::optional<std::map<int32_t, double>> bannerAdDic = std::map<int32_t, double>();
+  std::optional<std::map<int32_t, double>> interAdDic = std::map<int32_t, double>();
+  std::optional<std::map<int32_t, double>> rewardAdDic = std::map<int32_t, double>();
+  std::vector<AdLoadRecord> bannerAdLoadRecords;  // saved, never filled
+  std::vector<AdLoadRecord> interAdLoadRecords;
+  std::vector<AdLoadRecord> rewardAdLoadRecords;
+
+  // The day's counts start again; the totals stay.
+  void RefreshDataByDay() override;
+  std::string ToString() const override { return DescribeFields(*this); }
+
+  static void DescribeJson(base::JsonFields<AdData>& f);
+};
+
+}  // namespace MainGame

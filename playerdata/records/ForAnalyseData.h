@@ -1,0 +1,67 @@
+#pragma once
+// Usage figures kept on the device for analytics and a few game rules: app starts, starts that
+// stayed offline, per-day counters of the last days, the day counter, today's play time and ad
+// revenue. No cloud key.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "base/Json.h"
+#include "framework/storage/IDataClass.h"
+
+namespace MainGame {
+
+// One day's counters. The operations name them by id (1 .. 8, in field order).
+struct UserDayData {
+  int32_t passLevels = 0;            // 1: levels won
+  int32_t rewardAdPrepareCount = 0;  // 2: rewarded ads requested
+  int32_t rewardAdShowCount = 0;     // 3: rewarded ads shown
+  int32_t userSearchCount = 0;       // 4: search boosters used
+  int32_t userHintCount = 0;         // 5: hint boosters used
+  int32_t userShuffleCount = 0;      // 6: shuffles used
+  int32_t userTipsCount = 0;         // 7: tip boosters used
+  int32_t userCostCoinCount = 0;     // 8: coins spent
+
+  // The counter of an id; nullptr outside 1 .. 8.
+  int32_t* Counter(int32_t id);
+
+  static void DescribeJson(base::JsonFields<UserDayData>& f);
+};
+
+class ForAnalyseData : public TesselFramework::IDataClass {
+ public:
+  static constexpr const char* kClassFullName = "MainGame.ForAnalyseData";
+  // Days kept in userDayDic before the earliest is dropped for a new one.
+  static constexpr size_t kMaxDays = 11;
+  static constexpr size_t kRevenueThresholds = 3;
+
+  int32_t openCount = 0;
+  std::vector<int32_t> offlineRecords;  // openCount values of starts that stayed offline
+  std::map<base::DateTime, UserDayData> userDayDic;  // keyed by the local date at 00:00
+  int32_t openDays = 0;
+  int32_t dayPlaySeconds = 0;  // play time counted for playDate
+  base::DateTime playDate;     // a date at 00:00
+  double dailyAdRevenue = 0;
+  // One flag per daily revenue threshold: today's event was sent.
+  std::vector<bool> adRevenueReported = std::vector<bool>(kRevenueThresholds, false);
+
+  // The day's revenue and its threshold flags start again.
+  void RefreshDataByDay() override;
+  // A file of another shape gets three revenue flags again (missing ones false).
+  void OnDataLoadFinish() override;
+  std::string ToString() const override { return DescribeFields(*this); }
+
+  // Adds `delta` to counter `id` (1 .. 8; any other id changes no counter) of the day `date`,
+  // making the day's entry when missing; the earliest day goes when more than kMaxDays would
+  // be kept.
+  void AddUserDayData(int32_t id, const base::DateTime& date, int32_t delta);
+  // One level won today.
+  void AddUserDayPassLevel() { AddUserDayData(1, base::DateTime::Today(), 1); }
+  // Coins spent today.
+  void AddUserDayCostCoin(int32_t delta) { AddUserDayData(8, base::DateTime::Today(), delta); }
+
+  static void DescribeJson(base::JsonFields<ForAnalyseData>& f);
+};
+
+}  // namespace MainGame
