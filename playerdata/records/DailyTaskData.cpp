@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config/AchievementTables.h"
+#include "config/TableMgr.h"
 #include "playerdata/PropMgr.h"
 
 namespace MainGame {
@@ -59,7 +61,13 @@ void DailyTaskData::TryAddNetPetTask() {
   SetDataDirty();
 }
 
-void DailyTaskData::AddMissingAchievements() {}
+void DailyTaskData::AddMissingAchievements() {
+  for (const auto& [id, row] : TableMgr::GetDataConfig<AchieveDataConfig>()->data()) {
+    const bool present = std::any_of(AchieveStates.begin(), AchieveStates.end(),
+                                     [&](const AchieveState& state) { return state.Id == id; });
+    if (!present) AchieveStates.push_back(AchieveState{.Id = id});
+  }
+}
 
 void DailyTaskData::DescribeJson(base::JsonFields<DailyTaskData>& f) {
   f.Field("Unlocked", &DailyTaskData::Unlocked);

@@ -6,17 +6,10 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "config/AchievementTables.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
-
-// The kinds of lifetime count that the combined achievements climb.
-enum class AchieveEnum : int32_t {
-  None = 0,
-  Login = 1,      // days with a login
-  PassLevel = 2,  // main levels passed
-  EarnCoins = 3,  // coins gained since the achievements started counting
-};
 
 class NewAchieveSaveData : public TesselFramework::IDataClass {
  public:

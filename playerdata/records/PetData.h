@@ -8,6 +8,7 @@
 
 #include "base/DateTime.h"
 #include "base/Json.h"
+#include "config/PetTables.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -16,12 +17,12 @@ class PetData : public TesselFramework::IDataClass {
  public:
   static constexpr const char* kClassFullName = "MainGame.PetData";
 
-  int32_t currentPetId = 0;  // a PetTypeEnum value; 0 (None): no current pet
+  PetTypeEnum currentPetId = PetTypeEnum::None;  // None: no current pet
   int64_t startEatTime = 0;  // start of the feeding, Unix ms; 0 or less: not feeding
   bool startEatGuided = false;
   bool eatingGuided = false;
-  bool freeComplete = true;             // the one free instant completion is still unused
-  std::map<int32_t, int32_t> petCount;  // copies per pet; owned when it has an entry
+  bool freeComplete = true;                 // the one free instant completion is still unused
+  std::map<PetTypeEnum, int32_t> petCount;  // copies per pet; owned when it has an entry
   bool isGuideDup = false;
   bool isGuideDifferent = false;
   base::DateTime unlockTime;         // local time the feature unlocked; the minimum date until then

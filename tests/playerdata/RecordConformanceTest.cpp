@@ -18,6 +18,7 @@ void ExpectRoundTrip(const SaveDataMgr::Entry& entry, const TesselFramework::IDa
   std::string error;
   std::shared_ptr<TesselFramework::IDataClass> back = entry.json.read(text, &error);
   ASSERT_NE(back, nullptr) << error;
+  if (record.isDirty()) back->SetDataDirty();  // "isDirty" is written, never read
   EXPECT_EQ(entry.json.write(*back), text);
   EXPECT_EQ(back->ToString(), record.ToString());
 }

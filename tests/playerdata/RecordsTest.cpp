@@ -12,6 +12,7 @@ class RecordsTest : public testing::PlayerDataFixture {};
 TEST_F(RecordsTest, OlderFilesMoveTheirCountersIntoTheInventory) {
   WriteSaveFile("stamp_sys", R"({"ticketCount":7,"diamondCount":3,"duplicates":0})");
   WriteSaveFile("user_dailytask", R"({"StarNums":12,"unlockBox1":true,"unlockBox":[],
+      "AchieveStates":[{"Id":205,"Stage":2,"CompleteNum":31,"State":1}],
       "TaskStarBoxStates":[1,0,0,0,0,0,0,0,1]})");
   WriteSaveFile("halloween_data", R"({"getSkins":[17,18]})");
   StartRegistry();
@@ -29,6 +30,10 @@ TEST_F(RecordsTest, OlderFilesMoveTheirCountersIntoTheInventory) {
   EXPECT_EQ(tasks.unlockBox, (std::vector<bool>{true, false, false, false, false, false, false}));
   EXPECT_EQ(tasks.TaskStarBoxStates, (std::vector<int32_t>{1, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(tasks.adBoxId, -1);
+  ASSERT_EQ(tasks.AchieveStates.size(), 12u);
+  EXPECT_EQ(tasks.AchieveStates[0].Id, 205);  // kept, with its progress, before the added ones
+  EXPECT_EQ(tasks.AchieveStates[0].CompleteNum, 31);
+  EXPECT_EQ(tasks.AchieveStates[1].Id, 211);
 
   EXPECT_TRUE(registry_->GetHalloweenData().getSkins.empty());
   EXPECT_EQ(gameData().gotActivityBlockSkins, (std::vector<int32_t>{17, 18}));
@@ -42,6 +47,14 @@ TEST_F(RecordsTest, ANewDailyTaskRecordHasSevenBoxes) {
   EXPECT_EQ(tasks.unlockBox, std::vector<bool>(7, false));
   EXPECT_FALSE(tasks.Unlocked);
   EXPECT_TRUE(tasks.TaskStarStates.empty());
+  // One achievement per row of the achievement table, in its order.
+  std::vector<int32_t> ids;
+  for (const AchieveState& state : tasks.AchieveStates) {
+    ids.push_back(state.Id);
+    EXPECT_EQ(state.Stage + state.CompleteNum + state.State, 0);
+  }
+  EXPECT_EQ(ids,
+            (std::vector<int32_t>{211, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210}));
 }
 
 TEST_F(RecordsTest, UnlockedDailyTasksGetThePetTasksFromTheTenthRow) {
