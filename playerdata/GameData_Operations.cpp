@@ -7,6 +7,7 @@
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "framework/extensions/DateHelper.h"
+#include "framework/extensions/IntArithmetic.h"
 #include "framework/logging/Log.h"
 #include "playerdata/GameData.h"
 #include "playerdata/NetSaveDataMgr.h"
@@ -20,6 +21,7 @@ namespace {
 using TesselFramework::DateHelper;
 using TesselFramework::EnumEventSystem;
 using TesselFramework::Log;
+using TesselFramework::IntArithmetic::SaturatingAdd;
 
 constexpr int32_t kMaxTips = 999;
 // DailyTaskData.CheckAchieve's kind of collected block themes, and DailyTaskMgr's task kind of
@@ -105,7 +107,7 @@ void GameData::AddNormalProp(const PropItem& item) {
   auto entry = propsData.find(key);
   if (props.GetPropType(item.propEnum) == PropTypeEnum::Time) {
     if (entry != propsData.end()) {
-      entry->second = PropData(entry->second.count + n, entry->second.lastGetTime);
+      entry->second = PropData(SaturatingAdd(entry->second.count, n), entry->second.lastGetTime);
       Log::i("道具时间叠加" + std::to_string(entry->second.count) + "==" + std::to_string(n));
     } else {
       entry = propsData.emplace(key, PropData(n, props.GetPropSysCurTime())).first;
@@ -116,7 +118,7 @@ void GameData::AddNormalProp(const PropItem& item) {
     Log::logGreen("生效时间" + start.ToString());
     entry = propsData.find(key);
   } else if (entry != propsData.end()) {
-    entry->second = PropData(entry->second.count + n, base::DateTime::MinValue());
+    entry->second = PropData(SaturatingAdd(entry->second.count, n), base::DateTime::MinValue());
   } else {
     entry = propsData.emplace(key, PropData(n, base::DateTime::MinValue())).first;
   }
@@ -129,7 +131,7 @@ void GameData::AddNormalProp(const PropItem& item) {
   }
   if (item.propEnum == PropEnum::Coin) {
     if (n >= 1) {
-      allGetCoins += n;
+      allGetCoins = SaturatingAdd(allGetCoins, n);
       EnumEventSystem::S().Send(EventID::OnAdCoin, {std::any(n)});
     }
     NetSaveDataMgr::S().OnUploadDataState();

@@ -88,6 +88,11 @@ TEST_F(PropMgrTest, CountsStayWithinTheirBounds) {
         << PropEnumName(c.prop) << " " << c.held << " + " << c.added;
   }
   EXPECT_FALSE(props().CostProp(PropEnum::Search, 3000, true));
+  // Counts from a restored record near the top of the range stay there instead of turning round.
+  props().AddProp(PropEnum::Coin, INT32_MAX, false);
+  props().AddProp(PropEnum::Coin, INT32_MAX, false);
+  EXPECT_EQ(props().GetPropCount(PropEnum::Coin), INT32_MAX);
+  EXPECT_EQ(gameData().allGetCoins, INT32_MAX);
 }
 
 TEST_F(PropMgrTest, RowEventsFollowInEventOrder) {
