@@ -82,11 +82,11 @@ std::vector<EventID> PropMgr::GetEvents(int32_t prop) const {
   const PropDataConfigClass* row = _propConfig()->Get(prop);
   if (row == nullptr) return events;
   // In EventID order, whatever the row's order; names of no member are dropped.
-  for (const auto& entry : detail::kEventIDNames) {
-    if (std::find(row->events.begin(), row->events.end(), entry.name) != row->events.end()) {
-      events.push_back(entry.id);
-    }
+  for (const std::string& name : row->events) {
+    if (std::optional<EventID> id = EventIDFromName(name)) events.push_back(*id);
   }
+  std::sort(events.begin(), events.end());
+  events.erase(std::unique(events.begin(), events.end()), events.end());
   return events;
 }
 
