@@ -1,12 +1,12 @@
 #include "playerdata/Define.h"
 
-#include "playerdata/PlayerDataHooks.h"
+#include "playerdata/PlayerDataHost.h"
 #include "playerdata/SaveDataMgr.h"
 
 namespace MainGame {
 
 int32_t Define::topicUnlockLevel() {
-  return PlayerDataHooks::Get().isTestNewThemeTopic() ? 35 : 50;
+  return PlayerDataHost::Current().IsTestNewThemeTopic() ? 35 : 50;
 }
 
 int32_t Define::stampUnlockLevel() {

@@ -11,7 +11,7 @@
 #include "framework/logging/Log.h"
 #include "playerdata/GameData.h"
 #include "playerdata/NetSaveDataMgr.h"
-#include "playerdata/PlayerDataHooks.h"
+#include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
 
@@ -164,7 +164,7 @@ void GameData::SetSplashUnlocked() {
 
 void GameData::SetDcUnlockTip() {
   dcUnlockTiped = true;
-  PlayerDataHooks::Get().setDcOpenState(true);
+  PlayerDataHost::Current().SetDcOpenState(true);
   SetDataDirty();
 }
 
@@ -186,15 +186,15 @@ void GameData::HasGetBonusBee() {
 
 void GameData::SetBlockSkinId(int32_t id) {
   blockSkinId = id;
-  if (const char* event = EquipEventOf(id)) PlayerDataHooks::Get().report(event);
+  if (const char* event = EquipEventOf(id)) PlayerDataHost::Current().Report(event);
   SetDataDirty();
 }
 
 void GameData::AddBlockSkin(int32_t id) {
   if (Contains(gotBlockSkins, id)) return;
   gotBlockSkins.push_back(id);
-  PlayerDataHooks::Get().checkAchieve(kAchieveThemes);
-  PlayerDataHooks::Get().completeTask(kTaskGetBlockTheme, -1, -1);
+  PlayerDataHost::Current().CheckAchieve(kAchieveThemes);
+  PlayerDataHost::Current().CompleteTask(kTaskGetBlockTheme, -1, -1);
   SetDataDirty();
 }
 
@@ -380,14 +380,14 @@ void GameData::SetOldWordPassGotValue() {
 void GameData::AddFinishWordPassLevel(int32_t level) {
   if (Contains(finishWordPassLevels, level)) return;
   finishWordPassLevels.push_back(level);
-  PlayerDataHooks::Get().reportInt("wordpass_free_reward_claim", "level", level);
+  PlayerDataHost::Current().Report("wordpass_free_reward_claim", "level", level);
   SetDataDirty();
 }
 
 void GameData::AddFinishAdWordPassLevel(int32_t level) {
   if (Contains(finishAdWordPassLevels, level)) return;
   finishAdWordPassLevels.push_back(level);
-  PlayerDataHooks::Get().reportInt("wordpass_bonus_reward_claim", "level", level);
+  PlayerDataHost::Current().Report("wordpass_bonus_reward_claim", "level", level);
   SetDataDirty();
 }
 

@@ -8,7 +8,7 @@
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/Timer.h"
 #include "framework/logging/Log.h"
-#include "playerdata/PlayerDataHooks.h"
+#include "playerdata/PlayerDataHost.h"
 #include "playerdata/SaveDataMgr.h"
 
 namespace MainGame {
@@ -66,7 +66,7 @@ std::string PropMgr::GetPropName(int32_t prop) const {
     Log::e("no " + std::to_string(prop) + " prop");
     return {};
   }
-  return PlayerDataHooks::Get().localise(row->propName);
+  return PlayerDataHost::Current().Localise(row->propName);
 }
 
 std::vector<PropEnum> PropMgr::GetAllPropEnumByType(PropTypeEnum type) const {
@@ -107,7 +107,7 @@ int32_t PropMgr::GetTimePropLeftTime(PropEnum propId) const {
 }
 
 base::DateTime PropMgr::GetPropSysCurTime() const {
-  return PlayerDataHooks::Get().serverTime();
+  return PlayerDataHost::Current().ServerTime();
 }
 
 // --- Changes ---
@@ -115,7 +115,7 @@ base::DateTime PropMgr::GetPropSysCurTime() const {
 void PropMgr::AddProp(const PropItem& item, bool isSend) {
   const int32_t n = item.count;
   if (item.propEnum == PropEnum::Gems && n >= 1) {
-    PlayerDataHooks::Get().addTournamentGems(n);
+    PlayerDataHost::Current().AddTournamentGems(n);
     return;
   }
   if (item.propEnum == PropEnum::GingerBread && n >= 1) {
@@ -158,7 +158,7 @@ void PropMgr::SendEvent(PropEnum prop, int32_t /*delta*/) {
 // --- Timed props ---
 
 void PropMgr::Init() {
-  if (PlayerDataHooks::Get().isServerTimeValid()) {
+  if (PlayerDataHost::Current().IsServerTimeValid()) {
     CheckTimeProp();
     Log::i("立刻加载");
   } else {

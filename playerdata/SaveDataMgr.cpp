@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "playerdata/NetSaveDataMgr.h"
-#include "playerdata/PlayerDataHooks.h"
+#include "playerdata/PlayerDataHost.h"
 
 namespace MainGame {
 
@@ -104,7 +104,7 @@ SaveProgressData& SaveDataMgr::GetLevelDataByLan(AllLanguage lan) const {
 }
 
 SaveProgressData& SaveDataMgr::GetLevelData() const {
-  return GetLevelDataByLan(PlayerDataHooks::Get().currentLanguage());
+  return GetLevelDataByLan(PlayerDataHost::Current().CurrentLanguage());
 }
 
 DCData& SaveDataMgr::GetDcDataByLan(AllLanguage lan) const {
@@ -112,7 +112,7 @@ DCData& SaveDataMgr::GetDcDataByLan(AllLanguage lan) const {
 }
 
 DCData& SaveDataMgr::GetDcData() const {
-  return GetDcDataByLan(PlayerDataHooks::Get().currentLanguage());
+  return GetDcDataByLan(PlayerDataHost::Current().CurrentLanguage());
 }
 
 ThemeSaveData* SaveDataMgr::GetThemeLevelDataByLan(AllLanguage lan) const {
@@ -124,7 +124,7 @@ ThemeSaveData* SaveDataMgr::GetThemeLevelDataByLan(AllLanguage lan) const {
 }
 
 ThemeSaveData* SaveDataMgr::GetThemeLevelData() const {
-  return GetThemeLevelDataByLan(PlayerDataHooks::Get().currentLanguage());
+  return GetThemeLevelDataByLan(PlayerDataHost::Current().CurrentLanguage());
 }
 
 IDataClassHandler* SaveDataMgr::GetHandlerByNetKey(std::string_view key) const {

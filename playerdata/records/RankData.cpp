@@ -6,7 +6,7 @@
 
 #include "base/Random.h"
 #include "framework/logging/Log.h"
-#include "playerdata/PlayerDataHooks.h"
+#include "playerdata/PlayerDataHost.h"
 #include "playerdata/SaveDataMgr.h"
 
 namespace MainGame {
@@ -85,7 +85,7 @@ void RankData::CheckTodayTopThree() {
   todayTopThree =
       m_SelfRankUserData && m_SelfRankUserData->rank >= 1 && m_SelfRankUserData->rank <= 3;
   if (todayTopThree) {
-    PlayerDataHooks::Get().report("leaderboard_get_top_three");
+    PlayerDataHost::Current().Report("leaderboard_get_top_three");
     if (topThreeCount < kMaxTopThreeDays) ++topThreeCount;
   }
   SetDataDirty();

@@ -172,10 +172,10 @@ TEST_F(GameDataTest, PlayCountsMissionsSkinsAndTheWordPass) {
   data.SetBlockSkinId(5);
   data.SetBlockSkinId(13);
   data.SetBlockSkinId(0);
-  EXPECT_EQ(reports_, (std::vector<std::string>{"equip_Wizard_Hat", "equip_Classic"}));
+  EXPECT_EQ(host_->reports, (std::vector<std::string>{"equip_Wizard_Hat", "equip_Classic"}));
   EXPECT_EQ(data.blockSkinId, 0);
 
-  reports_.clear();
+  host_->reports.clear();
   data.wordPassLevel = 3;
   data.AddFinishWordPassLevel(1);
   data.AddFinishWordPassLevel(2);
@@ -184,7 +184,7 @@ TEST_F(GameDataTest, PlayCountsMissionsSkinsAndTheWordPass) {
   data.AddFinishWordPassLevel(3);
   data.AddFinishAdWordPassLevel(2);
   EXPECT_FALSE(data.HasNotFinishFreeReward());
-  EXPECT_EQ(reports_,
+  EXPECT_EQ(host_->reports,
             (std::vector<std::string>{
                 "wordpass_free_reward_claim level=1", "wordpass_free_reward_claim level=2",
                 "wordpass_free_reward_claim level=3", "wordpass_bonus_reward_claim level=2"}));
@@ -241,20 +241,14 @@ TEST_F(GameDataTest, OperationsMarkTheRecordDirtyByTheirRule) {
   EXPECT_FALSE(data.IsReportWord(4, "CAT"));
 }
 
-TEST_F(GameDataTest, BlockSkinsCountForTheDailyTasksOnce) {
+TEST_F(GameDataTest, NewBlockSkinsAndTheDailyChallengeTipReachTheirSubsystems) {
   StartRegistry();
-  std::vector<std::string> calls;
-  PlayerDataHooks::Get().checkAchieve = [&](int32_t type) {
-    calls.push_back("achieve " + std::to_string(type));
-  };
-  PlayerDataHooks::Get().completeTask = [&](int32_t type, int32_t a, int32_t b) {
-    calls.push_back("task " + std::to_string(type) + " " + std::to_string(a) + " " +
-                    std::to_string(b));
-  };
   gameData().AddBlockSkin(12);
   gameData().AddBlockSkin(12);
   EXPECT_EQ(gameData().gotBlockSkins, std::vector<int32_t>{12});
-  EXPECT_EQ(calls, (std::vector<std::string>{"achieve 2", "task 9 -1 -1"}));
+  gameData().SetDcUnlockTip();
+  EXPECT_TRUE(gameData().dcUnlockTiped);
+  EXPECT_EQ(host_->calls, (std::vector<std::string>{"achieve 2", "task 9 -1 -1", "dc open"}));
 }
 
 TEST_F(GameDataTest, TodaysRevenueStartsAgainAfterAnOpenOnAnotherDay) {

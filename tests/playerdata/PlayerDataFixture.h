@@ -1,12 +1,13 @@
 #pragma once
 // A headless engine on the manual clock (2026-03-10 12:00 UTC) with a fresh data folder, fresh
-// player-data singletons and hooks that record what the player data reports. The registry is
-// made by StartRegistry, so that a test can put files in the save folder first.
+// player-data singletons and a host that records what the player data asks and reports. The
+// registry is made by StartRegistry, so that a test can put files in the save folder first.
 #include <gtest/gtest.h>
 
 #include <any>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "framework/storage/SerializeHelper.h"
 #include "platform/Paths.h"
 #include "playerdata/NetSaveDataMgr.h"
-#include "playerdata/PlayerDataHooks.h"
+#include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
 #include "tests/framework/FrameworkFixture.h"
@@ -49,6 +50,30 @@ class EventRecorder {
   std::vector<TesselFramework::EventArgs> m_Args;
 };
 
+// A host that records what the player data asks of the subsystems around it.
+class RecordingHost : public PlayerDataHost {
+ public:
+  AllLanguage language = AllLanguage::English;
+  bool serverTimeValid = false;
+  std::vector<std::string> reports;  // "event" or "event arg=value"
+  std::vector<std::string> calls;    // the daily-task and notification calls
+  std::vector<int32_t> gems;
+
+  bool IsServerTimeValid() const override { return serverTimeValid; }
+  AllLanguage CurrentLanguage() const override { return language; }
+  void CheckAchieve(int32_t type) override { calls.push_back("achieve " + std::to_string(type)); }
+  void CompleteTask(int32_t type, int32_t errorTimes, int32_t continues) override {
+    calls.push_back("task " + std::to_string(type) + " " + std::to_string(errorTimes) + " " +
+                    std::to_string(continues));
+  }
+  void AddTournamentGems(int32_t count) override { gems.push_back(count); }
+  void SetDcOpenState(bool open) override { calls.push_back(open ? "dc open" : "dc closed"); }
+  void Report(const std::string& name) override { reports.push_back(name); }
+  void Report(const std::string& name, const std::string& arg, int32_t value) override {
+    reports.push_back(name + " " + arg + "=" + std::to_string(value));
+  }
+};
+
 class PlayerDataFixture : public TesselFramework::testing::FrameworkFixture {
  protected:
   PlayerDataFixture() {
@@ -57,16 +82,11 @@ class PlayerDataFixture : public TesselFramework::testing::FrameworkFixture {
     TesselFramework::EnumEventSystem::ResetInstance();
     NetSaveDataMgr::ResetInstance();
     PropMgr::ResetInstance();
-    PlayerDataHooks::Reset();
-    PlayerDataHooks& hooks = PlayerDataHooks::Get();
-    hooks.report = [this](const std::string& name) { reports_.push_back(name); };
-    hooks.reportInt = [this](const std::string& name, const std::string& arg, int32_t value) {
-      reports_.push_back(name + " " + arg + "=" + std::to_string(value));
-    };
+    PlayerDataHost::Install(host_);
   }
   ~PlayerDataFixture() override {
     TesselFramework::DataUploadHook::Install(nullptr);
-    PlayerDataHooks::Reset();
+    PlayerDataHost::Install(nullptr);
     platform::Paths::Reset();
     TesselFramework::PathHelper::Reset();
   }
@@ -90,7 +110,7 @@ class PlayerDataFixture : public TesselFramework::testing::FrameworkFixture {
 
   testsupport::TempDir data_;
   SaveDataMgr* registry_ = nullptr;
-  std::vector<std::string> reports_;
+  std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
 };
 
 }  // namespace MainGame::testing

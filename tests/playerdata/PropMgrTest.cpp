@@ -128,12 +128,10 @@ TEST_F(PropMgrTest, CompoundPropsAreStoredUnderTheirRealProp) {
 }
 
 TEST_F(PropMgrTest, GemsGoToTheTournamentAndGingerbreadAlsoToThePet) {
-  std::vector<int32_t> gems;
-  PlayerDataHooks::Get().addTournamentGems = [&](int32_t count) { gems.push_back(count); };
   const auto before = gameData().propsData;
   events_.Clear();
   props().AddProp(PropEnum::Gems, 7, true);
-  EXPECT_EQ(gems, std::vector<int32_t>{7});
+  EXPECT_EQ(host_->gems, std::vector<int32_t>{7});
   EXPECT_EQ(gameData().propsData.size(), before.size());
   EXPECT_TRUE(events_.ids().empty());
 
@@ -203,7 +201,7 @@ TEST_F(PropMgrTest, AnExpiryPassedWhileClosedIsFoundAfterStartUp) {
   EXPECT_EQ(props().GetPropCount(PropEnum::TimeBee), 0);
 
   // With the server time known, the check runs at once; and again on every resume.
-  PlayerDataHooks::Get().isServerTimeValid = [] { return true; };
+  host_->serverTimeValid = true;
   gameData().propsData[48] = GameData::PropData(1, Now().AddMinutes(-61));
   PropMgr::ResetInstance().Init();
   EXPECT_EQ(props().GetPropCount(PropEnum::TimeBee), 0);

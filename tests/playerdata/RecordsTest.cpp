@@ -178,13 +178,13 @@ TEST_F(RecordsTest, TheLeaderboardFollowsThePlayersScore) {
   EXPECT_EQ((*rank.rankUsers)[0]->rank, 1);
 
   // A place in the top three counts once a day.
-  reports_.clear();
+  host_->reports.clear();
   rank.todayTopThree = false;
   gameData().RefreshBrillianceScore(100000);
   gameData().RefreshBrillianceScore(1);
   EXPECT_EQ(rank.GetSelfRankUserData()->rank, 1);
   EXPECT_EQ(rank.topThreeCount, 1);
-  EXPECT_EQ(reports_, std::vector<std::string>{"leaderboard_get_top_three"});
+  EXPECT_EQ(host_->reports, std::vector<std::string>{"leaderboard_get_top_three"});
 }
 
 TEST_F(RecordsTest, SmallRecordsRepairAndRefresh) {

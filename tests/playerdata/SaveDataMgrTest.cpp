@@ -144,8 +144,7 @@ TEST_F(SaveDataMgrTest, ADamagedRecordIsSetAsideAndTheOthersLoad) {
 
 TEST_F(SaveDataMgrTest, LanguagesWithoutRecordsUseTheEnglishOnes) {
   SaveDataMgr& registry = StartRegistry();
-  AllLanguage current = AllLanguage::English;
-  PlayerDataHooks::Get().currentLanguage = [&] { return current; };
+  AllLanguage& current = host_->language;
 
   SaveProgressData& english = registry.GetLevelDataByLan(AllLanguage::English);
   EXPECT_NE(&registry.GetLevelDataByLan(AllLanguage::Polish), &english);

@@ -1,0 +1,33 @@
+#include "playerdata/PlayerDataHost.h"
+
+#include "services/EventReportMgr.h"
+
+namespace MainGame {
+namespace {
+
+std::shared_ptr<PlayerDataHost>& Installed() {
+  static std::shared_ptr<PlayerDataHost> host;
+  return host;
+}
+
+}  // namespace
+
+PlayerDataHost& PlayerDataHost::Current() {
+  static PlayerDataHost standIn;
+  return Installed() ? *Installed() : standIn;
+}
+
+void PlayerDataHost::Install(std::shared_ptr<PlayerDataHost> host) {
+  Installed() = std::move(host);
+}
+
+void PlayerDataHost::Report(const std::string& eventName) {
+  EventReportMgr::S().ReportEvent(eventName, EventPlatform::Firebase, false);
+}
+
+void PlayerDataHost::Report(const std::string& eventName, const std::string& argName,
+                            int32_t value) {
+  EventReportMgr::S().ReportEvent(eventName, argName, value, EventPlatform::Firebase, false);
+}
+
+}  // namespace MainGame
