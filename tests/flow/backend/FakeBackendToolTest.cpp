@@ -53,11 +53,15 @@ class ToolProcess {
     if (out_ >= 0) ::close(out_);
   }
 
-  // Standard output until it holds `marker` (or ends); at most 10 s.
+  // Standard output until it holds `marker` and the end of its line (or ends); at most 10 s.
   std::string ReadUntil(const std::string& marker) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     ::fcntl(out_, F_SETFL, O_NONBLOCK);
-    while (text_.find(marker) == std::string::npos && std::chrono::steady_clock::now() < until) {
+    auto lineDone = [&] {
+      size_t at = text_.find(marker);
+      return at != std::string::npos && text_.find('\n', at) != std::string::npos;
+    };
+    while (!lineDone() && std::chrono::steady_clock::now() < until) {
       char buffer[256];
       const ssize_t n = ::read(out_, buffer, sizeof(buffer));
       if (n > 0) {
