@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "base/DebugLog.h"
+#include "base/TypeName.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -24,7 +25,7 @@ Engine* g_current = nullptr;
 
 std::string Describe(const Behaviour* b, const char* hook) {
   std::string name = b->gameObject() ? b->gameObject()->name() : std::string("?");
-  return std::string(hook) + " of " + typeid(*b).name() + " on '" + name + "'";
+  return std::string(hook) + " of " + base::TypeName(typeid(*b)) + " on '" + name + "'";
 }
 
 // Calls a hook; what it throws is logged and the frame goes on.

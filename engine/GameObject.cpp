@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "base/DebugLog.h"
+#include "base/TypeName.h"
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
@@ -165,8 +166,8 @@ std::unique_ptr<GameObject> GameObject::CopyNode(const GameObject& o, CloneMap& 
     const Component& original = *o.components_[i];
     std::unique_ptr<Component> c = original.Clone();
     if (!c) {
-      base::DebugLogWarning(std::string("Instantiate: ") + typeid(original).name() + " on '" +
-                            o.name_ + "' cannot be copied and is left out");
+      base::DebugLogWarning("Instantiate: " + base::TypeName(typeid(original)) + " on '" + o.name_ +
+                            "' cannot be copied and is left out");
       continue;
     }
     c->gameObject_ = copy.get();

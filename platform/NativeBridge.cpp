@@ -1,23 +1,9 @@
 #include "platform/NativeBridge.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "base/DebugLog.h"
+#include "base/TypeName.h"
 
 namespace platform {
-namespace {
-
-std::string Demangle(const char* name) {
-  int status = 0;
-  char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-  std::string out = (status == 0 && readable != nullptr) ? readable : name;
-  std::free(readable);
-  return out;
-}
-
-}  // namespace
 
 NativeBridge& NativeBridge::S() {
   static NativeBridge bridge;
@@ -86,8 +72,8 @@ void NativeBridge::ReportOnce(const std::string& key, const std::string& message
 void NativeBridge::ReportType(std::string_view className, std::string_view methodName,
                               const char* got, const char* wanted) {
   std::string name = std::string(className) + "." + std::string(methodName);
-  ReportOnce(name + "#type", "native method " + name + " answered " + Demangle(got) + " where " +
-                                 Demangle(wanted) + " was expected");
+  ReportOnce(name + "#type", "native method " + name + " answered " + base::TypeName(got) +
+                                 " where " + base::TypeName(wanted) + " was expected");
 }
 
 }  // namespace platform

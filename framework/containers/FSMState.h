@@ -7,20 +7,17 @@
 #include <typeinfo>
 #include <vector>
 
-namespace TesselFramework {
+#include "base/TypeName.h"
 
-namespace FSMDetail {
-// The unqualified name of a class from its run-time type, for example "IdleState".
-std::string ShortTypeName(const std::type_info& type);
-}  // namespace FSMDetail
+namespace TesselFramework {
 
 template <class T>
 class FSMState {
  public:
   virtual ~FSMState() = default;
 
-  // The name of the state object's class.
-  virtual std::string stateName() const { return FSMDetail::ShortTypeName(typeid(*this)); }
+  // The name of the state object's class, without its namespaces ("IdleState").
+  virtual std::string stateName() const { return base::ShortTypeName(typeid(*this)); }
   virtual void Enter(T& entity) { (void)entity; }
   // dt is the elapsed time in whatever unit the caller steps in.
   virtual void Execute(T& entity, float dt) {
