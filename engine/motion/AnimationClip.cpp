@@ -18,53 +18,13 @@ namespace {
 
 using namespace data;
 
-struct PropertyName {
-  const char* name;
-  ClipProperty property;
-};
-
-constexpr PropertyName kProperties[] = {
-    {"localPosition.x", ClipProperty::LocalPositionX},
-    {"localPosition.y", ClipProperty::LocalPositionY},
-    {"localPosition.z", ClipProperty::LocalPositionZ},
-    {"anchoredPosition.x", ClipProperty::AnchoredPositionX},
-    {"anchoredPosition.y", ClipProperty::AnchoredPositionY},
-    {"localScale.x", ClipProperty::LocalScaleX},
-    {"localScale.y", ClipProperty::LocalScaleY},
-    {"localScale.z", ClipProperty::LocalScaleZ},
-    {"localEulerAngles.x", ClipProperty::RotationX},
-    {"localEulerAngles.y", ClipProperty::RotationY},
-    {"localEulerAngles.z", ClipProperty::RotationZ},
-    {"sizeDelta.x", ClipProperty::SizeDeltaX},
-    {"sizeDelta.y", ClipProperty::SizeDeltaY},
-    {"alpha", ClipProperty::Alpha},
-    {"color.r", ClipProperty::ColorR},
-    {"color.g", ClipProperty::ColorG},
-    {"color.b", ClipProperty::ColorB},
-    {"active", ClipProperty::Active},
-    {"sprite", ClipProperty::Sprite},
-};
-
-WrapMode ReadWrap(const std::string& text, const std::string& place) {
-  if (text.empty() || text == "Default") return WrapMode::Default;
-  if (text == "Once") return WrapMode::Once;
-  if (text == "Loop") return WrapMode::Loop;
-  if (text == "PingPong") return WrapMode::PingPong;
-  if (text == "ClampForever") return WrapMode::ClampForever;
-  Fail(place, "unknown wrap mode '" + text + "' (Once, Loop, PingPong or ClampForever)");
-}
-
 ClipCurve ReadCurve(const json& j, const std::string& place,
                     const AnimationClip::SpriteLoader& sprites, float& last) {
   const json& c = AsObject(j, place);
   ClipCurve curve;
   curve.path = TextMember(c, "path", place);
-  std::string property = TextMember(c, "property", place, true);
-  auto it = std::find_if(std::begin(kProperties), std::end(kProperties),
-                         [&](const PropertyName& p) { return property == p.name; });
-  if (it == std::end(kProperties))
-    Fail(At(place, "property"), "unknown property '" + property + "'");
-  curve.property = it->property;
+  if (!c.contains("property") || c["property"].is_null()) Fail(place, "'property' is missing");
+  curve.property = EnumValue<ClipProperty>(c["property"], At(place, "property"), "property");
   std::string interpolation = TextMember(c, "interpolation", place, false, "linear");
   if (interpolation != "linear" && interpolation != "smooth" && interpolation != "stepped") {
     Fail(At(place, "interpolation"),
@@ -123,7 +83,7 @@ std::shared_ptr<AnimationClip> ReadClip(const json& root,
   AsObject(root, "(top)");
   auto clip = std::make_shared<AnimationClip>();
   clip->name = TextMember(root, "name", "");
-  clip->wrapMode = ReadWrap(TextMember(root, "wrap", ""), "wrap");
+  clip->wrapMode = EnumMember(root, "wrap", WrapMode::Default, "", "wrap mode");
   float last = 0;
   const json& curves = ArrayMember(root, "curves", "");
   for (size_t i = 0; i < curves.size(); ++i)

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "engine/motion/AnimationCurve.h"
 
 namespace engine {
@@ -110,5 +111,40 @@ class AnimationClip {
  private:
   std::vector<AnimationEvent> events_;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(ClipProperty) {
+  using enum ClipProperty;
+  return base::EnumTable<ClipProperty>({
+      {LocalPositionX, "localPosition.x"},
+      {LocalPositionY, "localPosition.y"},
+      {LocalPositionZ, "localPosition.z"},
+      {AnchoredPositionX, "anchoredPosition.x"},
+      {AnchoredPositionY, "anchoredPosition.y"},
+      {LocalScaleX, "localScale.x"},
+      {LocalScaleY, "localScale.y"},
+      {LocalScaleZ, "localScale.z"},
+      {RotationX, "localEulerAngles.x"},
+      {RotationY, "localEulerAngles.y"},
+      {RotationZ, "localEulerAngles.z"},
+      {SizeDeltaX, "sizeDelta.x"},
+      {SizeDeltaY, "sizeDelta.y"},
+      {Alpha, "alpha"},
+      {ColorR, "color.r"},
+      {ColorG, "color.g"},
+      {ColorB, "color.b"},
+      {Active, "active"},
+      {Sprite, "sprite"},
+  });
+}
+
+constexpr auto EnumNames(WrapMode) {
+  using enum WrapMode;
+  return base::EnumTable<WrapMode>({{Default, "Default"},
+                                    {Once, "Once"},
+                                    {Loop, "Loop"},
+                                    {PingPong, "PingPong"},
+                                    {ClampForever, "ClampForever"}});
+}
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "base/DebugLog.h"
+#include "base/EnumNames.h"
 #include "engine/Color.h"
 
 namespace engine::data {
@@ -138,6 +139,27 @@ inline std::string TextMember(const json& o, const char* name, const std::string
     return fallback;
   }
   return Text(*it, At(place, name));
+}
+
+// A name from the enumeration's table (base/EnumNames.h); anything else fails as
+// "unknown <what> '<text>' (<the names>)".
+template <base::NamedEnum E>
+E EnumValue(const json& j, const std::string& place, const char* what = "value") {
+  std::string text = Text(j, place);
+  if (std::optional<E> value = base::EnumFromName<E>(text)) return *value;
+  Fail(place, std::string("unknown ") + what + " '" + text + "' (" + base::EnumNameList<E>() + ")");
+}
+
+// An optional name member: absent, null or empty gives fallback.
+template <base::NamedEnum E>
+E EnumMember(const json& o, const char* name, E fallback, const std::string& place,
+             const char* what = "value") {
+  auto it = o.find(name);
+  if (it == o.end() || it->is_null() ||
+      (it->is_string() && it->get_ref<const std::string&>().empty())) {
+    return fallback;
+  }
+  return EnumValue<E>(*it, At(place, name), what);
 }
 
 // [r, g, b] or [r, g, b, a], channels 0..1.

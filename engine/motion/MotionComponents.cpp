@@ -156,22 +156,6 @@ void SkeletonFields(ComponentTypeBuilder<T>& t) {
 // --- registration ----------------------------------------------------------------------------
 
 void RegisterMotionComponents(ComponentRegistry& r) {
-  // Components of later code name eases and loop types in their fields.
-  std::vector<std::pair<std::string, Ease>> eases;
-  for (int i = 0; i <= static_cast<int>(Ease::Custom); ++i) {
-    auto e = static_cast<Ease>(i);
-    eases.emplace_back(std::string(EaseName(e)), e);
-  }
-  TemplateEnums::Register<Ease>(std::move(eases));
-  TemplateEnums::Register<LoopType>({{"Restart", LoopType::Restart},
-                                     {"Yoyo", LoopType::Yoyo},
-                                     {"Incremental", LoopType::Incremental}});
-  TemplateEnums::Register<WrapMode>({{"Default", WrapMode::Default},
-                                     {"Once", WrapMode::Once},
-                                     {"Loop", WrapMode::Loop},
-                                     {"PingPong", WrapMode::PingPong},
-                                     {"ClampForever", WrapMode::ClampForever}});
-
   auto graphic = r.Register<SkeletonGraphic>("SkeletonGraphic");
   graphic.Field("color", &Graphic::set_color)
       .Field("material", &Graphic::set_material)

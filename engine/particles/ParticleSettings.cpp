@@ -33,19 +33,6 @@ Vector3 VectorMember(const json& o, const char* name, Vector3 fallback, const st
           it->size() == 3 ? Number((*it)[2], At(p, 2)) : 0.0f};
 }
 
-template <class E>
-E EnumMember(const json& o, const char* name, E fallback, const std::string& place,
-             std::initializer_list<std::pair<const char*, E>> names) {
-  std::string text = TextMember(o, name, place);
-  if (text.empty()) return fallback;
-  std::string list;
-  for (const auto& [n, value] : names) {
-    if (text == n) return value;
-    list += list.empty() ? n : std::string(", ") + n;
-  }
-  Fail(At(place, name), "unknown value '" + text + "' (" + list + ")");
-}
-
 std::shared_ptr<ParticleSettings> ReadSettings(const json& root,
                                                const ParticleSettings::TextureLoader& textures) {
   AsObject(root, "(top)");
@@ -68,9 +55,7 @@ std::shared_ptr<ParticleSettings> ReadSettings(const json& root,
     }
   }
   m.gravity = VectorMember(root, "gravity", m.gravity, "");
-  m.simulationSpace =
-      EnumMember(root, "simulationSpace", m.simulationSpace, "",
-                 {{"Local", SimulationSpace::Local}, {"World", SimulationSpace::World}});
+  m.simulationSpace = EnumMember(root, "simulationSpace", m.simulationSpace, "");
   m.simulationSpeed = NumberMember(root, "simulationSpeed", m.simulationSpeed, "");
   m.useUnscaledTime = BoolMember(root, "useUnscaledTime", m.useUnscaledTime, "");
   m.playOnAwake = BoolMember(root, "playOnAwake", m.playOnAwake, "");
@@ -79,10 +64,7 @@ std::shared_ptr<ParticleSettings> ReadSettings(const json& root,
   int seed = IntegerMember(root, "randomSeed", 0, "");
   if (seed < 0) Fail("randomSeed", "must not be negative");
   m.randomSeed = static_cast<uint64_t>(seed);
-  m.stopAction = EnumMember(root, "stopAction", m.stopAction, "",
-                            {{"None", StopAction::None},
-                             {"Disable", StopAction::Disable},
-                             {"Destroy", StopAction::Destroy}});
+  m.stopAction = EnumMember(root, "stopAction", m.stopAction, "");
 
   if (auto it = root.find("emission"); it != root.end() && !it->is_null()) {
     const json& e = AsObject(*it, "emission");
@@ -105,10 +87,7 @@ std::shared_ptr<ParticleSettings> ReadSettings(const json& root,
     const json& sh = AsObject(*it, "shape");
     ParticleShape& shape = s->shape;
     shape.enabled = BoolMember(sh, "enabled", true, "shape");
-    shape.type = EnumMember(sh, "type", shape.type, "shape",
-                            {{"Point", ParticleShapeType::Point},
-                             {"Circle", ParticleShapeType::Circle},
-                             {"Box", ParticleShapeType::Box}});
+    shape.type = EnumMember(sh, "type", shape.type, "shape");
     shape.radius = NumberMember(sh, "radius", shape.radius, "shape");
     shape.angle = NumberMember(sh, "angle", shape.angle, "shape");
     shape.direction = VectorMember(sh, "direction", shape.direction, "shape");

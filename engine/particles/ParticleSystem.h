@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "base/Random.h"
 #include "engine/Color.h"
 #include "engine/MathTypes.h"
@@ -207,5 +208,21 @@ class ParticleSystem : public Cloneable<ParticleSystem, SortedRenderer> {
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(SimulationSpace) {
+  using enum SimulationSpace;
+  return base::EnumTable<SimulationSpace>({{Local, "Local"}, {World, "World"}});
+}
+
+constexpr auto EnumNames(StopAction) {
+  using enum StopAction;
+  return base::EnumTable<StopAction>({{None, "None"}, {Disable, "Disable"}, {Destroy, "Destroy"}});
+}
+
+constexpr auto EnumNames(ParticleShapeType) {
+  using enum ParticleShapeType;
+  return base::EnumTable<ParticleShapeType>({{Point, "Point"}, {Circle, "Circle"}, {Box, "Box"}});
+}
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "engine/Color.h"
 #include "engine/MathTypes.h"
 
@@ -133,6 +134,17 @@ enum class BoneProperty : int {
   Rotate = 1,     // degrees added to the setup rotation
   Scale = 2,      // multiplies the setup scale
 };
+
+// The names skeleton files use.
+constexpr auto EnumNames(CurveType) {
+  using enum CurveType;
+  return base::EnumTable<CurveType>({{Linear, "linear"}, {Stepped, "stepped"}});
+}
+constexpr auto EnumNames(BoneProperty) {
+  using enum BoneProperty;
+  return base::EnumTable<BoneProperty>(
+      {{Translate, "translate"}, {Rotate, "rotate"}, {Scale, "scale"}});
+}
 
 struct BoneTimeline {
   int bone = 0;

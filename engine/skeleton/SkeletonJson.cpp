@@ -207,10 +207,7 @@ class Builder {
     if (key.size() != values + 2) {
       Fail(place, "expected [time, " + std::to_string(values) + " value(s), optional curve]");
     }
-    std::string c = Text(key[values + 1], At(place, values + 1));
-    if (c == "linear") return CurveType::Linear;
-    if (c == "stepped") return CurveType::Stepped;
-    Fail(At(place, values + 1), "unknown curve '" + c + "' (linear or stepped)");
+    return EnumValue<CurveType>(key[values + 1], At(place, values + 1), "curve");
   }
 
   // One timeline; returns its last key's time.
@@ -224,18 +221,8 @@ class Builder {
     if (t.contains("bone")) {
       BoneTimeline tl;
       tl.bone = BoneIndex(TextMember(t, "bone", place, true), At(place, "bone"));
-      size_t values = 2;
-      if (property == "translate") {
-        tl.property = BoneProperty::Translate;
-      } else if (property == "rotate") {
-        tl.property = BoneProperty::Rotate;
-        values = 1;
-      } else if (property == "scale") {
-        tl.property = BoneProperty::Scale;
-      } else {
-        Fail(At(place, "property"),
-             "unknown bone property '" + property + "' (translate, rotate or scale)");
-      }
+      tl.property = EnumValue<BoneProperty>(t["property"], At(place, "property"), "bone property");
+      size_t values = tl.property == BoneProperty::Rotate ? 1 : 2;
       for (size_t k = 0; k < keys.size(); ++k) {
         std::string kp = At(keysPlace, k);
         const json& key = AsArray(keys[k], kp);

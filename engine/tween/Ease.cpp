@@ -1,6 +1,5 @@
 #include "engine/tween/Ease.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -79,15 +78,6 @@ float Back(Ease ease, float t, float s) {
     }
   }
 }
-
-constexpr std::array<std::string_view, 33> kNames = {
-    "Unset",      "Linear",       "InSine",  "OutSine",  "InOutSine",  "InQuad",
-    "OutQuad",    "InOutQuad",    "InCubic", "OutCubic", "InOutCubic", "InQuart",
-    "OutQuart",   "InOutQuart",   "InQuint", "OutQuint", "InOutQuint", "InExpo",
-    "OutExpo",    "InOutExpo",    "InCirc",  "OutCirc",  "InOutCirc",  "InElastic",
-    "OutElastic", "InOutElastic", "InBack",  "OutBack",  "InOutBack",  "InBounce",
-    "OutBounce",  "InOutBounce",  "Custom",
-};
 
 }  // namespace
 
@@ -194,18 +184,6 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
       return 0.5f * OutBounce(t * 2 - 1) + 0.5f;
   }
   return t;
-}
-
-std::optional<Ease> EaseFromName(std::string_view name) {
-  for (size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == name) return static_cast<Ease>(i);
-  }
-  return std::nullopt;
-}
-
-std::string_view EaseName(Ease ease) {
-  auto i = static_cast<size_t>(ease);
-  return i < kNames.size() ? kNames[i] : std::string_view("Unset");
 }
 
 }  // namespace engine

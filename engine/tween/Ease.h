@@ -9,8 +9,7 @@
 // default; values below 1 count as 1) and a period (0, the default, picks 0.3, or 0.45 for
 // InOutElastic). The other eases ignore both. Every ease gives 0
 // at 0 and 1 at 1; Back and Elastic go beyond [0, 1] in between.
-#include <optional>
-#include <string_view>
+#include "base/EnumNames.h"
 
 namespace engine {
 
@@ -62,10 +61,26 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
 // The default overshoot or amplitude of the ease's family.
 float DefaultEaseParameter(Ease ease);
 
-// "OutBack" → Ease::OutBack; the names are the enumerators' names, compared exactly. None for
-// anything else (the caller reports where the name came from).
-std::optional<Ease> EaseFromName(std::string_view name);
-// Ease::OutBack → "OutBack".
-std::string_view EaseName(Ease ease);
+// The enumerators' names ("OutBack"), for base::EnumName and base::EnumFromName.
+constexpr auto EnumNames(Ease) {
+  using enum Ease;
+  return base::EnumTable<Ease>({{Unset, "Unset"},           {Linear, "Linear"},
+                                {InSine, "InSine"},         {OutSine, "OutSine"},
+                                {InOutSine, "InOutSine"},   {InQuad, "InQuad"},
+                                {OutQuad, "OutQuad"},       {InOutQuad, "InOutQuad"},
+                                {InCubic, "InCubic"},       {OutCubic, "OutCubic"},
+                                {InOutCubic, "InOutCubic"}, {InQuart, "InQuart"},
+                                {OutQuart, "OutQuart"},     {InOutQuart, "InOutQuart"},
+                                {InQuint, "InQuint"},       {OutQuint, "OutQuint"},
+                                {InOutQuint, "InOutQuint"}, {InExpo, "InExpo"},
+                                {OutExpo, "OutExpo"},       {InOutExpo, "InOutExpo"},
+                                {InCirc, "InCirc"},         {OutCirc, "OutCirc"},
+                                {InOutCirc, "InOutCirc"},   {InElastic, "InElastic"},
+                                {OutElastic, "OutElastic"}, {InOutElastic, "InOutElastic"},
+                                {InBack, "InBack"},         {OutBack, "OutBack"},
+                                {InOutBack, "InOutBack"},   {InBounce, "InBounce"},
+                                {OutBounce, "OutBounce"},   {InOutBounce, "InOutBounce"},
+                                {Custom, "Custom"}});
+}
 
 }  // namespace engine

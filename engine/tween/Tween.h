@@ -40,6 +40,7 @@
 #include <memory>
 #include <string>
 
+#include "base/EnumNames.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -205,5 +206,12 @@ class Sequence : public TweenOptions<Sequence> {
   // A call at the end of the timeline (as it stands now).
   Sequence& AppendCallback(std::function<void()> callback);
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(LoopType) {
+  using enum LoopType;
+  return base::EnumTable<LoopType>(
+      {{Restart, "Restart"}, {Yoyo, "Yoyo"}, {Incremental, "Incremental"}});
+}
 
 }  // namespace engine

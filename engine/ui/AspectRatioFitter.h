@@ -2,6 +2,7 @@
 // AspectRatioFitter: keeps its rectangle at aspectRatio (width / height): the width sets the
 // height, the height sets the width, or it fits inside (FitInParent) or covers (EnvelopeParent)
 // its parent's rectangle, centred.
+#include "base/EnumNames.h"
 #include "engine/ui/LayoutElementInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -37,5 +38,16 @@ class AspectRatioFitter : public Cloneable<AspectRatioFitter, UIBehaviour>,
   AspectMode aspectMode_ = AspectMode::None;
   float aspectRatio_ = 1;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(AspectRatioFitter::AspectMode) {
+  using enum AspectRatioFitter::AspectMode;
+  return base::EnumTable<AspectRatioFitter::AspectMode>(
+      {{None, "None"},
+       {WidthControlsHeight, "WidthControlsHeight"},
+       {HeightControlsWidth, "HeightControlsWidth"},
+       {FitInParent, "FitInParent"},
+       {EnvelopeParent, "EnvelopeParent"}});
+}
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// Sections: enumerations, canvases and cameras, graphics, effects, widgets, layout.
+// Sections: canvases and cameras, graphics, effects, widgets, layout.
 #include "engine/ui/BuiltInComponents.h"
 
 #include "engine/ui/AspectRatioFitter.h"
@@ -27,97 +27,6 @@
 
 namespace engine {
 namespace {
-
-void RegisterEnums() {
-  TemplateEnums::Register<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
-                                       {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
-                                       {"WorldSpace", RenderMode::WorldSpace}});
-  TemplateEnums::Register<CanvasScaler::ScaleMode>(
-      {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
-       {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize},
-       {"ConstantPhysicalSize", CanvasScaler::ScaleMode::ConstantPhysicalSize}});
-  TemplateEnums::Register<CanvasScaler::ScreenMatchMode>(
-      {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
-       {"Expand", CanvasScaler::ScreenMatchMode::Expand},
-       {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
-  TemplateEnums::Register<Image::Type>({{"Simple", Image::Type::Simple},
-                                        {"Sliced", Image::Type::Sliced},
-                                        {"Tiled", Image::Type::Tiled},
-                                        {"Filled", Image::Type::Filled}});
-  TemplateEnums::Register<Image::FillMethod>({{"Horizontal", Image::FillMethod::Horizontal},
-                                              {"Vertical", Image::FillMethod::Vertical},
-                                              {"Radial90", Image::FillMethod::Radial90},
-                                              {"Radial180", Image::FillMethod::Radial180},
-                                              {"Radial360", Image::FillMethod::Radial360}});
-  TemplateEnums::Register<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
-                                       {"UpperCenter", TextAnchor::UpperCenter},
-                                       {"UpperRight", TextAnchor::UpperRight},
-                                       {"MiddleLeft", TextAnchor::MiddleLeft},
-                                       {"MiddleCenter", TextAnchor::MiddleCenter},
-                                       {"MiddleRight", TextAnchor::MiddleRight},
-                                       {"LowerLeft", TextAnchor::LowerLeft},
-                                       {"LowerCenter", TextAnchor::LowerCenter},
-                                       {"LowerRight", TextAnchor::LowerRight}});
-  TemplateEnums::Register<FontStyle>({{"Normal", FontStyle::Normal},
-                                      {"Bold", FontStyle::Bold},
-                                      {"Italic", FontStyle::Italic},
-                                      {"BoldAndItalic", FontStyle::BoldAndItalic}});
-  TemplateEnums::Register<HorizontalWrapMode>(
-      {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
-  TemplateEnums::Register<VerticalWrapMode>(
-      {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
-  TemplateEnums::Register<Selectable::Transition>(
-      {{"None", Selectable::Transition::None},
-       {"ColorTint", Selectable::Transition::ColorTint},
-       {"SpriteSwap", Selectable::Transition::SpriteSwap},
-       {"Animation", Selectable::Transition::Animation}});
-  TemplateEnums::Register<Toggle::ToggleTransition>(
-      {{"None", Toggle::ToggleTransition::None}, {"Fade", Toggle::ToggleTransition::Fade}});
-  TemplateEnums::Register<Slider::Direction>({{"LeftToRight", Slider::Direction::LeftToRight},
-                                              {"RightToLeft", Slider::Direction::RightToLeft},
-                                              {"BottomToTop", Slider::Direction::BottomToTop},
-                                              {"TopToBottom", Slider::Direction::TopToBottom}});
-  TemplateEnums::Register<ScrollRect::MovementType>(
-      {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
-       {"Elastic", ScrollRect::MovementType::Elastic},
-       {"Clamped", ScrollRect::MovementType::Clamped}});
-  TemplateEnums::Register<InputField::ContentType>(
-      {{"Standard", InputField::ContentType::Standard},
-       {"Autocorrected", InputField::ContentType::Autocorrected},
-       {"IntegerNumber", InputField::ContentType::IntegerNumber},
-       {"DecimalNumber", InputField::ContentType::DecimalNumber},
-       {"Alphanumeric", InputField::ContentType::Alphanumeric},
-       {"Name", InputField::ContentType::Name},
-       {"EmailAddress", InputField::ContentType::EmailAddress},
-       {"Password", InputField::ContentType::Password},
-       {"Pin", InputField::ContentType::Pin},
-       {"Custom", InputField::ContentType::Custom}});
-  TemplateEnums::Register<InputField::LineType>(
-      {{"SingleLine", InputField::LineType::SingleLine},
-       {"MultiLineSubmit", InputField::LineType::MultiLineSubmit},
-       {"MultiLineNewline", InputField::LineType::MultiLineNewline}});
-  TemplateEnums::Register<ContentSizeFitter::FitMode>(
-      {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
-       {"MinSize", ContentSizeFitter::FitMode::MinSize},
-       {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
-  TemplateEnums::Register<AspectRatioFitter::AspectMode>(
-      {{"None", AspectRatioFitter::AspectMode::None},
-       {"WidthControlsHeight", AspectRatioFitter::AspectMode::WidthControlsHeight},
-       {"HeightControlsWidth", AspectRatioFitter::AspectMode::HeightControlsWidth},
-       {"FitInParent", AspectRatioFitter::AspectMode::FitInParent},
-       {"EnvelopeParent", AspectRatioFitter::AspectMode::EnvelopeParent}});
-  TemplateEnums::Register<GridLayoutGroup::Corner>(
-      {{"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
-       {"UpperRight", GridLayoutGroup::Corner::UpperRight},
-       {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
-       {"LowerRight", GridLayoutGroup::Corner::LowerRight}});
-  TemplateEnums::Register<GridLayoutGroup::Axis>({{"Horizontal", GridLayoutGroup::Axis::Horizontal},
-                                                  {"Vertical", GridLayoutGroup::Axis::Vertical}});
-  TemplateEnums::Register<GridLayoutGroup::Constraint>(
-      {{"Flexible", GridLayoutGroup::Constraint::Flexible},
-       {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
-       {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
-}
 
 Selectable::ColorBlock ParseColorBlock(const TemplateJson& v, TemplateParseContext& ctx) {
   if (!v.is_object()) throw TemplateError("expected an object of colours");
@@ -217,8 +126,6 @@ void LineGroupFields(ComponentTypeBuilder<T>& t) {
 }  // namespace
 
 void RegisterBuiltInComponents(ComponentRegistry& r) {
-  RegisterEnums();
-
   // --- canvases and cameras
   r.Register<Canvas>("Canvas")
       .Field("renderMode", &Canvas::set_renderMode)

@@ -15,6 +15,7 @@
 // worldCamera when set, else as in overlay mode.
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "engine/Ref.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIBehaviour.h"
@@ -88,5 +89,13 @@ class Canvas : public Cloneable<Canvas, UIBehaviour> {
   float referencePixelsPerUnit_ = 100;
   int renderOrder_ = -1;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(RenderMode) {
+  using enum RenderMode;
+  return base::EnumTable<RenderMode>({{ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+                                      {ScreenSpaceCamera, "ScreenSpaceCamera"},
+                                      {WorldSpace, "WorldSpace"}});
+}
 
 }  // namespace engine

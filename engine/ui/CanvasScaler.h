@@ -5,6 +5,7 @@
 // MatchWidthOrHeight blends, on a log scale, between fitting the width (match 0) and the height
 // (match 1); Expand takes the smaller ratio, Shrink the larger. ConstantPixelSize uses
 // scaleFactor as it is; ConstantPhysicalSize scales by the screen's dpi over defaultSpriteDPI.
+#include "base/EnumNames.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -53,5 +54,19 @@ class CanvasScaler : public Cloneable<CanvasScaler, UIBehaviour> {
   float referencePixelsPerUnit_ = 100;
   float defaultSpriteDPI_ = 96;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(CanvasScaler::ScaleMode) {
+  using enum CanvasScaler::ScaleMode;
+  return base::EnumTable<CanvasScaler::ScaleMode>({{ConstantPixelSize, "ConstantPixelSize"},
+                                                   {ScaleWithScreenSize, "ScaleWithScreenSize"},
+                                                   {ConstantPhysicalSize, "ConstantPhysicalSize"}});
+}
+
+constexpr auto EnumNames(CanvasScaler::ScreenMatchMode) {
+  using enum CanvasScaler::ScreenMatchMode;
+  return base::EnumTable<CanvasScaler::ScreenMatchMode>(
+      {{MatchWidthOrHeight, "MatchWidthOrHeight"}, {Expand, "Expand"}, {Shrink, "Shrink"}});
+}
 
 }  // namespace engine

@@ -11,8 +11,8 @@
 //
 // Fields are set in the order the template lists them, after every object and component of
 // the template exists (so references between them resolve) and before any of them wakes.
-// Field value types are those TemplateValue.h can read: plain values, enumerations (register
-// their names with TemplateEnums::Register), assets, lists, and pointers or Ref handles to
+// Field value types are those TemplateValue.h can read: plain values, enumerations (with an
+// EnumNames table next to them, base/EnumNames.h), assets, lists, and pointers or Ref handles to
 // objects and components (a reference by path). Custom() takes a parser for anything else.
 #include <functional>
 #include <map>

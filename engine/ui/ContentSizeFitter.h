@@ -2,6 +2,7 @@
 // ContentSizeFitter: sizes its own rectangle to its layout size (minimum or preferred) along
 // each axis, keeping its anchors: a text that grows with its string, a list that grows with
 // its items.
+#include "base/EnumNames.h"
 #include "engine/ui/LayoutElementInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -29,5 +30,12 @@ class ContentSizeFitter : public Cloneable<ContentSizeFitter, UIBehaviour>,
   FitMode horizontalFit_ = FitMode::Unconstrained;
   FitMode verticalFit_ = FitMode::Unconstrained;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(ContentSizeFitter::FitMode) {
+  using enum ContentSizeFitter::FitMode;
+  return base::EnumTable<ContentSizeFitter::FitMode>(
+      {{Unconstrained, "Unconstrained"}, {MinSize, "MinSize"}, {PreferredSize, "PreferredSize"}});
+}
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "engine/MathTypes.h"
 
 namespace engine {
@@ -94,5 +95,12 @@ class GlyphAtlas {
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   uint64_t generation_ = 1;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(FontStyle) {
+  using enum FontStyle;
+  return base::EnumTable<FontStyle>(
+      {{Normal, "Normal"}, {Bold, "Bold"}, {Italic, "Italic"}, {BoldAndItalic, "BoldAndItalic"}});
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // (startAxis Horizontal) or columns first, from startCorner. The number of columns comes from
 // the constraint: FixedColumnCount / FixedRowCount with constraintCount, or Flexible: as many
 // as fit the width. Children are sized to the cell.
+#include "base/EnumNames.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -41,5 +42,27 @@ class GridLayoutGroup : public Cloneable<GridLayoutGroup, LayoutGroup> {
   Constraint constraint_ = Constraint::Flexible;
   int constraintCount_ = 2;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(GridLayoutGroup::Corner) {
+  using enum GridLayoutGroup::Corner;
+  return base::EnumTable<GridLayoutGroup::Corner>({{UpperLeft, "UpperLeft"},
+                                                   {UpperRight, "UpperRight"},
+                                                   {LowerLeft, "LowerLeft"},
+                                                   {LowerRight, "LowerRight"}});
+}
+
+constexpr auto EnumNames(GridLayoutGroup::Axis) {
+  using enum GridLayoutGroup::Axis;
+  return base::EnumTable<GridLayoutGroup::Axis>(
+      {{Horizontal, "Horizontal"}, {Vertical, "Vertical"}});
+}
+
+constexpr auto EnumNames(GridLayoutGroup::Constraint) {
+  using enum GridLayoutGroup::Constraint;
+  return base::EnumTable<GridLayoutGroup::Constraint>({{Flexible, "Flexible"},
+                                                       {FixedColumnCount, "FixedColumnCount"},
+                                                       {FixedRowCount, "FixedRowCount"}});
+}
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 // times pixelsPerUnitMultiplier) give its size in UI units.
 #include <memory>
 
+#include "base/EnumNames.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElementInterfaces.h"
 
@@ -113,5 +114,21 @@ class Image : public Cloneable<Image, Graphic>, public ILayoutElement {
   float alphaHitTestMinimumThreshold_ = 0;
   float pixelsPerUnitMultiplier_ = 1;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(Image::Type) {
+  using enum Image::Type;
+  return base::EnumTable<Image::Type>(
+      {{Simple, "Simple"}, {Sliced, "Sliced"}, {Tiled, "Tiled"}, {Filled, "Filled"}});
+}
+
+constexpr auto EnumNames(Image::FillMethod) {
+  using enum Image::FillMethod;
+  return base::EnumTable<Image::FillMethod>({{Horizontal, "Horizontal"},
+                                             {Vertical, "Vertical"},
+                                             {Radial90, "Radial90"},
+                                             {Radial180, "Radial180"},
+                                             {Radial360, "Radial360"}});
+}
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "base/EnumNames.h"
 #include "engine/Color.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -141,5 +142,27 @@ class InputField : public Cloneable<InputField, Selectable>,
   float blinkStart_ = 0;
   Ref<InputFieldCaret> caretGraphic_;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(InputField::ContentType) {
+  using enum InputField::ContentType;
+  return base::EnumTable<InputField::ContentType>({{Standard, "Standard"},
+                                                   {Autocorrected, "Autocorrected"},
+                                                   {IntegerNumber, "IntegerNumber"},
+                                                   {DecimalNumber, "DecimalNumber"},
+                                                   {Alphanumeric, "Alphanumeric"},
+                                                   {Name, "Name"},
+                                                   {EmailAddress, "EmailAddress"},
+                                                   {Password, "Password"},
+                                                   {Pin, "Pin"},
+                                                   {Custom, "Custom"}});
+}
+
+constexpr auto EnumNames(InputField::LineType) {
+  using enum InputField::LineType;
+  return base::EnumTable<InputField::LineType>({{SingleLine, "SingleLine"},
+                                                {MultiLineSubmit, "MultiLineSubmit"},
+                                                {MultiLineNewline, "MultiLineNewline"}});
+}
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 // (1, 1) at the top-right; a content that does not overflow on an axis reports 0 there.
 // onValueChanged runs with the normalized position whenever the content, its size or the
 // viewport changed (checked every frame, so setting the content's position from code counts).
+#include "base/EnumNames.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/ui/Bounds.h"
@@ -106,5 +107,12 @@ class ScrollRect : public Cloneable<ScrollRect, UIBehaviour>,
   Vector2 prevPosition_;
   bool hasPrev_ = false;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(ScrollRect::MovementType) {
+  using enum ScrollRect::MovementType;
+  return base::EnumTable<ScrollRect::MovementType>(
+      {{Unrestricted, "Unrestricted"}, {Elastic, "Elastic"}, {Clamped, "Clamped"}});
+}
 
 }  // namespace engine

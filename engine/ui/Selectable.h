@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "engine/ui/EventInterfaces.h"
@@ -110,5 +111,14 @@ class Selectable : public UIBehaviour,
   SelectionState lastState_ = SelectionState::Normal;
   bool shown_ = false;  // a state has been shown since it last became active
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(Selectable::Transition) {
+  using enum Selectable::Transition;
+  return base::EnumTable<Selectable::Transition>({{None, "None"},
+                                                  {ColorTint, "ColorTint"},
+                                                  {SpriteSwap, "SpriteSwap"},
+                                                  {Animation, "Animation"}});
+}
 
 }  // namespace engine

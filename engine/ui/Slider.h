@@ -6,6 +6,7 @@
 // Setting value runs onValueChanged(value) when it changes; SetValueWithoutNotify does not.
 // wholeNumbers rounds. The drag follows the pointer across the handle's parent rectangle (or the
 // fill's when there is no handle).
+#include "base/EnumNames.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/ui/Selectable.h"
@@ -62,5 +63,14 @@ class Slider : public Cloneable<Slider, Selectable>,
   float value_ = 0;
   UIEvent<float> onValueChanged_;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(Slider::Direction) {
+  using enum Slider::Direction;
+  return base::EnumTable<Slider::Direction>({{LeftToRight, "LeftToRight"},
+                                             {RightToLeft, "RightToLeft"},
+                                             {BottomToTop, "BottomToTop"},
+                                             {TopToBottom, "TopToBottom"}});
+}
 
 }  // namespace engine

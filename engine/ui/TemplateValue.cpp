@@ -54,6 +54,10 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 }  // namespace
 
+void detail::ThrowTemplateExpected(const std::string& what, const TemplateJson& v) {
+  Expected(what, v);
+}
+
 // --- contexts --------------------------------------------------------------------------------
 
 void TemplateParseContext::CheckRef(
@@ -75,33 +79,6 @@ GameObject* TemplateBuildContext::Find(const std::string& path) const {
   if (path.empty()) return fileRoot_;
   Transform* t = fileRoot_->transform()->Find(path);
   return t ? t->gameObject() : nullptr;
-}
-
-// --- enumerations ----------------------------------------------------------------------------
-
-std::map<std::type_index, std::vector<std::pair<std::string, int>>>& TemplateEnums::Table() {
-  static std::map<std::type_index, std::vector<std::pair<std::string, int>>> table;
-  return table;
-}
-
-int TemplateEnums::ParseInt(const TemplateJson& v, std::type_index type) {
-  auto it = Table().find(type);
-  if (v.is_number_integer()) {
-    int value = v.get<int>();
-    if (it == Table().end()) return value;
-    for (const auto& [name, n] : it->second) {
-      if (n == value) return value;
-    }
-    throw TemplateError("no such value: " + std::to_string(value));
-  }
-  if (!v.is_string() || it == Table().end()) Expected("the name of a value", v);
-  std::string name = v.get<std::string>();
-  std::string known;
-  for (const auto& [n, value] : it->second) {
-    if (n == name) return value;
-    known += (known.empty() ? "" : ", ") + n;
-  }
-  throw TemplateError("\"" + name + "\" is not one of " + known);
 }
 
 // --- plain values ----------------------------------------------------------------------------

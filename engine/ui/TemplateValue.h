@@ -15,15 +15,14 @@
 //   lists                      [ ... ] of any of these
 // A value of the wrong form is a TemplateError naming what was expected.
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "engine/ui/TemplateJson.h"
 
 #include "engine/Color.h"
@@ -90,25 +89,10 @@ class TemplateBuildContext {
   GameObject* fileRoot_;
 };
 
-// Names of enumeration values, for fields of enumeration types.
-class TemplateEnums {
- public:
-  template <class E>
-  static void Register(std::vector<std::pair<std::string, E>> values) {
-    auto& list = Table()[std::type_index(typeid(E))];
-    list.clear();
-    for (auto& [name, value] : values)
-      list.emplace_back(name, static_cast<int>(value));
-  }
-  template <class E>
-  static E Parse(const TemplateJson& v) {
-    return static_cast<E>(ParseInt(v, std::type_index(typeid(E))));
-  }
-
- private:
-  static std::map<std::type_index, std::vector<std::pair<std::string, int>>>& Table();
-  static int ParseInt(const TemplateJson& v, std::type_index type);
-};
+namespace detail {
+// Throws "expected <what>, found <the kind of value v is>".
+[[noreturn]] void ThrowTemplateExpected(const std::string& what, const TemplateJson& v);
+}  // namespace detail
 
 // Parsers of plain values.
 template <class T, class Enable = void>
@@ -179,10 +163,23 @@ struct TemplateValue<std::shared_ptr<Material>> {
   static std::shared_ptr<Material> Parse(const TemplateJson& v, TemplateParseContext& ctx);
 };
 
+// An enumeration: a name from its table (base/EnumNames.h), or the number of a named value.
 template <class E>
 struct TemplateValue<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static_assert(base::NamedEnum<E>,
+                "an enumeration that templates set needs an EnumNames table next to it");
   static E Parse(const TemplateJson& v, TemplateParseContext&) {
-    return TemplateEnums::Parse<E>(v);
+    if (v.is_number_integer()) {
+      auto number = v.get<int64_t>();
+      for (const base::EnumEntry<E>& e : base::EnumEntries<E>()) {
+        if (static_cast<int64_t>(e.value) == number) return e.value;
+      }
+      throw TemplateError("no such value: " + std::to_string(number));
+    }
+    if (!v.is_string()) detail::ThrowTemplateExpected("the name of a value", v);
+    const std::string& name = v.get_ref<const std::string&>();
+    if (std::optional<E> value = base::EnumFromName<E>(name)) return *value;
+    throw TemplateError("\"" + name + "\" is not one of " + base::EnumNameList<E>());
   }
 };
 

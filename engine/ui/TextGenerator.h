@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "engine/Color.h"
 #include "engine/MathTypes.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -134,5 +135,29 @@ class TextGenerator {
   int fontSizeUsed_ = 0;
   Rect extents_;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(TextAnchor) {
+  using enum TextAnchor;
+  return base::EnumTable<TextAnchor>({{UpperLeft, "UpperLeft"},
+                                      {UpperCenter, "UpperCenter"},
+                                      {UpperRight, "UpperRight"},
+                                      {MiddleLeft, "MiddleLeft"},
+                                      {MiddleCenter, "MiddleCenter"},
+                                      {MiddleRight, "MiddleRight"},
+                                      {LowerLeft, "LowerLeft"},
+                                      {LowerCenter, "LowerCenter"},
+                                      {LowerRight, "LowerRight"}});
+}
+
+constexpr auto EnumNames(HorizontalWrapMode) {
+  using enum HorizontalWrapMode;
+  return base::EnumTable<HorizontalWrapMode>({{Wrap, "Wrap"}, {Overflow, "Overflow"}});
+}
+
+constexpr auto EnumNames(VerticalWrapMode) {
+  using enum VerticalWrapMode;
+  return base::EnumTable<VerticalWrapMode>({{Truncate, "Truncate"}, {Overflow, "Overflow"}});
+}
 
 }  // namespace engine

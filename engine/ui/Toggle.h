@@ -7,6 +7,7 @@
 // off; without allowSwitchOff the last one on cannot be turned off.
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -74,5 +75,11 @@ class Toggle : public Cloneable<Toggle, Selectable>,
   Ref<Graphic> graphic_;
   ToggleTransition toggleTransition_ = ToggleTransition::Fade;
 };
+
+// Names in templates, data files and log lines.
+constexpr auto EnumNames(Toggle::ToggleTransition) {
+  using enum Toggle::ToggleTransition;
+  return base::EnumTable<Toggle::ToggleTransition>({{None, "None"}, {Fade, "Fade"}});
+}
 
 }  // namespace engine

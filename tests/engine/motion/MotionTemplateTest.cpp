@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/TemplateLoader.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UITemplate.h"
 #include "tests/engine/skeleton/SkeletonFixture.h"
 #include "tests/engine/ui/UIFixture.h"
@@ -62,11 +63,11 @@ TEST_F(MotionTemplateTest, AMissingSkeletonFailsTheLoadWithItsPlace) {
 }
 
 TEST_F(MotionTemplateTest, EaseNamesInTemplates) {
-  ComponentRegistry::Instance();  // registers the names
-  EXPECT_EQ(TemplateEnums::Parse<Ease>(nlohmann::json("OutBack")), Ease::OutBack);
-  EXPECT_EQ(TemplateEnums::Parse<LoopType>(nlohmann::json("Yoyo")), LoopType::Yoyo);
+  TemplateParseContext ctx(assets, nullptr);
+  EXPECT_EQ(TemplateValue<Ease>::Parse(TemplateJson("OutBack"), ctx), Ease::OutBack);
+  EXPECT_EQ(TemplateValue<LoopType>::Parse(TemplateJson("Yoyo"), ctx), LoopType::Yoyo);
   try {
-    TemplateEnums::Parse<Ease>(nlohmann::json("OutBak"));
+    TemplateValue<Ease>::Parse(TemplateJson("OutBak"), ctx);
     ADD_FAILURE() << "an unknown ease name was taken";
   } catch (const TemplateError& e) {
     EXPECT_NE(std::string(e.what()).find("OutBak"), std::string::npos) << e.what();

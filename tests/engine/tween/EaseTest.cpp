@@ -37,15 +37,15 @@ TEST(EaseTest, ValuesAtChosenTimes) {
   };
   for (const EaseCase& c : cases) {
     EXPECT_NEAR(engine::EvaluateEase(c.ease, c.t), c.expected, 2e-6)
-        << engine::EaseName(c.ease) << " at " << c.t;
+        << base::EnumName(c.ease) << " at " << c.t;
   }
 }
 
 TEST(EaseTest, EndsAreFixedAndParametersShapeBackAndElastic) {
   for (int i = 1; i <= 31; ++i) {
     auto ease = static_cast<Ease>(i);
-    EXPECT_NEAR(engine::EvaluateEase(ease, 0), 0, 1e-6) << engine::EaseName(ease);
-    EXPECT_NEAR(engine::EvaluateEase(ease, 1), 1, 1e-6) << engine::EaseName(ease);
+    EXPECT_NEAR(engine::EvaluateEase(ease, 0), 0, 1e-6) << base::EnumName(ease);
+    EXPECT_NEAR(engine::EvaluateEase(ease, 1), 1, 1e-6) << base::EnumName(ease);
   }
   // Amplitude 0.1 counts as 1; period 0.3: a quarter period of shift.
   EXPECT_NEAR(engine::EvaluateEase(Ease::OutElastic, 0.5f, 0.1f, 0.3f), 1.015625f, 2e-6);
@@ -60,10 +60,10 @@ TEST(EaseTest, EndsAreFixedAndParametersShapeBackAndElastic) {
 TEST(EaseTest, NamesRoundTripAndUnknownNamesAreRefused) {
   for (int i = 0; i <= 32; ++i) {
     auto ease = static_cast<Ease>(i);
-    EXPECT_EQ(engine::EaseFromName(engine::EaseName(ease)), ease);
+    EXPECT_EQ(base::EnumFromName<Ease>(base::EnumName(ease)), ease);
   }
-  EXPECT_FALSE(engine::EaseFromName("outback").has_value());
-  EXPECT_FALSE(engine::EaseFromName("").has_value());
+  EXPECT_FALSE(base::EnumFromName<Ease>("outback").has_value());
+  EXPECT_FALSE(base::EnumFromName<Ease>("").has_value());
 }
 
 TEST(AnimationCurveTest, HermiteStepsAndClamping) {

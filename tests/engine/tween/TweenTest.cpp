@@ -64,7 +64,7 @@ TEST_F(TweenTest, EasedValuesOverTime) {
       t.SetEase(c.ease);
     }
     Frames(static_cast<int>(c.at / 0.25), 0.25);
-    EXPECT_NEAR(value, c.expected, 1e-4) << engine::EaseName(c.ease);
+    EXPECT_NEAR(value, c.expected, 1e-4) << base::EnumName(c.ease);
     t.Kill();
   }
 }
