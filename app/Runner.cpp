@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/Window.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/setup/EngineSetup.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
@@ -67,6 +68,7 @@ int Runner::Run() {
   std::signal(SIGTERM, OnStopSignal);
 
   int exitCode = 0;
+  engine::RegisterEngineTypes();
   engine::Engine engine;
   std::unique_ptr<engine::SdlRenderDevice> offscreen;
   std::unique_ptr<engine::Window> window;

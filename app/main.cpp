@@ -10,10 +10,13 @@
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
 #include "engine/GameObject.h"
+#include "engine/setup/EngineSetup.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
 
 int main(int argc, char** argv) {
+  // Before anything loads a template.
+  engine::RegisterEngineTypes();
   std::vector<std::string> args(argv + 1, argv + argc);
   app::CommandLine::Result parsed = app::CommandLine::Parse(args);
   if (!parsed.ok()) {

@@ -12,6 +12,7 @@
 #include "engine/Screen.h"
 #include "engine/SdlRenderDevice.h"
 #include "engine/Time.h"
+#include "engine/setup/EngineSetup.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -41,6 +42,7 @@ class Pulse : public engine::Behaviour {
 void BM_EngineFrame2000Objects(benchmark::State& state) {
   platform::Clock::SetManual(0);
   auto device = engine::SdlRenderDevice::CreateOffscreen(1080, 1920);
+  engine::RegisterEngineTypes();
   engine::Engine engine;
   engine::Screen::SetSize(1080, 1920);
   if (state.range(0) != 0) engine.SetRenderDevice(device.get());

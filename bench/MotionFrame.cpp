@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/QuadRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -30,6 +31,7 @@ std::string ContentDir() {
 void BM_MotionFrame(benchmark::State& state) {
   platform::Clock::SetManual(0);
   base::ScopedGlobalRandom fixed(std::make_shared<base::Random>(7));
+  engine::RegisterEngineTypes();
   engine::Engine engine;
   engine::Tweens::Reset();
 

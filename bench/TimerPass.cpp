@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/setup/EngineSetup.h"
 #include "framework/eventing/Timer.h"
 #include "platform/Clock.h"
 
@@ -18,6 +19,7 @@ struct Sink {
 // range(0) timers wait far longer than the run; each frame only looks at the tops of the heaps.
 void BM_TimerFrameNothingDue(benchmark::State& state) {
   platform::Clock::SetManual(1'773'144'000'000);
+  engine::RegisterEngineTypes();
   auto engine = std::make_unique<engine::Engine>();
   Sink sink;
   TesselFramework::Timer* timer = TesselFramework::Timer::S();
@@ -33,6 +35,7 @@ BENCHMARK(BM_TimerFrameNothingDue)->Arg(10)->Arg(1000)->Arg(10000);
 // range(0) one-shot timers posted each frame and fired in the next (pooled items).
 void BM_TimerFrameShortTimers(benchmark::State& state) {
   platform::Clock::SetManual(1'773'144'000'000);
+  engine::RegisterEngineTypes();
   auto engine = std::make_unique<engine::Engine>();
   Sink sink;
   TesselFramework::Timer* timer = TesselFramework::Timer::S();

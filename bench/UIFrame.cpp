@@ -15,6 +15,7 @@
 #include "engine/Font.h"
 #include "engine/Screen.h"
 #include "engine/SdlRenderDevice.h"
+#include "engine/setup/EngineSetup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -122,6 +123,7 @@ void Run(benchmark::State& state, bool changeTexts) {
   platform::Clock::SetManual(0);
   engine::Screen::SetSize(1080, 1920);
   auto device = SdlRenderDevice::CreateOffscreen(1080, 1920);
+  engine::RegisterEngineTypes();
   Engine engine;
   if (state.range(0) != 0) engine.SetRenderDevice(device.get());
   Text::set_defaultFont(Font::Load(WORDGAME_SOURCE_DIR "/content/Fonts/DejaVuSans.ttf", 32));

@@ -20,11 +20,40 @@ if(WORDGAME_SANITIZE)
   target_link_options(wordgame_options INTERFACE ${_san})
 endif()
 
+include(IncludeRules)
+
 # wordgame_library(<name> [DEPS targets...])
-# One library per source folder: every .cpp below the folder is part of it.
+# One library per source folder: every .cpp below the folder is part of it, except those of a
+# sub-folder with a CMakeLists.txt of its own (a library of its own). DEPS name only libraries
+# defined before this one, so the folders form a graph without loops; the include rules
+# (cmake/IncludeRules.cmake) then hold the sources to it.
 function(wordgame_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE _all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE _libraries CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  set(_sources "")
+  foreach(_source IN LISTS _all)
+    set(_own TRUE)
+    foreach(_library IN LISTS _libraries)
+      get_filename_component(_dir ${_library} DIRECTORY)
+      string(FIND "${_source}" "${_dir}/" _at)
+      if(_at EQUAL 0)
+        set(_own FALSE)
+        break()
+      endif()
+    endforeach()
+    if(_own)
+      list(APPEND _sources ${_source})
+    endif()
+  endforeach()
+  foreach(_dep IN LISTS ARG_DEPS)
+    if(NOT TARGET ${_dep} AND NOT _dep MATCHES "::")
+      message(FATAL_ERROR "${name}: \"${_dep}\" is not a library defined before it (a folder "
+        "builds only on folders below it)")
+    endif()
+  endforeach()
+  file(RELATIVE_PATH _folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  wordgame_declare_folder(${_folder} ${name} ${ARG_DEPS})
   if(_sources)
     add_library(${name} STATIC ${_sources})
     target_link_libraries(${name} PUBLIC wordgame_options ${ARG_DEPS})
@@ -49,4 +78,38 @@ function(wordgame_tests folder)
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "WORDGAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+endfunction()
+
+# Checks every declared folder's includes (see cmake/IncludeRules.cmake) now, and again at build
+# time whenever one of their files changes. Call once, after every folder is added.
+function(wordgame_check_all_includes)
+  get_property(_rules GLOBAL PROPERTY WORDGAME_FOLDER_RULES)
+  wordgame_check_includes(ROOT ${PROJECT_SOURCE_DIR} LAYERS ${WORDGAME_LAYERS} RULES ${_rules})
+  set(_lines "layers ${WORDGAME_LAYERS}")
+  set(_files "")
+  foreach(_rule IN LISTS _rules)
+    string(REPLACE "|" ";" _parts "${_rule}")
+    list(GET _parts 0 _folder)
+    list(GET _parts 1 _target)
+    list(GET _parts 2 _deps)
+    string(REPLACE "," " " _deps "${_deps}")
+    string(APPEND _lines "\n${_folder} ${_target} ${_deps}")
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS
+      ${PROJECT_SOURCE_DIR}/${_folder}/*.h ${PROJECT_SOURCE_DIR}/${_folder}/*.cpp)
+    list(APPEND _files ${_found})
+  endforeach()
+  list(REMOVE_DUPLICATES _files)
+  # Written only when it changes, so a configure alone does not re-run the check.
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/include-rules.txt CONTENT "${_lines}\n" @ONLY)
+  set(_stamp ${PROJECT_BINARY_DIR}/include-rules.stamp)
+  add_custom_command(OUTPUT ${_stamp}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR}
+      -DRULES_FILE=${PROJECT_BINARY_DIR}/include-rules.txt
+      -P ${PROJECT_SOURCE_DIR}/cmake/IncludeRules.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
+    DEPENDS ${_files} ${PROJECT_SOURCE_DIR}/cmake/IncludeRules.cmake
+      ${PROJECT_BINARY_DIR}/include-rules.txt
+    COMMENT "Checking includes against the folder rules"
+    VERBATIM)
+  add_custom_target(include_rules ALL DEPENDS ${_stamp})
 endfunction()

@@ -11,7 +11,7 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/SdlRenderDevice.h"
-#include "engine/ui/UIInput.h"
+#include "engine/UIInput.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/GameObject.h"
-#include "engine/motion/DataReader.h"
+#include "engine/shared/DataReader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"

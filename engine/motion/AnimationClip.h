@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "base/EnumNames.h"
-#include "engine/motion/AnimationCurve.h"
+#include "engine/shared/AnimationCurve.h"
 
 namespace engine {
 

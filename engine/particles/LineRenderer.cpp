@@ -1,8 +1,8 @@
 #include "engine/particles/LineRenderer.h"
 
 #include "engine/Transform.h"
-#include "engine/motion/ScreenMapping.h"
 #include "engine/particles/Ribbon.h"
+#include "engine/shared/ScreenMapping.h"
 
 namespace engine {
 

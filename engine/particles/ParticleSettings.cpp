@@ -6,7 +6,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/Texture.h"
-#include "engine/motion/DataReader.h"
+#include "engine/shared/DataReader.h"
 
 namespace engine {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
-#include "engine/motion/ScreenMapping.h"
 #include "engine/particles/EffectStepper.h"
+#include "engine/shared/ScreenMapping.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {

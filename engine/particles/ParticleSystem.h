@@ -26,8 +26,8 @@
 #include "base/Random.h"
 #include "engine/Color.h"
 #include "engine/MathTypes.h"
-#include "engine/motion/AnimationCurve.h"
-#include "engine/motion/Gradient.h"
+#include "engine/shared/AnimationCurve.h"
+#include "engine/shared/Gradient.h"
 #include "engine/ui/SortedRenderer.h"
 
 namespace engine {

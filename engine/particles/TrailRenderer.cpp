@@ -4,9 +4,9 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/motion/ScreenMapping.h"
 #include "engine/particles/EffectStepper.h"
 #include "engine/particles/Ribbon.h"
+#include "engine/shared/ScreenMapping.h"
 
 namespace engine {
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/motion/AnimationCurve.h"
-#include "engine/motion/Gradient.h"
+#include "engine/shared/AnimationCurve.h"
+#include "engine/shared/Gradient.h"
 #include "engine/ui/SortedRenderer.h"
 
 namespace engine {

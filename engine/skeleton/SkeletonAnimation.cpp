@@ -2,7 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/motion/ScreenMapping.h"
+#include "engine/shared/ScreenMapping.h"
 
 namespace engine {
 

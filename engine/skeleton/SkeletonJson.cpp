@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/motion/DataReader.h"
+#include "engine/shared/DataReader.h"
 
 namespace engine {
 namespace {

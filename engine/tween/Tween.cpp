@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "engine/GameObject.h"
-#include "engine/motion/AnimationCurve.h"
+#include "engine/shared/AnimationCurve.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenRunner.h"
 

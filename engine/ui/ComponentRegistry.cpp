@@ -1,8 +1,5 @@
 #include "engine/ui/ComponentRegistry.h"
 
-#include "engine/motion/MotionComponents.h"
-#include "engine/ui/BuiltInComponents.h"
-
 namespace engine {
 
 const Component& ComponentType::prototype() const {
@@ -30,12 +27,6 @@ void ComponentType::InheritFrom(const ComponentType& base) {
 ComponentRegistry& ComponentRegistry::Instance() {
   // Never destroyed: its prototypes must not outlive the lists they are registered in.
   static auto* registry = new ComponentRegistry();
-  static bool builtIns = false;
-  if (!builtIns) {
-    builtIns = true;
-    RegisterBuiltInComponents(*registry);
-    RegisterMotionComponents(*registry);
-  }
   return *registry;
 }
 

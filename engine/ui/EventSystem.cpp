@@ -7,10 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/UIInput.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "engine/ui/UIInput.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {

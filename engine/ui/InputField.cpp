@@ -7,11 +7,11 @@
 #include "base/Utf16.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/UIInput.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputFieldCaret.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIInput.h"
 
 namespace engine {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/UIInput.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SortedRenderer.h"
-#include "engine/ui/UIInput.h"
 
 namespace engine {
 namespace {

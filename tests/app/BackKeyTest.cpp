@@ -7,6 +7,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
+#include "engine/setup/EngineSetup.h"
 #include "framework/eventing/EngineEventID.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/KeyCodeTracker.h"
@@ -43,6 +44,7 @@ struct BackCounter {
 
 TEST(BackKeyTest, TheScriptsBackStepRaisesBackKeyDownOnce) {
   platform::Clock::SetManual(1'773'144'000'000);
+  engine::RegisterEngineTypes();
   auto engine = std::make_unique<engine::Engine>();
   KeyCodeTracker tracker;
   engine::GameObject::Create("Poller")->AddComponent<TrackerPoller>(&tracker);

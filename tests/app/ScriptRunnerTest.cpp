@@ -9,6 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/setup/EngineSetup.h"
 #include "platform/Clock.h"
 #include "tests/support/TempDir.h"
 
@@ -150,6 +151,7 @@ class Runner : public ::testing::Test {
  protected:
   Runner() {
     platform::Clock::SetManual(0);
+    engine::RegisterEngineTypes();
     engine_ = std::make_unique<engine::Engine>();
     hook_ = engine_->AddHook(engine::FramePhase::Update, [this] {
       std::string frame;

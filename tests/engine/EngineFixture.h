@@ -10,6 +10,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
+#include "engine/setup/EngineSetup.h"
 #include "platform/Clock.h"
 
 namespace enginetest {
@@ -18,6 +19,7 @@ class EngineFixture : public ::testing::Test {
  protected:
   EngineFixture() {
     platform::Clock::SetManual(1'700'000'000'000);
+    engine::RegisterEngineTypes();
     engine_ = std::make_unique<engine::Engine>();
   }
   ~EngineFixture() override {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/setup/EngineSetup.h"
 #include "framework/app/MonoSingleton.h"
 #include "framework/logging/Log.h"
 #include "platform/Clock.h"
@@ -19,6 +20,7 @@ class FrameworkFixture : public ::testing::Test {
 
   FrameworkFixture() {
     platform::Clock::SetManual(kStartMs);
+    engine::RegisterEngineTypes();
     engine_ = std::make_unique<engine::Engine>();
   }
   ~FrameworkFixture() override {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/motion/AnimationCurve.h"
+#include "engine/shared/AnimationCurve.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/Time.h"
-#include "engine/motion/AnimationCurve.h"
+#include "engine/shared/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "tests/engine/tween/TweenFixture.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "engine/Instantiate.h"
+#include "engine/UIInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UIInput.h"
 #include "tests/engine/ui/UIFixture.h"
 
 namespace uitest {

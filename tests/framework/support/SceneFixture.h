@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/setup/EngineSetup.h"
 #include "platform/Clock.h"
 
 namespace TesselFramework::testing {
@@ -13,6 +14,7 @@ class SceneFixture : public ::testing::Test {
  protected:
   SceneFixture() {
     platform::Clock::SetManual(1'700'000'000'000);
+    engine::RegisterEngineTypes();
     engine_ = std::make_unique<engine::Engine>();
   }
   ~SceneFixture() override {

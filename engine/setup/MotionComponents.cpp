@@ -1,6 +1,6 @@
 // Template registrations of the motion, effect and sound components. Sections: asset values,
 // fields, registration.
-#include "engine/motion/MotionComponents.h"
+#include "engine/setup/MotionComponents.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

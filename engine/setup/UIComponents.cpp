@@ -1,5 +1,5 @@
 // Sections: canvases and cameras, graphics, effects, widgets, layout.
-#include "engine/ui/BuiltInComponents.h"
+#include "engine/setup/UIComponents.h"
 
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
@@ -125,7 +125,7 @@ void LineGroupFields(ComponentTypeBuilder<T>& t) {
 
 }  // namespace
 
-void RegisterBuiltInComponents(ComponentRegistry& r) {
+void RegisterUIComponents(ComponentRegistry& r) {
   // --- canvases and cameras
   r.Register<Canvas>("Canvas")
       .Field("renderMode", &Canvas::set_renderMode)

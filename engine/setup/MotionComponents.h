@@ -1,6 +1,6 @@
 #pragma once
 // The template names of the motion, effect and sound components, so that template files can
-// carry them (the component registry calls this when it is first used):
+// carry them (RegisterEngineTypes calls this once):
 //
 //   {"component": "SkeletonGraphic", "skeletonDataAsset": "Skeletons/Box/box",
 //    "initialSkinName": "red", "startingAnimation": "shake", "startingLoop": true}

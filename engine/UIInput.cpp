@@ -1,4 +1,4 @@
-#include "engine/ui/UIInput.h"
+#include "engine/UIInput.h"
 
 #include <SDL.h>
 

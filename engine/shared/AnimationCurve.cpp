@@ -1,4 +1,4 @@
-#include "engine/motion/AnimationCurve.h"
+#include "engine/shared/AnimationCurve.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/motion/ScreenMapping.h"
+#include "engine/shared/ScreenMapping.h"
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"

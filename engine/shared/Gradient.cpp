@@ -1,4 +1,4 @@
-#include "engine/motion/Gradient.h"
+#include "engine/shared/Gradient.h"
 
 #include <algorithm>
 

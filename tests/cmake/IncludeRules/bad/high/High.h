@@ -1,0 +1,3 @@
+#pragma once
+#include "low/Core.h"
+#include "low/part/Part.h"
