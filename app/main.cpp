@@ -1,5 +1,6 @@
 // wordgame: checks the command line and the script, then runs the game in a window or headless.
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,13 @@
 #include "flow/ApplicationMgr.h"
 
 int main(int argc, char** argv) {
-  // Before anything loads a template.
-  engine::RegisterEngineTypes();
+  // Before anything loads a template. A fault here is the program's own and ends every run.
+  try {
+    engine::RegisterEngineTypes();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "wordgame: %s\n", e.what());
+    return 1;
+  }
   std::vector<std::string> args(argv + 1, argv + argc);
   app::CommandLine::Result parsed = app::CommandLine::Parse(args);
   if (!parsed.ok()) {

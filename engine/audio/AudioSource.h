@@ -13,6 +13,7 @@
 // enabling one that holds a clip plays it from the start when playOnEnable is set (the default).
 // Time is real (unscaled) time times the pitch; see AudioSystem.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -23,6 +24,8 @@ class AudioClip;
 
 class AudioSource : public Cloneable<AudioSource> {
  public:
+  static constexpr std::string_view kComponentName = "AudioSource";
+
   AudioSource() = default;
   AudioSource(const AudioSource& other);
   ~AudioSource() override;

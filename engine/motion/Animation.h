@@ -14,6 +14,7 @@
 // With playAutomatically (the default) the default clip plays whenever the component is enabled.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -59,6 +60,8 @@ class AnimationClipState {
 
 class Animation : public Cloneable<Animation> {
  public:
+  static constexpr std::string_view kComponentName = "Animation";
+
   Animation() = default;
   Animation(const Animation& other);
 

@@ -13,6 +13,7 @@
 // state at the given normalised time, which is how a pose is held.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -22,6 +23,8 @@ namespace engine {
 
 class Animator : public Cloneable<Animator> {
  public:
+  static constexpr std::string_view kComponentName = "Animator";
+
   struct StateInfo {
     std::string name;
     std::shared_ptr<AnimationClip> clip;

@@ -12,6 +12,7 @@
 // else between startColor and endColor. Widths are in world units.
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/shared/AnimationCurve.h"
@@ -24,6 +25,8 @@ class Texture;
 
 class LineRenderer : public Cloneable<LineRenderer, SortedRenderer> {
  public:
+  static constexpr std::string_view kComponentName = "LineRenderer";
+
   LineRenderer() = default;
   LineRenderer(const LineRenderer& other) = default;
 

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/EnumNames.h"
@@ -137,6 +138,8 @@ struct ParticleRendering {
 
 class ParticleSystem : public Cloneable<ParticleSystem, SortedRenderer> {
  public:
+  static constexpr std::string_view kComponentName = "ParticleSystem";
+
   struct Particle {
     Vector3 position;  // world or local, as simulationSpace says
     Vector3 velocity;

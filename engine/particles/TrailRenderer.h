@@ -11,6 +11,7 @@
 // object and 1 the oldest end: widthCurve and colorGradient are read there. Widths are in world
 // units.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/shared/AnimationCurve.h"
@@ -23,6 +24,8 @@ class Texture;
 
 class TrailRenderer : public Cloneable<TrailRenderer, SortedRenderer> {
  public:
+  static constexpr std::string_view kComponentName = "TrailRenderer";
+
   TrailRenderer() = default;
   TrailRenderer(const TrailRenderer& other);
   ~TrailRenderer() override;

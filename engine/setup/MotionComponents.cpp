@@ -156,7 +156,7 @@ void SkeletonFields(ComponentTypeBuilder<T>& t) {
 // --- registration ----------------------------------------------------------------------------
 
 void RegisterMotionComponents(ComponentRegistry& r) {
-  auto graphic = r.Register<SkeletonGraphic>("SkeletonGraphic");
+  auto graphic = r.Register<SkeletonGraphic>();
   graphic.Field("color", &Graphic::set_color)
       .Field("material", &Graphic::set_material)
       .Field("raycastTarget", &Graphic::set_raycastTarget)
@@ -164,12 +164,12 @@ void RegisterMotionComponents(ComponentRegistry& r) {
       .Member("freeze", &SkeletonGraphic::freeze);
   SkeletonFields(graphic);
 
-  auto world = r.Register<SkeletonAnimation>("SkeletonAnimation");
+  auto world = r.Register<SkeletonAnimation>();
   world.Field("sortingOrder", &SortedRenderer::set_sortingOrder)
       .Member("color", &SkeletonAnimation::color);
   SkeletonFields(world);
 
-  r.Register<ParticleSystem>("ParticleSystem")
+  r.Register<ParticleSystem>()
       .Custom<std::shared_ptr<ParticleSettings>>(
           "settings", TemplateValue<std::shared_ptr<ParticleSettings>>::Parse,
           [](ParticleSystem& ps, const std::shared_ptr<ParticleSettings>& s) {
@@ -177,7 +177,7 @@ void RegisterMotionComponents(ComponentRegistry& r) {
           })
       .Field("sortingOrder", &SortedRenderer::set_sortingOrder);
 
-  r.Register<TrailRenderer>("TrailRenderer")
+  r.Register<TrailRenderer>()
       .Member("time", &TrailRenderer::time)
       .Member("widthMultiplier", &TrailRenderer::widthMultiplier)
       .Member("minVertexDistance", &TrailRenderer::minVertexDistance)
@@ -187,7 +187,7 @@ void RegisterMotionComponents(ComponentRegistry& r) {
                         [](TrailRenderer& t, const Gradient& g) { t.colorGradient = g; })
       .Field("sortingOrder", &SortedRenderer::set_sortingOrder);
 
-  r.Register<LineRenderer>("LineRenderer")
+  r.Register<LineRenderer>()
       .Custom<std::vector<Vector3>>(
           "positions", TemplateValue<std::vector<Vector3>>::Parse,
           [](LineRenderer& l, const std::vector<Vector3>& p) { l.SetPositions(p); })
@@ -201,7 +201,7 @@ void RegisterMotionComponents(ComponentRegistry& r) {
       .Member("texture", &LineRenderer::texture)
       .Field("sortingOrder", &SortedRenderer::set_sortingOrder);
 
-  r.Register<Animation>("Animation")
+  r.Register<Animation>()
       .Custom<std::vector<std::shared_ptr<AnimationClip>>>(
           "clips", TemplateValue<std::vector<std::shared_ptr<AnimationClip>>>::Parse,
           [](Animation& a, const std::vector<std::shared_ptr<AnimationClip>>& clips) {
@@ -212,7 +212,7 @@ void RegisterMotionComponents(ComponentRegistry& r) {
       .Member("playAutomatically", &Animation::playAutomatically)
       .Member("wrapMode", &Animation::wrapMode);
 
-  r.Register<Animator>("Animator")
+  r.Register<Animator>()
       .Custom<std::vector<Animator::StateInfo>>(
           "states", ParseStates,
           [](Animator& a, const std::vector<Animator::StateInfo>& states) {
@@ -222,7 +222,7 @@ void RegisterMotionComponents(ComponentRegistry& r) {
       .Field("defaultState", &Animator::set_defaultState)
       .Member("speed", &Animator::speed);
 
-  r.Register<AudioSource>("AudioSource")
+  r.Register<AudioSource>()
       .Field("clip", &AudioSource::set_clip)
       .Field("loop", &AudioSource::set_loop)
       .Field("volume", &AudioSource::set_volume)

@@ -127,7 +127,7 @@ void LineGroupFields(ComponentTypeBuilder<T>& t) {
 
 void RegisterUIComponents(ComponentRegistry& r) {
   // --- canvases and cameras
-  r.Register<Canvas>("Canvas")
+  r.Register<Canvas>()
       .Field("renderMode", &Canvas::set_renderMode)
       .Field("worldCamera", &Canvas::set_worldCamera)
       .Field("planeDistance", &Canvas::set_planeDistance)
@@ -137,7 +137,7 @@ void RegisterUIComponents(ComponentRegistry& r) {
       .Field("pixelPerfect", &Canvas::set_pixelPerfect)
       .Field("scaleFactor", &Canvas::set_scaleFactor)
       .Field("referencePixelsPerUnit", &Canvas::set_referencePixelsPerUnit);
-  r.Register<CanvasScaler>("CanvasScaler")
+  r.Register<CanvasScaler>()
       .Field("uiScaleMode", &CanvasScaler::set_uiScaleMode)
       .Field("referenceResolution", &CanvasScaler::set_referenceResolution)
       .Field("screenMatchMode", &CanvasScaler::set_screenMatchMode)
@@ -145,17 +145,17 @@ void RegisterUIComponents(ComponentRegistry& r) {
       .Field("scaleFactor", &CanvasScaler::set_scaleFactor)
       .Field("referencePixelsPerUnit", &CanvasScaler::set_referencePixelsPerUnit)
       .Field("defaultSpriteDPI", &CanvasScaler::set_defaultSpriteDPI);
-  r.Register<CanvasGroup>("CanvasGroup")
+  r.Register<CanvasGroup>()
       .Field("alpha", &CanvasGroup::set_alpha)
       .Field("interactable", &CanvasGroup::set_interactable)
       .Field("blocksRaycasts", &CanvasGroup::set_blocksRaycasts)
       .Field("ignoreParentGroups", &CanvasGroup::set_ignoreParentGroups);
-  r.Register<GraphicRaycaster>("GraphicRaycaster")
-      .Field("ignoreReversedGraphics", &GraphicRaycaster::set_ignoreReversedGraphics);
-  r.Register<EventSystem>("EventSystem")
+  r.Register<GraphicRaycaster>().Field("ignoreReversedGraphics",
+                                       &GraphicRaycaster::set_ignoreReversedGraphics);
+  r.Register<EventSystem>()
       .Field("pixelDragThreshold", &EventSystem::set_pixelDragThreshold)
       .Field("sendNavigationEvents", &EventSystem::set_sendNavigationEvents);
-  r.Register<Camera>("Camera")
+  r.Register<Camera>()
       .Field("orthographicSize", &Camera::set_orthographicSize)
       .Field("nearClipPlane", &Camera::set_nearClipPlane)
       .Field("farClipPlane", &Camera::set_farClipPlane)
@@ -164,7 +164,7 @@ void RegisterUIComponents(ComponentRegistry& r) {
       .Field("backgroundColor", &Camera::set_backgroundColor);
 
   // --- graphics
-  auto image = r.Register<Image>("Image");
+  auto image = r.Register<Image>();
   GraphicFields(image);
   image.Field("sprite", &Image::set_sprite)
       .Field("type", &Image::set_type)
@@ -176,10 +176,10 @@ void RegisterUIComponents(ComponentRegistry& r) {
       .Field("fillOrigin", &Image::set_fillOrigin)
       .Field("alphaHitTestMinimumThreshold", &Image::set_alphaHitTestMinimumThreshold)
       .Field("pixelsPerUnitMultiplier", &Image::set_pixelsPerUnitMultiplier);
-  auto raw = r.Register<RawImage>("RawImage");
+  auto raw = r.Register<RawImage>();
   GraphicFields(raw);
   raw.Field("texture", &RawImage::set_texture).Field("uvRect", &RawImage::set_uvRect);
-  auto text = r.Register<Text>("Text");
+  auto text = r.Register<Text>();
   GraphicFields(text);
   text.Field("text", &Text::set_text)
       .Field("font", &Text::set_font)
@@ -194,29 +194,29 @@ void RegisterUIComponents(ComponentRegistry& r) {
       .Field("resizeTextForBestFit", &Text::set_resizeTextForBestFit)
       .Field("resizeTextMinSize", &Text::set_resizeTextMinSize)
       .Field("resizeTextMaxSize", &Text::set_resizeTextMaxSize);
-  r.Register<Mask>("Mask").Field("showMaskGraphic", &Mask::set_showMaskGraphic);
-  r.Register<RectMask2D>("RectMask2D")
+  r.Register<Mask>().Field("showMaskGraphic", &Mask::set_showMaskGraphic);
+  r.Register<RectMask2D>()
       .Field("padding", &RectMask2D::set_padding)
       .Field("softness", &RectMask2D::set_softness);
 
   // --- effects
-  r.Register<Shadow>("Shadow")
+  r.Register<Shadow>()
       .Field("effectColor", &Shadow::set_effectColor)
       .Field("effectDistance", &Shadow::set_effectDistance)
       .Field("useGraphicAlpha", &Shadow::set_useGraphicAlpha);
-  r.Register<Outline>("Outline").Inherit("Shadow");
+  r.Register<Outline>().Inherit<Shadow>();
 
   // --- widgets
-  auto button = r.Register<Button>("Button");
+  auto button = r.Register<Button>();
   SelectableFields(button);
-  auto toggle = r.Register<Toggle>("Toggle");
+  auto toggle = r.Register<Toggle>();
   SelectableFields(toggle);
   toggle.Field("isOn", &Toggle::SetIsOnWithoutNotify)
       .Field("group", &Toggle::set_group)
       .Field("graphic", &Toggle::set_graphic)
       .Field("toggleTransition", &Toggle::set_toggleTransition);
-  r.Register<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::set_allowSwitchOff);
-  auto slider = r.Register<Slider>("Slider");
+  r.Register<ToggleGroup>().Field("allowSwitchOff", &ToggleGroup::set_allowSwitchOff);
+  auto slider = r.Register<Slider>();
   SelectableFields(slider);
   slider.Field("fillRect", &Slider::set_fillRect)
       .Field("handleRect", &Slider::set_handleRect)
@@ -225,7 +225,7 @@ void RegisterUIComponents(ComponentRegistry& r) {
       .Field("maxValue", &Slider::set_maxValue)
       .Field("wholeNumbers", &Slider::set_wholeNumbers)
       .Field("value", &Slider::SetValueWithoutNotify);
-  r.Register<ScrollRect>("ScrollRect")
+  r.Register<ScrollRect>()
       .Field("content", &ScrollRect::set_content)
       .Field("viewport", &ScrollRect::set_viewport)
       .Field("horizontal", &ScrollRect::set_horizontal)
@@ -235,7 +235,7 @@ void RegisterUIComponents(ComponentRegistry& r) {
       .Field("inertia", &ScrollRect::set_inertia)
       .Field("decelerationRate", &ScrollRect::set_decelerationRate)
       .Field("scrollSensitivity", &ScrollRect::set_scrollSensitivity);
-  auto input = r.Register<InputField>("InputField");
+  auto input = r.Register<InputField>();
   SelectableFields(input);
   input.Field("textComponent", &InputField::set_textComponent)
       .Field("placeholder", &InputField::set_placeholder)
@@ -250,7 +250,7 @@ void RegisterUIComponents(ComponentRegistry& r) {
       .Field("selectionColor", &InputField::set_selectionColor);
 
   // --- layout
-  r.Register<LayoutElement>("LayoutElement")
+  r.Register<LayoutElement>()
       .Field("ignoreLayout", &LayoutElement::set_ignoreLayout)
       .Field("minWidth", &LayoutElement::set_minWidth)
       .Field("minHeight", &LayoutElement::set_minHeight)
@@ -259,11 +259,11 @@ void RegisterUIComponents(ComponentRegistry& r) {
       .Field("flexibleWidth", &LayoutElement::set_flexibleWidth)
       .Field("flexibleHeight", &LayoutElement::set_flexibleHeight)
       .Field("layoutPriority", &LayoutElement::set_layoutPriority);
-  auto horizontal = r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  auto horizontal = r.Register<HorizontalLayoutGroup>();
   LineGroupFields(horizontal);
-  auto vertical = r.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+  auto vertical = r.Register<VerticalLayoutGroup>();
   LineGroupFields(vertical);
-  auto grid = r.Register<GridLayoutGroup>("GridLayoutGroup");
+  auto grid = r.Register<GridLayoutGroup>();
   LayoutGroupFields(grid);
   grid.Field("startCorner", &GridLayoutGroup::set_startCorner)
       .Field("startAxis", &GridLayoutGroup::set_startAxis)
@@ -271,10 +271,10 @@ void RegisterUIComponents(ComponentRegistry& r) {
       .Field("spacing", &GridLayoutGroup::set_spacing)
       .Field("constraint", &GridLayoutGroup::set_constraint)
       .Field("constraintCount", &GridLayoutGroup::set_constraintCount);
-  r.Register<ContentSizeFitter>("ContentSizeFitter")
+  r.Register<ContentSizeFitter>()
       .Field("horizontalFit", &ContentSizeFitter::set_horizontalFit)
       .Field("verticalFit", &ContentSizeFitter::set_verticalFit);
-  r.Register<AspectRatioFitter>("AspectRatioFitter")
+  r.Register<AspectRatioFitter>()
       .Field("aspectMode", &AspectRatioFitter::set_aspectMode)
       .Field("aspectRatio", &AspectRatioFitter::set_aspectRatio);
 }

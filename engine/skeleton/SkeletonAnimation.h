@@ -10,6 +10,7 @@
 // time unless unscaledTime, times timeScale.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Color.h"
@@ -20,6 +21,8 @@ namespace engine {
 
 class SkeletonAnimation : public Cloneable<SkeletonAnimation, SortedRenderer> {
  public:
+  static constexpr std::string_view kComponentName = "SkeletonAnimation";
+
   SkeletonAnimation() = default;
   SkeletonAnimation(const SkeletonAnimation& other);
 

@@ -10,6 +10,7 @@
 // pictures are packed into one (RegionAtlas). overrideTexture, when set, is drawn instead.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/skeleton/SkeletonPlayer.h"
@@ -22,6 +23,8 @@ class Transform;
 
 class SkeletonGraphic : public Cloneable<SkeletonGraphic, Graphic> {
  public:
+  static constexpr std::string_view kComponentName = "SkeletonGraphic";
+
   SkeletonGraphic() = default;
   SkeletonGraphic(const SkeletonGraphic& other);
 

@@ -2,6 +2,8 @@
 // AspectRatioFitter: keeps its rectangle at aspectRatio (width / height): the width sets the
 // height, the height sets the width, or it fits inside (FitInParent) or covers (EnvelopeParent)
 // its parent's rectangle, centred.
+#include <string_view>
+
 #include "base/EnumNames.h"
 #include "engine/ui/LayoutElementInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
@@ -11,6 +13,8 @@ namespace engine {
 class AspectRatioFitter : public Cloneable<AspectRatioFitter, UIBehaviour>,
                           public ILayoutSelfController {
  public:
+  static constexpr std::string_view kComponentName = "AspectRatioFitter";
+
   enum class AspectMode : int {
     None = 0,
     WidthControlsHeight = 1,

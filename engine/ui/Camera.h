@@ -8,6 +8,7 @@
 // maps world to screen one to one, which is what a UI camera usually does (see MakeScreenCamera).
 // Screen points are pixels with y up; their z is the distance in front of the camera, which
 // looks along -z (z grows towards the viewer).
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -18,6 +19,8 @@ namespace engine {
 
 class Camera : public Cloneable<Camera> {
  public:
+  static constexpr std::string_view kComponentName = "Camera";
+
   Camera();
   Camera(const Camera& other);
   ~Camera() override;

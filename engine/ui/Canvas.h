@@ -13,6 +13,7 @@
 // it in front of worldCamera, covering its view; only objects on layers that the camera sees are
 // drawn and hit. WorldSpace canvases keep their own placement and are drawn through
 // worldCamera when set, else as in overlay mode.
+#include <string_view>
 #include <vector>
 
 #include "base/EnumNames.h"
@@ -30,6 +31,8 @@ enum class RenderMode : int {
 
 class Canvas : public Cloneable<Canvas, UIBehaviour> {
  public:
+  static constexpr std::string_view kComponentName = "Canvas";
+
   Canvas();
   Canvas(const Canvas& other);
   ~Canvas() override;

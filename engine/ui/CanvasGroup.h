@@ -4,12 +4,16 @@
 // alpha multiplies the colour of every graphic below; nested groups multiply unless a group has
 // ignoreParentGroups. interactable false makes the selectables below non-interactable;
 // blocksRaycasts false lets pointer hits pass through the graphics below.
+#include <string_view>
+
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
 class CanvasGroup : public Cloneable<CanvasGroup, UIBehaviour> {
  public:
+  static constexpr std::string_view kComponentName = "CanvasGroup";
+
   float alpha() const { return alpha_; }
   void set_alpha(float value) { alpha_ = value < 0 ? 0 : (value > 1 ? 1 : value); }
   bool interactable() const { return interactable_; }

@@ -5,6 +5,8 @@
 // MatchWidthOrHeight blends, on a log scale, between fitting the width (match 0) and the height
 // (match 1); Expand takes the smaller ratio, Shrink the larger. ConstantPixelSize uses
 // scaleFactor as it is; ConstantPhysicalSize scales by the screen's dpi over defaultSpriteDPI.
+#include <string_view>
+
 #include "base/EnumNames.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -14,6 +16,8 @@ class Canvas;
 
 class CanvasScaler : public Cloneable<CanvasScaler, UIBehaviour> {
  public:
+  static constexpr std::string_view kComponentName = "CanvasScaler";
+
   enum class ScaleMode : int {
     ConstantPixelSize = 0,
     ScaleWithScreenSize = 1,

@@ -1,13 +1,26 @@
 #pragma once
 // ComponentRegistry: the component types that templates can name, and their fields.
 //
-// Registering a type (the toolkit's own are registered on first use; later code adds its own
-// at start-up, before loading templates that use them):
+// A type declares its template name once, on the type, and registers by type at start-up, in
+// the program's one place of registration (engine::RegisterEngineTypes for the engine's own
+// types; later code adds its own the same way, before loading templates that use them):
 //
-//   ComponentRegistry::Instance().Register<RoundedImage>("RoundedImage")
-//       .Inherit("Image")                         // every field of Image too
+//   class RoundedImage : public Cloneable<RoundedImage, Image> {
+//    public:
+//     static constexpr std::string_view kComponentName = "RoundedImage";
+//     ...
+//   };
+//
+//   registry.Register<RoundedImage>()
+//       .Inherit<Image>()                         // every field of Image too
 //       .Member("Radius", &RoundedImage::Radius)  // a public data member
 //       .Field("triangleNum", &RoundedImage::set_triangleNum);  // a setter
+//
+// Faults of registration are programming errors and throw ComponentRegistrationError naming
+// the place of the registration ("engine/setup/UIComponents.cpp:120: ..."): a name that another
+// type has (a derived type that forgot its own kComponentName has its base's), a type registered
+// twice, Inherit<Base>() of a base that is not registered yet. Inherit<Base>() of a type that is
+// not a base does not compile.
 //
 // Fields are set in the order the template lists them, after every object and component of
 // the template exists (so references between them resolve) and before any of them wakes.
@@ -17,12 +30,31 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <source_location>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <typeindex>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "engine/ui/TemplateValue.h"
 
 namespace engine {
+
+class ComponentRegistry;
+
+// A fault in registering component types, with the place of the registration.
+class ComponentRegistrationError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// A component type that templates can name: it declares its name on itself.
+template <class T>
+concept NamedComponent = std::is_base_of_v<Component, T> && requires {
+  { T::kComponentName } -> std::convertible_to<std::string_view>;
+};
 
 // Sets one field on one component while a template builds.
 using TemplateFieldApplier = std::function<void(Component&, const TemplateBuildContext&)>;
@@ -32,11 +64,19 @@ using TemplateFieldCompiler =
 
 class ComponentType {
  public:
-  ComponentType(std::string name, std::function<Component*(GameObject*)> add,
+  ComponentType(std::string name, std::type_index cppType, std::string place,
+                std::function<Component*(GameObject*)> add,
                 std::function<std::unique_ptr<Component>()> make)
-      : name_(std::move(name)), add_(std::move(add)), make_(std::move(make)) {}
+      : name_(std::move(name)),
+        cppType_(cppType),
+        place_(std::move(place)),
+        add_(std::move(add)),
+        make_(std::move(make)) {}
 
   const std::string& name() const { return name_; }
+  std::type_index cppType() const { return cppType_; }
+  // Where it was registered ("engine/setup/UIComponents.cpp:120").
+  const std::string& place() const { return place_; }
   // Adds the component to an object (the object's transform for RectTransform and Transform).
   Component* AddTo(GameObject* go) const { return add_(go); }
   // An instance that belongs to no object, for type checks.
@@ -50,6 +90,8 @@ class ComponentType {
 
  private:
   std::string name_;
+  std::type_index cppType_;
+  std::string place_;
   std::function<Component*(GameObject*)> add_;
   std::function<std::unique_ptr<Component>()> make_;
   mutable std::unique_ptr<Component> prototype_;
@@ -60,7 +102,8 @@ class ComponentType {
 template <class T>
 class ComponentTypeBuilder {
  public:
-  explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
+  ComponentTypeBuilder(ComponentRegistry& registry, ComponentType& type)
+      : registry_(registry), type_(type) {}
 
   // A setter (of T or of a base of T).
   template <class C, class V>
@@ -94,8 +137,10 @@ class ComponentTypeBuilder {
     });
     return *this;
   }
-  // Every field registered for base (registered earlier under that name).
-  ComponentTypeBuilder& Inherit(const std::string& base);
+  // Every field registered for Base, a registered base class of T.
+  template <NamedComponent Base>
+  requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>)
+      ComponentTypeBuilder& Inherit(std::source_location where = std::source_location::current());
 
  private:
   template <class Value, class Set>
@@ -146,17 +191,22 @@ class ComponentTypeBuilder {
     using Target = typename TemplateRefTraits<V>::Target;
   };
 
+  ComponentRegistry& registry_;
   ComponentType& type_;
 };
 
 class ComponentRegistry {
  public:
-  // The registry, with the toolkit's component types registered.
+  // The program's registry (empty until the start-up registers its types).
   static ComponentRegistry& Instance();
 
-  // Registers (or replaces) a type under name.
-  template <class T>
-  ComponentTypeBuilder<T> Register(const std::string& name) {
+  ComponentRegistry() = default;
+  ComponentRegistry(const ComponentRegistry&) = delete;
+  ComponentRegistry& operator=(const ComponentRegistry&) = delete;
+
+  // Registers T under T::kComponentName (see the top of this file for the faults it refuses).
+  template <NamedComponent T>
+  ComponentTypeBuilder<T> Register(std::source_location where = std::source_location::current()) {
     auto add = [](GameObject* go) -> Component* { return go->AddComponent<T>(); };
     auto make = []() -> std::unique_ptr<Component> {
       if constexpr (std::is_base_of_v<Transform, T>) {
@@ -165,26 +215,43 @@ class ComponentRegistry {
         return std::make_unique<T>();
       }
     };
-    // A name registered again keeps its entry, so templates loaded before still point at it.
-    auto& slot = types_[name];
-    if (slot) {
-      *slot = ComponentType(name, add, make);
-    } else {
-      slot = std::make_unique<ComponentType>(name, add, make);
-    }
-    return ComponentTypeBuilder<T>(*slot);
+    ComponentType& type =
+        Add(std::string(T::kComponentName), std::type_index(typeid(T)), where, add, make);
+    return ComponentTypeBuilder<T>(*this, type);
   }
+
   const ComponentType* Find(const std::string& name) const;
+  template <class T>
+  const ComponentType* Find() const {
+    return Find(std::type_index(typeid(T)));
+  }
+  const ComponentType* Find(std::type_index cppType) const;
   std::vector<std::string> typeNames() const;
 
+  // "<file>:<line>" of a place in the program's sources, with the project's folder left out.
+  static std::string PlaceText(const std::source_location& where);
+
  private:
-  ComponentRegistry() = default;
+  ComponentType& Add(std::string name, std::type_index cppType, const std::source_location& where,
+                     std::function<Component*(GameObject*)> add,
+                     std::function<std::unique_ptr<Component>()> make);
+
   std::map<std::string, std::unique_ptr<ComponentType>> types_;
+  std::map<std::type_index, ComponentType*> byType_;
 };
 
 template <class T>
-ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::Inherit(const std::string& base) {
-  if (const ComponentType* b = ComponentRegistry::Instance().Find(base)) type_.InheritFrom(*b);
+template <NamedComponent Base>
+requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>) ComponentTypeBuilder<T>
+&ComponentTypeBuilder<T>::Inherit(std::source_location where) {
+  const ComponentType* base = registry_.Find<Base>();
+  if (!base) {
+    throw ComponentRegistrationError(ComponentRegistry::PlaceText(where) + ": component type \"" +
+                                     type_.name() + "\" inherits the fields of " +
+                                     base::TypeName<Base>() +
+                                     ", which is not registered (register it first)");
+  }
+  type_.InheritFrom(*base);
   return *this;
 }
 

@@ -2,6 +2,8 @@
 // ContentSizeFitter: sizes its own rectangle to its layout size (minimum or preferred) along
 // each axis, keeping its anchors: a text that grows with its string, a list that grows with
 // its items.
+#include <string_view>
+
 #include "base/EnumNames.h"
 #include "engine/ui/LayoutElementInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
@@ -11,6 +13,8 @@ namespace engine {
 class ContentSizeFitter : public Cloneable<ContentSizeFitter, UIBehaviour>,
                           public ILayoutSelfController {
  public:
+  static constexpr std::string_view kComponentName = "ContentSizeFitter";
+
   enum class FitMode : int { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
   ContentSizeFitter();

@@ -19,6 +19,7 @@
 // Scroll wheels: the window passes wheel movement to InjectScroll; the scroll handler up from
 // the object under the pointer receives it.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -29,6 +30,8 @@ namespace engine {
 
 class EventSystem : public Cloneable<EventSystem, UIBehaviour> {
  public:
+  static constexpr std::string_view kComponentName = "EventSystem";
+
   EventSystem();
   EventSystem(const EventSystem& other);
   ~EventSystem() override;

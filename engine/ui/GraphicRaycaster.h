@@ -5,6 +5,8 @@
 // of its own for its graphics to be hit. Hits honour raycastTarget, masks, canvas groups
 // (blocksRaycasts), culling, the camera's layers and the graphic's own Raycast (the alpha test
 // of images). With ignoreReversedGraphics, graphics turned to face away are skipped.
+#include <string_view>
+
 #include "engine/ui/BaseRaycaster.h"
 
 namespace engine {
@@ -13,6 +15,8 @@ class Canvas;
 
 class GraphicRaycaster : public Cloneable<GraphicRaycaster, BaseRaycaster> {
  public:
+  static constexpr std::string_view kComponentName = "GraphicRaycaster";
+
   bool ignoreReversedGraphics() const { return ignoreReversedGraphics_; }
   void set_ignoreReversedGraphics(bool value) { ignoreReversedGraphics_ = value; }
 

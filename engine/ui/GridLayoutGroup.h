@@ -3,6 +3,8 @@
 // (startAxis Horizontal) or columns first, from startCorner. The number of columns comes from
 // the constraint: FixedColumnCount / FixedRowCount with constraintCount, or Flexible: as many
 // as fit the width. Children are sized to the cell.
+#include <string_view>
+
 #include "base/EnumNames.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -10,6 +12,8 @@ namespace engine {
 
 class GridLayoutGroup : public Cloneable<GridLayoutGroup, LayoutGroup> {
  public:
+  static constexpr std::string_view kComponentName = "GridLayoutGroup";
+
   enum class Corner : int { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
   enum class Axis : int { Horizontal = 0, Vertical = 1 };
   enum class Constraint : int { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };

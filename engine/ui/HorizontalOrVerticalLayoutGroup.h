@@ -7,6 +7,8 @@
 // 1 flexible). Without control the children keep their sizes and are only placed. Across the
 // group's axis each child takes the group's inner size (or its preferred size) and is aligned
 // by childAlignment.
+#include <string_view>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -54,6 +56,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 class HorizontalLayoutGroup
     : public Cloneable<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
  public:
+  static constexpr std::string_view kComponentName = "HorizontalLayoutGroup";
+
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
   void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
@@ -62,6 +66,8 @@ class HorizontalLayoutGroup
 
 class VerticalLayoutGroup : public Cloneable<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
  public:
+  static constexpr std::string_view kComponentName = "VerticalLayoutGroup";
+
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
   void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }

@@ -16,6 +16,7 @@
 // Sizes: the sprite's pixels over (its pixels per unit / the canvas's reference pixels per unit,
 // times pixelsPerUnitMultiplier) give its size in UI units.
 #include <memory>
+#include <string_view>
 
 #include "base/EnumNames.h"
 #include "engine/ui/Graphic.h"
@@ -27,6 +28,8 @@ class Sprite;
 
 class Image : public Cloneable<Image, Graphic>, public ILayoutElement {
  public:
+  static constexpr std::string_view kComponentName = "Image";
+
   enum class Type : int { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
   enum class FillMethod : int {
     Horizontal = 0,

@@ -11,6 +11,7 @@
 // does not run it). Text set from code is made to follow the content type and limit too.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "base/EnumNames.h"
 #include "engine/Color.h"
@@ -27,6 +28,8 @@ class InputField : public Cloneable<InputField, Selectable>,
                    public IPointerClickHandler,
                    public ISubmitHandler {
  public:
+  static constexpr std::string_view kComponentName = "InputField";
+
   enum class ContentType : int {
     Standard = 0,
     Autocorrected = 1,

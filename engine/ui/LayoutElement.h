@@ -2,6 +2,8 @@
 // LayoutElement: sizes for the layout that override what the object's graphics report (its
 // priority is 1, above texts and images). A value below 0 leaves that size to the others;
 // ignoreLayout takes the object out of its parent's layout group altogether.
+#include <string_view>
+
 #include "engine/ui/LayoutElementInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -11,6 +13,8 @@ class LayoutElement : public Cloneable<LayoutElement, UIBehaviour>,
                       public ILayoutElement,
                       public ILayoutIgnorer {
  public:
+  static constexpr std::string_view kComponentName = "LayoutElement";
+
   bool ignoreLayout() const override { return ignoreLayout_; }
   void set_ignoreLayout(bool value) { ignoreLayout_ = value; }
   float minWidth() const override { return minWidth_; }

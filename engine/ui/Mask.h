@@ -4,6 +4,8 @@
 // Drawing clips to screen-aligned rectangles, so the mask's graphic contributes its rectangle,
 // not its shape (a round sprite masks as its bounding box; see RectMask2D for the plain case).
 // With showMaskGraphic false the graphic itself is not drawn but still takes hits.
+#include <string_view>
+
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ class RectTransform;
 
 class Mask : public Cloneable<Mask, UIBehaviour> {
  public:
+  static constexpr std::string_view kComponentName = "Mask";
+
   bool showMaskGraphic() const { return showMaskGraphic_; }
   void set_showMaskGraphic(bool value) { showMaskGraphic_ = value; }
   Graphic* graphic() const;

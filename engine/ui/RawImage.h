@@ -2,6 +2,7 @@
 // RawImage: draws a texture (any texture: loaded, made at run time, a capture) in its
 // rectangle, showing the part uvRect of it (fractions, y up).
 #include <memory>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 
@@ -9,6 +10,8 @@ namespace engine {
 
 class RawImage : public Cloneable<RawImage, Graphic> {
  public:
+  static constexpr std::string_view kComponentName = "RawImage";
+
   RawImage() = default;
   explicit RawImage(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {}
 

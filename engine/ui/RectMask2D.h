@@ -2,6 +2,8 @@
 // RectMask2D: clips the children of its object to its rectangle (shrunk by padding: left,
 // bottom, right, top). Children wholly outside are culled: not drawn and not hit. The edge is
 // hard (softness is kept for templates that set it but not drawn).
+#include <string_view>
+
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/Vector4.h"
 
@@ -12,6 +14,8 @@ class RectTransform;
 
 class RectMask2D : public Cloneable<RectMask2D, UIBehaviour> {
  public:
+  static constexpr std::string_view kComponentName = "RectMask2D";
+
   Vector4 padding() const { return padding_; }
   void set_padding(Vector4 value) { padding_ = value; }
   Vector2 softness() const { return softness_; }

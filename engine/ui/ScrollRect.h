@@ -11,6 +11,8 @@
 // (1, 1) at the top-right; a content that does not overflow on an axis reports 0 there.
 // onValueChanged runs with the normalized position whenever the content, its size or the
 // viewport changed (checked every frame, so setting the content's position from code counts).
+#include <string_view>
+
 #include "base/EnumNames.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
@@ -30,6 +32,8 @@ class ScrollRect : public Cloneable<ScrollRect, UIBehaviour>,
                    public IEndDragHandler,
                    public IScrollHandler {
  public:
+  static constexpr std::string_view kComponentName = "ScrollRect";
+
   enum class MovementType : int { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
   RectTransform* content() const { return content_.get(); }

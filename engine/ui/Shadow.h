@@ -2,6 +2,8 @@
 // Shadow and Outline: mesh effects that draw copies of a graphic's mesh in effectColor behind
 // it, moved by effectDistance (Outline: four copies, to each diagonal). With useGraphicAlpha the
 // copies take the graphic's vertex alpha too.
+#include <string_view>
+
 #include "engine/Color.h"
 #include "engine/ui/BaseMeshEffect.h"
 
@@ -9,6 +11,8 @@ namespace engine {
 
 class Shadow : public Cloneable<Shadow, BaseMeshEffect> {
  public:
+  static constexpr std::string_view kComponentName = "Shadow";
+
   Color effectColor() const { return effectColor_; }
   void set_effectColor(Color value);
   Vector2 effectDistance() const { return effectDistance_; }
@@ -32,6 +36,8 @@ class Shadow : public Cloneable<Shadow, BaseMeshEffect> {
 
 class Outline : public Cloneable<Outline, Shadow> {
  public:
+  static constexpr std::string_view kComponentName = "Outline";
+
   void ModifyMesh(VertexHelper& vh) override;
 };
 

@@ -6,6 +6,8 @@
 // Setting value runs onValueChanged(value) when it changes; SetValueWithoutNotify does not.
 // wholeNumbers rounds. The drag follows the pointer across the handle's parent rectangle (or the
 // fill's when there is no handle).
+#include <string_view>
+
 #include "base/EnumNames.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
@@ -20,6 +22,8 @@ class Slider : public Cloneable<Slider, Selectable>,
                public IDragHandler,
                public IInitializePotentialDragHandler {
  public:
+  static constexpr std::string_view kComponentName = "Slider";
+
   enum class Direction : int { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
   RectTransform* fillRect() const { return fillRect_.get(); }

@@ -153,7 +153,13 @@ void ParseComponentTypes(const PendingComponents& p) {
     }
     std::string typeName = c["component"].get<std::string>();
     const ComponentType* type = registry.Find(typeName);
-    if (!type) throw PlacedError(where, "unknown component type \"" + typeName + "\"");
+    if (!type) {
+      throw PlacedError(where, "unknown component type \"" + typeName + "\"" +
+                                   (registry.typeNames().empty()
+                                        ? " (no types are registered: the start-up calls "
+                                          "engine::RegisterEngineTypes)"
+                                        : ""));
+    }
     TemplateComponent tc;
     tc.type = type;
     p.node->components.push_back(std::move(tc));

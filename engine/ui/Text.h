@@ -14,6 +14,7 @@
 // height of its lines wrapped at its current width (preferred height).
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElementInterfaces.h"
@@ -25,6 +26,8 @@ class Font;
 
 class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
  public:
+  static constexpr std::string_view kComponentName = "Text";
+
   Text() = default;
   Text(const Text& other);
 

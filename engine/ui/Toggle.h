@@ -5,6 +5,7 @@
 // runs onValueChanged too; SetIsOnWithoutNotify does not. graphic (the check mark) shows while
 // on, fading over 0.1 s with the Fade transition. In a group, turning one on turns the others
 // off; without allowSwitchOff the last one on cannot be turned off.
+#include <string_view>
 #include <vector>
 
 #include "base/EnumNames.h"
@@ -17,6 +18,8 @@ class Toggle;
 
 class ToggleGroup : public Cloneable<ToggleGroup, UIBehaviour> {
  public:
+  static constexpr std::string_view kComponentName = "ToggleGroup";
+
   bool allowSwitchOff() const { return allowSwitchOff_; }
   void set_allowSwitchOff(bool value) { allowSwitchOff_ = value; }
 
@@ -43,6 +46,8 @@ class Toggle : public Cloneable<Toggle, Selectable>,
                public IPointerClickHandler,
                public ISubmitHandler {
  public:
+  static constexpr std::string_view kComponentName = "Toggle";
+
   enum class ToggleTransition : int { None = 0, Fade = 1 };
 
   Toggle() = default;

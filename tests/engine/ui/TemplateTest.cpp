@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <mutex>
+#include <string_view>
 
 #include "base/DebugLog.h"
 #include "engine/Instantiate.h"
@@ -25,6 +27,8 @@ namespace {
 // are already set.
 class Badge : public Cloneable<Badge, UIBehaviour> {
  public:
+  static constexpr std::string_view kComponentName = "Badge";
+
   int count = 0;
   Ref<Image> icon;
   std::vector<Ref<RectTransform>> slots;
@@ -36,15 +40,23 @@ class Badge : public Cloneable<Badge, UIBehaviour> {
   void Awake() override { readyAtAwake = icon && count > 0; }
 };
 
-class Templates : public UIFixture {
- protected:
-  Templates() {
+// Registered once per run, as the program's start-up would.
+void RegisterBadge() {
+  static std::once_flag once;
+  std::call_once(once, [] {
     ComponentRegistry::Instance()
-        .Register<Badge>("Badge")
+        .Register<Badge>()
         .Member("count", &Badge::count)
         .Member("icon", &Badge::icon)
         .Member("slots", &Badge::slots)
         .Field("label", &Badge::set_label);
+  });
+}
+
+class Templates : public UIFixture {
+ protected:
+  Templates() {
+    RegisterBadge();
     source = std::make_shared<FileAssetSource>(dir.path().string());
     WritePng("Sprites/coin.png", 8, 4);
     Write("Atlas/common.atlas.json",
