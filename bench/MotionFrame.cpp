@@ -33,7 +33,6 @@ void BM_MotionFrame(benchmark::State& state) {
   base::ScopedGlobalRandom fixed(std::make_shared<base::Random>(7));
   engine::RegisterEngineTypes();
   engine::Engine engine;
-  engine::Tweens::Reset();
 
   const int tweens = static_cast<int>(state.range(0));
   std::vector<float> values(static_cast<size_t>(tweens));
@@ -113,7 +112,6 @@ void BM_MotionFrame(benchmark::State& state) {
   for (auto* ps : systems)
     particles += ps->particleCount();
   state.counters["particles"] = particles;
-  engine::Tweens::Reset();
 }
 
 BENCHMARK(BM_MotionFrame)

@@ -15,6 +15,7 @@
 #include "engine/Renderer.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
+#include "engine/UIInput.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 
@@ -61,8 +62,17 @@ Engine::Engine()
   Time::state().startMonotonicNs = platform::Clock::MonotonicNs();
   lastFrameNs_ = Time::state().startMonotonicNs;
   Input::Reset();
+  UIInput::Reset();
   Application::Reset();
   AddRenderHook([this](DrawList& list) { RenderScene(list); }, 0).Release();
+  try {
+    for (detail::EngineSystemMaker make : detail::EngineSystemMakers())
+      systems_.push_back(make(*this));
+  } catch (...) {
+    DestroySystems();
+    g_current = nullptr;
+    throw;
+  }
 }
 
 Engine::~Engine() {
@@ -75,8 +85,19 @@ Engine::~Engine() {
   }
   destroyQueue_.clear();
   routines_->StopAll();
+  DestroySystems();
   hooks_.reset();
   g_current = nullptr;
+}
+
+void Engine::DestroySystems() {
+  // Last made, first gone: a system may rely on those made before it. A system being destroyed
+  // is no longer found.
+  while (!systems_.empty()) {
+    std::unique_ptr<EngineSystem> last = std::move(systems_.back());
+    systems_.pop_back();
+    last.reset();
+  }
 }
 
 Engine* Engine::Current() {

@@ -1,8 +1,11 @@
 #pragma once
 // Engine: the scene's owner and the frame loop.
 //
-// One Engine exists at a time (the runner's, or a test's); the scene, Time, Input, Application
-// and the routine scheduler belong to it. Creating it resets Time, Input and Application.
+// One Engine exists at a time (the runner's, or a test's); the scene, Time, Input, Application,
+// the routine scheduler and the engine systems (EngineSystem.h: the UI system, tweens, audio,
+// effects) belong to it. Creating it resets Time, Input and Application and makes a fresh set
+// of systems; destroying it tears the scene down, then the systems. A test that makes an
+// engine has nothing else to reset.
 //
 // One frame, Engine::Tick(), in this order:
 //   1. Time        frameCount + 1; unscaled delta from platform::Clock, scaled delta =
@@ -26,10 +29,13 @@
 // Behaviours are called in the order they became enabled.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "engine/DrawList.h"
+#include "engine/EngineSystem.h"
 #include "engine/HookHandle.h"
 #include "engine/Ref.h"
 
@@ -98,6 +104,25 @@ class Engine {
 
   RoutineScheduler& routines() { return *routines_; }
 
+  // --- systems (see EngineSystem.h)
+  // This engine's system of type T; std::logic_error when T is not a registered system.
+  template <class T>
+  T& system() const {
+    T* found = FindSystem<T>();
+    if (!found) {
+      throw std::logic_error("engine system " + base::TypeName<T>() +
+                             " is missing: engine::RegisterEngineTypes() registers the engine's "
+                             "systems before the first Engine is made");
+    }
+    return *found;
+  }
+  template <class T>
+  T* FindSystem() const {
+    int slot = detail::EngineSystemSlot<T>::index;
+    if (slot < 0 || slot >= static_cast<int>(systems_.size())) return nullptr;
+    return static_cast<T*>(systems_[static_cast<size_t>(slot)].get());
+  }
+
  private:
   friend class Behaviour;
   friend class GameObject;
@@ -135,6 +160,7 @@ class Engine {
   void DestroyComponentNow(Component* component);
   void ProcessDestroys();
   void DoLoadScene(const std::string& name);
+  void DestroySystems();
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Behaviour*> active_;
@@ -144,6 +170,7 @@ class Engine {
   std::vector<Ref<Object>> destroyQueue_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::shared_ptr<HookList> hooks_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;  // in the order of registration
   RenderDevice* renderDevice_ = nullptr;
   DrawList drawList_;
   Color clearColor_{0, 0, 0, 1};

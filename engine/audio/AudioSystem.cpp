@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/HookHandle.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 
@@ -14,27 +14,6 @@ namespace {
 
 // Before the behaviours' Update: a clip that ended by this frame's time reads as ended there.
 constexpr int kHookOrder = -1000;
-
-struct State {
-  std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudioBackend>();
-  std::vector<AudioSource*> sources;
-  Engine* engine = nullptr;
-  HookHandle hook;
-};
-
-State& state() {
-  static State s;
-  return s;
-}
-
-void EnsureHooked() {
-  State& s = state();
-  Engine* current = Engine::Current();
-  if (!current || (current == s.engine && s.hook.active())) return;
-  s.engine = current;
-  s.hook = current->AddHook(
-      FramePhase::Update, [] { AudioSystem::Advance(Time::unscaledDeltaTime()); }, kHookOrder);
-}
 
 }  // namespace
 
@@ -45,55 +24,80 @@ int NextAudioBackendId() {
 
 SilentAudioBackend::SilentAudioBackend() : id_(NextAudioBackendId()) {}
 
+AudioSystem::AudioSystem(Engine& engine) : backend_(std::make_unique<SilentAudioBackend>()) {
+  hook_ = engine.AddHook(
+      FramePhase::Update, [this] { AdvanceSources(Time::unscaledDeltaTime()); }, kHookOrder);
+}
+
+AudioSystem::~AudioSystem() {
+  // The scene is gone by now, and its sources with it; the device closes with the back end.
+  sources_.clear();
+}
+
+AudioSystem& AudioSystem::Current() {
+  Engine* engine = Engine::Current();
+  if (!engine) throw std::logic_error("sound plays on an engine, and there is none");
+  return engine->system<AudioSystem>();
+}
+
 AudioBackend& AudioSystem::backend() {
-  return *state().backend;
+  return *Current().backend_;
 }
 
 bool AudioSystem::OpenDevice() {
-  if (state().backend->audible()) return true;
+  AudioSystem& system = Current();
+  if (system.backend_->audible()) return true;
   std::unique_ptr<AudioBackend> device = OpenSdlAudioBackend();
   if (!device) return false;
-  SwitchTo(std::move(device));
+  system.SwitchTo(std::move(device));
   return true;
 }
 
 void AudioSystem::UseSilent() {
-  if (!state().backend->audible()) return;
-  SwitchTo(std::make_unique<SilentAudioBackend>());
+  AudioSystem& system = Current();
+  if (!system.backend_->audible()) return;
+  system.SwitchTo(std::make_unique<SilentAudioBackend>());
 }
 
 void AudioSystem::SwitchTo(std::unique_ptr<AudioBackend> next) {
-  State& s = state();
   // The old back end goes last, after every voice has left it.
-  std::unique_ptr<AudioBackend> old = std::move(s.backend);
-  for (AudioSource* source : s.sources) {
+  std::unique_ptr<AudioBackend> old = std::move(backend_);
+  for (AudioSource* source : sources_) {
     for (auto& v : source->main_)
       old->Stop(v.backendVoice);
     for (auto& v : source->shots_)
       old->Stop(v.backendVoice);
   }
-  s.backend = std::move(next);
-  for (AudioSource* source : s.sources)
+  backend_ = std::move(next);
+  for (AudioSource* source : sources_)
     source->MoveVoices();
 }
 
 void AudioSystem::Advance(float seconds) {
+  Engine* engine = Engine::Current();
+  if (AudioSystem* system = engine ? engine->FindSystem<AudioSystem>() : nullptr) {
+    system->AdvanceSources(seconds);
+  }
+}
+
+void AudioSystem::AdvanceSources(float seconds) {
   // A snapshot: ending voices may run code that enables or disables sources.
-  std::vector<AudioSource*> sources = state().sources;
+  std::vector<AudioSource*> sources = sources_;
   for (AudioSource* source : sources) {
-    auto& live = state().sources;
-    if (std::find(live.begin(), live.end(), source) == live.end()) continue;
+    if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) continue;
     source->Advance(seconds);
   }
 }
 
 void AudioSystem::Register(AudioSource* source) {
-  EnsureHooked();
-  state().sources.push_back(source);
+  Current().sources_.push_back(source);
 }
 
 void AudioSystem::Unregister(AudioSource* source) {
-  auto& v = state().sources;
+  Engine* engine = Engine::Current();
+  AudioSystem* system = engine ? engine->FindSystem<AudioSystem>() : nullptr;
+  if (!system) return;
+  auto& v = system->sources_;
   v.erase(std::remove(v.begin(), v.end(), source), v.end());
 }
 

@@ -1,11 +1,10 @@
 #include "engine/particles/EffectStepper.h"
 
 #include <algorithm>
-#include <vector>
+#include <stdexcept>
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
-#include "engine/HookHandle.h"
 
 namespace engine {
 namespace {
@@ -13,52 +12,40 @@ namespace {
 // After the UI's layout (order 0 of the layout phase).
 constexpr int kHookOrder = 100;
 
-struct Entry {
-  Behaviour* owner;
-  std::function<void()> step;
-};
+}  // namespace
 
-struct State {
-  std::vector<Entry> entries;
-  Engine* engine = nullptr;
-  HookHandle hook;
-};
-
-State& state() {
-  static State s;
-  return s;
+EffectStepper::EffectStepper(Engine& engine) {
+  hook_ = engine.AddHook(
+      FramePhase::Layout, [this] { StepAll(); }, kHookOrder);
 }
 
-void StepAll() {
+void EffectStepper::StepAll() {
   // A snapshot: a step may disable or destroy effects (stop actions).
   std::vector<Behaviour*> owners;
-  for (const Entry& e : state().entries)
+  for (const Entry& e : entries_)
     owners.push_back(e.owner);
   for (Behaviour* owner : owners) {
-    auto& entries = state().entries;
-    auto it = std::find_if(entries.begin(), entries.end(),
+    auto it = std::find_if(entries_.begin(), entries_.end(),
                            [owner](const Entry& e) { return e.owner == owner; });
-    if (it == entries.end()) continue;
+    if (it == entries_.end()) continue;
     std::function<void()> step = it->step;
     step();
   }
 }
 
-}  // namespace
-
 void EffectStepper::Register(Behaviour* owner, std::function<void()> step) {
-  State& s = state();
-  Engine* current = Engine::Current();
-  if (current && (current != s.engine || !s.hook.active())) {
-    s.engine = current;
-    s.hook = current->AddHook(FramePhase::Layout, StepAll, kHookOrder);
-  }
+  Engine* engine = Engine::Current();
+  if (!engine) throw std::logic_error("effects run on an engine, and there is none");
+  EffectStepper& stepper = engine->system<EffectStepper>();
   Unregister(owner);
-  s.entries.push_back({owner, std::move(step)});
+  stepper.entries_.push_back({owner, std::move(step)});
 }
 
 void EffectStepper::Unregister(Behaviour* owner) {
-  auto& v = state().entries;
+  Engine* engine = Engine::Current();
+  EffectStepper* stepper = engine ? engine->FindSystem<EffectStepper>() : nullptr;
+  if (!stepper) return;
+  auto& v = stepper->entries_;
   v.erase(std::remove_if(v.begin(), v.end(), [owner](const Entry& e) { return e.owner == owner; }),
           v.end());
 }

@@ -50,7 +50,11 @@ bool TweenCore::HasTarget(const Object* object) const {
 
 float TweenCore::EaseValue(float linear) const {
   if (customEase) return customEase(linear);
-  Ease e = ease == Ease::Unset ? TweenRunner::Get().defaultEase : ease;
+  Ease e = ease;
+  if (e == Ease::Unset) {
+    TweenRunner* runner = TweenRunner::Find();
+    e = runner ? runner->defaultEase : Ease::OutQuad;
+  }
   float parameter = easeParameterSet ? easeParameter : DefaultEaseParameter(e);
   return EvaluateEase(e, linear, parameter, easePeriod);
 }

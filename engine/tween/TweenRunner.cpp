@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "base/DebugLog.h"
 #include "engine/Engine.h"
@@ -20,7 +21,8 @@ constexpr int kHookOrder = 1000;
 }  // namespace
 
 void TweenLog(TweenLogLevel level, std::string_view message) {
-  TweenLogLevel allowed = TweenRunner::Get().logLevel;
+  TweenRunner* runner = TweenRunner::Find();
+  TweenLogLevel allowed = runner ? runner->logLevel : TweenLogLevel::Warnings;
   if (level == TweenLogLevel::None || static_cast<int>(level) > static_cast<int>(allowed)) return;
   std::string line = "Tween: ";
   line += message;
@@ -37,27 +39,26 @@ void TweenLog(TweenLogLevel level, std::string_view message) {
   }
 }
 
-TweenRunner& TweenRunner::Get() {
-  static TweenRunner runner;
-  runner.EnsureHooked();
-  return runner;
+TweenRunner::TweenRunner(Engine& engine) : engine_(engine) {
+  hook_ = engine.AddHook(
+      FramePhase::Update, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); },
+      kHookOrder);
 }
 
-void TweenRunner::EnsureHooked() {
-  Engine* current = Engine::Current();
-  if (hooking_ || (current == engine_ && (hook_.active() || !current))) return;
-  // Another engine (or none any more): the tweens of the old one go without a word.
-  hooking_ = true;
-  Engine* old = engine_;
-  engine_ = current;
-  hook_ = HookHandle();
-  if (old || !active_.empty()) Reset(false);
-  if (current) {
-    hook_ = current->AddHook(
-        FramePhase::Update, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); },
-        kHookOrder);
-  }
-  hooking_ = false;
+TweenRunner::~TweenRunner() {
+  // The engine goes: its tweens end without a word.
+  Reset(false);
+}
+
+TweenRunner& TweenRunner::Get() {
+  Engine* engine = Engine::Current();
+  if (!engine) throw std::logic_error("tweens run on an engine, and there is none");
+  return engine->system<TweenRunner>();
+}
+
+TweenRunner* TweenRunner::Find() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->FindSystem<TweenRunner>() : nullptr;
 }
 
 void TweenRunner::Register(const std::shared_ptr<TweenCore>& core) {
@@ -65,8 +66,7 @@ void TweenRunner::Register(const std::shared_ptr<TweenCore>& core) {
   core->recyclable = defaultRecyclable;
   core->autoKill = defaultAutoKill;
   core->ease = defaultEase;
-  Engine* e = Engine::Current();
-  core->createdFrame = e && e->inFrame() ? Time::frameCount() : -1;
+  core->createdFrame = engine_.inFrame() ? Time::frameCount() : -1;
   active_.push_back(core);
 }
 
@@ -93,8 +93,7 @@ void TweenRunner::Update(float deltaTime, float unscaledDeltaTime) {
 
 void TweenRunner::UpdateOne(TweenCore& core, float deltaTime, float unscaledDeltaTime) {
   if (!core.playing || core.complete) return;
-  Engine* e = Engine::Current();
-  if (core.createdFrame >= 0 && e && e->inFrame() && core.createdFrame == Time::frameCount()) {
+  if (core.createdFrame >= 0 && engine_.inFrame() && core.createdFrame == Time::frameCount()) {
     return;
   }
   if (!core.LinkAlive()) {
@@ -329,49 +328,54 @@ Sequence Tweens::NewSequence() {
   return Sequence(core);
 }
 
+// The look-ups reach nothing without an engine: there are no tweens then.
+
 int Tweens::Kill(const Object* target, bool complete) {
-  if (!target) return 0;
-  TweenRunner& r = TweenRunner::Get();
-  return r.ForEach([&](detail::TweenCore& c) {
+  TweenRunner* r = TweenRunner::Find();
+  if (!target || !r) return 0;
+  return r->ForEach([&](detail::TweenCore& c) {
     if (!c.HasTarget(target)) return false;
-    if (complete) r.Complete(c);
-    if (!c.killed) r.Kill(c, false);
+    if (complete) r->Complete(c);
+    if (!c.killed) r->Kill(c, false);
     return true;
   });
 }
 
 int Tweens::KillById(std::string_view id, bool complete) {
-  TweenRunner& r = TweenRunner::Get();
-  return r.ForEach([&](detail::TweenCore& c) {
+  TweenRunner* r = TweenRunner::Find();
+  if (!r) return 0;
+  return r->ForEach([&](detail::TweenCore& c) {
     if (c.id != id) return false;
-    if (complete) r.Complete(c);
-    if (!c.killed) r.Kill(c, false);
+    if (complete) r->Complete(c);
+    if (!c.killed) r->Kill(c, false);
     return true;
   });
 }
 
 int Tweens::KillAll(bool complete) {
-  TweenRunner& r = TweenRunner::Get();
-  return r.ForEach([&](detail::TweenCore& c) {
-    if (complete) r.Complete(c);
-    if (!c.killed) r.Kill(c, false);
+  TweenRunner* r = TweenRunner::Find();
+  if (!r) return 0;
+  return r->ForEach([&](detail::TweenCore& c) {
+    if (complete) r->Complete(c);
+    if (!c.killed) r->Kill(c, false);
     return true;
   });
 }
 
 int Tweens::Complete(const Object* target) {
-  if (!target) return 0;
-  TweenRunner& r = TweenRunner::Get();
-  return r.ForEach([&](detail::TweenCore& c) {
+  TweenRunner* r = TweenRunner::Find();
+  if (!target || !r) return 0;
+  return r->ForEach([&](detail::TweenCore& c) {
     if (!c.HasTarget(target) || c.complete) return false;
-    r.Complete(c);
+    r->Complete(c);
     return true;
   });
 }
 
 int Tweens::Pause(const Object* target) {
-  if (!target) return 0;
-  return TweenRunner::Get().ForEach([&](detail::TweenCore& c) {
+  TweenRunner* r = TweenRunner::Find();
+  if (!target || !r) return 0;
+  return r->ForEach([&](detail::TweenCore& c) {
     if (!c.HasTarget(target) || !c.playing) return false;
     c.playing = false;
     return true;
@@ -379,8 +383,9 @@ int Tweens::Pause(const Object* target) {
 }
 
 int Tweens::Play(const Object* target) {
-  if (!target) return 0;
-  return TweenRunner::Get().ForEach([&](detail::TweenCore& c) {
+  TweenRunner* r = TweenRunner::Find();
+  if (!target || !r) return 0;
+  return r->ForEach([&](detail::TweenCore& c) {
     if (!c.HasTarget(target) || c.playing) return false;
     c.playing = true;
     return true;
@@ -388,26 +393,25 @@ int Tweens::Play(const Object* target) {
 }
 
 bool Tweens::IsTweening(const Object* target, bool alsoPaused) {
-  if (!target) return false;
-  return TweenRunner::Get().ForEach([&](detail::TweenCore& c) {
+  TweenRunner* r = TweenRunner::Find();
+  if (!target || !r) return false;
+  return r->ForEach([&](detail::TweenCore& c) {
     return c.HasTarget(target) && !c.complete && (alsoPaused || c.playing);
   }) > 0;
 }
 
 int Tweens::TotalActive() {
-  return TweenRunner::Get().TotalActive();
+  TweenRunner* r = TweenRunner::Find();
+  return r ? r->TotalActive() : 0;
 }
 
 int Tweens::TotalPlaying() {
-  return TweenRunner::Get().TotalPlaying();
+  TweenRunner* r = TweenRunner::Find();
+  return r ? r->TotalPlaying() : 0;
 }
 
 void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
   TweenRunner::Get().Update(deltaTime, unscaledDeltaTime);
-}
-
-void Tweens::Reset() {
-  TweenRunner::Get().Reset(true);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 // The runner behind Tweens: the list of top-level tweens, the frame hook, recycling, settings.
+// An engine system (EngineSystem.h): each Engine has its own, and its tweens end, without
+// callbacks, when the engine goes.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/EngineSystem.h"
 #include "engine/HookHandle.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/Tweens.h"
@@ -20,10 +23,15 @@ namespace engine::detail {
 // Writes a line when the log level lets it through (Error, Warning or Verbose notes).
 void TweenLog(TweenLogLevel level, std::string_view message);
 
-class TweenRunner {
+class TweenRunner : public EngineSystem {
  public:
-  // The runner, hooked into the current engine (a new engine drops the old engine's tweens).
+  explicit TweenRunner(Engine& engine);
+  ~TweenRunner() override;
+
+  // The current engine's runner; std::logic_error without an engine.
   static TweenRunner& Get();
+  // The current engine's runner, or null without an engine.
+  static TweenRunner* Find();
 
   // A new top-level tween of kind C (recycled storage when there is some), with the defaults.
   template <class C>
@@ -74,13 +82,11 @@ class TweenRunner {
   void UpdateOne(TweenCore& core, float deltaTime, float unscaledDeltaTime);
   void Compact();
   void Recycle(const std::shared_ptr<TweenCore>& core);
-  void EnsureHooked();
 
+  Engine& engine_;
   std::vector<std::shared_ptr<TweenCore>> active_;
   std::unordered_map<std::type_index, std::vector<std::shared_ptr<TweenCore>>> pool_;
   int updating_ = 0;
-  bool hooking_ = false;
-  Engine* engine_ = nullptr;
   HookHandle hook_;
 };
 

@@ -2,9 +2,11 @@
 // Tweens: the runner that advances every tween once a frame, its global settings, generic value
 // tweens, and look-ups by target or id.
 //
-// The runner hooks itself into the current Engine's update pass (after the behaviours' Update,
-// before the routines) when the first tween is made; a new Engine starts with no tweens. Without
-// an engine, Tweens::Update advances them by hand (benchmarks, tools).
+// Tweens and their settings belong to the current Engine (its tween runner advances them in the
+// update pass, after the behaviours' Update, before the routines): a new Engine starts with no
+// tweens and the default settings, and the tweens of an engine end without callbacks when it
+// goes. Making a tween or changing a setting needs an engine (std::logic_error without one);
+// the look-ups reach nothing without one. Tweens::Update advances them by hand (benchmarks).
 //
 //   Tweens::Setup(false, true, TweenLogLevel::ErrorsOnly);   // at start-up
 //   float volume = 1;
@@ -84,8 +86,6 @@ class Tweens {
 
   // Advances every tween by hand: deltaTime for scaled tweens, unscaledDeltaTime for the others.
   static void Update(float deltaTime, float unscaledDeltaTime);
-  // Drops every tween without callbacks and restores the default settings; for tests.
-  static void Reset();
 };
 
 }  // namespace engine

@@ -14,7 +14,6 @@ std::vector<Canvas*>& Canvases() {
 
 Canvas::Canvas() {
   Canvases().push_back(this);
-  UISystem::Ensure();
 }
 
 Canvas::Canvas(const Canvas& other)
@@ -29,7 +28,6 @@ Canvas::Canvas(const Canvas& other)
       scaleFactor_(other.scaleFactor_),
       referencePixelsPerUnit_(other.referencePixelsPerUnit_) {
   Canvases().push_back(this);
-  UISystem::Ensure();
 }
 
 Canvas::~Canvas() {
@@ -109,7 +107,6 @@ Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  UISystem::Ensure();
   if (UISystem* s = UISystem::Current()) s->UpdateCanvases();
 }
 

@@ -11,7 +11,6 @@
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -19,10 +18,6 @@ namespace {
 std::vector<EventSystem*>& Systems() {
   static std::vector<EventSystem*> systems;
   return systems;
-}
-
-void RunCurrent() {
-  if (EventSystem* system = EventSystem::current()) system->ProcessFrame();
 }
 
 GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
@@ -59,8 +54,6 @@ Camera* PointerEventData::pressEventCamera() const {
 
 EventSystem::EventSystem() : pointer_(std::make_unique<PointerEventData>(this)) {
   Systems().push_back(this);
-  UISystem::SetInputProcessor(&RunCurrent);
-  UISystem::Ensure();
 }
 
 EventSystem::EventSystem(const EventSystem& other)
@@ -70,8 +63,6 @@ EventSystem::EventSystem(const EventSystem& other)
       firstSelected_(other.firstSelected_),
       pointer_(std::make_unique<PointerEventData>(this)) {
   Systems().push_back(this);
-  UISystem::SetInputProcessor(&RunCurrent);
-  UISystem::Ensure();
 }
 
 EventSystem::~EventSystem() {

@@ -167,7 +167,6 @@ void Graphic::CrossFadeColor(Color targetColor, float duration, bool ignoreTimeS
     return;
   }
   fade_ = {tint_, to, duration, 0, ignoreTimeScale, true};
-  UISystem::Ensure();
   if (UISystem* s = UISystem::Current()) s->AddFade(this);
 }
 

@@ -20,7 +20,6 @@ Camera* GraphicRaycaster::eventCamera() const {
 void GraphicRaycaster::Raycast(const PointerEventData& eventData,
                                std::vector<RaycastResult>& results) {
   Canvas* c = canvas();
-  UISystem::Ensure();
   UISystem* system = UISystem::Current();
   if (!c || !c->IsActive() || !system) return;
   std::vector<UISystem::Hit> hits;

@@ -6,7 +6,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -18,7 +17,6 @@ std::vector<Selectable*>& Selectables() {
 
 Selectable::Selectable() {
   Selectables().push_back(this);
-  UISystem::Ensure();
 }
 
 Selectable::Selectable(const Selectable& other)
@@ -29,7 +27,6 @@ Selectable::Selectable(const Selectable& other)
       spriteState_(other.spriteState_),
       targetGraphic_(other.targetGraphic_) {
   Selectables().push_back(this);
-  UISystem::Ensure();
 }
 
 Selectable::~Selectable() {

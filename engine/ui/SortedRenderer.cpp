@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/UISystem.h"
-
 namespace engine {
 namespace {
 std::vector<SortedRenderer*>& Renderers() {
@@ -14,7 +12,6 @@ std::vector<SortedRenderer*>& Renderers() {
 
 SortedRenderer::SortedRenderer() {
   Renderers().push_back(this);
-  UISystem::Ensure();
 }
 
 SortedRenderer::SortedRenderer(const SortedRenderer& other)
@@ -22,7 +19,6 @@ SortedRenderer::SortedRenderer(const SortedRenderer& other)
       sortingOrder_(other.sortingOrder_),
       sortingLayerName_(other.sortingLayerName_) {
   Renderers().push_back(this);
-  UISystem::Ensure();
 }
 
 SortedRenderer::~SortedRenderer() {

@@ -1,4 +1,4 @@
-// Sections: attaching to the engine, the layout phase (root canvases, units, the walk),
+// Sections: the frame hooks, the layout phase (root canvases, units, the walk),
 // hit testing, drawing, cross-fades.
 #include "engine/ui/UISystem.h"
 
@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
@@ -26,16 +27,6 @@
 
 namespace engine {
 namespace {
-
-std::unique_ptr<UISystem>& Instance() {
-  static std::unique_ptr<UISystem> instance;
-  return instance;
-}
-
-std::function<void()>& InputProcessor() {
-  static std::function<void()> processor;
-  return processor;
-}
 
 // Sibling indices from the scene root down to go: compares like the hierarchy's order.
 std::vector<int> HierarchyKey(const GameObject* go) {
@@ -78,51 +69,35 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-// --- attaching -------------------------------------------------------------------------------
+// --- frame hooks -------------------------------------------------------------------------------
 
-void UISystem::Ensure() {
-  Engine* engine = Engine::Current();
-  if (!engine) return;
-  auto& instance = Instance();
-  if (instance && instance->layoutHook_.active()) return;
-  instance.reset(new UISystem());
-  instance->Attach();
-}
-
-UISystem* UISystem::Current() {
-  auto& instance = Instance();
-  if (!instance || !instance->layoutHook_.active()) return nullptr;
-  return instance.get();
-}
-
-void UISystem::SetInputProcessor(std::function<void()> processor) {
-  InputProcessor() = std::move(processor);
-}
-
-UISystem::~UISystem() = default;
-
-void UISystem::Attach() {
-  Engine* engine = Engine::Current();
-  UIInput::Reset();
+UISystem::UISystem(Engine& engine) {
   // After the window's and the scripts' input hooks have queued this frame's input.
-  textHook_ = engine->AddHook(
+  textHook_ = engine.AddHook(
       FramePhase::Input, [] { UIInput::BeginFrame(); }, 1000);
-  inputHook_ = engine->AddHook(
+  inputHook_ = engine.AddHook(
       FramePhase::Update,
       [] {
-        if (auto& processor = InputProcessor()) processor();
+        if (EventSystem* events = EventSystem::current()) events->ProcessFrame();
       },
       -1000);
-  fadeHook_ = engine->AddHook(
+  fadeHook_ = engine.AddHook(
       FramePhase::LateUpdate,
       [this] {
         TickFades();
         UpdateSelectables();
       },
       1000);
-  layoutHook_ = engine->AddHook(
+  layoutHook_ = engine.AddHook(
       FramePhase::Layout, [this] { UpdateCanvases(); }, 0);
-  renderHook_ = engine->AddRenderHook([this](DrawList& list) { Render(list); }, 10);
+  renderHook_ = engine.AddRenderHook([this](DrawList& list) { Render(list); }, 10);
+}
+
+UISystem::~UISystem() = default;
+
+UISystem* UISystem::Current() {
+  Engine* engine = Engine::Current();
+  return engine ? &engine->system<UISystem>() : nullptr;
 }
 
 // --- layout phase ----------------------------------------------------------------------------

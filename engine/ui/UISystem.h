@@ -1,5 +1,6 @@
 #pragma once
-// UISystem: the toolkit's part of the frame, attached to the current engine on first use.
+// UISystem: the toolkit's part of the frame, an engine system (EngineSystem.h) made with each
+// Engine.
 //
 //   Input (last)                 typed text and wheel movement become this frame's (UIInput).
 //   Update (before behaviours)  the event system turns this frame's input into UI events.
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/EngineSystem.h"
 #include "engine/HookHandle.h"
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
@@ -27,20 +29,18 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Engine;
 class GameObject;
 class Graphic;
 class SortedRenderer;
 
-class UISystem {
+class UISystem : public EngineSystem {
  public:
-  // Attaches to the current engine if not yet attached (no-op without an engine).
-  static void Ensure();
-  // The system of the current engine, or null.
-  static UISystem* Current();
-  // The event system's per-frame input step, run early in the Update phase.
-  static void SetInputProcessor(std::function<void()> processor);
+  explicit UISystem(Engine& engine);
+  ~UISystem() override;
 
-  ~UISystem();
+  // The system of the current engine; null without an engine.
+  static UISystem* Current();
 
   // The layout phase's work, also run by Canvas::ForceUpdateCanvases.
   void UpdateCanvases();
@@ -97,8 +97,6 @@ class UISystem {
     virtual void OnPopClip() {}
   };
 
-  UISystem() = default;
-  void Attach();
   void PlaceRootCanvas(Canvas* canvas);
   void CollectUnits();
   std::vector<Unit> SortedUnits() const;

@@ -47,7 +47,6 @@ std::vector<uint8_t> FakeOgg(int rate, int channels, int64_t samples) {
 
 class AudioTest : public EngineFixture {
  protected:
-  AudioTest() { engine::AudioSystem::UseSilent(); }
   AudioSource* Source() {
     auto* s = engine::GameObject::Create("Audio")->AddComponent<AudioSource>();
     return s;

@@ -7,7 +7,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/tween/Tweens.h"
-#include "tests/engine/tween/TweenFixture.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace enginetest {
 namespace {
@@ -18,7 +18,7 @@ using engine::Sequence;
 using engine::Tween;
 using engine::Tweens;
 
-class SequenceTest : public TweenFixture {
+class SequenceTest : public EngineFixture {
  protected:
   Tween X(float end, float duration) {
     return Tweens::To([this] { return x; }, [this](float v) { x = v; }, end, duration)

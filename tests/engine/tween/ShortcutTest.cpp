@@ -12,7 +12,7 @@
 #include "engine/tween/TweenPath.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
-#include "tests/engine/tween/TweenFixture.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace enginetest {
 namespace {
@@ -25,7 +25,7 @@ using engine::Tweens;
 using engine::Vector2;
 using engine::Vector3;
 
-class ShortcutTest : public TweenFixture {
+class ShortcutTest : public EngineFixture {
  protected:
   GameObject* go = GameObject::Create("Node");
   engine::Transform* t = go->transform();

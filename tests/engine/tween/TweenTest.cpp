@@ -10,7 +10,7 @@
 #include "engine/shared/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "tests/engine/tween/TweenFixture.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace enginetest {
 namespace {
@@ -20,7 +20,7 @@ using engine::LoopType;
 using engine::Tween;
 using engine::Tweens;
 
-class TweenTest : public TweenFixture {
+class TweenTest : public EngineFixture {
  protected:
   // A float from 0 towards end, its value in value.
   Tween Float(float end, float duration) {
@@ -300,12 +300,22 @@ TEST_F(TweenTest, RecycledTweensDetachTheirOldHandles) {
   EXPECT_TRUE(third.IsComplete());
 }
 
-TEST_F(TweenTest, ANewEngineStartsWithoutTweens) {
-  Float(1, 1).SetLoops(-1);
+TEST_F(TweenTest, TweensAndSettingsEndWithTheirEngine) {
+  Tweens::set_defaultEase(Ease::Linear);
+  bool killed = false;
+  Tween endless = Float(1, 1).SetLoops(-1).OnKill([&] { killed = true; });
   EXPECT_EQ(Tweens::TotalActive(), 1);
   engine_.reset();
+  // Without an engine there are no tweens to reach, and none can be made.
+  EXPECT_EQ(Tweens::TotalActive(), 0);
+  EXPECT_FALSE(endless.IsActive());
+  EXPECT_THROW(Float(2, 1), std::logic_error);
   engine_ = std::make_unique<engine::Engine>();
   EXPECT_EQ(Tweens::TotalActive(), 0);
+  EXPECT_EQ(Tweens::defaultEase(), Ease::OutQuad);
+  EXPECT_FALSE(killed);  // they went without callbacks
+  endless.Kill();        // a stale handle reaches nothing
+  EXPECT_FALSE(killed);
 }
 
 TEST_F(TweenTest, ManualUpdateWithoutAFrame) {

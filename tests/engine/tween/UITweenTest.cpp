@@ -16,11 +16,7 @@ namespace {
 
 using namespace engine;
 
-class UITweenTest : public uitest::UIFixture {
- protected:
-  UITweenTest() { Tweens::Reset(); }
-  ~UITweenTest() override { Tweens::Reset(); }
-};
+class UITweenTest : public uitest::UIFixture {};
 
 TEST_F(UITweenTest, ImageTextAndGroupColours) {
   auto* image = Make("Image", {100, 100})->AddComponent<Image>();
