@@ -113,8 +113,13 @@ class GameObject final : public Object {
   void PropagateActive();
   // The container that owns this object: its parent's children or the engine's roots.
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+  // How CollectInChildren searches.
+  struct ChildSearch {
+    bool includeInactive = false;  // also objects that are not active in the hierarchy
+    bool firstOnly = false;        // stop at the first match
+  };
   template <class T>
-  void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+  void CollectInChildren(std::vector<T*>& out, const ChildSearch& search) const;
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -171,32 +176,31 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive,
-                                   bool firstOnly) const {
-  if (!includeInactive && !activeInHierarchy_) return;
+void GameObject::CollectInChildren(std::vector<T*>& out, const ChildSearch& search) const {
+  if (!search.includeInactive && !activeInHierarchy_) return;
   for (const auto& c : components_) {
     if (auto* t = dynamic_cast<T*>(c.get())) {
       out.push_back(t);
-      if (firstOnly) return;
+      if (search.firstOnly) return;
     }
   }
   for (const auto& child : children_) {
-    child->CollectInChildren(out, includeInactive, firstOnly);
-    if (firstOnly && !out.empty()) return;
+    child->CollectInChildren(out, search);
+    if (search.firstOnly && !out.empty()) return;
   }
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  CollectInChildren(out, includeInactive, true);
+  CollectInChildren(out, {.includeInactive = includeInactive, .firstOnly = true});
   return out.empty() ? nullptr : out.front();
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  CollectInChildren(out, includeInactive, false);
+  CollectInChildren(out, {.includeInactive = includeInactive, .firstOnly = false});
   return out;
 }
 

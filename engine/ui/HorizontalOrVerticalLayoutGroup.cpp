@@ -16,34 +16,40 @@ void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
   CalcAlongAxis(0, true);
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis,
-                                                    bool controlSize, bool forceExpand, float& min,
-                                                    float& preferred, float& flexible) const {
-  if (!controlSize) {
-    min = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
-    preferred = min;
-    flexible = 0;
+HorizontalOrVerticalLayoutGroup::AxisRules HorizontalOrVerticalLayoutGroup::RulesFor(
+    int axis) const {
+  return {.axis = axis,
+          .controlSize = axis == 0 ? childControlWidth_ : childControlHeight_,
+          .useScale = axis == 0 ? childScaleWidth_ : childScaleHeight_,
+          .forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_};
+}
+
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(
+    RectTransform* child, const AxisRules& rules) const {
+  ChildSizes sizes{};
+  if (!rules.controlSize) {
+    sizes.min = rules.axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
+    sizes.preferred = sizes.min;
+    sizes.flexible = 0;
   } else {
-    min = LayoutUtility::GetMinSize(child, axis);
-    preferred = LayoutUtility::GetPreferredSize(child, axis);
-    flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    sizes.min = LayoutUtility::GetMinSize(child, rules.axis);
+    sizes.preferred = LayoutUtility::GetPreferredSize(child, rules.axis);
+    sizes.flexible = LayoutUtility::GetFlexibleSize(child, rules.axis);
   }
-  if (forceExpand) flexible = std::max(flexible, 1.0f);
+  if (rules.forceExpand) sizes.flexible = std::max(sizes.flexible, 1.0f);
+  return sizes;
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   float combinedPadding =
       static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
-  bool controlSize = axis == 0 ? childControlWidth_ : childControlHeight_;
-  bool useScale = axis == 0 ? childScaleWidth_ : childScaleHeight_;
-  bool forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
+  const AxisRules rules = RulesFor(axis);
   float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
   bool alongOtherAxis = isVertical ^ (axis == 1);
   const auto& children = rectChildren();
   for (RectTransform* child : children) {
-    float min, preferred, flexible;
-    GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
-    if (useScale) {
+    auto [min, preferred, flexible] = GetChildSizes(child, rules);
+    if (rules.useScale) {
       float s = axis == 0 ? child->localScale().x : child->localScale().y;
       min *= s;
       preferred *= s;
@@ -72,9 +78,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   if (!rt) return;
   Rect r = rt->rect();
   float size = axis == 0 ? r.width : r.height;
-  bool controlSize = axis == 0 ? childControlWidth_ : childControlHeight_;
-  bool useScale = axis == 0 ? childScaleWidth_ : childScaleHeight_;
-  bool forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
+  const AxisRules rules = RulesFor(axis);
   float alignment = GetAlignmentOnAxis(axis);
   bool alongOtherAxis = isVertical ^ (axis == 1);
   const auto& children = rectChildren();
@@ -83,19 +87,18 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     return children[static_cast<size_t>(reverseArrangement_ ? count - 1 - i : i)];
   };
   auto scaleOf = [&](RectTransform* c) {
-    return useScale ? (axis == 0 ? c->localScale().x : c->localScale().y) : 1.0f;
+    return rules.useScale ? (axis == 0 ? c->localScale().x : c->localScale().y) : 1.0f;
   };
   if (alongOtherAxis) {
     float inner =
         size - static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     for (int i = 0; i < count; ++i) {
       RectTransform* child = childAt(i);
-      float min, preferred, flexible;
-      GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+      auto [min, preferred, flexible] = GetChildSizes(child, rules);
       float scale = scaleOf(child);
       float required = std::clamp(inner, min, std::max(min, flexible > 0 ? size : preferred));
       float start = GetStartOffset(axis, required * scale);
-      if (controlSize) {
+      if (rules.controlSize) {
         SetChildAlongAxisWithScale(child, axis, start, required, scale);
       } else {
         float own = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
@@ -125,11 +128,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   }
   for (int i = 0; i < count; ++i) {
     RectTransform* child = childAt(i);
-    float min, preferred, flexible;
-    GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+    auto [min, preferred, flexible] = GetChildSizes(child, rules);
     float scale = scaleOf(child);
     float childSize = min + (preferred - min) * minMaxLerp + flexible * itemFlexibleMultiplier;
-    if (controlSize) {
+    if (rules.controlSize) {
       SetChildAlongAxisWithScale(child, axis, pos, childSize, scale);
     } else {
       float own = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;

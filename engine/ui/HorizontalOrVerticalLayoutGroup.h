@@ -40,8 +40,18 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
  private:
-  void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
-                     float& preferred, float& flexible) const;
+  // The group's settings for one axis (0 horizontal, 1 vertical).
+  struct AxisRules {
+    int axis;
+    bool controlSize;  // the group sets its children's sizes
+    bool useScale;     // children's scale counts in their sizes
+    bool forceExpand;  // children take a share of the free space
+  };
+  struct ChildSizes {
+    float min, preferred, flexible;
+  };
+  AxisRules RulesFor(int axis) const;
+  ChildSizes GetChildSizes(RectTransform* child, const AxisRules& rules) const;
 
   float spacing_ = 0;
   bool childForceExpandWidth_ = true;

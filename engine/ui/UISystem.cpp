@@ -120,12 +120,11 @@ void UISystem::UpdateCanvases() {
   class Prepare : public Visitor {
    public:
     explicit Prepare(std::vector<DrawOp>& ops) : ops_(ops) {}
-    void OnGraphic(Graphic* g, const WalkState& s, int depth, bool culled, bool visible,
-                   const std::vector<Rect>& clips, bool layerVisible) override {
-      (void)layerVisible;
-      g->culled_ = culled;
-      g->depth_ = (culled || !visible) ? -1 : depth;
-      if (culled || !visible) return;
+    void OnGraphic(const GraphicVisit& v) override {
+      Graphic* g = v.graphic;
+      g->culled_ = v.culled;
+      g->depth_ = (v.culled || !v.shown) ? -1 : v.depth;
+      if (v.culled || !v.shown) return;
       try {
         g->UpdateMesh();
       } catch (const std::exception& e) {
@@ -133,14 +132,14 @@ void UISystem::UpdateCanvases() {
                             g->gameObject()->name() + "': " + e.what());
         return;
       }
-      bool escape = !g->maskable() && !clips.empty();
+      bool escape = !g->maskable() && !v.clips.empty();
       if (escape) {
-        for (size_t i = 0; i < clips.size(); ++i)
+        for (size_t i = 0; i < v.clips.size(); ++i)
           ops_.push_back({DrawOp::Kind::PopClip, nullptr, 0, {}});
       }
-      ops_.push_back({DrawOp::Kind::Graphic, g, s.alpha, {}});
+      ops_.push_back({DrawOp::Kind::Graphic, g, v.state.alpha, {}});
       if (escape) {
-        for (const Rect& r : clips)
+        for (const Rect& r : v.clips)
           ops_.push_back({DrawOp::Kind::PushClip, nullptr, 0, r});
       }
     }
@@ -163,9 +162,8 @@ void UISystem::UpdateCanvases() {
     state.alpha = CanvasGroup::AlphaAt(canvas->gameObject()->parent());
     state.blocksRaycasts = true;
     state.canvas = canvas;
-    int depth = 0;
-    std::vector<Rect> clips;
-    Walk(canvas->gameObject(), state, unit, prepare, depth, clips);
+    Walker walker{.unit = unit, .visitor = prepare, .depth = 0, .clips = {}};
+    Walk(canvas->gameObject(), state, walker);
   }
   MaterialEffects::Trim();
 }
@@ -244,8 +242,8 @@ void UISystem::CollectUnits() {
   units_ = SortedUnits();
 }
 
-void UISystem::Walk(GameObject* go, const WalkState& parent, const Unit& unit, Visitor& visitor,
-                    int& depth, std::vector<Rect>& clips) {
+void UISystem::Walk(GameObject* go, const WalkState& parent, Walker& walker) {
+  const Unit& unit = walker.unit;
   if (!go->activeInHierarchy()) return;
   WalkState s = parent;
   Graphic* graphics[4];
@@ -296,14 +294,20 @@ void UISystem::Walk(GameObject* go, const WalkState& parent, const Unit& unit, V
     bool culled = false;
     if (s.clipped && g->maskable()) culled = !Overlaps(ScreenBox(rt, rt->rect(), canvas), s.clip);
     bool shown = visible && !(maskOn && g == mask->graphic() && !mask->showMaskGraphic());
-    visitor.OnGraphic(g, s, ++depth, culled, shown, clips, visible);
+    walker.visitor.OnGraphic({.graphic = g,
+                              .state = s,
+                              .depth = ++walker.depth,
+                              .culled = culled,
+                              .shown = shown,
+                              .layerVisible = visible,
+                              .clips = walker.clips});
   }
   int pushed = 0;
   auto push = [&](const Rect& r) {
     s.clip = s.clipped ? Intersect(s.clip, r) : r;
     s.clipped = true;
-    clips.push_back(r);
-    visitor.OnPushClip(r);
+    walker.clips.push_back(r);
+    walker.visitor.OnPushClip(r);
     ++pushed;
   };
   if (maskOn) {
@@ -312,10 +316,10 @@ void UISystem::Walk(GameObject* go, const WalkState& parent, const Unit& unit, V
   }
   if (rectMask) push(ScreenBox(rectMask->transform(), rectMask->canvasRect(), canvas));
   for (const auto& child : go->children())
-    Walk(child.get(), s, unit, visitor, depth, clips);
+    Walk(child.get(), s, walker);
   for (int i = 0; i < pushed; ++i) {
-    clips.pop_back();
-    visitor.OnPopClip();
+    walker.clips.pop_back();
+    walker.visitor.OnPopClip();
   }
 }
 
@@ -336,11 +340,10 @@ void UISystem::RaycastCanvas(const Canvas* target, Vector2 screenPoint, std::vec
    public:
     Test(const Canvas* target, Vector2 p, const Unit& unit, int order, std::vector<Hit>& out)
         : target_(target), p_(p), unit_(unit), order_(order), out_(out) {}
-    void OnGraphic(Graphic* g, const WalkState& s, int depth, bool culled, bool shown,
-                   const std::vector<Rect>& clips, bool layerVisible) override {
-      (void)shown;
-      (void)clips;
-      if (s.canvas != target_ || culled || !layerVisible || !g->raycastTarget() ||
+    void OnGraphic(const GraphicVisit& v) override {
+      Graphic* g = v.graphic;
+      const WalkState& s = v.state;
+      if (s.canvas != target_ || v.culled || !v.layerVisible || !g->raycastTarget() ||
           !s.blocksRaycasts) {
         return;
       }
@@ -355,7 +358,7 @@ void UISystem::RaycastCanvas(const Canvas* target, Vector2 screenPoint, std::vec
         return;
       }
       if (!g->Raycast(p_, camera)) return;
-      out_.push_back({g, unit_.sortingOrder, order_, depth});
+      out_.push_back({g, unit_.sortingOrder, order_, v.depth});
     }
 
    private:
@@ -371,9 +374,8 @@ void UISystem::RaycastCanvas(const Canvas* target, Vector2 screenPoint, std::vec
   state.alpha = 1;
   state.blocksRaycasts = CanvasGroup::AllowsRaycasts(unitCanvas->gameObject()->parent());
   state.canvas = const_cast<Canvas*>(unitCanvas);
-  int depth = 0;
-  std::vector<Rect> clips;
-  Walk(unitCanvas->gameObject(), state, *it, test, depth, clips);
+  Walker walker{.unit = *it, .visitor = test, .depth = 0, .clips = {}};
+  Walk(unitCanvas->gameObject(), state, walker);
 }
 
 // --- drawing ---------------------------------------------------------------------------------

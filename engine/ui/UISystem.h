@@ -86,22 +86,36 @@ class UISystem : public EngineSystem {
     Rect clip;  // screen pixels
     Canvas* canvas = nullptr;
   };
+  // What the walk knows of one graphic it reaches.
+  struct GraphicVisit {
+    Graphic* graphic;
+    const WalkState& state;
+    int depth;                       // drawing order inside the unit; higher is on top
+    bool culled;                     // wholly outside the clip in force
+    bool shown;                      // drawn: false for a hidden mask graphic, or on a layer
+                                     // the canvas's camera skips
+    bool layerVisible;               // on a layer the canvas's camera sees
+    const std::vector<Rect>& clips;  // the clip rectangles in force
+  };
   class Visitor {
    public:
     virtual ~Visitor() = default;
-    // shown: drawn (false for a hidden mask graphic or a layer the camera skips); layerVisible:
-    // on a layer the canvas's camera sees. clips: the clip rectangles in force.
-    virtual void OnGraphic(Graphic* graphic, const WalkState& state, int depth, bool culled,
-                           bool shown, const std::vector<Rect>& clips, bool layerVisible) = 0;
+    virtual void OnGraphic(const GraphicVisit& visit) = 0;
     virtual void OnPushClip(const Rect& rect) { (void)rect; }
     virtual void OnPopClip() {}
+  };
+  // One walk of a unit: the visitor, and the drawing order and clips so far.
+  struct Walker {
+    const Unit& unit;
+    Visitor& visitor;
+    int depth = 0;
+    std::vector<Rect> clips;
   };
 
   void PlaceRootCanvas(Canvas* canvas);
   void CollectUnits();
   std::vector<Unit> SortedUnits() const;
-  void Walk(GameObject* go, const WalkState& parent, const Unit& unit, Visitor& visitor, int& depth,
-            std::vector<Rect>& clips);
+  void Walk(GameObject* go, const WalkState& parent, Walker& walker);
   void Render(DrawList& list);
   void EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op);
   void TickFades();

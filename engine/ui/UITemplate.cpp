@@ -43,26 +43,26 @@ UITemplate::UITemplate(std::string sourceName, std::unique_ptr<TemplateNode> roo
 
 UITemplate::~UITemplate() = default;
 
-void UITemplate::CreateObjects(const TemplateNode& node, Transform* parent, int parentLayer,
-                               bool top, Built& built, GameObject*& out) const {
+GameObject* UITemplate::CreateObjects(const TemplateNode& node, const Placement& at,
+                                      Built& built) const {
   GameObject* go = nullptr;
   if (node.include) {
     auto nested = std::make_unique<Built>();
     nested->owner = node.include.get();
-    node.include->CreateObjects(node.include->root(), parent, parentLayer, top, *nested, go);
+    go = node.include->CreateObjects(node.include->root(), at, *nested);
     nested->root = go;
     built.nested.push_back(std::move(nested));
     go->set_name(node.name);
     if (node.layer) go->set_layer(*node.layer);
   } else {
-    go = node.isRect ? GameObject::CreateUI(node.name, parent)
-                     : GameObject::Create(node.name, parent);
+    go = node.isRect ? GameObject::CreateUI(node.name, at.parent)
+                     : GameObject::Create(node.name, at.parent);
     // The tree stays asleep until it is complete: its first object is off while it builds.
-    if (top) go->SetActive(false);
-    go->set_layer(node.layer.value_or(parentLayer));
+    if (at.top) go->SetActive(false);
+    go->set_layer(node.layer.value_or(at.parentLayer));
   }
   if (!built.root) built.root = go;
-  if (!top) go->SetActive(node.active);
+  if (!at.top) go->SetActive(node.active);
   if (node.tag) go->set_tag(*node.tag);
   if (RectTransform* rt = go->rectTransform()) {
     if (node.anchorMin) rt->set_anchorMin(*node.anchorMin);
@@ -81,11 +81,10 @@ void UITemplate::CreateObjects(const TemplateNode& node, Transform* parent, int 
     Component* component = c.type->AddTo(go);
     if (component) built.components.emplace_back(&c, component);
   }
-  for (const auto& child : node.children) {
-    GameObject* made = nullptr;
-    CreateObjects(*child, go->transform(), go->layer(), false, built, made);
-  }
-  out = go;
+  for (const auto& child : node.children)
+    CreateObjects(*child, {.parent = go->transform(), .parentLayer = go->layer(), .top = false},
+                  built);
+  return go;
 }
 
 void UITemplate::ApplyFields(Built& built) const {
@@ -109,9 +108,9 @@ void UITemplate::ApplyFields(Built& built) const {
 GameObject* UITemplate::Build(Transform* parent) const {
   Built built;
   built.owner = this;
-  GameObject* root = nullptr;
   int parentLayer = parent ? parent->gameObject()->layer() : 0;
-  CreateObjects(*root_, parent, parentLayer, true, built, root);
+  GameObject* root =
+      CreateObjects(*root_, {.parent = parent, .parentLayer = parentLayer, .top = true}, built);
   ApplyFields(built);
   root->SetActive(root_->active);
   return root;

@@ -86,8 +86,13 @@ class UITemplate : public Template {
 
  private:
   struct Built;
-  void CreateObjects(const TemplateNode& node, Transform* parent, int parentLayer, bool top,
-                     Built& built, GameObject*& out) const;
+  // Where CreateObjects puts a node.
+  struct Placement {
+    Transform* parent;  // null: a root
+    int parentLayer;    // the layer a node without its own takes
+    bool top;           // the tree's first object: made inactive until the tree is complete
+  };
+  GameObject* CreateObjects(const TemplateNode& node, const Placement& at, Built& built) const;
   void ApplyFields(Built& built) const;
 
   std::string sourceName_;
