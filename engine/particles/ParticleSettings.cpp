@@ -18,7 +18,7 @@ FloatRange RangeMember(const json& o, const char* name, FloatRange fallback,
   auto it = o.find(name);
   if (it == o.end() || it->is_null()) return fallback;
   std::string p = At(place, name);
-  if (it->is_number()) return FloatRange(it->get<float>());
+  if (it->is_number()) return FloatRange(Number(*it, p));
   if (!it->is_array() || it->size() != 2) Fail(p, "expected a number or [min, max]");
   return {Number((*it)[0], At(p, 0)), Number((*it)[1], At(p, 1))};
 }

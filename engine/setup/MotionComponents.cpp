@@ -24,7 +24,7 @@ namespace engine {
 namespace {
 
 // The file of an asset name in the template assets' folder.
-std::string AssetFile(const nlohmann::json& v, TemplateParseContext& ctx,
+std::string AssetFile(const TemplateJson& v, TemplateParseContext& ctx,
                       std::initializer_list<const char*> extensions, const char* what) {
   if (!v.is_string()) throw TemplateError(std::string("expected the name of ") + what);
   auto* files = dynamic_cast<FileAssetSource*>(&ctx.assets());
@@ -39,7 +39,7 @@ std::string AssetFile(const nlohmann::json& v, TemplateParseContext& ctx,
 
 template <>
 struct TemplateValue<std::shared_ptr<SkeletonDataAsset>> {
-  static std::shared_ptr<SkeletonDataAsset> Parse(const nlohmann::json& v,
+  static std::shared_ptr<SkeletonDataAsset> Parse(const TemplateJson& v,
                                                   TemplateParseContext& ctx) {
     if (v.is_null()) return nullptr;
     std::string error;
@@ -52,7 +52,7 @@ struct TemplateValue<std::shared_ptr<SkeletonDataAsset>> {
 
 template <>
 struct TemplateValue<std::shared_ptr<AnimationClip>> {
-  static std::shared_ptr<AnimationClip> Parse(const nlohmann::json& v, TemplateParseContext& ctx) {
+  static std::shared_ptr<AnimationClip> Parse(const TemplateJson& v, TemplateParseContext& ctx) {
     if (v.is_null()) return nullptr;
     std::string path = AssetFile(v, ctx, {".clip.json"}, "a clip");
     AssetSource& assets = ctx.assets();
@@ -67,8 +67,7 @@ struct TemplateValue<std::shared_ptr<AnimationClip>> {
 
 template <>
 struct TemplateValue<std::shared_ptr<ParticleSettings>> {
-  static std::shared_ptr<ParticleSettings> Parse(const nlohmann::json& v,
-                                                 TemplateParseContext& ctx) {
+  static std::shared_ptr<ParticleSettings> Parse(const TemplateJson& v, TemplateParseContext& ctx) {
     if (v.is_null()) return nullptr;
     std::string error;
     auto settings =
@@ -80,7 +79,7 @@ struct TemplateValue<std::shared_ptr<ParticleSettings>> {
 
 template <>
 struct TemplateValue<std::shared_ptr<AudioClip>> {
-  static std::shared_ptr<AudioClip> Parse(const nlohmann::json& v, TemplateParseContext& ctx) {
+  static std::shared_ptr<AudioClip> Parse(const TemplateJson& v, TemplateParseContext& ctx) {
     if (v.is_null()) return nullptr;
     std::string error;
     auto clip = AudioClip::Load(AssetFile(v, ctx, {".wav", ".ogg"}, "a sound"), &error);
@@ -94,14 +93,11 @@ struct TemplateValue<std::shared_ptr<AudioClip>> {
 namespace {
 
 // {"colors": [[t, r, g, b], ...], "alphas": [[t, a], ...]}
-Gradient ParseGradient(const nlohmann::json& v, TemplateParseContext&) {
+Gradient ParseGradient(const TemplateJson& v, TemplateParseContext& ctx) {
   if (!v.is_object()) throw TemplateError("expected {\"colors\": [...], \"alphas\": [...]}");
   std::vector<GradientColorKey> colors;
   std::vector<GradientAlphaKey> alphas;
-  auto number = [](const nlohmann::json& n) {
-    if (!n.is_number()) throw TemplateError("expected a number");
-    return n.get<float>();
-  };
+  auto number = [&ctx](const TemplateJson& n) { return TemplateValue<float>::Parse(n, ctx); };
   if (v.contains("colors")) {
     for (const auto& k : v["colors"]) {
       if (!k.is_array() || k.size() != 4) throw TemplateError("a colour key is [time, r, g, b]");
@@ -117,7 +113,7 @@ Gradient ParseGradient(const nlohmann::json& v, TemplateParseContext&) {
   return Gradient(std::move(colors), std::move(alphas));
 }
 
-std::vector<Animator::StateInfo> ParseStates(const nlohmann::json& v, TemplateParseContext& ctx) {
+std::vector<Animator::StateInfo> ParseStates(const TemplateJson& v, TemplateParseContext& ctx) {
   if (!v.is_array()) throw TemplateError("expected a list of states");
   std::vector<Animator::StateInfo> states;
   for (size_t i = 0; i < v.size(); ++i) {

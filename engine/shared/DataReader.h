@@ -202,6 +202,9 @@ std::shared_ptr<T> ReadDocument(const std::string& text, const std::string& sour
     *error = source + ": " + e.what();
   } catch (const json::exception& e) {
     *error = source + ": " + e.what();
+  } catch (const std::exception& e) {
+    // Anything else a reader meets (a picture loader's fault ...) fails the load the same way.
+    *error = source + ": " + e.what();
   }
   return nullptr;
 }

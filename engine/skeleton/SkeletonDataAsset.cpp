@@ -10,6 +10,7 @@
 #include "base/DebugLog.h"
 #include "engine/Texture.h"
 #include "engine/skeleton/RegionAtlas.h"
+#include "platform/Paths.h"
 
 namespace engine {
 namespace {
@@ -91,14 +92,18 @@ std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::Load(const std::string& pa
   std::string content = text.str();
 
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  // The "images" member moves the folder of the pictures.
-  try {
-    auto root = nlohmann::json::parse(content);
-    if (root.is_object() && root.contains("images") && root["images"].is_string()) {
-      folder /= root["images"].get<std::string>();
+  // The "images" member moves the folder of the pictures, within the file's own folder (such
+  // files may come from downloaded bundles).
+  auto root = nlohmann::json::parse(content, nullptr, false);  // SkeletonJson reports bad text
+  if (root.is_object() && root.contains("images") && root["images"].is_string()) {
+    const std::string& images = root["images"].get_ref<const std::string&>();
+    if (!platform::Paths::IsSafeRelativeName(images)) {
+      Report("Skeleton data " + path + ": images: \"" + images +
+                 "\" is not a folder inside the skeleton's own",
+             error);
+      return nullptr;
     }
-  } catch (const nlohmann::json::exception&) {
-    // SkeletonJson reports the broken text.
+    folder /= images;
   }
   std::map<std::string, std::shared_ptr<Texture>> loaded;
   SkeletonJson::ImageLoader images = [&](const std::string& name) -> std::optional<TextureRegion> {

@@ -1,5 +1,9 @@
 #include "engine/ui/MaterialFile.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/ui/TemplateJson.h"
 
 #include "engine/ui/Material.h"
@@ -8,7 +12,18 @@
 
 namespace engine {
 
-std::shared_ptr<Material> MaterialFile::FromJson(const TemplateJson& d, std::string* error) {
+namespace {
+
+// A number that fits a float.
+bool FloatValue(const TemplateJson& v, float& out) {
+  if (!v.is_number()) return false;
+  double d = v.get<double>();
+  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+std::shared_ptr<Material> Read(const TemplateJson& d, std::string* error) {
   auto fail = [&](const std::string& m) -> std::shared_ptr<Material> {
     if (error) *error = m;
     return nullptr;
@@ -38,14 +53,19 @@ std::shared_ptr<Material> MaterialFile::FromJson(const TemplateJson& d, std::str
   bool ok =
       section("floats",
               [&](const std::string& k, const TemplateJson& v) {
-                if (!v.is_number()) return false;
-                material->SetFloat(k, v.get<float>());
+                float f = 0;
+                if (!FloatValue(v, f)) return false;
+                material->SetFloat(k, f);
                 return true;
               }) &&
       section("ints",
               [&](const std::string& k, const TemplateJson& v) {
                 if (!v.is_number_integer()) return false;
-                material->SetInt(k, v.get<int>());
+                bool fits = v.is_number_unsigned()
+                                ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                                : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+                if (!fits) return false;
+                material->SetInt(k, static_cast<int>(v.get<int64_t>()));
                 return true;
               }) &&
       section("colors",
@@ -61,14 +81,25 @@ std::shared_ptr<Material> MaterialFile::FromJson(const TemplateJson& d, std::str
         if (!v.is_array() || v.empty() || v.size() > 4) return false;
         float f[4] = {0, 0, 0, 0};
         for (size_t i = 0; i < v.size(); ++i) {
-          if (!v[i].is_number()) return false;
-          f[i] = v[i].get<float>();
+          if (!FloatValue(v[i], f[i])) return false;
         }
         material->SetVector(k, {f[0], f[1], f[2], f[3]});
         return true;
       });
   if (!ok) return nullptr;
   return material;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> MaterialFile::FromJson(const TemplateJson& d, std::string* error) {
+  // Every access is checked; the catch is for whatever the JSON library raises all the same.
+  try {
+    return Read(d, error);
+  } catch (const TemplateJson::exception& e) {
+    if (error) *error = std::string("not a valid material (") + e.what() + ")";
+    return nullptr;
+  }
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include "engine/ui/TemplateJson.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/Texture.h"
@@ -12,11 +14,19 @@
 namespace engine {
 namespace {
 
+// A number that fits a float.
+bool Number(const TemplateJson& v, float& out) {
+  if (!v.is_number()) return false;
+  double d = v.get<double>();
+  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
 bool Numbers(const TemplateJson& v, size_t n, float* out) {
   if (!v.is_array() || v.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
-    if (!v[i].is_number()) return false;
-    out[i] = v[i].get<float>();
+    if (!Number(v[i], out[i])) return false;
   }
   return true;
 }
@@ -54,49 +64,54 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& json,
     if (error) *error = sourceName + ": " + message;
     return nullptr;
   };
-  if (!texture) return fail("no picture");
-  TemplateJson doc = TemplateJson::parse(json, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return fail("not valid JSON");
-  float ppu = 100;
-  if (doc.contains("pixelsPerUnit")) {
-    if (!doc["pixelsPerUnit"].is_number()) return fail("\"pixelsPerUnit\" must be a number");
-    ppu = doc["pixelsPerUnit"].get<float>();
+  // Every access is checked; the catch is for whatever the JSON library raises all the same.
+  try {
+    if (!texture) return fail("no picture");
+    TemplateJson doc = TemplateJson::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return fail("not valid JSON");
+    float ppu = 100;
+    if (doc.contains("pixelsPerUnit")) {
+      if (!Number(doc["pixelsPerUnit"], ppu)) return fail("\"pixelsPerUnit\" must be a number");
+    }
+    if (!doc.contains("sprites") || !doc["sprites"].is_array())
+      return fail("needs a \"sprites\" list");
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->texture_ = texture;
+    float th = static_cast<float>(texture->height());
+    for (size_t i = 0; i < doc["sprites"].size(); ++i) {
+      const TemplateJson& s = doc["sprites"][i];
+      std::string where = "sprite " + std::to_string(i);
+      if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
+        return fail(where + ": needs a \"name\"");
+      }
+      std::string name = s["name"].get<std::string>();
+      where = "sprite \"" + name + "\"";
+      float rect[4], pivot[2] = {0.5f, 0.5f}, border[4] = {0, 0, 0, 0};
+      if (!s.contains("rect") || !Numbers(s["rect"], 4, rect)) {
+        return fail(where + ": \"rect\" must be [x, y, width, height]");
+      }
+      if (rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 ||
+          rect[0] + rect[2] > static_cast<float>(texture->width()) || rect[1] + rect[3] > th) {
+        return fail(where + ": \"rect\" lies outside the picture");
+      }
+      if (s.contains("pivot") && !Numbers(s["pivot"], 2, pivot)) {
+        return fail(where + ": \"pivot\" must be [x, y]");
+      }
+      if (s.contains("border") && !Numbers(s["border"], 4, border)) {
+        return fail(where + ": \"border\" must be [left, bottom, right, top]");
+      }
+      // Image rows count from the top; sprite rectangles from the bottom.
+      Rect r(rect[0], th - rect[1] - rect[3], rect[2], rect[3]);
+      auto sprite =
+          Sprite::Create(texture, r, {pivot[0], pivot[1]}, ppu, 0, SpriteMeshType::FullRect,
+                         Vector4(border[0], border[1], border[2], border[3]));
+      sprite->set_name(name);
+      atlas->Add(std::move(sprite));
+    }
+    return atlas;
+  } catch (const TemplateJson::exception& e) {
+    return fail(std::string("not a valid atlas (") + e.what() + ")");
   }
-  if (!doc.contains("sprites") || !doc["sprites"].is_array())
-    return fail("needs a \"sprites\" list");
-  auto atlas = std::make_shared<SpriteAtlas>();
-  atlas->texture_ = texture;
-  float th = static_cast<float>(texture->height());
-  for (size_t i = 0; i < doc["sprites"].size(); ++i) {
-    const TemplateJson& s = doc["sprites"][i];
-    std::string where = "sprite " + std::to_string(i);
-    if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
-      return fail(where + ": needs a \"name\"");
-    }
-    std::string name = s["name"].get<std::string>();
-    where = "sprite \"" + name + "\"";
-    float rect[4], pivot[2] = {0.5f, 0.5f}, border[4] = {0, 0, 0, 0};
-    if (!s.contains("rect") || !Numbers(s["rect"], 4, rect)) {
-      return fail(where + ": \"rect\" must be [x, y, width, height]");
-    }
-    if (rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 ||
-        rect[0] + rect[2] > static_cast<float>(texture->width()) || rect[1] + rect[3] > th) {
-      return fail(where + ": \"rect\" lies outside the picture");
-    }
-    if (s.contains("pivot") && !Numbers(s["pivot"], 2, pivot)) {
-      return fail(where + ": \"pivot\" must be [x, y]");
-    }
-    if (s.contains("border") && !Numbers(s["border"], 4, border)) {
-      return fail(where + ": \"border\" must be [left, bottom, right, top]");
-    }
-    // Image rows count from the top; sprite rectangles from the bottom.
-    Rect r(rect[0], th - rect[1] - rect[3], rect[2], rect[3]);
-    auto sprite = Sprite::Create(texture, r, {pivot[0], pivot[1]}, ppu, 0, SpriteMeshType::FullRect,
-                                 Vector4(border[0], border[1], border[2], border[3]));
-    sprite->set_name(name);
-    atlas->Add(std::move(sprite));
-  }
-  return atlas;
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& name) const {

@@ -208,7 +208,8 @@ std::shared_ptr<UITemplate> TemplateLoader::Parse(const std::string& text,
   TemplateJson doc;
   try {
     doc = TemplateJson::parse(text);
-  } catch (const TemplateJson::parse_error& e) {
+  } catch (const TemplateJson::exception& e) {
+    // Syntax errors, and numbers too large for a double (out_of_range).
     return fail(std::string("not valid JSON (") + e.what() + ")");
   }
   if (!doc.is_object()) return fail("a template must be an object");

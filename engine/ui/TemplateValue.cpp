@@ -26,11 +26,25 @@ const char* Kind(const TemplateJson& v) {
   throw TemplateError("expected " + what + ", found " + Kind(v));
 }
 
+// Fields keep single precision: a number beyond a float's range is refused, not cast.
 float Number(const TemplateJson& v, const char* what) {
   if (!v.is_number()) Expected(what, v);
   double d = v.get<double>();
   if (!std::isfinite(d)) Expected(what, v);
+  if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+    throw TemplateError("number out of range");
+  }
   return static_cast<float>(d);
+}
+
+// A whole number in the range of int.
+int WholeNumber(const TemplateJson& v, const char* what) {
+  if (!v.is_number_integer()) Expected(what, v);
+  if (v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)
+                             : (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)) {
+    throw TemplateError("number out of range");
+  }
+  return static_cast<int>(v.get<int64_t>());
 }
 
 void Floats(const TemplateJson& v, size_t n, float* out, const char* what) {
@@ -89,12 +103,7 @@ bool TemplateValue<bool>::Parse(const TemplateJson& v, TemplateParseContext&) {
 }
 
 int TemplateValue<int>::Parse(const TemplateJson& v, TemplateParseContext&) {
-  if (!v.is_number_integer()) Expected("a whole number", v);
-  auto n = v.get<int64_t>();
-  if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
-    throw TemplateError("number out of range");
-  }
-  return static_cast<int>(n);
+  return WholeNumber(v, "a whole number");
 }
 
 float TemplateValue<float>::Parse(const TemplateJson& v, TemplateParseContext&) {
@@ -144,10 +153,8 @@ Rect TemplateValue<Rect>::Parse(const TemplateJson& v, TemplateParseContext&) {
 RectOffset TemplateValue<RectOffset>::Parse(const TemplateJson& v, TemplateParseContext&) {
   if (!v.is_array() || v.size() != 4) Expected("[left, right, top, bottom]", v);
   int f[4];
-  for (size_t i = 0; i < 4; ++i) {
-    if (!v[i].is_number_integer()) Expected("[left, right, top, bottom] in whole numbers", v);
-    f[i] = v[i].get<int>();
-  }
+  for (size_t i = 0; i < 4; ++i)
+    f[i] = WholeNumber(v[i], "[left, right, top, bottom] in whole numbers");
   return {f[0], f[1], f[2], f[3]};
 }
 

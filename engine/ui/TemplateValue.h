@@ -15,6 +15,7 @@
 //   lists                      [ ... ] of any of these
 // A value of the wrong form is a TemplateError naming what was expected.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -170,11 +171,12 @@ struct TemplateValue<E, std::enable_if_t<std::is_enum_v<E>>> {
                 "an enumeration that templates set needs an EnumNames table next to it");
   static E Parse(const TemplateJson& v, TemplateParseContext&) {
     if (v.is_number_integer()) {
-      auto number = v.get<int64_t>();
+      bool fits = !v.is_number_unsigned() ||
+                  v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
       for (const base::EnumEntry<E>& e : base::EnumEntries<E>()) {
-        if (static_cast<int64_t>(e.value) == number) return e.value;
+        if (fits && static_cast<int64_t>(e.value) == v.get<int64_t>()) return e.value;
       }
-      throw TemplateError("no such value: " + std::to_string(number));
+      throw TemplateError("no such value: " + v.dump());
     }
     if (!v.is_string()) detail::ThrowTemplateExpected("the name of a value", v);
     const std::string& name = v.get_ref<const std::string&>();

@@ -174,6 +174,9 @@ TEST_F(ClipAnimationTest, MalformedClipsNameThePlace) {
       {R"({"events": [{"time": 1}]})", "events[0]: 'function' is missing"},
       {R"({"curves": [{"property": "alpha", "interpolation": "cubic", "keys": [[0, 1]]}]})",
        "curves[0].interpolation: unknown interpolation 'cubic'"},
+      {R"({"curves": [{"property": "alpha", "keys": [[0, 1e400]]}]})", "bad.json: not valid JSON"},
+      {R"({"curves": [{"property": "alpha", "keys": [[0, 1e39]]}]})",
+       "curves[0].keys[0][1]: a number out of range"},
   };
   for (const Case& c : cases) {
     std::string error;

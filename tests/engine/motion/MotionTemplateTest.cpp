@@ -60,6 +60,11 @@ TEST_F(MotionTemplateTest, AMissingSkeletonFailsTheLoadWithItsPlace) {
   EXPECT_NE(error.find("broken.template.json"), std::string::npos) << error;
   EXPECT_NE(error.find("skeletonDataAsset"), std::string::npos) << error;
   EXPECT_NE(error.find("Skeletons/Nope/nope"), std::string::npos) << error;
+  // A gradient number beyond a float.
+  EXPECT_FALSE(TemplateLoader::Parse(R"({"root": {"components": [{"component": "TrailRenderer",
+      "colorGradient": {"alphas": [[0, 1e39]]}}]}})",
+                                     "broken.template.json", assets, &error));
+  EXPECT_NE(error.find("field \"colorGradient\": number out of range"), std::string::npos) << error;
 }
 
 TEST_F(MotionTemplateTest, EaseNamesInTemplates) {

@@ -195,6 +195,8 @@ TEST_F(ParticleTest, SettingsFromAFile) {
        "emission.bursts[0].count: expected a number"},
       {R"({"texture": "spark"})", "texture: no texture 'spark'"},
       {R"({"loop": 1})", "loop: expected true or false"},
+      {R"({"startSpeed": 1e39})", "startSpeed: a number out of range"},
+      {R"({"duration": 1e400})", "bad.json: not valid JSON"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(ParticleSettings::Read(c.json, "bad.json", nullptr, &error));

@@ -4,12 +4,15 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "base/DebugLog.h"
 #include "engine/skeleton/RegionAtlas.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonJson.h"
 #include "tests/engine/skeleton/SkeletonFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace enginetest {
 namespace {
@@ -165,6 +168,19 @@ TEST(SkeletonDataTest, MalformedDataNamesThePlace) {
   EXPECT_TRUE(log.Contains("/nonexistent/box.json: cannot be opened"));
   EXPECT_FALSE(SkeletonDataAsset::FromText("{\"bones\": 3}", "b.json", TestImages()));
   EXPECT_TRUE(log.Contains("b.json: bones: expected an array"));
+}
+
+// Skeleton files may come from downloaded bundles: their pictures stay inside the file's folder.
+TEST(SkeletonDataTest, ThePictureFolderStaysInsideTheSkeletonsFolder) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "Pics");
+  std::ofstream(dir.path() / "away.skeleton.json") << R"({"images": "../../etc"})";
+  std::ofstream(dir.path() / "inside.skeleton.json") << R"({"images": "Pics"})";
+  base::ScopedLogCapture log;
+  EXPECT_FALSE(SkeletonDataAsset::Load((dir.path() / "away.skeleton.json").string()));
+  EXPECT_TRUE(log.Contains("away.skeleton.json: images: \"../../etc\" is not a folder inside"))
+      << log.Text();
+  EXPECT_TRUE(SkeletonDataAsset::Load((dir.path() / "inside.skeleton.json").string()));
 }
 
 TEST(SkeletonDataTest, RegionAtlasPacksPicturesOfSeveralTextures) {

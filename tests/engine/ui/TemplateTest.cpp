@@ -227,6 +227,40 @@ TEST_F(Templates, IncludesAnotherTemplateWithOverrides) {
             first->GetComponent<Image>());
 }
 
+// Atlas and material files are read through the templates that name them.
+TEST_F(Templates, BrokenAtlasAndMaterialFilesFailTheirLoadWithTheFile) {
+  Write("Atlas/huge.atlas.json", R"({"texture": "common.png", "sprites": [
+           {"name": "btn", "rect": [0, 0, 1e39, 8]}]})");
+  Write("Atlas/beyond.atlas.json", R"({"texture": "common.png", "pixelsPerUnit": 1e400,
+           "sprites": []})");
+  WritePng("Atlas/beyond.png", 4, 4);
+  Write("Materials/beyond.material.json", R"({"floats": {"_Degree": 1e400}})");
+  Write("Materials/wide.material.json", R"({"ints": {"_UseUIGrayScale": 4294967296}})");
+  struct Case {
+    const char* sprite;
+    const char* material;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Atlas/huge:btn", nullptr, "huge.atlas.json: sprite \"btn\": \"rect\" must be"},
+      {"Atlas/beyond:btn", nullptr, "beyond.atlas.json: not an atlas"},
+      {nullptr, "Materials/beyond", "beyond.material.json: not valid JSON"},
+      {nullptr, "Materials/wide", "wide.material.json: \"ints\": bad value for"},
+  };
+  for (const Case& c : cases) {
+    std::string field = c.sprite ? std::string(R"("sprite": ")") + c.sprite + "\""
+                                 : std::string(R"("material": ")") + c.material + "\"";
+    std::string error;
+    EXPECT_FALSE(
+        Parse(R"({"root": {"name": "A", "rect": {}, "components": [{"component": "Image", )" +
+                  field + "}]}}",
+              &error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_NE(error.find("test.template.json: A: component Image: field"), std::string::npos)
+        << error;
+  }
+}
+
 TEST_F(Templates, BadInputFailsWithTheFileAndThePlace) {
   Write("Sprites/broken.png", "this is not a picture");
   Write("UI/Loop.template.json", R"({"root": {"name": "Loop", "children": [
@@ -262,6 +296,16 @@ TEST_F(Templates, BadInputFailsWithTheFileAndThePlace) {
       {R"({"root": {"name": "A", "children": [{"template": "UI/Missing"}]}})",
        "template \"UI/Missing\": \"UI/Missing\" not found"},
       {R"({"root": {"name": "A",)", "not valid JSON"},
+      // Numbers beyond a double, beyond a float, beyond an int and beyond every enum value.
+      {R"({"root": {"name": "A", "rect": {"sizeDelta": [1e400, 0]}}})", "not valid JSON"},
+      {R"({"root": {"name": "A", "rect": {"sizeDelta": [1e39, 0]}}})",
+       "A: rect: \"sizeDelta\": number out of range"},
+      {R"({"root": {"name": "A", "layer": 18446744073709551615}})",
+       "A: \"layer\": number out of range"},
+      {R"({"root": {"name": "A", "rect": {}, "components": [{"component": "Image", "type": 18446744073709551615}]}})",
+       "field \"type\": no such value: 18446744073709551615"},
+      {R"({"root": {"name": "A", "rect": {}, "components": [{"component": "Image", "material": {"floats": {"_Degree": 1e39}}}]}})",
+       "field \"material\": \"floats\": bad value for \"_Degree\""},
   };
   for (const Case& c : cases) {
     base::ScopedLogCapture log;
