@@ -32,22 +32,11 @@ ComponentRegistry& ComponentRegistry::Instance() {
   return *registry;
 }
 
-std::string ComponentRegistry::PlaceText(const std::source_location& where) {
-  // The compiler names the file from the build folder: absolutely, or relative to the build
-  // folder when that lies inside the project ("../engine/...").
-  std::string_view file = where.file_name();
-  constexpr std::string_view kSourceDir = WORDGAME_SOURCE_DIR "/";
-  if (file.substr(0, kSourceDir.size()) == kSourceDir) file.remove_prefix(kSourceDir.size());
-  while (file.substr(0, 3) == "../" || file.substr(0, 2) == "./")
-    file.remove_prefix(file[1] == '/' ? 2 : 3);
-  return std::string(file) + ":" + std::to_string(where.line());
-}
-
 ComponentType& ComponentRegistry::Add(std::string name, std::type_index cppType,
-                                      const std::source_location& where,
+                                      const base::SourcePlace& where,
                                       std::function<Component*(GameObject*)> add,
                                       std::function<std::unique_ptr<Component>()> make) {
-  std::string place = PlaceText(where);
+  std::string place = where.Text();
   std::string what =
       place + ": component type \"" + name + "\" of " + base::TypeName(cppType.name());
   if (name.empty()) throw ComponentRegistrationError(what + ": the name is empty");

@@ -30,13 +30,13 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
+#include "base/SourcePlace.h"
 #include "base/TypeName.h"
 #include "engine/ui/TemplateValue.h"
 
@@ -139,8 +139,8 @@ class ComponentTypeBuilder {
   }
   // Every field registered for Base, a registered base class of T.
   template <NamedComponent Base>
-  requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>)
-      ComponentTypeBuilder& Inherit(std::source_location where = std::source_location::current());
+  requires(std::is_base_of_v<Base, T> &&
+           !std::is_same_v<Base, T>) ComponentTypeBuilder& Inherit(base::SourcePlace where = {});
 
  private:
   template <class Value, class Set>
@@ -206,7 +206,7 @@ class ComponentRegistry {
 
   // Registers T under T::kComponentName (see the top of this file for the faults it refuses).
   template <NamedComponent T>
-  ComponentTypeBuilder<T> Register(std::source_location where = std::source_location::current()) {
+  ComponentTypeBuilder<T> Register(base::SourcePlace where = {}) {
     auto add = [](GameObject* go) -> Component* { return go->AddComponent<T>(); };
     auto make = []() -> std::unique_ptr<Component> {
       if constexpr (std::is_base_of_v<Transform, T>) {
@@ -228,11 +228,8 @@ class ComponentRegistry {
   const ComponentType* Find(std::type_index cppType) const;
   std::vector<std::string> typeNames() const;
 
-  // "<file>:<line>" of a place in the program's sources, with the project's folder left out.
-  static std::string PlaceText(const std::source_location& where);
-
  private:
-  ComponentType& Add(std::string name, std::type_index cppType, const std::source_location& where,
+  ComponentType& Add(std::string name, std::type_index cppType, const base::SourcePlace& where,
                      std::function<Component*(GameObject*)> add,
                      std::function<std::unique_ptr<Component>()> make);
 
@@ -243,12 +240,11 @@ class ComponentRegistry {
 template <class T>
 template <NamedComponent Base>
 requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>) ComponentTypeBuilder<T>
-&ComponentTypeBuilder<T>::Inherit(std::source_location where) {
+&ComponentTypeBuilder<T>::Inherit(base::SourcePlace where) {
   const ComponentType* base = registry_.Find<Base>();
   if (!base) {
-    throw ComponentRegistrationError(ComponentRegistry::PlaceText(where) + ": component type \"" +
-                                     type_.name() + "\" inherits the fields of " +
-                                     base::TypeName<Base>() +
+    throw ComponentRegistrationError(where.Text() + ": component type \"" + type_.name() +
+                                     "\" inherits the fields of " + base::TypeName<Base>() +
                                      ", which is not registered (register it first)");
   }
   type_.InheritFrom(*base);
