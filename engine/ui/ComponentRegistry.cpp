@@ -1,7 +1,5 @@
 #include "engine/ui/ComponentRegistry.h"
 
-#include <string_view>
-
 namespace engine {
 
 const Component& ComponentType::prototype() const {

@@ -53,19 +53,6 @@ void Floats(const TemplateJson& v, size_t n, float* out, const char* what) {
     out[i] = Number(v[i], what);
 }
 
-std::vector<std::string> SplitPath(const std::string& path) {
-  std::vector<std::string> parts;
-  if (path.empty()) return parts;
-  size_t start = 0;
-  while (true) {
-    size_t slash = path.find('/', start);
-    parts.push_back(path.substr(start, slash - start));
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return parts;
-}
-
 }  // namespace
 
 void detail::ThrowTemplateExpected(const std::string& what, const TemplateJson& v) {
@@ -76,11 +63,7 @@ void detail::ThrowTemplateExpected(const std::string& what, const TemplateJson& 
 
 void TemplateParseContext::CheckRef(
     const std::string& path, const std::function<bool(const Component&)>& requireComponent) const {
-  const TemplateNode* node = root_;
-  for (const std::string& step : SplitPath(path)) {
-    node = node ? node->Child(step) : nullptr;
-    if (!node) throw TemplateError("no object at \"" + path + "\"");
-  }
+  const TemplateNode* node = root_ ? root_->Find(path) : nullptr;
   if (!node) throw TemplateError("no object at \"" + path + "\"");
   if (requireComponent && !node->HasComponent(requireComponent)) {
     throw TemplateError("\"" + (path.empty() ? std::string("(root)") : path) +

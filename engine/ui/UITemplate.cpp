@@ -22,6 +22,19 @@ const TemplateNode* TemplateNode::Child(const std::string& childName) const {
   return nullptr;
 }
 
+const TemplateNode* TemplateNode::Find(std::string_view path) const {
+  if (path.empty()) return this;
+  const TemplateNode* node = this;
+  // Every step names a child ("A//B" and "A/" have an empty step, which none is called).
+  for (size_t start = 0; node;) {
+    size_t slash = path.find('/', start);
+    node = node->Child(std::string(path.substr(start, slash - start)));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return node;
+}
+
 bool TemplateNode::HasComponent(const std::function<bool(const Component&)>& test) const {
   for (const TemplateComponent& c : components) {
     if (test(c.type->prototype())) return true;

@@ -38,6 +38,7 @@
 // OnEnable) only once it is complete.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/MathTypes.h"
@@ -70,6 +71,8 @@ class TemplateNode {
 
   // A direct child by name (the first), looking into an included template's root.
   const TemplateNode* Child(const std::string& childName) const;
+  // The node at a path of child names below this one ("" is this node), or null.
+  const TemplateNode* Find(std::string_view path) const;
   // Whether a component of the node (or of its included root) satisfies test.
   bool HasComponent(const std::function<bool(const Component&)>& test) const;
 };

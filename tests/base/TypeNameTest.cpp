@@ -22,8 +22,19 @@ struct Box {
 
 struct Base {
   virtual ~Base() = default;
+  int m_Count = 0;
 };
-struct Derived : Base {};
+struct Derived : Base {
+  inner::Box<inner::Nested> m_Box;
+};
+
+static_assert(base::MemberName<&Derived::m_Box>() == "m_Box");
+static_assert(base::MemberName<&Derived::m_Count>() == "m_Count");  // a base's member
+template <class T>
+struct Holder {
+  T value;
+};
+static_assert(base::MemberName<&Holder<inner::Box<int>>::value>() == "value");
 
 TEST(TypeNameTest, ReadableAndShortNames) {
   struct Case {

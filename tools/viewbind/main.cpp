@@ -1,0 +1,128 @@
+// viewbind: prints the view bindings of a template's "+" children, to start a panel class from.
+//
+//   viewbind [--content DIR] [--class NAME] TEMPLATE
+//
+// TEMPLATE is a template name in the content folder ("UI/Panels/ShopPanel" for
+// content/UI/Panels/ShopPanel.template.json; --content names another folder). The template is
+// loaded as the game loads it, so a template that does not load is reported (exit 2) with its
+// place. The output is the class's DescribeView and its fields (see engine/ui/ViewBinding.h):
+// every object whose name starts with "+" is bound by its path, as its most specific component
+// (a widget, then a text, then a picture, then the first other component), or as its
+// GameObject when it has none. Objects inside included templates belong to those templates and
+// are not listed. The class name defaults to the name of the template's root object.
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/TypeName.h"
+#include "engine/setup/EngineSetup.h"
+#include "engine/ui/AssetSource.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/UITemplate.h"
+#include "platform/Paths.h"
+
+namespace {
+
+struct Binding {
+  std::string path;
+  std::string type;
+  std::string field;
+};
+
+// Components a panel reaches for first, most specific first.
+constexpr std::string_view kPreferred[] = {"Button",     "Toggle", "Slider",   "ScrollRect",
+                                           "InputField", "Text",   "RawImage", "Image"};
+
+std::string BoundType(const engine::TemplateNode& node) {
+  std::vector<const engine::ComponentType*> types;
+  for (const engine::TemplateNode* n = &node; n; n = n->include ? &n->include->root() : nullptr) {
+    for (const engine::TemplateComponent& c : n->components)
+      types.push_back(c.type);
+  }
+  for (std::string_view preferred : kPreferred) {
+    for (const engine::ComponentType* t : types) {
+      if (t->name() == preferred) return base::TypeName(t->cppType().name());
+    }
+  }
+  if (!types.empty()) return base::TypeName(types.front()->cppType().name());
+  return "engine::GameObject";
+}
+
+// "+buy_btn" -> "Buy_btn": letters, digits and '_' with the first letter in upper case.
+std::string Identifier(std::string_view name) {
+  std::string out;
+  for (char c : name) {
+    if (c == '+') continue;
+    out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  }
+  if (out.empty() || std::isdigit(static_cast<unsigned char>(out.front()))) out.insert(0, "_");
+  out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+  return out;
+}
+
+void Collect(const engine::TemplateNode& node, const std::string& path,
+             std::map<std::string, int>& used, std::vector<Binding>& out) {
+  for (const auto& child : node.children) {
+    std::string childPath = path.empty() ? child->name : path + "/" + child->name;
+    if (!child->name.empty() && child->name.front() == '+') {
+      std::string field = "m_" + Identifier(child->name);
+      if (int n = ++used[field]; n > 1) field += std::to_string(n);
+      out.push_back({childPath, BoundType(*child), field});
+    }
+    Collect(*child, childPath, used, out);
+  }
+}
+
+int Usage(const char* problem) {
+  std::fprintf(stderr, "viewbind: %s\nusage: viewbind [--content DIR] [--class NAME] TEMPLATE\n",
+               problem);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string content = platform::Paths::ContentDir().string();
+  std::string className;
+  std::string name;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if ((arg == "--content" || arg == "--class") && i + 1 < argc) {
+      (arg == "--content" ? content : className) = argv[++i];
+    } else if (arg.starts_with("--") || !name.empty()) {
+      return Usage(("unexpected argument \"" + std::string(arg) + "\"").c_str());
+    } else {
+      name = arg;
+    }
+  }
+  if (name.empty()) return Usage("no template named");
+  if (!platform::Paths::IsSafeRelativeName(name)) {
+    return Usage(("\"" + name + "\" is not a template name such as UI/Samples/Gallery").c_str());
+  }
+
+  engine::RegisterEngineTypes();
+  engine::FileAssetSource assets(content);
+  std::string error;
+  std::shared_ptr<engine::UITemplate> loaded = assets.LoadTemplate(name, &error);
+  if (!loaded) {
+    std::fprintf(stderr, "viewbind: %s\n", error.c_str());
+    return 2;
+  }
+  if (className.empty()) className = Identifier(loaded->root().name);
+
+  std::map<std::string, int> used;
+  std::vector<Binding> bindings;
+  Collect(loaded->root(), "", used, bindings);
+
+  std::printf("// %s: %zu object(s) marked \"+\"\n", name.c_str(), bindings.size());
+  std::printf("static void DescribeView(engine::ViewFields<%s>& v) {\n", className.c_str());
+  for (const Binding& b : bindings)
+    std::printf("  v.Bind<&%s::%s>(\"%s\");\n", className.c_str(), b.field.c_str(), b.path.c_str());
+  std::printf("}\n\n");
+  for (const Binding& b : bindings)
+    std::printf("engine::Ref<%s> %s;\n", b.type.c_str(), b.field.c_str());
+  return 0;
+}
