@@ -1,0 +1,94 @@
+// Every template under content/ loads and builds: a template added to the content is covered
+// here without a test of its own. Each one is built as the template viewer shows it (under a
+// screen canvas when it brings none) on an engine of its own, runs a few frames, and must log
+// nothing on the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/DebugLog.h"
+#include "engine/Engine.h"
+#include "engine/Font.h"
+#include "engine/Instantiate.h"
+#include "engine/Screen.h"
+#include "engine/setup/EngineSetup.h"
+#include "engine/ui/AssetSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITemplate.h"
+#include "platform/Clock.h"
+
+namespace contenttest {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ContentDir() {
+  const char* dir = std::getenv("WORDGAME_CONTENT_DIR");
+  return dir ? fs::path(dir) : fs::path(WORDGAME_SOURCE_DIR) / "content";
+}
+
+// "UI/Samples/Gallery" for content/UI/Samples/Gallery.template.json, in a stable order.
+std::vector<std::string> TemplateNames() {
+  constexpr std::string_view kSuffix = ".template.json";
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(ContentDir())) {
+    std::string rel = fs::relative(entry.path(), ContentDir()).generic_string();
+    if (entry.is_regular_file() && rel.ends_with(kSuffix)) {
+      names.push_back(rel.substr(0, rel.size() - kSuffix.size()));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Loads name with a fresh engine, builds it and runs three frames; what went wrong, or "".
+std::string LoadAndBuild(const std::string& name) {
+  platform::Clock::SetManual(1'700'000'000'000);
+  engine::RegisterEngineTypes();
+  auto engine = std::make_unique<engine::Engine>();
+  engine::Screen::SetSize(1080, 1920);
+  engine::Text::set_defaultFont(
+      engine::Font::Load((ContentDir() / "Fonts" / "DejaVuSans.ttf").string(), 32));
+  engine::FileAssetSource assets(ContentDir().string());
+  base::ScopedLogCapture log;
+  std::string error;
+  std::shared_ptr<engine::UITemplate> loaded = assets.LoadTemplate(name, &error);
+  if (loaded) {
+    engine::Transform* parent = nullptr;
+    if (loaded->root().isRect && !loaded->root().HasComponent([](const engine::Component& c) {
+          return dynamic_cast<const engine::Canvas*>(&c);
+        })) {
+      engine::GameObject* screen = engine::GameObject::CreateUI("Canvas");
+      screen->AddComponent<engine::Canvas>();
+      screen->AddComponent<engine::CanvasScaler>();
+      parent = screen->transform();
+    }
+    if (!engine::Instantiate(*loaded, parent)) error = "the template built nothing";
+    for (int i = 0; i < 3; ++i)
+      engine->Step(1.0 / 60);
+  }
+  engine.reset();
+  engine::Text::set_defaultFont(nullptr);
+  platform::Clock::UseRealTime();
+  if (!error.empty()) return error;
+  return log.Text().empty() ? "" : "logged while building:\n" + log.Text();
+}
+
+// One test over the folder as it is when the test runs, so that a new template needs no test
+// of its own (and no rebuild of this one).
+TEST(ContentTemplates, EveryTemplateLoadsAndBuilds) {
+  std::vector<std::string> names = TemplateNames();
+  EXPECT_FALSE(names.empty()) << "no templates under " << ContentDir();
+  for (const std::string& name : names)
+    EXPECT_EQ(LoadAndBuild(name), "") << name;
+}
+
+}  // namespace
+}  // namespace contenttest
