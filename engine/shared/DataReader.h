@@ -20,6 +20,7 @@
 #include "base/DebugLog.h"
 #include "base/EnumNames.h"
 #include "engine/Color.h"
+#include "engine/ui/TemplateJson.h"
 
 namespace engine::data {
 
@@ -82,11 +83,9 @@ inline const json& ArrayMember(const json& o, const char* name, const std::strin
 
 inline float Number(const json& j, const std::string& place) {
   if (!j.is_number()) Fail(place, "expected a number");
-  double d = j.get<double>();
-  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
-    Fail(place, "a number out of range");
-  }
-  return static_cast<float>(d);
+  std::optional<float> f = FloatOf(j);
+  if (!f) Fail(place, "a number out of range");
+  return *f;
 }
 
 inline float NumberMember(const json& o, const char* name, float fallback,
@@ -99,11 +98,9 @@ inline float NumberMember(const json& o, const char* name, float fallback,
 // A whole number in the range of int (a JSON integer, or a number with no fraction).
 inline int Integer(const json& j, const std::string& place) {
   if (j.is_number_integer()) {
-    if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)
-                               : (j.get<int64_t>() < INT32_MIN || j.get<int64_t>() > INT32_MAX)) {
-      Fail(place, "a whole number out of range");
-    }
-    return static_cast<int>(j.get<int64_t>());
+    std::optional<int> n = IntOf(j);
+    if (!n) Fail(place, "a whole number out of range");
+    return *n;
   }
   if (!j.is_number()) Fail(place, "expected a whole number");
   double d = j.get<double>();

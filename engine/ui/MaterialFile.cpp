@@ -1,9 +1,5 @@
 #include "engine/ui/MaterialFile.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
 #include "engine/ui/TemplateJson.h"
 
 #include "engine/ui/Material.h"
@@ -13,15 +9,6 @@
 namespace engine {
 
 namespace {
-
-// A number that fits a float.
-bool FloatValue(const TemplateJson& v, float& out) {
-  if (!v.is_number()) return false;
-  double d = v.get<double>();
-  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
-  out = static_cast<float>(d);
-  return true;
-}
 
 std::shared_ptr<Material> Read(const TemplateJson& d, std::string* error) {
   auto fail = [&](const std::string& m) -> std::shared_ptr<Material> {
@@ -53,19 +40,16 @@ std::shared_ptr<Material> Read(const TemplateJson& d, std::string* error) {
   bool ok =
       section("floats",
               [&](const std::string& k, const TemplateJson& v) {
-                float f = 0;
-                if (!FloatValue(v, f)) return false;
-                material->SetFloat(k, f);
+                std::optional<float> f = FloatOf(v);
+                if (!f) return false;
+                material->SetFloat(k, *f);
                 return true;
               }) &&
       section("ints",
               [&](const std::string& k, const TemplateJson& v) {
-                if (!v.is_number_integer()) return false;
-                bool fits = v.is_number_unsigned()
-                                ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
-                                : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
-                if (!fits) return false;
-                material->SetInt(k, static_cast<int>(v.get<int64_t>()));
+                std::optional<int> n = IntOf(v);
+                if (!n) return false;
+                material->SetInt(k, *n);
                 return true;
               }) &&
       section("colors",
@@ -81,7 +65,9 @@ std::shared_ptr<Material> Read(const TemplateJson& d, std::string* error) {
         if (!v.is_array() || v.empty() || v.size() > 4) return false;
         float f[4] = {0, 0, 0, 0};
         for (size_t i = 0; i < v.size(); ++i) {
-          if (!FloatValue(v[i], f[i])) return false;
+          std::optional<float> value = FloatOf(v[i]);
+          if (!value) return false;
+          f[i] = *value;
         }
         material->SetVector(k, {f[0], f[1], f[2], f[3]});
         return true;

@@ -2,10 +2,8 @@
 
 #include "engine/ui/TemplateJson.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <sstream>
 
 #include "engine/Texture.h"
@@ -14,19 +12,12 @@
 namespace engine {
 namespace {
 
-// A number that fits a float.
-bool Number(const TemplateJson& v, float& out) {
-  if (!v.is_number()) return false;
-  double d = v.get<double>();
-  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
-  out = static_cast<float>(d);
-  return true;
-}
-
 bool Numbers(const TemplateJson& v, size_t n, float* out) {
   if (!v.is_array() || v.size() != n) return false;
   for (size_t i = 0; i < n; ++i) {
-    if (!Number(v[i], out[i])) return false;
+    std::optional<float> f = FloatOf(v[i]);
+    if (!f) return false;
+    out[i] = *f;
   }
   return true;
 }
@@ -71,7 +62,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& json,
     if (doc.is_discarded() || !doc.is_object()) return fail("not valid JSON");
     float ppu = 100;
     if (doc.contains("pixelsPerUnit")) {
-      if (!Number(doc["pixelsPerUnit"], ppu)) return fail("\"pixelsPerUnit\" must be a number");
+      std::optional<float> given = FloatOf(doc["pixelsPerUnit"]);
+      if (!given) return fail("\"pixelsPerUnit\" must be a number");
+      ppu = *given;
     }
     if (!doc.contains("sprites") || !doc["sprites"].is_array())
       return fail("needs a \"sprites\" list");

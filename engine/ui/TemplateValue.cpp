@@ -29,22 +29,18 @@ const char* Kind(const TemplateJson& v) {
 // Fields keep single precision: a number beyond a float's range is refused, not cast.
 float Number(const TemplateJson& v, const char* what) {
   if (!v.is_number()) Expected(what, v);
-  double d = v.get<double>();
-  if (!std::isfinite(d)) Expected(what, v);
-  if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
-    throw TemplateError("number out of range");
-  }
-  return static_cast<float>(d);
+  if (!std::isfinite(v.get<double>())) Expected(what, v);
+  std::optional<float> f = FloatOf(v);
+  if (!f) throw TemplateError("number out of range");
+  return *f;
 }
 
 // A whole number in the range of int.
 int WholeNumber(const TemplateJson& v, const char* what) {
   if (!v.is_number_integer()) Expected(what, v);
-  if (v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)
-                             : (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)) {
-    throw TemplateError("number out of range");
-  }
-  return static_cast<int>(v.get<int64_t>());
+  std::optional<int> n = IntOf(v);
+  if (!n) throw TemplateError("number out of range");
+  return *n;
 }
 
 void Floats(const TemplateJson& v, size_t n, float* out, const char* what) {

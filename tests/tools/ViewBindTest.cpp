@@ -1,26 +1,16 @@
 // tools/viewbind, run as a developer runs it on a new panel's template.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
-
-extern char** environ;
 
 namespace toolstest {
 namespace {
-
-struct RunResult {
-  int exitCode = -1;
-  std::string out, err;
-};
 
 class ViewBind : public ::testing::Test {
  protected:
@@ -28,38 +18,8 @@ class ViewBind : public ::testing::Test {
     std::filesystem::create_directories((dir / name).parent_path());
     std::ofstream(dir / name) << text;
   }
-
-  RunResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), VIEWBIND_EXECUTABLE);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-      argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::string outFile = (dir / "stdout").string(), errFile = (dir / "stderr").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    RunResult r;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return r;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = Slurp(outFile);
-    r.err = Slurp(errFile);
-    return r;
-  }
-
-  static std::string Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+  testsupport::ProgramRun Run(std::vector<std::string> args) {
+    return testsupport::RunProgram(VIEWBIND_EXECUTABLE, std::move(args), dir.path());
   }
 
   testsupport::TempDir dir;
@@ -81,7 +41,7 @@ TEST_F(ViewBind, PrintsTheBindingsOfThePlusChildren) {
         {"name": "+Glow", "rect": {}, "components": [{"component": "Shadow"}]},
         {"name": "+Empty", "rect": {}}]},
       {"name": "+Close", "template": "UI/Widgets/CloseButton"}]}})");
-  RunResult r = Run({"--content", dir.path().string(), "UI/Panels/ShopPanel"});
+  testsupport::ProgramRun r = Run({"--content", dir.path().string(), "UI/Panels/ShopPanel"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, R"(// UI/Panels/ShopPanel: 7 object(s) marked "+"
 static void DescribeView(engine::ViewFields<ShopPanel>& v) {
@@ -110,7 +70,7 @@ engine::Ref<engine::Button> m_Close;
 TEST_F(ViewBind, ATemplateThatDoesNotLoadIsReportedWithItsPlace) {
   Write("UI/Bad.template.json",
         R"({"root": {"name": "A", "components": [{"component": "Imaeg"}]}})");
-  RunResult r = Run({"--content", dir.path().string(), "UI/Bad"});
+  testsupport::ProgramRun r = Run({"--content", dir.path().string(), "UI/Bad"});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("Bad.template.json: A: component 1: unknown component type \"Imaeg\""),
             std::string::npos)

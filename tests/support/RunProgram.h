@@ -1,0 +1,23 @@
+#pragma once
+// Runs a program of the build as a user would, and collects what it printed.
+//
+//   testsupport::ProgramRun r = testsupport::RunProgram(VIEWBIND_EXECUTABLE, {"UI/Bad"}, dir);
+//   EXPECT_EQ(r.exitCode, 2);
+//   EXPECT_NE(r.err.find("..."), std::string::npos);
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct ProgramRun {
+  int exitCode = -1;  // 128 + the signal when it was killed; -1 when it could not start
+  std::string out, err;
+};
+
+// Runs program with args (argv[0] is the program) in the caller's environment; standard output
+// and error go through files in scratch, a folder of the test's own.
+ProgramRun RunProgram(const std::string& program, std::vector<std::string> args,
+                      const std::filesystem::path& scratch);
+
+}  // namespace testsupport
