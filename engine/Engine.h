@@ -3,9 +3,9 @@
 //
 // One Engine exists at a time (the runner's, or a test's); the scene, Time, Input, Application,
 // the routine scheduler and the engine systems (EngineSystem.h: the UI system, tweens, audio,
-// effects) belong to it. Creating it resets Time, Input and Application and makes a fresh set
-// of systems; destroying it tears the scene down, then the systems. A test that makes an
-// engine has nothing else to reset.
+// effects) belong to it. Creating it resets Time, Input (with UIInput) and Application and makes
+// a fresh set of systems; destroying it tears the scene down, then the systems. A test that
+// makes an engine has nothing else to reset.
 //
 // One frame, Engine::Tick(), in this order:
 //   1. Time        frameCount + 1; unscaled delta from platform::Clock, scaled delta =
