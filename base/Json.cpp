@@ -1,12 +1,9 @@
 #include "base/Json.h"
 
-#include <cxxabi.h>
-
 #include <charconv>
-#include <cstdlib>
-#include <memory>
 
 #include "base/NumberText.h"
+#include "base/TypeName.h"
 #include "base/Utf16.h"
 
 namespace base {
@@ -30,11 +27,7 @@ char AsciiLower(char c) {
 }  // namespace
 
 void DuplicateField(const std::type_info& record, const std::string& name) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(record.name(), nullptr, nullptr, &status), &std::free);
-  std::string type = status == 0 && demangled ? demangled.get() : record.name();
-  throw JsonSchemaError(type + ": the JSON field \"" + name + "\" is listed twice");
+  throw JsonSchemaError(TypeName(record) + ": the JSON field \"" + name + "\" is listed twice");
 }
 
 bool NamesEqualIgnoringCase(std::string_view a, std::string_view b) {
