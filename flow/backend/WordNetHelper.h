@@ -205,7 +205,6 @@ class WordNetHelper {
   // Where a fetched server time goes (the game manager's SetServerTime); none until it is set.
   static void SetServerTimeHandler(std::function<void(const base::DateTime& local)> handler);
   static int serverTimeRetryCount();
-  static constexpr int32_t kOnGetServerTimeEvent = 50;  // EventID.OnGetServerTime
 
   // --- Request builders: engine web requests, not yet sent ---
   // "/filestatic/levelimage/" with the arguments, 20 s, text callbacks.

@@ -4,6 +4,7 @@
 #include "flow/ApplicationMgr.h"
 #include "flow/backend/WordNetHelper.h"
 #include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventID.h"
 #include "framework/eventing/Timer.h"
 #include "framework/extensions/DateHelper.h"
 #include "framework/logging/Log.h"
@@ -62,7 +63,7 @@ void WordNetHelper::OnServerTimeFinish(const std::string& text) {
   if (stamp <= 0) return;
   const base::DateTime local = TesselFramework::DateHelper::GetLocalZoneDateTimeFromStampMil(stamp);
   if (State().handler) State().handler(local);
-  TesselFramework::EnumEventSystem::S().Send(kOnGetServerTimeEvent);
+  TesselFramework::EnumEventSystem::S().Send(MainGame::EventID::OnGetServerTime);
   Log::Log_Net("server time:" + local.ToString());
 }
 

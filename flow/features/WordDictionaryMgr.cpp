@@ -7,6 +7,7 @@
 #include "flow/backend/WordNetHelper.h"
 #include "flow/features/WordFeatureHost.h"
 #include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventID.h"
 #include "framework/extensions/CultureText.h"
 #include "framework/logging/Log.h"
 #include "framework/threading/ThreadMgr.h"
@@ -65,7 +66,7 @@ void WordDictionaryMgr::OnReply(const std::string& text) {
       if (info.exist <= 0) continue;
       wordsExplainDic.try_emplace(LowerWord(info.word), info);
     }
-    TesselFramework::EnumEventSystem::S().Send(kOnWordDicInfoDownSuccessEvent);
+    TesselFramework::EnumEventSystem::S().Send(MainGame::EventID::OnWordDicInfoDownSuccess);
   });
 }
 

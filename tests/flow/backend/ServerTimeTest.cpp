@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "flow/backend/WordNetHelper.h"
 #include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventID.h"
 #include "framework/extensions/DateHelper.h"
 #include "tests/support/FakeBackendTest.h"
 
@@ -23,11 +24,11 @@ class ServerTimeTest : public testsupport::FakeBackendTest {
     WordNetHelper::SetServerTimeHandler([this](const base::DateTime& local) {
       received_.push_back(TesselFramework::DateHelper::GetTimeStampMil(local));
     });
-    EnumEventSystem::S().Register(WordNetHelper::kOnGetServerTimeEvent, onEvent_);
+    EnumEventSystem::S().Register(MainGame::EventID::OnGetServerTime, onEvent_);
     host_ = engine::GameObject::Create("host")->AddComponent<Host>();
   }
   ~ServerTimeTest() override {
-    EnumEventSystem::S().UnRegister(WordNetHelper::kOnGetServerTimeEvent, onEvent_);
+    EnumEventSystem::S().UnRegister(MainGame::EventID::OnGetServerTime, onEvent_);
     WordNetHelper::ResetRunState();
   }
 

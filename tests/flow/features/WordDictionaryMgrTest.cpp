@@ -9,6 +9,7 @@
 #include "flow/features/ExtraWordMgr.h"
 #include "flow/features/WordReport.h"
 #include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventID.h"
 #include "framework/logging/Log.h"
 #include "framework/threading/ThreadMgr.h"
 #include "platform/Device.h"
@@ -36,12 +37,12 @@ class WordDictionaryMgrTest : public testsupport::FakeBackendTest {
  protected:
   WordDictionaryMgrTest() : mgr_(WordDictionaryMgr::ResetInstance()) {
     TesselFramework::ThreadMgr::S();  // runs the main-thread queue every frame
-    EnumEventSystem::S().Register(WordDictionaryMgr::kOnWordDicInfoDownSuccessEvent, onEvent_);
+    EnumEventSystem::S().Register(MainGame::EventID::OnWordDicInfoDownSuccess, onEvent_);
     backend().SetReply(WordNetHelper::dictionaryApi, {200, kDefinitions});
     Log::set_CurLogFlag(Log::ALL);
   }
   ~WordDictionaryMgrTest() override {
-    EnumEventSystem::S().UnRegister(WordDictionaryMgr::kOnWordDicInfoDownSuccessEvent, onEvent_);
+    EnumEventSystem::S().UnRegister(MainGame::EventID::OnWordDicInfoDownSuccess, onEvent_);
   }
 
   // Runs frames until the dictionary has nothing in flight and the main thread has had its turn.
