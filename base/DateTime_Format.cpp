@@ -1,7 +1,6 @@
 // DateTime text: formatting with custom and standard patterns, exact and ISO 8601 parsing.
 //
 // Sections: shared tables and helpers; formatting; exact parsing; ISO 8601 and general parsing.
-#include <cstdio>
 #include <string>
 
 #include "base/DateTime.h"
@@ -71,10 +70,22 @@ size_t RepeatCount(std::string_view format, size_t pos) {
   return end - pos;
 }
 
+// As printf's "%0*lld": at least minDigits characters, the sign among them. Written by hand:
+// the formatted call cost most of a record's JSON text with a few dates in it.
 void AppendDigits(std::string& out, long long value, int minDigits) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%0*lld", minDigits, value);
-  out += buffer;
+  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
+  char digits[24];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) out.push_back('-');
+  for (int width = count + (value < 0 ? 1 : 0); width < minDigits; ++width)
+    out.push_back('0');
+  while (count > 0)
+    out.push_back(digits[--count]);
 }
 
 void AppendOffset(std::string& out, TimeSpan offset, size_t tokenLength) {

@@ -42,17 +42,35 @@ void Mismatch(const char* expected, const Json& json) {
   throw JsonReadError(std::string("expected ") + expected + ", found " + json.type_name());
 }
 
+namespace {
+
+// NaN and the infinities are written as texts.
+const char* NonFiniteText(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value > 0 ? "Infinity" : "-Infinity";
+}
+
+// The float's own shortest decimal, so 0.1f is written as 0.1 and not as 0.10000000149011612.
+double AsWritten(double value, bool isFloat) {
+  if (!isFloat) return value;
+  std::optional<double> shortest =
+      ParseDouble(ToRoundTripText(static_cast<float>(value)), NumberStyles::Float);
+  return shortest ? *shortest : value;
+}
+
+}  // namespace
+
 Json WriteFloating(double value, bool isFloat) {
-  if (std::isnan(value)) return Json("NaN");
-  if (std::isinf(value)) return Json(value > 0 ? "Infinity" : "-Infinity");
-  if (isFloat) {
-    // The float's own shortest decimal, so 0.1f is written as 0.1.
-    if (std::optional<double> shortest =
-            ParseDouble(ToRoundTripText(static_cast<float>(value)), NumberStyles::Float)) {
-      value = *shortest;
-    }
+  if (!std::isfinite(value)) return Json(NonFiniteText(value));
+  return Json(AsWritten(value, isFloat));
+}
+
+void WriteFloatingText(JsonTextWriter& writer, double value, bool isFloat) {
+  if (!std::isfinite(value)) {
+    writer.String(NonFiniteText(value));
+  } else {
+    writer.Double(AsWritten(value, isFloat));
   }
-  return Json(value);
 }
 
 int64_t ReadSigned(const Json& json, int64_t min, int64_t max) {
@@ -177,6 +195,10 @@ char16_t ReadChar(const Json& json, char16_t max) {
 
 Json WriteChar(char16_t value) {
   return Json(ToUtf8(std::u16string_view(&value, 1)));
+}
+
+void WriteCharText(JsonTextWriter& writer, char16_t value) {
+  writer.String(ToUtf8(std::u16string_view(&value, 1)));
 }
 
 DateTime ReadDateTime(const Json& json) {

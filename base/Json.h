@@ -52,10 +52,16 @@
 // read of the type): JsonSchemaError, naming the type and the field. ToJson throws it; FromJson
 // and ReadJson return it as their error.
 //
+// ToJson writes the text directly (JsonTextWriter), field by field, without building a tree;
+// ToJsonValue builds the tree. Both give the same JSON: ToJson(x) == DumpJson(ToJsonValue(x)),
+// byte for byte.
+//
 // A type that is not a record can take part through a specialisation of JsonCodec<T>:
 //   template <> struct base::JsonCodec<Vector2> {
 //     static base::Json Write(const Vector2& v);
 //     static void Read(const base::Json& json, Vector2& v, const base::JsonReadOptions& o);
+//     // Optional: the same text written directly; without it ToJson dumps Write's value.
+//     static void WriteText(base::JsonTextWriter& w, const Vector2& v);
 //   };  // Read throws base::JsonReadError for a value that does not fit.
 //
 // Sections: public types; the field list; conversions (detail); entry points.
@@ -85,6 +91,7 @@
 
 #include "base/DateTime.h"
 #include "base/Guid.h"
+#include "base/JsonTextWriter.h"
 #include "base/TimeSpan.h"
 
 namespace base {
@@ -133,6 +140,8 @@ namespace detail {
 template <class T>
 Json JsonWrite(const T& value);
 template <class T>
+void JsonWriteText(JsonTextWriter& writer, const T& value);
+template <class T>
 void JsonRead(const Json& json, T& value, const JsonReadOptions& options);
 template <class T>
 const JsonFields<T>& SchemaOf();
@@ -154,6 +163,9 @@ class JsonFields {
     Entry entry;
     entry.name = std::move(name);
     entry.write = [member](const T& record) { return detail::JsonWrite(record.*member); };
+    entry.writeText = [member](JsonTextWriter& writer, const T& record) {
+      detail::JsonWriteText(writer, record.*member);
+    };
     entry.read = [member](const Json& json, T& record, const JsonReadOptions& options) {
       detail::JsonRead(json, record.*member, options);
     };
@@ -177,6 +189,9 @@ class JsonFields {
     Entry entry;
     entry.name = std::move(name);
     entry.write = [getter](const T& record) { return detail::JsonWrite((record.*getter)()); };
+    entry.writeText = [getter](JsonTextWriter& writer, const T& record) {
+      detail::JsonWriteText(writer, (record.*getter)());
+    };
     entry.read = [getter, setter](const Json& json, T& record, const JsonReadOptions& options) {
       std::decay_t<V> value = static_cast<std::decay_t<V>>((record.*getter)());
       detail::JsonRead(json, value, options);
@@ -190,6 +205,25 @@ class JsonFields {
     for (const Entry& entry : entries_)
       object[entry.name] = entry.write(record);
     return object;
+  }
+
+  // The same object as text. WriteMembers writes the members alone, inside an object that the
+  // caller opened (a codec that adds members after them).
+  void WriteText(JsonTextWriter& writer, const T& record) const {
+    writer.BeginObject();
+    WriteMembers(writer, record);
+    writer.EndObject();
+  }
+  void WriteMembers(JsonTextWriter& writer, const T& record) const {
+    for (const Entry& entry : entries_) {
+      writer.Key(entry.name);
+      entry.writeText(writer, record);
+    }
+  }
+
+  bool Has(std::string_view name) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& entry) { return entry.name == name; });
   }
 
   void Read(const Json& json, T& record, const JsonReadOptions& options) const {
@@ -221,12 +255,16 @@ class JsonFields {
     Entry entry;
     entry.name = std::move(name);
     entry.write = [getter](const T& record) { return detail::JsonWrite((record.*getter)()); };
+    entry.writeText = [getter](JsonTextWriter& writer, const T& record) {
+      detail::JsonWriteText(writer, (record.*getter)());
+    };
     AddEntry(std::move(entry));
   }
 
   struct Entry {
     std::string name;
     std::function<Json(const T&)> write;
+    std::function<void(JsonTextWriter&, const T&)> writeText;
     std::function<void(const Json&, T&, const JsonReadOptions&)> read;  // empty: write only
   };
   // A name listed twice would be written twice and read into the first field only: refused.
@@ -251,6 +289,10 @@ concept Record = requires(JsonFields<T>& fields) {
 template <class T>
 concept HasCodec = requires(const T& value) {
   { JsonCodec<T>::Write(value) } -> std::same_as<Json>;
+};
+template <class T>
+concept HasTextCodec = requires(JsonTextWriter& writer, const T& value) {
+  JsonCodec<T>::WriteText(writer, value);
 };
 
 template <class T>
@@ -288,6 +330,7 @@ concept Integer = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T,
 
 // Non-template pieces (Json.cpp).
 Json WriteFloating(double value, bool isFloat);
+void WriteFloatingText(JsonTextWriter& writer, double value, bool isFloat);
 int64_t ReadSigned(const Json& json, int64_t min, int64_t max);
 uint64_t ReadUnsigned(const Json& json, uint64_t max);
 double ReadFloating(const Json& json);
@@ -295,6 +338,7 @@ bool ReadBool(const Json& json);
 std::string ReadText(const Json& json);
 char16_t ReadChar(const Json& json, char16_t max);
 Json WriteChar(char16_t value);
+void WriteCharText(JsonTextWriter& writer, char16_t value);
 DateTime ReadDateTime(const Json& json);
 TimeSpan ReadTimeSpan(const Json& json);
 Guid ReadGuid(const Json& json);
@@ -392,6 +436,88 @@ Json JsonWrite(const T& value) {
     for (const auto& item : value)
       array.push_back(JsonWrite(item));
     return array;
+  } else {
+    static_assert(sizeof(T) == 0, "no JSON form for this type: add DescribeJson or a JsonCodec");
+  }
+}
+
+// The text of JsonWrite's value, case for case.
+template <class T>
+void JsonWriteText(JsonTextWriter& writer, const T& value) {
+  if constexpr (HasTextCodec<T>) {
+    JsonCodec<T>::WriteText(writer, value);
+  } else if constexpr (HasCodec<T>) {
+    writer.Raw(JsonCodec<T>::Write(value));
+  } else if constexpr (Record<T>) {
+    SchemaOf<T>().WriteText(writer, value);
+  } else if constexpr (std::is_same_v<T, Json>) {
+    writer.Raw(value);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    writer.Bool(value);
+  } else if constexpr (std::is_same_v<T, char>) {
+    WriteCharText(writer, static_cast<unsigned char>(value));
+  } else if constexpr (std::is_same_v<T, char16_t>) {
+    WriteCharText(writer, value);
+  } else if constexpr (std::is_enum_v<T>) {
+    // The library takes every underlying type, char included, as a number (bool as itself).
+    using Underlying = std::underlying_type_t<T>;
+    if constexpr (std::is_same_v<Underlying, bool>) {
+      writer.Bool(static_cast<bool>(value));
+    } else if constexpr (std::is_signed_v<Underlying>) {
+      writer.Int(static_cast<int64_t>(value));
+    } else {
+      writer.UInt(static_cast<uint64_t>(value));
+    }
+  } else if constexpr (Integer<T> && std::is_signed_v<T>) {
+    writer.Int(value);
+  } else if constexpr (Integer<T>) {
+    writer.UInt(value);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    WriteFloatingText(writer, static_cast<double>(value), std::is_same_v<T, float>);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    writer.String(value);
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    writer.String(value.ToIso8601());
+  } else if constexpr (std::is_same_v<T, TimeSpan>) {
+    writer.String(value.ToString());
+  } else if constexpr (std::is_same_v<T, Guid>) {
+    writer.String(value.ToString());
+  } else if constexpr (IsOptional<T>::value || IsSmartPointer<T>::value) {
+    if (value) {
+      JsonWriteText(writer, *value);
+    } else {
+      writer.Null();
+    }
+  } else if constexpr (MapLike<T>) {
+    using Key = typename T::key_type;
+    writer.BeginObject();
+    if constexpr (std::is_same_v<T, std::map<Key, typename T::mapped_type>>) {
+      for (const auto& [key, item] : value) {
+        if constexpr (std::is_same_v<Key, std::string>) {
+          writer.Key(key);
+        } else {
+          writer.Key(KeyText(key));
+        }
+        JsonWriteText(writer, item);
+      }
+    } else {
+      std::vector<const typename T::value_type*> entries;
+      entries.reserve(value.size());
+      for (const auto& entry : value)
+        entries.push_back(&entry);
+      std::sort(entries.begin(), entries.end(),
+                [](const auto* a, const auto* b) { return a->first < b->first; });
+      for (const auto* entry : entries) {
+        writer.Key(KeyText(entry->first));
+        JsonWriteText(writer, entry->second);
+      }
+    }
+    writer.EndObject();
+  } else if constexpr (SetLike<T> || SequenceLike<T>) {
+    writer.BeginArray();
+    for (const auto& item : value)
+      JsonWriteText(writer, item);
+    writer.EndArray();
   } else {
     static_assert(sizeof(T) == 0, "no JSON form for this type: add DescribeJson or a JsonCodec");
   }
@@ -522,7 +648,10 @@ Json ToJsonValue(const T& value) {
 
 template <class T>
 std::string ToJson(const T& value) {
-  return DumpJson(detail::JsonWrite(value));
+  std::string text;
+  JsonTextWriter writer(text);
+  detail::JsonWriteText(writer, value);
+  return text;
 }
 
 // Fills `value` from a JSON value (see the rules at the top). False, with the reason in

@@ -49,6 +49,15 @@ void ToJsonRecord(benchmark::State& state) {
 }
 BENCHMARK(ToJsonRecord);
 
+// The JSON library's own dump of the same record, its tree made beforehand: the yardstick of the
+// record writer.
+void DumpJsonTreeOfRecord(benchmark::State& state) {
+  const base::Json tree = base::ToJsonValue(Record());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(base::DumpJson(tree));
+}
+BENCHMARK(DumpJsonTreeOfRecord);
+
 void FromJsonRecord(benchmark::State& state) {
   const std::string text = base::ToJson(Record());
   for (auto _ : state)

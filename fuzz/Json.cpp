@@ -1,5 +1,5 @@
 // Reading JSON text into a record with fields of every supported kind; what reads must write
-// and read back to the same text.
+// and read back to the same text, and the record writer must give the tree writer's bytes.
 #include <deque>
 
 #include "base/Json.h"
@@ -85,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       base::FromJson<Record>(AsText(data + 1, size - 1), &error, options);
   if (record) {
     const std::string text = base::ToJson(*record);
+    FUZZ_CHECK(text == base::DumpJson(base::ToJsonValue(*record)));
     std::optional<Record> again = base::FromJson<Record>(text, &error);
     FUZZ_CHECK(again);
     FUZZ_CHECK(base::ToJson(*again) == text);

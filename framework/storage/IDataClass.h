@@ -98,6 +98,20 @@ struct base::JsonCodec<T> {
     object["isDirty"] = record.isDirty();
     return object;
   }
+  // The same text, written directly. A record that lists "isDirty" itself keeps it in its
+  // place (the tree's assignment replaces the value there): rare, so it takes the tree.
+  static void WriteText(base::JsonTextWriter& writer, const T& record) {
+    const base::JsonFields<T>& fields = base::detail::SchemaOf<T>();
+    if (fields.Has("isDirty")) {
+      writer.Raw(Write(record));
+      return;
+    }
+    writer.BeginObject();
+    fields.WriteMembers(writer, record);
+    writer.Key("isDirty");
+    writer.Bool(record.isDirty());
+    writer.EndObject();
+  }
   static void Read(const base::Json& json, T& record, const base::JsonReadOptions& options) {
     base::detail::SchemaOf<T>().Read(json, record, options);
   }

@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cstring>
+#include <deque>
+#include <list>
+#include <random>
+
+#include "tests/support/JsonSameText.h"
+
 namespace {
+
+using testsupport::WritesAsTheTree;
 
 enum class PropEnum : int { None = 0, Ticket = 20, DefaultEffect = 43 };
 
@@ -259,6 +269,251 @@ TEST(Json, AFieldNameListedTwiceIsRefusedWithTypeAndField) {
   std::string error;
   EXPECT_FALSE(base::FromJson<TwiceNamed>(R"({"count": 1})", &error));
   EXPECT_EQ(error, expected);
+}
+
+// --- The direct writer gives the tree's bytes -----------------------------------------------
+
+TEST(JsonText, TextsAreEscapedAsTheLibraryDoes) {
+  const std::string cases[] = {
+      "",
+      "plain",
+      "quote \" backslash \\ slash /",
+      "\b\f\n\r\t",
+      std::string("nul \0 one \x01 unit \x1F del \x7F", 24),  // the NUL inside counts
+      "\xC3\xA9t\xC3\xA9 \xD0\x96 \xE2\x82\xAC \xF0\x9F\x98\x80",  // 2, 3 and 4 bytes
+      "\xEF\xBF\xBF \xF4\x8F\xBF\xBF",                             // the largest ones
+      // Not UTF-8: lone and stray continuation bytes, cut sequences (inside and at the end),
+      // overlong forms, surrogates, beyond U+10FFFF, bytes that never start anything.
+      "a\x80"
+      "b",
+      "\xBF",
+      "cut \xE2\x82 here",
+      "cut at the end \xE2\x82",
+      "cut at the end \xF0\x9F\x98",
+      "\xC0\x80 \xC1\xBF",
+      "\xE0\x80\x80 \xE0\x9F\xBF",
+      "\xF0\x80\x80\x80 \xF0\x8F\xBF\xBF",
+      "\xED\xA0\x80 \xED\xBF\xBF",
+      "\xF4\x90\x80\x80 \xF5\x80\x80\x80",
+      "\xF8\x88\x80\x80\x80 \xFE \xFF",
+      "\xC3\"quoted\" \xE2\x82\n",
+  };
+  for (const std::string& text : cases) {
+    EXPECT_TRUE(WritesAsTheTree(text)) << text;
+    // Also as a member name and a map key.
+    EXPECT_TRUE(WritesAsTheTree(std::map<std::string, int>{{text, 1}, {"z", 2}})) << text;
+  }
+}
+
+TEST(JsonText, RandomBytesAreWrittenAsTheLibraryDoes) {
+  std::mt19937_64 random(20240611);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(random() % 12, ' ');
+    for (char& c : text) {
+      // Mostly the bytes that matter: controls, quotes, continuation and lead bytes.
+      static constexpr unsigned char kPool[] = {0x00, 0x1F, '"',  '\\', 'a',  0x7F, 0x80,
+                                                0xBF, 0xC2, 0xDF, 0xE0, 0xED, 0xEF, 0xF0,
+                                                0xF4, 0xF5, 0xA0, 0x90, 0x8F, 0xC0, 0xFF};
+      c = static_cast<char>(random() % 3 == 0 ? random() % 256 : kPool[random() % sizeof kPool]);
+    }
+    ASSERT_TRUE(WritesAsTheTree(text));
+  }
+}
+
+TEST(JsonText, NumbersAreWrittenAsTheLibraryDoes) {
+  const double doubles[] = {0.0,
+                            -0.0,
+                            1.0,
+                            -1.0,
+                            0.1,
+                            0.3,
+                            1.0 / 3,
+                            2.0 / 3,
+                            1e15,
+                            1e16,
+                            1e17,
+                            123456789012345678.0,
+                            1e-4,
+                            1e-5,
+                            0.00012,
+                            1.5e-7,
+                            1e21,
+                            1e22,
+                            1e300,
+                            5e-324,
+                            DBL_MIN,
+                            -DBL_MIN,
+                            DBL_MAX,
+                            -DBL_MAX,
+                            9007199254740993.0,
+                            4.35,
+                            2.5e-308,
+                            1.7976931348623157e308};
+  for (double value : doubles) {
+    EXPECT_TRUE(WritesAsTheTree(value)) << value;
+    EXPECT_TRUE(WritesAsTheTree(static_cast<float>(value))) << value;
+  }
+  const float floats[] = {0.1f, 1.0f / 3, FLT_MIN, FLT_MAX, 1e-45f, 16777217.0f, 3.4e38f, 0.7f};
+  for (float value : floats)
+    EXPECT_TRUE(WritesAsTheTree(value)) << value;
+  EXPECT_EQ(base::ToJson(std::vector<float>{NAN, INFINITY, -INFINITY}),
+            R"(["NaN","Infinity","-Infinity"])");
+  EXPECT_TRUE(WritesAsTheTree(std::vector<double>{NAN, INFINITY, -INFINITY, 2}));
+
+  // Every kind of bit pattern: both conversions must agree digit for digit.
+  std::mt19937_64 random(7);
+  for (int round = 0; round < 20000; ++round) {
+    const uint64_t bits = random();
+    double asDouble;
+    std::memcpy(&asDouble, &bits, sizeof asDouble);
+    const auto bits32 = static_cast<uint32_t>(bits >> 11);
+    float asFloat;
+    std::memcpy(&asFloat, &bits32, sizeof asFloat);
+    ASSERT_TRUE(WritesAsTheTree(asDouble));
+    ASSERT_TRUE(WritesAsTheTree(asFloat));
+  }
+
+  EXPECT_TRUE(WritesAsTheTree(std::vector<int64_t>{INT64_MIN, INT64_MAX, 0, -1}));
+  EXPECT_TRUE(WritesAsTheTree(std::vector<uint64_t>{UINT64_MAX, 0}));
+  EXPECT_TRUE(WritesAsTheTree(std::vector<int8_t>{INT8_MIN, INT8_MAX}));
+  EXPECT_TRUE(WritesAsTheTree(std::vector<uint8_t>{0, 255}));
+  EXPECT_TRUE(WritesAsTheTree(std::vector<short>{-32768, 32767}));
+  EXPECT_EQ(base::ToJson(std::vector<int64_t>{INT64_MIN, INT64_MAX}),
+            "[-9223372036854775808,9223372036854775807]");
+}
+
+enum class CharEnum : char { A = 'a' };
+enum class ByteEnum : uint8_t { High = 200 };
+enum class SignedEnum : int64_t { Low = INT64_MIN };
+enum class BoolEnum : bool { Yes = true };
+enum PlainEnum { kPlainNegative = -3 };
+
+// One field of every kind the writer knows, each filled.
+struct EveryKind {
+  Player player;
+  std::unordered_map<std::string, int> byName{{"b", 1}, {"a", 2}, {"c\n", 3}};
+  std::unordered_map<int64_t, std::string> byNumber{{-5, "x"}, {40, "y"}, {3, "z"}};
+  std::map<bool, int> byFlag{{true, 1}, {false, 0}};
+  std::map<PropEnum, int> byEnum{{PropEnum::Ticket, 1}, {PropEnum::None, 2}};
+  std::map<uint64_t, int> byUnsigned{{UINT64_MAX, 1}, {0, 2}};
+  std::map<base::Guid, int> byGuid{{base::Guid(), 1}};
+  std::map<base::DateTime, int> byDate{{base::DateTime(2024, 2, 29, 23, 59, 59), 1}};
+  std::map<std::string, std::optional<int>> optionals{{"none", std::nullopt}, {"some", 3}};
+  std::unordered_set<int> unorderedSet{7};
+  std::deque<int> deque{1, 2};
+  std::list<std::string> list{"a", "b"};
+  std::vector<bool> flags{true, false, true};
+  std::shared_ptr<PropData> shared = std::make_shared<PropData>();
+  std::unique_ptr<int> none;
+  std::vector<std::map<int, std::vector<PropData>>> deep{{{1, {PropData{}, PropData{}}}}, {}};
+  CharEnum charEnum = CharEnum::A;
+  ByteEnum byteEnum = ByteEnum::High;
+  SignedEnum signedEnum = SignedEnum::Low;
+  BoolEnum boolEnum = BoolEnum::Yes;
+  PlainEnum plainEnum = kPlainNegative;
+  char letter = 'q';
+  char highLetter = static_cast<char>(0xE9);
+  char nulLetter = '\0';
+  char16_t unit = u'\u20AC';
+  char16_t loneSurrogate = static_cast<char16_t>(0xD800);
+  base::TimeSpan span = base::TimeSpan(-1, 2, 3, 4, 5);
+  base::Guid guid = *base::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+  base::DateTime utc = base::DateTime(2024, 1, 2, 3, 4, 5, 678, base::DateTimeKind::Utc);
+  base::DateTime local = base::DateTime(2024, 7, 2, 3, 4, 5, base::DateTimeKind::Local);
+  base::DateTime unspecified = base::DateTime::MaxValue();
+  base::Json json = base::Json::parse(R"({"b":[1,2.5,"\u00e9",null,true,{}],"a":{"x":[]}})");
+  std::vector<Vector2> points{{1, 2}, {0.1f, -0.0f}};  // a codec without its own text writer
+  std::vector<int> empty;
+  std::map<int, int> emptyMap;
+  int Computed() const { return 41 + 1; }
+  const std::string& Name() const { return player.name; }
+  void SetName(std::string name) { player.name = std::move(name); }
+
+  static void DescribeJson(base::JsonFields<EveryKind>& f) {
+    f.Field("player", &EveryKind::player);
+    f.Field("byName", &EveryKind::byName);
+    f.Field("byNumber", &EveryKind::byNumber);
+    f.Field("byFlag", &EveryKind::byFlag);
+    f.Field("byEnum", &EveryKind::byEnum);
+    f.Field("byUnsigned", &EveryKind::byUnsigned);
+    f.Field("byGuid", &EveryKind::byGuid);
+    f.Field("byDate", &EveryKind::byDate);
+    f.Field("optionals", &EveryKind::optionals);
+    f.Field("unorderedSet", &EveryKind::unorderedSet);
+    f.Field("deque", &EveryKind::deque);
+    f.Field("list", &EveryKind::list);
+    f.Field("flags", &EveryKind::flags);
+    f.Field("shared", &EveryKind::shared);
+    f.Field("none", &EveryKind::none);
+    f.Field("deep", &EveryKind::deep);
+    f.Field("charEnum", &EveryKind::charEnum);
+    f.Field("byteEnum", &EveryKind::byteEnum);
+    f.Field("signedEnum", &EveryKind::signedEnum);
+    f.Field("boolEnum", &EveryKind::boolEnum);
+    f.Field("plainEnum", &EveryKind::plainEnum);
+    f.Field("letter", &EveryKind::letter);
+    f.Field("highLetter", &EveryKind::highLetter);
+    f.Field("nulLetter", &EveryKind::nulLetter);
+    f.Field("unit", &EveryKind::unit);
+    f.Field("loneSurrogate", &EveryKind::loneSurrogate);
+    f.Field("span", &EveryKind::span);
+    f.Field("guid", &EveryKind::guid);
+    f.Field("utc", &EveryKind::utc);
+    f.Field("local", &EveryKind::local);
+    f.Field("unspecified", &EveryKind::unspecified);
+    f.Field("json", &EveryKind::json);
+    f.Field("points", &EveryKind::points);
+    f.Field("empty", &EveryKind::empty);
+    f.Field("emptyMap", &EveryKind::emptyMap);
+    f.Getter("computed", &EveryKind::Computed);
+    f.Property("name", &EveryKind::Name, &EveryKind::SetName);
+  }
+};
+
+TEST(JsonText, EveryKindOfValueIsWrittenAsTheTree) {
+  EveryKind every;
+  Player& p = every.player;
+  p.propsData[20] = PropData{1, std::nullopt, base::DateTime()};
+  p.propsData[-3] = PropData{2, std::vector<int>{7, -8}, base::DateTime(2024, 3, 5, 1, 2, 3)};
+  p.installTime = "2024-01-01";
+  p.ratio = 1.0f / 3;
+  p.revenue = -1234.5e-10;
+  p.getBadges = {"20_1", "\xE2\x82\xAC", ""};
+  p.levelReportDic[12] = {"cat", "dog"};
+  p.prices = {{"\"", 0.5}, {"nan", NAN}};
+  p.claimRewardGames = {5, 2, -1};
+  p.board = {{u'C', u'\0'}, {u'\u00e9', u'T'}, {}};
+  p.maybe = std::make_unique<PropData>();
+  p.extra = base::Json::array({1, "two", nullptr});
+  p.SetDataDirty();
+  EXPECT_TRUE(WritesAsTheTree(every));
+  EXPECT_TRUE(WritesAsTheTree(EveryKind{}));  // the defaults
+  EXPECT_TRUE(WritesAsTheTree(std::optional<EveryKind>()));
+  EXPECT_TRUE(WritesAsTheTree(std::vector<PropData>(3)));
+}
+
+TEST(JsonText, TheWriterPlacesCommasItselfAndAppends) {
+  std::string out = "prefix:";
+  base::JsonTextWriter w(out);
+  w.BeginObject();
+  w.Key("a");
+  w.BeginArray();
+  w.Int(-1);
+  w.UInt(2);
+  w.BeginObject();
+  w.EndObject();
+  w.BeginArray();
+  w.EndArray();
+  w.Null();
+  w.Bool(false);
+  w.Double(0.5);
+  w.String("s");
+  w.Raw(base::Json::object({{"r", 1}}));
+  w.EndArray();
+  w.Key("b");
+  w.Bool(true);
+  w.EndObject();
+  EXPECT_EQ(out, R"(prefix:{"a":[-1,2,{},[],null,false,0.5,"s",{"r":1}],"b":true})");
 }
 
 }  // namespace

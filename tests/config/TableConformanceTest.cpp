@@ -7,14 +7,17 @@
 
 #include "config/AllDataConfigs.h"
 #include "config/TableMgr.h"
+#include "tests/support/JsonSameText.h"
 
 namespace MainGame {
 namespace {
 
-// Reading a row's JSON back gives the same row, and writing it again the same text.
+// Reading a row's JSON back gives the same row, and writing it again the same text; the text
+// is the tree writer's, byte for byte.
 template <class Row>
 void ExpectRoundTrip(const Row& row, const std::string& where) {
   SCOPED_TRACE(where);
+  EXPECT_TRUE(testsupport::WritesAsTheTree(row));
   std::string text = base::ToJson(row);
   std::string error;
   std::optional<Row> read = base::FromJson<Row>(text, &error);

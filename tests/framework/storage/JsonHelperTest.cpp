@@ -4,7 +4,10 @@
 
 #include <map>
 
+#include "framework/net/RemoteConfResponse.h"
+#include "framework/storage/IDataClass.h"
 #include "tests/framework/storage/EventCapture.h"
+#include "tests/support/JsonSameText.h"
 
 namespace TesselFramework {
 namespace {
@@ -29,6 +32,47 @@ TEST(JsonHelperTest, WritesInFieldOrderAndReadsTolerantly) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->count, 7);  // missing: the constructor's value
   EXPECT_EQ(read->name, "x");
+}
+
+struct SaveRecord : IDataClass {
+  static constexpr const char* kClassFullName = "MainGame.SaveRecord";
+  Sample sample;
+  std::map<std::string, std::vector<int64_t>> stamps{{"a", {INT64_MAX}}, {"b", {}}};
+  static void DescribeJson(base::JsonFields<SaveRecord>& f) {
+    f.Field("sample", &SaveRecord::sample);
+    f.Field("stamps", &SaveRecord::stamps);
+  }
+};
+
+// A record that lists "isDirty" among its members keeps it in its place, once.
+struct ListsItsFlag : IDataClass {
+  int before = 1;
+  int after = 2;
+  static void DescribeJson(base::JsonFields<ListsItsFlag>& f) {
+    f.Field("before", &ListsItsFlag::before);
+    f.Getter("isDirty", &IDataClass::isDirty);
+    f.Field("after", &ListsItsFlag::after);
+  }
+};
+
+TEST(JsonHelperTest, SaveRecordsAreWrittenAsTheTreeWithTheirFlagLast) {
+  SaveRecord record;
+  EXPECT_TRUE(testsupport::WritesAsTheTree(record));
+  record.SetDataDirty();
+  EXPECT_TRUE(testsupport::WritesAsTheTree(record));
+  EXPECT_EQ(JsonHelper::ToJson(record),
+            R"({"sample":{"count":7,"name":"start","tags":{}},)"
+            R"("stamps":{"a":[9223372036854775807],"b":[]},"isDirty":true})");
+
+  ListsItsFlag listed;
+  listed.SetDataDirty();
+  EXPECT_TRUE(testsupport::WritesAsTheTree(listed));
+  EXPECT_EQ(JsonHelper::ToJson(listed), R"({"before":1,"isDirty":true,"after":2})");
+  EXPECT_TRUE(testsupport::WritesAsTheTree(std::vector<ListsItsFlag>(2)));
+
+  RemoteConfResponse reply;
+  reply.data.v = "{\"nested\":\"json\"}";
+  EXPECT_TRUE(testsupport::WritesAsTheTree(reply));
 }
 
 TEST(JsonHelperTest, FailuresGiveNoneALogLineAndOneEvent) {

@@ -4,6 +4,7 @@
 #include "puzzle/model/LevelInfo.h"
 #include "puzzle/model/LevelProgress.h"
 #include "tests/puzzle/model/BoardTestUtil.h"
+#include "tests/support/JsonSameText.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ TEST(LevelProgressJsonTest, RoundTrip) {
   progress.GetSelectableWords();  // fills the cache, which is not written
 
   const std::string text = base::ToJson(progress);
+  EXPECT_TRUE(testsupport::WritesAsTheTree(progress));
+  EXPECT_TRUE(testsupport::WritesAsTheTree(LevelProgress{}));
   EXPECT_EQ(text.find("m_"), std::string::npos);
   std::string error;
   const auto back = base::FromJson<LevelProgress>(text, &error);
