@@ -1,6 +1,14 @@
-// Cost of saving one big save record enciphered through the framework: a synthetic record of about 10 KB of JSON,
-// turned into its body (JSON, AES, Base64) and written to its file (temporary file, flush to
-// the disk, rename).
+// Cost of saving one big save record enciphered through the framework: a synthetic record of
+// about 10 KB of JSON, turned into its body (JSON, AES, Base64) and written to its file
+// (temporary file, flush to the disk, rename).
+//
+//   BM_SaveBodyEnciphered      making the body alone
+//   BM_SaveRecordToFile        body and file write on the calling thread (SerializeJson)
+//   BM_SaveMainThreadShare     what a save costs the main thread: the handler makes the body and
+//                              hands it to the save writer's thread (back-to-back saves of one
+//                              file coalesce there, as several saves in a row do in the game)
+//   BM_SaveThroughWriter       one whole save through the handler and the writer thread, waited
+//                              for (Drain): the time until the file is on the disk
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,9 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/storage/DataClassHandler.h"
 #include "framework/storage/IDataClass.h"
 #include "framework/storage/JsonHelper.h"
+#include "framework/storage/PathHelper.h"
+#include "framework/storage/SaveWriter.h"
 #include "framework/storage/SerializeHelper.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -83,5 +95,51 @@ void BM_SaveRecordToFile(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveRecordToFile)->Unit(benchmark::kMicrosecond);
+
+// A handler over a temporary data folder, loaded with the big record.
+class HandlerInTempFolder {
+ public:
+  HandlerInTempFolder() : dir_(MakeTempDir()) {
+    platform::Paths::SetDataDir(dir_);
+    TesselFramework::PathHelper::Reset();
+    handler_.Load();
+    *handler_.data() = MakeRecord();
+  }
+  ~HandlerInTempFolder() {
+    TesselFramework::SaveWriter::Shared().Drain();
+    platform::Paths::Reset();
+    TesselFramework::PathHelper::Reset();
+    std::filesystem::remove_all(dir_);
+  }
+  TesselFramework::DataClassHandler<BigData>& handler() { return handler_; }
+
+ private:
+  std::filesystem::path dir_;
+  TesselFramework::DataClassHandler<BigData> handler_;
+};
+
+void BM_SaveMainThreadShare(benchmark::State& state) {
+  HandlerInTempFolder fixture;
+  auto& handler = fixture.handler();
+  for (auto _ : state) {
+    handler.data()->SetDataDirty();
+    handler.Save(false);
+  }
+}
+BENCHMARK(BM_SaveMainThreadShare)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveThroughWriter(benchmark::State& state) {
+  HandlerInTempFolder fixture;
+  auto& handler = fixture.handler();
+  for (auto _ : state) {
+    handler.data()->SetDataDirty();
+    handler.Save(false);
+    if (!TesselFramework::SaveWriter::Shared().Drain()) {
+      state.SkipWithError("the writer did not finish");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_SaveThroughWriter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,12 +6,21 @@
 // The registry drives each handler in this order: construct; optionally clear ENCRY and set the
 // file name (both fix the path, so they come before Load); EnableAutoSave; Load; set netDataKey.
 //
-// Writes: the dirty flag is cleared only after the file was written, so a failed write (a full
-// disk, a folder that went away) is tried again. Not at every frame: after a failure the end of
-// the frame tries again after 1 s, then after 2, 4, 8 ... up to every 60 s (on the platform's
-// monotonic clock), until a write succeeds; pause, quit and a direct Save always try. Before each
-// retry a missing save folder is made again. Files are replaced through a temporary file
-// (IOHelper), so a crash leaves the old record or the new one.
+// Writes: a save encodes the record into its body here, on the main thread, clears the dirty
+// flag and hands the body to the save writer's thread (SaveWriter), which replaces the file
+// through a temporary file, so a crash or a kill leaves the old record or the new one. Several
+// saves of one file before the writer gets to it are written once, with the newest body.
+// Pausing and quitting wait for the writer to finish (at most SaveWriter::kWaitBound in all;
+// with a disk that does not answer, the bodies still unwritten when the process ends are lost
+// and the files keep their previous records). A read of the file (Load) waits for its pending
+// write the same way. Tests that read the file after a save call SaveWriter::Shared().Drain().
+//
+// The outcome of each write comes back to the main thread at the next save point (any handler's
+// end of the frame, pause or quit, or a direct Save). A failed write (a full disk, a folder that
+// went away) marks the record dirty again, so it is tried again. Not at every frame: after a
+// failure the end of the frame tries again 1 s after the failed attempt, then 2, 4, 8 ... up to
+// 60 s after each (on the platform's monotonic clock), until a write succeeds; pause, quit and a
+// direct Save always try. Before each retry a missing save folder is made again.
 //
 // Loads: a file that cannot be read (undecipherable, not JSON for the record) is kept aside as
 // "<file>.bad" (replacing an older one), the event "save_data_load_reset" {data: file name} is
@@ -29,10 +38,13 @@
 //                                                 + why on Log's Error channel); the retries of
 //                                                 the run log nothing
 //                  "save data <name> written after <n> failed attempts"  the run has ended
+//                  "save writer: <n> saves not finished after <ms> ms; going on without them"
+//                                                 pausing or quitting gave up waiting (SaveWriter)
 //   Log (Error)    "save data <Class> load error:<why>"  OnDataLoadFinish threw; event
 //                                                 "save_data_load_finish_err" {err: why}
 //
-// Main thread only. A handler lives for the whole run in the game; destroying one unsubscribes it.
+// Main thread only. A handler lives for the whole run in the game; destroying one unsubscribes it
+// (a write it handed over still happens; its outcome is then dropped).
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -48,6 +60,7 @@
 #include "framework/logging/Log.h"
 #include "framework/storage/IDataClassHandler.h"
 #include "framework/storage/IOHelper.h"
+#include "framework/storage/SaveWriter.h"
 #include "framework/storage/SerializeHelper.h"
 #include "platform/Clock.h"
 
@@ -87,6 +100,7 @@ class DataClassHandler : public IDataClassHandler {
     if (m_Data) return;
     try {
       const std::string& path = dataFilePath();
+      SaveWriter::Shared().WaitFor(path);  // a body handed over earlier is the file's
       const bool existed = IOHelper::IsFileExist(path);
       if (!existed && IsSomethingElse(path)) {
         base::DebugLogError("save file " + path + " is not a file; starting from the defaults");
@@ -119,35 +133,39 @@ class DataClassHandler : public IDataClassHandler {
     m_Data->OnDataLoadFinish();
   }
 
-  // Writes the record when it is dirty or `force` is set; see the file comment.
+  // Hands the record to the save writer when it is dirty or `force` is set; see the file
+  // comment.
   void Save(bool force) {
+    SaveWriter& writer = SaveWriter::Shared();
+    writer.DeliverResults();  // earlier outcomes first: a failed write makes the record dirty
     if (!m_Data || (!m_Data->isDirty() && !force)) return;
-    bool written = false;
-    std::string writeError;
+    const int64_t attemptNs = platform::Clock::MonotonicNs();
+    std::string error;
     bool threw = false;
+    bool handedOver = false;
     try {
+      const std::string& path = dataFilePath();
       // A retry: the folder may have gone with the run of failures (quietly: the run was
       // reported at its start).
       if (m_FailedWrites > 0) {
         std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(dataFilePath()).parent_path(),
-                                            ignored);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
       }
-      written = SerializeHelper::SerializeJson(dataFilePath(), m_Data.get(), ENCRY, &writeError);
+      std::string body = SerializeHelper::MakeBody(*m_Data, ENCRY);
+      if (!body.empty()) {
+        writer.Submit(path, std::move(body),
+                      [alive = std::weak_ptr<void>(m_Alive), this,
+                       record = std::weak_ptr<T>(m_Data), attemptNs](const SaveWriter::Result& r) {
+                        if (!alive.expired()) OnWriteFinished(r, record.lock(), attemptNs);
+                      });
+        m_Data->ResetDataDirty();  // handed over: only a failure brings the flag back
+        handedOver = true;
+      }  // else the reason was logged while making the body
     } catch (const std::exception& e) {
-      writeError = e.what();
+      error = e.what();
       threw = true;
     }
-    if (written) {
-      m_Data->ResetDataDirty();
-      if (m_FailedWrites > 0) {
-        base::DebugLogInfo("save data " + DisplayName() + " written after " +
-                           std::to_string(m_FailedWrites) + " failed attempts");
-      }
-      m_FailedWrites = 0;
-    } else {
-      OnWriteFailed(writeError, threw);
-    }
+    if (!handedOver) OnWriteFailed(error, threw, attemptNs);
     OnDataSave();
   }
 
@@ -235,11 +253,27 @@ class DataClassHandler : public IDataClassHandler {
     return !ec && fs::exists(status) && !fs::is_regular_file(status);
   }
 
-  void OnWriteFailed(const std::string& why, bool threw) {
+  // The writer's outcome, on the main thread. `record` is the one that was written (none when it
+  // is gone); only the handler's current record is marked again.
+  void OnWriteFinished(const SaveWriter::Result& result, const std::shared_ptr<T>& record,
+                       int64_t attemptNs) {
+    if (result.written) {
+      if (m_FailedWrites > 0) {
+        base::DebugLogInfo("save data " + DisplayName() + " written after " +
+                           std::to_string(m_FailedWrites) + " failed attempts");
+      }
+      m_FailedWrites = 0;
+      return;
+    }
+    if (record != nullptr && record == m_Data) m_Data->SetDataDirty();
+    OnWriteFailed(result.reason, false, attemptNs);
+  }
+
+  void OnWriteFailed(const std::string& why, bool threw, int64_t attemptNs) {
     ++m_FailedWrites;
     const int64_t delay =
         std::min(kLongestRetryNs, kFirstRetryNs << std::min(m_FailedWrites - 1, 6));
-    m_RetryAtNs = platform::Clock::MonotonicNs() + delay;
+    m_RetryAtNs = attemptNs + delay;
     if (m_FailedWrites > 1) return;  // the run of failures was reported at its start
     if (threw) {
       base::DebugLogError("save data error:" + why);
@@ -261,11 +295,18 @@ class DataClassHandler : public IDataClassHandler {
     return std::string(dot == std::string_view::npos ? full : full.substr(dot + 1));
   }
 
+  // Pausing and quitting may be the last moment the process gets: the writes must be done.
   void OnAppPause(bool paused) {
-    if (paused) Save(false);
+    if (!paused) return;
+    Save(false);
+    SaveWriter::Shared().Drain();
   }
-  void OnAppQuit() { Save(false); }
+  void OnAppQuit() {
+    Save(false);
+    SaveWriter::Shared().Drain();
+  }
   void OnLateUpdate() {
+    SaveWriter::Shared().DeliverResults();  // a failure sets the back-off checked here
     // After a failed write, the end of the frame waits for the back-off.
     if (m_FailedWrites > 0 && platform::Clock::MonotonicNs() < m_RetryAtNs) return;
     Save(false);
@@ -293,6 +334,8 @@ class DataClassHandler : public IDataClassHandler {
   engine::Ref<HalvarBehaviour> m_Subscribed;
   int m_FailedWrites = 0;
   int64_t m_RetryAtNs = 0;  // platform monotonic clock
+  // Outlived by the writer's callbacks, which hold it weakly: a destroyed handler gets none.
+  std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
 }  // namespace TesselFramework

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <mutex>
 #include <set>
-#include <span>
 #include <vector>
 
 #include "base/DebugLog.h"
@@ -17,6 +16,7 @@
 #include "framework/storage/NrbfReader.h"
 #include "framework/storage/NrbfWriter.h"
 #include "framework/storage/PathHelper.h"
+#include "framework/storage/SaveWriter.h"
 #include "platform/Paths.h"
 
 namespace TesselFramework {
@@ -73,15 +73,21 @@ std::optional<std::string> SerializeHelper::DecodeBody(std::string body, bool en
   return std::nullopt;
 }
 
-bool SerializeHelper::WriteBody(std::string_view path, const std::string& json, bool encry,
-                                std::string* writeError) {
+std::string SerializeHelper::MakeBodyOfJson(const std::string& json, bool encry) {
   try {
-    if (json.empty()) return false;
-    const std::string body = EncodeBody(json, encry);
-    if (body.empty()) return false;
-    if (writeError == nullptr) return IOHelper::WriteFile(path, body);
-    return IOHelper::TryWriteFile(
-        path, std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()), writeError);
+    if (json.empty()) return {};
+    return EncodeBody(json, encry);
+  } catch (const std::exception& e) {
+    base::DebugLogError(std::string("serialize json error:") + e.what());
+  }
+  return {};
+}
+
+bool SerializeHelper::WriteBody(std::string_view path, const std::string& json, bool encry) {
+  const std::string body = MakeBodyOfJson(json, encry);
+  if (body.empty()) return false;
+  try {
+    return IOHelper::WriteFile(path, body);
   } catch (const std::exception& e) {
     base::DebugLogError(std::string("serialize json error:") + e.what());
   }
@@ -93,6 +99,7 @@ std::optional<std::string> SerializeHelper::ReadBody(std::string_view path, bool
     Log::w("DeserializeJson Without Valid Path.");
     return std::nullopt;
   }
+  SaveWriter::Shared().WaitFor(path);  // after the bound, the file as it is
   if (!IOHelper::IsFileExist(path)) return std::nullopt;
   std::optional<std::string> body;
   try {

@@ -12,9 +12,13 @@
 //    key and IV that EncryptUtil::FormatByte builds from the two save-file texts of
 //    CipherSettings on every call.
 // Files are replaced as a whole (IOHelper::WriteFile): a crash never leaves half a record.
+// The save handlers write through the save writer's thread instead (MakeBody, then
+// SaveWriter); a read of a file whose body the writer still holds waits for that write first
+// (SaveWriter::WaitFor, at most its bound), so it never sees the file older than a save that
+// was handed over.
 //
 // Neither the writer nor the readers throw: a failure is false or none, with a log line.
-// No state: safe on any thread.
+// No state of its own: safe on any thread.
 #include <cstdint>
 #include <istream>
 #include <memory>
@@ -61,16 +65,14 @@ class SerializeHelper {
       Log::w("SerializeJson obj is Null.");
       return false;
     }
-    return WriteBody(path, JsonHelper::ToJson(*obj), encry, nullptr);
+    return WriteBody(path, JsonHelper::ToJson(*obj), encry);
   }
-  // The same, but a failure to write the file is not logged: its reason goes to *writeError
-  // (empty when the body could not be made). For a caller that reports a run of failed writes
-  // once.
+
+  // The body of the record, as SerializeJson would write it; empty when it cannot be made (the
+  // JSON text or the cipher text is empty, or "serialize json error:" + the reason is logged).
   template <class T>
-  static bool SerializeJson(std::string_view path, const T* obj, bool encry,
-                            std::string* writeError) {
-    if (path.empty() || obj == nullptr) return SerializeJson(path, obj, encry);
-    return WriteBody(path, JsonHelper::ToJson(*obj), encry, writeError);
+  static std::string MakeBody(const T& obj, bool encry) {
+    return MakeBodyOfJson(JsonHelper::ToJson(obj), encry);
   }
 
   // A record read from the file; none for an empty path ("DeserializeJson Without Valid
@@ -111,9 +113,8 @@ class SerializeHelper {
   static bool SerializeBinary(std::string_view path, const NrbfGraph& graph);
 
  private:
-  // Logs a failed file write unless writeError is given.
-  static bool WriteBody(std::string_view path, const std::string& json, bool encry,
-                        std::string* writeError);
+  static bool WriteBody(std::string_view path, const std::string& json, bool encry);
+  static std::string MakeBodyOfJson(const std::string& json, bool encry);
   static std::optional<std::string> ReadBody(std::string_view path, bool encry);
   static std::optional<std::string> ReadBody(std::unique_ptr<std::istream> stream, bool encry);
 

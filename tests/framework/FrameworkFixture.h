@@ -1,6 +1,7 @@
 #pragma once
 // A fresh headless engine on a manual clock for each test, with the framework's process-wide
-// state put back afterwards.
+// state put back afterwards. Each Frame() also waits for the save writer, so the saves of that
+// frame are on the disk (and their outcomes with their handlers) when it returns.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/setup/EngineSetup.h"
 #include "framework/app/MonoSingleton.h"
 #include "framework/logging/Log.h"
+#include "framework/storage/SaveWriter.h"
 #include "platform/Clock.h"
 
 namespace TesselFramework::testing {
@@ -24,6 +26,7 @@ class FrameworkFixture : public ::testing::Test {
     engine_ = std::make_unique<engine::Engine>();
   }
   ~FrameworkFixture() override {
+    SaveWriter::Shared().Drain();  // nothing may still write into a folder the test removes
     engine_.reset();
     MonoSingleton::ResetApplicationQuit();
     Log::set_CurLogFlag(Log::Normal | Log::Warning | Log::Error);
@@ -36,7 +39,10 @@ class FrameworkFixture : public ::testing::Test {
     engine_ = std::make_unique<engine::Engine>();
   }
 
-  void Frame(double seconds = 1.0 / 60) { engine_->Step(seconds); }
+  void Frame(double seconds = 1.0 / 60) {
+    engine_->Step(seconds);
+    EXPECT_TRUE(SaveWriter::Shared().Drain()) << "the save writer did not finish";
+  }
   void Frames(int n, double seconds = 1.0 / 60) {
     for (int i = 0; i < n; ++i)
       Frame(seconds);

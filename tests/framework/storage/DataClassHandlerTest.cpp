@@ -73,6 +73,7 @@ class DataClassHandlerTest : public testing::FrameworkFixture {
     });
   }
   ~DataClassHandlerTest() override {
+    SaveWriter::Shared().Drain();  // before the folder goes (the base drains only after)
     DataUploadHook::Install(nullptr);
     platform::Paths::Reset();
     PathHelper::Reset();
@@ -88,6 +89,10 @@ class DataClassHandlerTest : public testing::FrameworkFixture {
     handler->Load();
     return handler;
   }
+
+  // The writes handed over so far are on the disk, and their outcomes with the handlers (Frame
+  // does this after each frame).
+  static void Drain() { ASSERT_TRUE(SaveWriter::Shared().Drain()); }
 
   fs::path SaveFile(const std::string& name) const { return data_.path() / "cache" / name; }
   static std::string Slurp(const fs::path& file) {
@@ -175,6 +180,44 @@ TEST_F(DataClassHandlerTest, ChangesAreWrittenOncePerFrameAndOnPauseButNotOnResu
             R"({"score":21,"name":"","isDirty":true})");
 }
 
+TEST_F(DataClassHandlerTest, SavesInARowEndWithTheNewestBodyWhichAReadSeesAtOnce) {
+  auto handler = Make({}, false);
+  Frame();
+  for (int i = 1; i <= 50; ++i) {
+    handler->data()->SetScore(i);
+    handler->Save(false);
+    EXPECT_FALSE(handler->data()->isDirty());  // handed over
+  }
+  // No drain: the read waits for the body that was handed over.
+  auto reread =
+      SerializeHelper::DeserializeJson<ScoreData>(SaveFile("MainGame.GameData").string(), false);
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->score, 50);
+  Drain();
+  EXPECT_EQ(Slurp(SaveFile("MainGame.GameData")), R"({"score":50,"name":"","isDirty":true})");
+  EXPECT_EQ(handler->failedWrites(), 0);
+}
+
+TEST_F(DataClassHandlerTest, AHandlerGoneBeforeItsWriteEndsHearsNothing) {
+  auto handler = Make();
+  Frame();
+  fs::remove_all(data_ / "cache");
+  Put(data_ / "cache", "in the way");
+  handler->data()->SetScore(3);
+  handler->Save(false);
+  handler.reset();
+  base::ScopedLogCapture capture;
+  Drain();  // the failure has nobody to go to
+  EXPECT_EQ(capture.Text(), "");
+
+  fs::remove(data_ / "cache");
+  auto second = Make("second");
+  second->Save(true);
+  second.reset();
+  Drain();  // a write handed over still happens
+  EXPECT_TRUE(fs::is_regular_file(SaveFile("second")));
+}
+
 TEST_F(DataClassHandlerTest, TheStoredIsDirtyIsNeverReadBack) {
   Put(SaveFile("MainGame.GameData"), R"({"isDirty":true,"score":3,"name":"x"})");
   auto handler = Make({}, false);
@@ -185,6 +228,7 @@ TEST_F(DataClassHandlerTest, TheStoredIsDirtyIsNeverReadBack) {
 
   // A forced save of a clean record stores false; the field list (ToString) has no "isDirty".
   handler->Save(true);
+  Drain();
   EXPECT_EQ(Slurp(SaveFile("MainGame.GameData")), R"({"score":3,"name":"x","isDirty":false})");
   EXPECT_EQ(handler->data()->ToString(), "[name=score,value=3][name=name,value=x]");
   EXPECT_EQ(JsonHelper::ToJson(OtherData{}), R"({"isDirty":false})");
@@ -277,10 +321,12 @@ TEST_F(DataClassHandlerTest, AFailedWriteIsRetriedWithABackOffAndReportedOncePer
   Frame();
   Frame();
   EXPECT_EQ(handler->failedWrites(), 1);
+  EXPECT_TRUE(handler->data()->isDirty());  // the failed write marked it again
   EXPECT_TRUE(capture.Contains("not written; trying again"));
   fs::remove(data_ / "cache");
   Frames(60);
   EXPECT_FALSE(handler->data()->isDirty());
+  EXPECT_EQ(handler->failedWrites(), 0);
 }
 
 TEST_F(DataClassHandlerTest, SomethingElseInPlaceOfTheRecordIsReportedAndKeptAside) {

@@ -1,0 +1,88 @@
+#pragma once
+// The one thread that writes save files, so that a save costs the main thread only the encoding
+// of its record: the main thread makes the body (the record's state never leaves it) and hands
+// it over; the writer thread replaces the file crash-safely (IOHelper: temporary file, flush to
+// the disk, rename), so a kill at any moment leaves the old body or the new one.
+//
+//   SaveWriter::Shared().Submit(path, std::move(body), [](const SaveWriter::Result& result) {
+//     if (!result.written) ...;            // on the main thread, at DeliverResults or Drain
+//   });
+//
+// Order: files are written one at a time, in the order of their first waiting body. Coalescing:
+// a body for a file that already waits replaces the waiting one in its place, so only the newest
+// body of a file is written, once; the replaced body's callback is dropped without a call. A
+// body that comes while its file is being written waits for that write to end.
+//
+// Results: the writer thread only writes. Each finished write's callback waits for the main
+// thread, which runs the callbacks in the order of the writes at DeliverResults (the save
+// handlers call it at every save point) and at the end of Drain. Callbacks are also destroyed
+// on the main thread, so whatever they hold is never released by the writer.
+//
+// Waiting, and a disk that does not answer: Drain waits until every body handed over is written
+// and WaitFor until the bodies of one file are; both wait at most their bound. A write that
+// outlasts a bound (a hung disk: a flush can block for minutes) is left running: the waiter goes
+// on, Drain logs "save writer: <n> saves not finished after <ms> ms; going on without them"
+// (low-level log, once per stuck write), and later waits return at once while that same write is
+// still under way, so quitting with every record dirty waits one bound in all, not one per
+// record. Bodies not written by the time the process ends are lost, as in a crash; the files keep
+// their previous bodies, and the next start removes the temporary file.
+//
+// Threads: Submit, DeliverResults and Drain belong to the thread that owns the records (the main
+// thread); WaitFor and pending() may be called from any thread. The writer thread starts with
+// the first body. A writer that is destroyed waits for its work as Drain does (the results are
+// dropped); a write still stuck then is left to its thread, which owns what it uses.
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace TesselFramework {
+
+class SaveWriter {
+ public:
+  struct Result {
+    bool written = false;
+    std::string reason;  // why the write failed; empty when written
+  };
+  using Done = std::function<void(const Result&)>;
+  // Replaces one file with the body; false with the reason on failure. Runs on the writer
+  // thread. The default is IOHelper::TryWriteFile; tests put a disk of their own in its place.
+  using FileWriter =
+      std::function<bool(const std::string& path, std::string_view body, std::string* reason)>;
+
+  // How long quitting, pausing and a read of a file being written wait for the writer.
+  static constexpr std::chrono::milliseconds kWaitBound{2000};
+
+  explicit SaveWriter(FileWriter writeFile = {});
+  ~SaveWriter();
+  SaveWriter(const SaveWriter&) = delete;
+  SaveWriter& operator=(const SaveWriter&) = delete;
+
+  // The writer of the game's save files, made on first use and never destroyed (saves may come
+  // from quit listeners that run late).
+  static SaveWriter& Shared();
+
+  // Queues the body for the file; `done` (may be empty) later receives the outcome.
+  void Submit(std::string path, std::string body, Done done);
+  // Runs the callbacks of the writes finished so far.
+  void DeliverResults();
+  // Waits for every body handed over (see the file comment), then delivers the results. True
+  // when nothing is left to write.
+  bool Drain(std::chrono::milliseconds bound = kWaitBound);
+  // Waits until no body of the file waits or is being written. True when none is left.
+  bool WaitFor(std::string_view path, std::chrono::milliseconds bound = kWaitBound);
+  // Bodies waiting or being written.
+  size_t pending() const;
+
+ private:
+  struct State;
+  static void Run(const std::shared_ptr<State>& state);
+
+  std::shared_ptr<State> m_State;
+  std::thread m_Thread;
+};
+
+}  // namespace TesselFramework
