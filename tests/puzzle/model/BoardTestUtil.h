@@ -1,12 +1,13 @@
 #pragma once
-// Boards drawn as pictures for tests, and the board changes the tile grid makes when a word is
-// found, on the model alone.
+// Boards drawn as pictures for tests; the run helpers of puzzle/model/BoardRuns.h under the
+// names the tests use.
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "puzzle/model/BoardData.h"
+#include "puzzle/model/BoardRuns.h"
 
 namespace puzzle_test {
 
@@ -15,23 +16,10 @@ Model::Board::BoardData Picture(std::initializer_list<std::string_view> topDown)
 // The inverse of Picture: rows from the top, joined by '\n' (letters in UTF-8).
 std::string Draw(const Model::Board::BoardData& board);
 
-struct Run {
-  int row;
-  int col;
-  int addRow;
-  int addCol;
-  int length;
-};
-
-// Every straight run that spells `word`, in any of the four directions.
-std::vector<Run> FindRuns(const Model::Board::BoardData& board, const std::u16string& word);
-
-// Removes the run's tiles, lets the tiles above fall, and, when the run touched the bottom row,
-// closes the emptied columns up.
-Model::Board::BoardData RemoveRun(const Model::Board::BoardData& board, const Run& run);
-
-bool IsEmpty(const Model::Board::BoardData& board);
-// No letter above an empty cell, and the bottom row's letters in one unbroken run.
-bool HasGravity(const Model::Board::BoardData& board);
+using Run = Utility::BoardRun;
+using Utility::FindRuns;
+using Utility::HasGravity;
+using Utility::IsEmpty;
+using Utility::RemoveRun;
 
 }  // namespace puzzle_test
