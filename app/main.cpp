@@ -11,14 +11,14 @@
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
 #include "engine/GameObject.h"
-#include "engine/setup/EngineSetup.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "presentation/setup/PresentationSetup.h"
 
 int main(int argc, char** argv) {
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
-    engine::RegisterEngineTypes();
+    TesselFramework::RegisterPresentationTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;

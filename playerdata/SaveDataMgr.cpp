@@ -4,6 +4,7 @@
 
 #include "playerdata/NetSaveDataMgr.h"
 #include "playerdata/PlayerDataHost.h"
+#include "presentation/tweens/VibrationMgr.h"
 
 namespace MainGame {
 
@@ -15,6 +16,10 @@ void SaveDataMgr::OnSingletonInit() {
       [](const std::string& key, std::shared_ptr<TesselFramework::IDataClass> record) {
         NetSaveDataMgr::S().TryUploadSaveData(key, std::move(record));
       });
+  // The haptics switch is the player record's.
+  TesselFramework::VibrationMgr::ConnectSwitch(
+      [] { return S().GetGameData().vibrationEnable; },
+      [](bool value) { S().GetGameData().SetVibrationEnable(value); });
 
   // 1. The named handlers, rows 1 .. 50.
   AddNamed(m_GameData_Handler);

@@ -16,13 +16,13 @@
 #include "engine/Font.h"
 #include "engine/Instantiate.h"
 #include "engine/Screen.h"
-#include "engine/setup/EngineSetup.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITemplate.h"
 #include "platform/Clock.h"
+#include "presentation/setup/PresentationSetup.h"
 
 namespace contenttest {
 namespace {
@@ -51,7 +51,7 @@ std::vector<std::string> TemplateNames() {
 // Loads name with a fresh engine, builds it and runs three frames; what went wrong, or "".
 std::string LoadAndBuild(const std::string& name) {
   platform::Clock::SetManual(1'700'000'000'000);
-  engine::RegisterEngineTypes();
+  TesselFramework::RegisterPresentationTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(

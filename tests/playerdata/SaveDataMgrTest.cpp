@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/DebugLog.h"
+#include "presentation/tweens/VibrationMgr.h"
 #include "tests/playerdata/PlayerDataFixture.h"
 
 namespace MainGame {
@@ -231,6 +232,18 @@ TEST_F(SaveDataMgrTest, RecordsWithACloudKeyAreOfferedToTheCloudSaveAfterAWrite)
   auto queue = net.ToUploadSnapshot();
   ASSERT_EQ(queue.size(), 1u);
   EXPECT_EQ(queue.at("m_GameData_Handler").get(), &gameData());
+}
+
+TEST_F(SaveDataMgrTest, TheHapticsSwitchIsThePlayerRecords) {
+  StartRegistry();
+  auto& haptics = TesselFramework::VibrationMgr::S();
+  EXPECT_TRUE(haptics.vibrationEnable());  // a new record
+  gameData().ResetDataDirty();
+  haptics.set_vibrationEnable(false);
+  EXPECT_FALSE(gameData().vibrationEnable);
+  EXPECT_TRUE(gameData().isDirty());
+  EXPECT_FALSE(haptics.vibrationEnable());
+  TesselFramework::VibrationMgr::ConnectSwitch({}, {});
 }
 
 }  // namespace

@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "base/TypeName.h"
-#include "engine/setup/EngineSetup.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/UITemplate.h"
 #include "platform/Paths.h"
+#include "presentation/setup/PresentationSetup.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     return Usage(("\"" + name + "\" is not a template name such as UI/Samples/Gallery").c_str());
   }
 
-  engine::RegisterEngineTypes();
+  TesselFramework::RegisterPresentationTypes();
   engine::FileAssetSource assets(content);
   std::string error;
   std::shared_ptr<engine::UITemplate> loaded = assets.LoadTemplate(name, &error);

@@ -1,0 +1,20 @@
+#include "presentation/setup/PresentationSetup.h"
+
+#include <mutex>
+
+#include "engine/setup/EngineSetup.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "presentation/tweens/TweenComponents.h"
+
+namespace TesselFramework {
+
+void RegisterPresentationTypes() {
+  engine::RegisterEngineTypes();
+  static std::once_flag once;
+  std::call_once(once, [] {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    RegisterTweenComponents(registry);
+  });
+}
+
+}  // namespace TesselFramework
