@@ -5,6 +5,7 @@
 #include "engine/setup/EngineSetup.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "presentation/tweens/TweenComponents.h"
+#include "presentation/widgets/WidgetComponents.h"
 
 namespace TesselFramework {
 
@@ -14,6 +15,7 @@ void RegisterPresentationTypes() {
   std::call_once(once, [] {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     RegisterTweenComponents(registry);
+    RegisterWidgetComponents(registry);
   });
 }
 
