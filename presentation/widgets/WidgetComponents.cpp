@@ -1,21 +1,32 @@
-// Sections: list views, shaped graphics and mesh effects.
+// Sections: field helpers, list views, shaped graphics and mesh effects, texts and layouts.
 #include "presentation/widgets/WidgetComponents.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Transform.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "presentation/widgets/AlphaGradient.h"
+#include "presentation/widgets/ClickText.h"
+#include "presentation/widgets/CustomGridCenter.h"
+#include "presentation/widgets/CustomGridLayout.h"
 #include "presentation/widgets/GuideMaskImage.h"
 #include "presentation/widgets/HollowCircleImage.h"
 #include "presentation/widgets/IUListItemView.h"
+#include "presentation/widgets/PositionAdjuster.h"
+#include "presentation/widgets/RectTransformModify.h"
+#include "presentation/widgets/RewardLayout.h"
 #include "presentation/widgets/RoundedImage.h"
 #include "presentation/widgets/RoundedRawImage.h"
 #include "presentation/widgets/ScrollRectProtect.h"
+#include "presentation/widgets/SizeAdjuster.h"
+#include "presentation/widgets/SpriteBorderSetting.h"
 #include "presentation/widgets/TextVerticalGradient.h"
 #include "presentation/widgets/UGridListView.h"
 #include "presentation/widgets/UIMeshModify.h"
@@ -25,6 +36,19 @@ namespace TesselFramework {
 namespace {
 
 using engine::ComponentTypeBuilder;
+
+// --- field helpers ---------------------------------------------------------------------------
+
+// A list of plain values (numbers, vectors) in a public member.
+template <class T, class V>
+void PlainList(ComponentTypeBuilder<T>& t, const std::string& name, std::vector<V> T::*member) {
+  t.template Custom<std::vector<V>>(
+      name,
+      [](const engine::TemplateJson& j, engine::TemplateParseContext& ctx) {
+        return engine::TemplateValue<std::vector<V>>::Parse(j, ctx);
+      },
+      [member](T& c, const std::vector<V>& values) { c.*member = values; });
+}
 
 // --- list views ------------------------------------------------------------------------------
 
@@ -91,19 +115,52 @@ void RegisterShapes(engine::ComponentRegistry& r) {
   r.Register<TextVerticalGradient>()
       .Member("colorTop", &TextVerticalGradient::colorTop)
       .Member("colorBottom", &TextVerticalGradient::colorBottom);
-  using Points = std::vector<engine::Vector3>;
-  r.Register<UIMeshModify>()
-      .Custom<Points>(
-          "m_BindPos",
-          [](const engine::TemplateJson& j, engine::TemplateParseContext& ctx) {
-            return engine::TemplateValue<Points>::Parse(j, ctx);
-          },
-          [](UIMeshModify& c, const Points& points) { c.m_BindPos = points; })
-      .Member("m_GraphicTarget", &UIMeshModify::m_GraphicTarget)
+  auto modify = r.Register<UIMeshModify>();
+  PlainList(modify, "m_BindPos", &UIMeshModify::m_BindPos);
+  modify.Member("m_GraphicTarget", &UIMeshModify::m_GraphicTarget)
       .Member("m_Debug", &UIMeshModify::m_Debug);
   r.Register<AlphaGradient>()
       .Member("m_Target", &AlphaGradient::m_Target)
       .Member("m_MaxStep", &AlphaGradient::m_MaxStep);
+}
+
+// --- texts and layouts -----------------------------------------------------------------------
+
+void RegisterTextsAndLayouts(engine::ComponentRegistry& r) {
+  r.Register<ClickText>().Member("text", &ClickText::text);
+  auto rewards = r.Register<RewardLayout>();
+  rewards.Member("pos1", &RewardLayout::pos1)
+      .Member("pos2", &RewardLayout::pos2)
+      .Member("pos3", &RewardLayout::pos3)
+      .Member("pos4", &RewardLayout::pos4)
+      .Member("pos5", &RewardLayout::pos5)
+      .Member("pos6", &RewardLayout::pos6)
+      .Member("pos7", &RewardLayout::pos7)
+      .Member("pos8", &RewardLayout::pos8)
+      .Member("centerOffset", &RewardLayout::centerOffset);
+  PlainList(rewards, "angle", &RewardLayout::angle);
+  PlainList(rewards, "radius", &RewardLayout::radius);
+  r.Register<CustomGridLayout>()
+      .Member("align", &CustomGridLayout::align)
+      .Member("cellSize", &CustomGridLayout::cellSize)
+      .Member("spacing", &CustomGridLayout::spacing);
+  r.Register<CustomGridCenter>()
+      .Member("maxColumns", &CustomGridCenter::maxColumns)
+      .Member("padding", &CustomGridCenter::padding)
+      .Member("cellSize", &CustomGridCenter::cellSize);
+  r.Register<PositionAdjuster>()
+      .Member("m_Root", &PositionAdjuster::m_Root)
+      .Member("m_Offset", &PositionAdjuster::m_Offset)
+      .Member("m_AnimTime", &PositionAdjuster::m_AnimTime)
+      .Member("m_AnimEase", &PositionAdjuster::m_AnimEase)
+      .Member("m_CenterVec", &PositionAdjuster::m_CenterVec);
+  r.Register<RectTransformModify>();
+  r.Register<SizeAdjuster>()
+      .Member("m_Target", &SizeAdjuster::m_Target)
+      .Member("m_Offset", &SizeAdjuster::m_Offset);
+  r.Register<SpriteBorderSetting>()
+      .Member("img", &SpriteBorderSetting::img)
+      .Member("border", &SpriteBorderSetting::border);
 }
 
 }  // namespace
@@ -111,6 +168,7 @@ void RegisterShapes(engine::ComponentRegistry& r) {
 void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
   RegisterListViews(registry);
   RegisterShapes(registry);
+  RegisterTextsAndLayouts(registry);
 }
 
 }  // namespace TesselFramework
