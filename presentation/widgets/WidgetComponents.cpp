@@ -1,4 +1,5 @@
-// Sections: field helpers, list views, shaped graphics and mesh effects, texts and layouts.
+// Sections: field helpers, list views, shaped graphics and mesh effects, texts and layouts, small
+// widgets.
 #include "presentation/widgets/WidgetComponents.h"
 
 #include <string>
@@ -7,26 +8,37 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/motion/Animation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "presentation/widgets/AlphaGradient.h"
 #include "presentation/widgets/ClickText.h"
 #include "presentation/widgets/CustomGridCenter.h"
 #include "presentation/widgets/CustomGridLayout.h"
+#include "presentation/widgets/FlowGuide.h"
 #include "presentation/widgets/GuideMaskImage.h"
 #include "presentation/widgets/HollowCircleImage.h"
 #include "presentation/widgets/IUListItemView.h"
+#include "presentation/widgets/MultiStepProgressBar.h"
 #include "presentation/widgets/PositionAdjuster.h"
+#include "presentation/widgets/ProgressPositionSetter.h"
+#include "presentation/widgets/RaycastArea.h"
 #include "presentation/widgets/RectTransformModify.h"
 #include "presentation/widgets/RewardLayout.h"
 #include "presentation/widgets/RoundedImage.h"
 #include "presentation/widgets/RoundedRawImage.h"
 #include "presentation/widgets/ScrollRectProtect.h"
 #include "presentation/widgets/SizeAdjuster.h"
+#include "presentation/widgets/SpinReward.h"
 #include "presentation/widgets/SpriteBorderSetting.h"
+#include "presentation/widgets/SwitchAnimShaderEffect.h"
 #include "presentation/widgets/TextVerticalGradient.h"
 #include "presentation/widgets/UGridListView.h"
 #include "presentation/widgets/UIMeshModify.h"
@@ -163,12 +175,66 @@ void RegisterTextsAndLayouts(engine::ComponentRegistry& r) {
       .Member("border", &SpriteBorderSetting::border);
 }
 
+// --- small widgets ---------------------------------------------------------------------------
+
+void RegisterSmallWidgets(engine::ComponentRegistry& r) {
+  using Shares = std::vector<float>;
+  r.Register<MultiStepProgressBar>()
+      .Member("m_AutoBiild", &MultiStepProgressBar::m_AutoBiild)
+      .Field("targetImages", &MultiStepProgressBar::set_targetImages)
+      .Custom<Shares>(
+          "precents",
+          [](const engine::TemplateJson& j, engine::TemplateParseContext& ctx) {
+            return engine::TemplateValue<Shares>::Parse(j, ctx);
+          },
+          [](MultiStepProgressBar& c, const Shares& shares) { c.set_precents(shares); })
+      .Field("progress", &MultiStepProgressBar::set_progress);
+  r.Register<ProgressPositionSetter>()
+      .Member("m_Target", &ProgressPositionSetter::m_Target)
+      .Member("m_StartLocalPosition", &ProgressPositionSetter::m_StartLocalPosition)
+      .Member("m_EndLocalPosition", &ProgressPositionSetter::m_EndLocalPosition)
+      .Field("progress", &ProgressPositionSetter::set_progress);
+  r.Register<FlowGuide>()
+      .Member("guide", &FlowGuide::guide)
+      .Member("guideTrs", &FlowGuide::guideTrs)
+      .Member("guideMask", &FlowGuide::guideMask)
+      .Member("guideAnim", &FlowGuide::guideAnim)
+      .Member("guideBtn", &FlowGuide::guideBtn)
+      .Member("closeBtn", &FlowGuide::closeBtn);
+  r.Register<SpinReward>()
+      .Member("coins", &SpinReward::coins)
+      .Member("tips", &SpinReward::tips)
+      .Member("search", &SpinReward::search)
+      .Member("shuffle", &SpinReward::shuffle)
+      .Member("pack", &SpinReward::pack)
+      .Member("single", &SpinReward::single)
+      .Member("coinsText", &SpinReward::coinsText)
+      .Member("tipsText", &SpinReward::tipsText)
+      .Member("searchText", &SpinReward::searchText)
+      .Member("shuffleText", &SpinReward::shuffleText)
+      .Member("singleText", &SpinReward::singleText)
+      .Member("singleImage", &SpinReward::singleImage)
+      .Member("tipsSprite", &SpinReward::tipsSprite)
+      .Member("searchSprite", &SpinReward::searchSprite)
+      .Member("coinsSprite", &SpinReward::coinsSprite)
+      .Member("shuffleSprite", &SpinReward::shuffleSprite);
+  auto area = r.Register<RaycastArea>();
+  GraphicFields(area);
+  r.Register<SwitchAnimShaderEffect>()
+      .Member("m_Image", &SwitchAnimShaderEffect::m_Image)
+      .Member("m_Material", &SwitchAnimShaderEffect::m_Material)
+      .Member("m_FadeInDuration", &SwitchAnimShaderEffect::m_FadeInDuration)
+      .Member("m_FadeOutDuration", &SwitchAnimShaderEffect::m_FadeOutDuration)
+      .Member("m_Radium", &SwitchAnimShaderEffect::m_Radium);
+}
+
 }  // namespace
 
 void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
   RegisterListViews(registry);
   RegisterShapes(registry);
   RegisterTextsAndLayouts(registry);
+  RegisterSmallWidgets(registry);
 }
 
 }  // namespace TesselFramework
