@@ -105,6 +105,11 @@ int32_t FlowHost::CurrentLevelNum() const {
   return SaveDataMgr::S().GetLevelData().levelNum;
 }
 
+int32_t FlowHost::CurrentThemeColor() const {
+  const auto& theme = SaveDataMgr::S().GetLevelData().currentTheme;
+  return theme && theme->color > 0 ? theme->color : 1;
+}
+
 void FlowHost::TournamentOnUnlock() {
   SaveDataMgr::S().GetGameData().SetTournamentUnlock();
 }

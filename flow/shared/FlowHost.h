@@ -141,6 +141,10 @@ class FlowHost {
 
   // --- Other subsystems ---
 
+  // ThemeMgr.m_CurrentTheme.color: the current theme's colour set (1 .. 7); the stand-in reads
+  // the current language's level record, 1 when it has no theme.
+  virtual int32_t CurrentThemeColor() const;
+
   // TournamentMgr.
   virtual bool IsTournamentActive() const { return false; }
   // Unlocks the tournament; the stand-in sets the player record's flag.

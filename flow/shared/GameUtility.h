@@ -35,7 +35,6 @@
 #include "base/DateTime.h"
 #include "engine/Color.h"
 #include "engine/MathTypes.h"
-#include "framework/extensions/Vector2Int.h"
 #include "playerdata/Define.h"
 #include "playerdata/PropItem.h"
 #include "puzzle/model/BoardData.h"
@@ -328,7 +327,11 @@ class GameUtility {
 
   // Word-search grids: rows of one-letter texts; positions are {x = row, y = column}.
   using LetterMap = std::vector<std::vector<std::string>>;
-  using Point = TesselFramework::Vector2Int;
+  struct Point {
+    int32_t x = 0;  // row
+    int32_t y = 0;  // column
+    friend bool operator==(const Point&, const Point&) = default;
+  };
   // "ab, cd" -> [A, B], [C, D]: spaces removed, split at ",", one upper-case letter a cell.
   static LetterMap FormatLevelMap(const std::string& answers);
   // Equal without spaces, read forwards or backwards.
