@@ -93,7 +93,8 @@ class FunctionMgr : public TesselFramework::TSingleton<FunctionMgr> {
   // pass is visible to the features after it.
   void CheckFunction(FunctionUnlockType type);
   // The unlock decision: the conditions (or the feature's special ones), then the A/B gates.
-  // True when the feature was unlocked.
+  // True when the feature was unlocked. A feature without a row unlocks only through special
+  // conditions (the sunlight booster's, added once the pet feature is active).
   bool TryUnlockFunction(int32_t id);
   // Unlocks unconditionally, with the feature's first-unlock actions and FunctionChange. The
   // checks only call it for locked features; a tester's tool may call it for any.
@@ -112,7 +113,7 @@ class FunctionMgr : public TesselFramework::TSingleton<FunctionMgr> {
   bool IsNewFunction(FunctionEnum id) const;
   // Ever unlocked.
   bool IsFunctionJoined(FunctionEnum id) const;
-  // The feature's conditions all hold now (its special ones when it has them).
+  // The row's conditions all hold now (false without a row).
   bool IsCanUnlockFunction(FunctionEnum id) const;
 
   // Whole seconds left: with a row end date, from local now to 00:00 of that date (0 once the
@@ -158,9 +159,10 @@ class FunctionMgr : public TesselFramework::TSingleton<FunctionMgr> {
   void TryAddSpecialUnlock(int32_t id);
   bool IsAllComplete(const std::vector<int32_t>& kinds, const std::vector<int32_t>& args) const;
   bool IsComplete(int32_t kind, int32_t arg) const;
-  // The feature's conditions: its special ones when it has them, else the row's; none without
-  // either.
+  // The feature's conditions hold: its special ones when it has them, else the row's; false
+  // without either.
   bool ConditionsHold(int32_t id) const;
+  bool RowConditionsHold(int32_t id) const;
   // The feature's A/B gate is open.
   static bool IsABTest(FunctionEnum id);
   void OnFirstUnlock(FunctionEnum id);
@@ -172,7 +174,11 @@ class FunctionMgr : public TesselFramework::TSingleton<FunctionMgr> {
   bool m_Inited = false;
   int32_t m_ExpiryTimerId = 0;
   std::set<int32_t> m_OverFunctions;  // over at the last expiry check
-  std::vector<std::shared_ptr<FunctionLevelHandler>> m_FunctionLevelHandlerList;
+  struct LevelHandlerEntry {
+    FunctionEnum feature;
+    std::shared_ptr<FunctionLevelHandler> handler;
+  };
+  std::vector<LevelHandlerEntry> m_FunctionLevelHandlerList;
 };
 
 }  // namespace MainGame
