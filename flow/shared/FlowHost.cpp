@@ -97,7 +97,7 @@ void FlowHost::ReportEventByConfig(const std::string& eventName, bool single, bo
 }
 
 void FlowHost::ReportEvent(const std::string& eventName,
-                           const std::vector<std::pair<std::string, int32_t>>& /*parameters*/) {
+                           const std::vector<EventParameter>& /*parameters*/) {
   EventReportMgr::S().ReportEvent(eventName, EventPlatform::Firebase, false);
 }
 

@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -104,10 +105,11 @@ class FlowHost {
   // EventReportMgr.ReportEventByConfig: an event of the analytics event table, to the services
   // its row lists. The stand-in sends it to the main analytics service.
   virtual void ReportEventByConfig(const std::string& eventName, bool single, bool isLog);
-  // An event with several integer parameters, to the main analytics service. The stand-in
-  // sends the event without them (the analytics entry takes one parameter per event).
+  // An event with several parameters (integers or texts), to the main analytics service. The
+  // stand-in sends the event without them (the analytics entry takes one parameter per event).
+  using EventParameter = std::pair<std::string, std::variant<int32_t, std::string>>;
   virtual void ReportEvent(const std::string& eventName,
-                           const std::vector<std::pair<std::string, int32_t>>& parameters);
+                           const std::vector<EventParameter>& parameters);
   // The attribution service's token of a milestone event ("day_2_open", "second_day_retention"),
   // a setting of the attribution account; empty when not configured (nothing is sent).
   virtual std::string AttributionToken(const std::string& /*eventName*/) const { return {}; }

@@ -47,11 +47,16 @@ class FlowTestHost : public FlowHost {
   void ReportEventByConfig(const std::string& name, bool, bool) override {
     calls.push_back("table " + name);
   }
-  void ReportEvent(const std::string& name,
-                   const std::vector<std::pair<std::string, int32_t>>& params) override {
+  void ReportEvent(const std::string& name, const std::vector<EventParameter>& params) override {
     std::string text = name;
-    for (const auto& [key, value] : params)
-      text += " " + key + "=" + std::to_string(value);
+    for (const auto& [key, value] : params) {
+      text += " " + key + "=";
+      if (const auto* number = std::get_if<int32_t>(&value)) {
+        text += std::to_string(*number);
+      } else {
+        text += "\"" + std::get<std::string>(value) + "\"";
+      }
+    }
     calls.push_back(text);
   }
   void SaveNativeProperty(const std::string& key, const std::string& value) override {
@@ -123,6 +128,7 @@ class FlowFixture : public PlayerDataFixture {
     previousReporter_ = EventReportMgr::SetReporter([this](const EventReportMgr::Report& r) {
       reports.push_back(r.argName.empty() ? r.eventName
                                           : r.eventName + " " + r.argName + "=" + r.argValue);
+      rawReports.push_back(r);
     });
     StartRegistry();
   }
@@ -141,7 +147,8 @@ class FlowFixture : public PlayerDataFixture {
   platform::Preferences& prefs() { return platform::Preferences::S(); }
 
   std::shared_ptr<FlowTestHost> flow_ = std::make_shared<FlowTestHost>();
-  std::vector<std::string> reports;  // analytics events, "name" or "name arg=value"
+  std::vector<std::string> reports;                // analytics events, "name" or "name arg=value"
+  std::vector<EventReportMgr::Report> rawReports;  // the same, with service and once-only flag
 
  private:
   std::optional<std::string> oldTz_;
