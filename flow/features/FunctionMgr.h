@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/EnumNames.h"
 #include "config/FunctionUnlockDataConfig.h"
 #include "framework/app/TSingleton.h"
 #include "framework/eventing/OnEvent.h"
@@ -180,5 +181,29 @@ class FunctionMgr : public TesselFramework::TSingleton<FunctionMgr> {
   };
   std::vector<LevelHandlerEntry> m_FunctionLevelHandlerList;
 };
+
+// The features' names ("ChristmasMap"): the feature-level files are named after them.
+constexpr auto EnumNames(FunctionMgr::FunctionEnum) {
+  using enum FunctionMgr::FunctionEnum;
+  return base::EnumTable<FunctionMgr::FunctionEnum>({{Forever, "Forever"},
+                                                     {None, "None"},
+                                                     {Thanksgiving, "Thanksgiving"},
+                                                     {WordSkin, "WordSkin"},
+                                                     {DailySign, "DailySign"},
+                                                     {Dictionary, "Dictionary"},
+                                                     {Christmas, "Christmas"},
+                                                     {ChristmasMap, "ChristmasMap"},
+                                                     {GardenMission, "GardenMission"},
+                                                     {Pet, "Pet"},
+                                                     {Beanstalk, "Beanstalk"},
+                                                     {SunLightBooster, "SunLightBooster"},
+                                                     {FlashEvent, "FlashEvent"},
+                                                     {CoinBank, "CoinBank"},
+                                                     {WordPass, "WordPass"},
+                                                     {HiddenTemple, "HiddenTemple"},
+                                                     {Hangman, "Hangman"},
+                                                     {XMas, "XMas"},
+                                                     {SearchGame, "SearchGame"}});
+}
 
 }  // namespace MainGame

@@ -46,6 +46,9 @@ class GameObject;
 
 namespace MainGame {
 
+class FlowHost;
+class GameData;
+
 class GameUtility {
  public:
   // ===== 1. Predicates =====
@@ -404,6 +407,10 @@ class GameUtility {
   }
 
  private:
+  // The player record and the game-flow host, as every section reads them.
+  static GameData& Data();
+  static FlowHost& Host();
+
   static std::vector<Model::Board::SelectableWord> m_SelectableTemp;
   static bool m_ThisTimeUnlock;
 };

@@ -11,20 +11,21 @@
 namespace MainGame {
 namespace {
 
-const GameData& Data() {
-  return SaveDataMgr::S().GetGameData();
-}
-
-FlowHost& Host() {
-  return FlowHost::Current();
-}
-
 // English in the wide sense, Spanish or Portuguese: the languages of the special topics.
 bool IsTopicLanguage() {
-  return Host().IsEn() || Host().IsEs() || Host().IsPt();
+  const FlowHost& host = FlowHost::Current();
+  return host.IsEn() || host.IsEs() || host.IsPt();
 }
 
 }  // namespace
+
+GameData& GameUtility::Data() {
+  return SaveDataMgr::S().GetGameData();
+}
+
+FlowHost& GameUtility::Host() {
+  return FlowHost::Current();
+}
 
 bool GameUtility::IsTestAchieveTogether() {
   return Data().achieveTestGroup > 0;

@@ -13,14 +13,6 @@
 namespace MainGame {
 namespace {
 
-GameData& Data() {
-  return SaveDataMgr::S().GetGameData();
-}
-
-FlowHost& Host() {
-  return FlowHost::Current();
-}
-
 platform::Preferences& Prefs() {
   return platform::Preferences::S();
 }

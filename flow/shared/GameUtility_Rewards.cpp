@@ -13,16 +13,9 @@
 namespace MainGame {
 namespace {
 
-GameData& Data() {
-  return SaveDataMgr::S().GetGameData();
-}
-
-FlowHost& Host() {
-  return FlowHost::Current();
-}
-
 bool IsInOrMs() {
-  return Host().IsIn() || Host().IsMs();
+  const FlowHost& host = FlowHost::Current();
+  return host.IsIn() || host.IsMs();
 }
 
 constexpr int32_t Id(PropEnum prop) {

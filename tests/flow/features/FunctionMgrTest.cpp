@@ -214,6 +214,12 @@ TEST_F(FunctionMgrTest, ARowEndDateEndsTheFeatureAtMidnightOfThatDate) {
   EXPECT_EQ(mgr_.GetLeftTime(F::ChristmasMap), 0);
 }
 
+TEST(FunctionEnumTest, FeaturesAreNamedByTheirMembers) {
+  EXPECT_EQ(base::EnumName(F::ChristmasMap), "ChristmasMap");
+  EXPECT_EQ(base::EnumFromName<F>("XMas"), F::XMas);
+  EXPECT_EQ(base::EnumName(static_cast<F>(16)), "");
+}
+
 TEST_F(FunctionMgrTest, SpecialStates) {
   EXPECT_TRUE(mgr_.IsFunctionActive(F::Forever));
   EXPECT_TRUE(mgr_.IsFunctionUnlock(F::Forever));
