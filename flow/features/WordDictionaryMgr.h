@@ -29,7 +29,6 @@ namespace MainGame {
 
 class WordDictionaryMgr : public TesselFramework::TSingleton<WordDictionaryMgr> {
  public:
-
   // The key of a word: lower case by the device's culture.
   static std::string LowerWord(std::string_view word);
 

@@ -77,6 +77,14 @@ void DCData::RepairOlderRecord() {
   if (today <= 14) std::erase(rewards, 4);
 }
 
+void DCData::AddDcRewardTheme(const Model::ThemeConfig& theme) {
+  for (const Model::ThemeConfig& kept : getThemes) {
+    if (kept.background == theme.background) return;
+  }
+  getThemes.push_back(theme);
+  SetDataDirty();
+}
+
 void DCData::DescribeJson(base::JsonFields<DCData>& f) {
   f.Field("rewardThemes", &DCData::rewardThemes);
   f.Field("getThemes", &DCData::getThemes);

@@ -57,6 +57,9 @@ class DCData : public TesselFramework::IDataClass {
   void OnDataLoadFinish() override;
   std::string ToString() const override { return DescribeFields(*this); }
 
+  // A won month background, unless one with the same background is kept already.
+  void AddDcRewardTheme(const Model::ThemeConfig& theme);
+
   static void DescribeJson(base::JsonFields<DCData>& f);
 
  private:

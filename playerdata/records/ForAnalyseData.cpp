@@ -1,5 +1,7 @@
 #include "playerdata/records/ForAnalyseData.h"
 
+#include <algorithm>
+
 namespace MainGame {
 
 int32_t* UserDayData::Counter(int32_t id) {
@@ -68,6 +70,32 @@ void ForAnalyseData::DescribeJson(base::JsonFields<ForAnalyseData>& f) {
   f.Field("playDate", &ForAnalyseData::playDate);
   f.Field("dailyAdRevenue", &ForAnalyseData::dailyAdRevenue);
   f.Field("adRevenueReported", &ForAnalyseData::adRevenueReported);
+}
+
+int32_t ForAnalyseData::Get7DaysCount(int32_t id, int32_t& days) const {
+  const base::DateTime today = base::DateTime::Today();
+  const base::DateTime from = today.AddDays(-7);
+  int32_t sum = 0;
+  days = 0;
+  for (const auto& [date, counters] : userDayDic) {
+    if (date < from || date >= today) continue;
+    UserDayData day = counters;  // Counter hands out a writable slot
+    if (const int32_t* counter = day.Counter(id)) {
+      sum += *counter;
+      ++days;
+    }
+  }
+  return sum;
+}
+
+bool ForAnalyseData::CheckHasContinueOffline() const {
+  std::vector<int32_t> starts = offlineRecords;
+  std::sort(starts.begin(), starts.end());
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  for (size_t i = 2; i < starts.size(); ++i) {
+    if (starts[i - 1] == starts[i] - 1 && starts[i - 2] == starts[i] - 2) return true;
+  }
+  return false;
 }
 
 }  // namespace MainGame

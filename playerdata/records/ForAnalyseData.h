@@ -60,6 +60,17 @@ class ForAnalyseData : public TesselFramework::IDataClass {
   void AddUserDayPassLevel() { AddUserDayData(1, base::DateTime::Today(), 1); }
   // Coins spent today.
   void AddUserDayCostCoin(int32_t delta) { AddUserDayData(8, base::DateTime::Today(), delta); }
+  // One more day with an app open.
+  void AddOpenDays() {
+    ++openDays;
+    SetDataDirty();
+  }
+  // The sum of counter `id` (1 .. 8) over the kept days from seven days before today up to
+  // yesterday; `days` gets the number of such days kept.
+  int32_t Get7DaysCount(int32_t id, int32_t& days) const;
+  int32_t Get7DaysPassLevelCount(int32_t& days) const { return Get7DaysCount(1, days); }
+  // Three app starts in a row (by openCount) stayed offline.
+  bool CheckHasContinueOffline() const;
 
   static void DescribeJson(base::JsonFields<ForAnalyseData>& f);
 };

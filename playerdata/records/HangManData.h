@@ -26,6 +26,12 @@ class HangManData : public TesselFramework::IDataClass {
 
   std::string ToString() const override { return DescribeFields(*this); }
 
+  // The language in which the mode unlocked; its levels stay in it.
+  void SetUnlockLanguage(AllLanguage lan) {
+    language = lan;
+    SetDataDirty();
+  }
+
   static void DescribeJson(base::JsonFields<HangManData>& f) {
     f.Field("language", &HangManData::language);
     f.Field("searchUnlock", &HangManData::searchUnlock);

@@ -40,6 +40,16 @@ class PetData : public TesselFramework::IDataClass {
   }
   std::string ToString() const override { return DescribeFields(*this); }
 
+  // The pet feature unlocks now (local time).
+  void SetUnlockTime() {
+    unlockTime = base::DateTime::Now();
+    SetDataDirty();
+  }
+  // The Christmas pet's activity group, chosen at its first unlock.
+  void SetConfigGroup(int32_t group) {
+    configGroup = group;
+    SetDataDirty();
+  }
   // Gingerbread received: the lifetime total grows.
   void AddGingerBread(int32_t delta) {
     allGingerBreads += delta;
