@@ -69,7 +69,7 @@ SaveWriter::~SaveWriter() {
   bool idle = false;
   {
     std::unique_lock lock(m_State->mutex);
-    idle = m_State->WaitIdle(lock, kWaitBound);
+    idle = m_State->WaitIdle(lock, waitBound());
     m_State->stop = true;
     dropped.swap(m_State->finished);
   }

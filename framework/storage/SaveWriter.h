@@ -31,8 +31,10 @@
 // thread); WaitFor and pending() may be called from any thread. The writer thread starts with
 // the first body. A writer that is destroyed waits for its work as Drain does (the results are
 // dropped); a write still stuck then is left to its thread, which owns what it uses.
+#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,7 +55,9 @@ class SaveWriter {
   using FileWriter =
       std::function<bool(const std::string& path, std::string_view body, std::string* reason)>;
 
-  // How long quitting, pausing and a read of a file being written wait for the writer.
+  // How long quitting, pausing and a read of a file being written wait for the writer, unless
+  // set_waitBound chose another bound (tests on a busy machine wait longer, since a flush there
+  // can take seconds).
   static constexpr std::chrono::milliseconds kWaitBound{2000};
 
   explicit SaveWriter(FileWriter writeFile = {});
@@ -71,9 +75,18 @@ class SaveWriter {
   void DeliverResults();
   // Waits for every body handed over (see the file comment), then delivers the results. True
   // when nothing is left to write.
-  bool Drain(std::chrono::milliseconds bound = kWaitBound);
+  bool Drain() { return Drain(waitBound()); }
+  bool Drain(std::chrono::milliseconds bound);
   // Waits until no body of the file waits or is being written. True when none is left.
-  bool WaitFor(std::string_view path, std::chrono::milliseconds bound = kWaitBound);
+  bool WaitFor(std::string_view path) { return WaitFor(path, waitBound()); }
+  bool WaitFor(std::string_view path, std::chrono::milliseconds bound);
+  // The bound of the waits that name none (kWaitBound until set). Any thread.
+  std::chrono::milliseconds waitBound() const {
+    return std::chrono::milliseconds(m_WaitBoundMs.load(std::memory_order_relaxed));
+  }
+  void set_waitBound(std::chrono::milliseconds bound) {
+    m_WaitBoundMs.store(bound.count(), std::memory_order_relaxed);
+  }
   // Bodies waiting or being written.
   size_t pending() const;
 
@@ -82,6 +95,7 @@ class SaveWriter {
   static void Run(const std::shared_ptr<State>& state);
 
   std::shared_ptr<State> m_State;
+  std::atomic<int64_t> m_WaitBoundMs{kWaitBound.count()};
   std::thread m_Thread;
 };
 

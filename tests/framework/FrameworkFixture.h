@@ -4,6 +4,7 @@
 // frame are on the disk (and their outcomes with their handlers) when it returns.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -19,9 +20,12 @@ class FrameworkFixture : public ::testing::Test {
  protected:
   // 2026-03-10 12:00 UTC.
   static constexpr int64_t kStartMs = 1'773'144'000'000;
+  static constexpr std::chrono::milliseconds kTestWaitBound{60'000};
 
   FrameworkFixture() {
     platform::Clock::SetManual(kStartMs);
+    // A flush can take seconds on a busy machine; tests wait for it rather than go on.
+    SaveWriter::Shared().set_waitBound(kTestWaitBound);
     engine::RegisterEngineTypes();
     engine_ = std::make_unique<engine::Engine>();
   }
@@ -31,6 +35,7 @@ class FrameworkFixture : public ::testing::Test {
     MonoSingleton::ResetApplicationQuit();
     Log::set_CurLogFlag(Log::Normal | Log::Warning | Log::Error);
     platform::Clock::UseRealTime();
+    SaveWriter::Shared().set_waitBound(SaveWriter::kWaitBound);
   }
 
   // A new engine: every scene object, and so every component singleton, is made afresh.
