@@ -78,7 +78,8 @@ class ResourceFixture : public FrameworkFixture {
 
   // Writes every bundle declared so far and the table files of their packages (build time
   // buildTime), into the content folder (or another folder, for downloaded copies).
-  void SaveTables(int64_t buildTime = 1000, const std::filesystem::path& root = {}) {
+  void SaveTables(int64_t buildTime = 1000, const std::filesystem::path& root = {},
+                  const std::string& md5 = "md5-") {
     const std::filesystem::path folder =
         (root.empty() ? content_.path() : root) / PathHelper::kAssetsBundleFolder;
     AssetDataTable table;
@@ -91,7 +92,7 @@ class ResourceFixture : public FrameworkFixture {
       zip->Close();
       AssetDataTable::PackagePtr package;
       const int index =
-          table.AddAssetBundleName(name, &spec.depends, "md5-" + name, 1, buildTime, &package);
+          table.AddAssetBundleName(name, &spec.depends, md5 + name, 1, buildTime, &package);
       for (const auto& [entry, bytes] : spec.entries) {
         if (entry.starts_with("~")) continue;
         std::string assetName = entry.substr(0, entry.find('.'));
