@@ -1,7 +1,6 @@
 // The asset source: weak caching (nothing stays loaded once nobody holds it), leases that a
 // counting source releases when the last holder lets go, and sprites by bare name across the
 // loaded atlases.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,13 +12,12 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/TemplateLoader.h"
 #include "engine/ui/UITemplate.h"
-#include "tests/engine/ui/UIFixture.h"
-#include "tests/support/TempDir.h"
+#include "tests/engine/ui/TemplateFixture.h"
 
 namespace uitest {
 namespace {
 
-class Assets : public UIFixture {
+class Assets : public TemplateFiles {
  protected:
   Assets() {
     WritePng("Atlas/common.png", 32, 16);
@@ -32,34 +30,23 @@ class Assets : public UIFixture {
     Write("UI/Card.template.json", R"({"root": {"name": "Card", "rect": {}, "components": [
              {"component": "Image", "sprite": "Sprites/coin"}]}})");
   }
-  void Write(const std::string& name, const std::string& text) {
-    std::filesystem::create_directories((dir / name).parent_path());
-    std::ofstream(dir / name) << text;
-  }
-  void WritePng(const std::string& name, int w, int h) {
-    std::filesystem::create_directories((dir / name).parent_path());
-    IMG_SavePNG(SolidTexture(w, h, {255, 200, 0, 255})->surface(), (dir / name).string().c_str());
-  }
-
-  testsupport::TempDir dir;
-  FileAssetSource source{dir.path().string()};
 };
 
 TEST_F(Assets, KeepsAnAssetOnlyWhileSomethingHoldsIt) {
   std::string error;
-  std::shared_ptr<UITemplate> card = source.LoadTemplate("UI/Card", &error);
+  std::shared_ptr<UITemplate> card = source->LoadTemplate("UI/Card", &error);
   ASSERT_TRUE(card) << error;
-  EXPECT_EQ(source.LoadTemplate("UI/Card", &error), card);  // in use: the same object
-  EXPECT_EQ(source.loadedCount(), 3);                       // template, sprite, picture
+  EXPECT_EQ(source->LoadTemplate("UI/Card", &error), card);  // in use: the same object
+  EXPECT_EQ(source->loadedCount(), 3);                       // template, sprite, picture
 
   GameObject* shown = Instantiate(*card, canvas->transform());
   card.reset();
-  EXPECT_EQ(source.loadedCount(), 2);  // the built image holds its sprite and picture
+  EXPECT_EQ(source->loadedCount(), 2);  // the built image holds its sprite and picture
   Destroy(shown);
   Frame();
-  EXPECT_EQ(source.loadedCount(), 0);  // shown once, then let go: nothing stays
+  EXPECT_EQ(source->loadedCount(), 0);  // shown once, then let go: nothing stays
 
-  card = source.LoadTemplate("UI/Card", &error);  // read again
+  card = source->LoadTemplate("UI/Card", &error);  // read again
   ASSERT_TRUE(card) << error;
 }
 
@@ -84,35 +71,35 @@ TEST_F(Assets, ALeaseIsReleasedOnceWhenTheLastHolderLetsGo) {
 
 TEST_F(Assets, SpritesAnswerToBareNamesAcrossTheLoadedAtlases) {
   std::string error;
-  ASSERT_TRUE(source.sprites().AddFolder((dir / "Atlas").string(), &error)) << error;
-  EXPECT_EQ(source.sprites().atlasNames(), (std::vector<std::string>{"common", "more"}));
-  std::shared_ptr<Sprite> star = source.LoadSprite("star", &error);
+  ASSERT_TRUE(source->sprites().AddFolder((dir / "Atlas").string(), &error)) << error;
+  EXPECT_EQ(source->sprites().atlasNames(), (std::vector<std::string>{"common", "more"}));
+  std::shared_ptr<Sprite> star = source->LoadSprite("star", &error);
   ASSERT_TRUE(star) << error;
   EXPECT_EQ(star->rect().width, 8);
-  EXPECT_EQ(source.sprites().AtlasOf("btn"), "common");
+  EXPECT_EQ(source->sprites().AtlasOf("btn"), "common");
   // The other two forms still work.
-  EXPECT_TRUE(source.LoadSprite("Atlas/common:dot", &error)) << error;
-  EXPECT_TRUE(source.LoadSprite("Sprites/coin", &error)) << error;
+  EXPECT_TRUE(source->LoadSprite("Atlas/common:dot", &error)) << error;
+  EXPECT_TRUE(source->LoadSprite("Sprites/coin", &error)) << error;
 
-  EXPECT_FALSE(source.LoadSprite("nothing", &error));
+  EXPECT_FALSE(source->LoadSprite("nothing", &error));
   EXPECT_NE(error.find("sprite \"nothing\" is in none of the loaded atlases"), std::string::npos)
       << error;
 
-  source.sprites().Remove("more");
-  EXPECT_FALSE(source.LoadSprite("star", &error));
+  source->sprites().Remove("more");
+  EXPECT_FALSE(source->LoadSprite("star", &error));
 }
 
 TEST_F(Assets, TwoAtlasesWithTheSameSpriteNameAreAClearError) {
   Write("Atlas/copy.atlas.json",
         R"({"texture": "more.png", "sprites": [{"name": "dot", "rect": [0, 0, 8, 8]}]})");
   std::string error;
-  EXPECT_FALSE(source.sprites().AddFolder((dir / "Atlas").string(), &error));
+  EXPECT_FALSE(source->sprites().AddFolder((dir / "Atlas").string(), &error));
   EXPECT_NE(error.find("copy.atlas.json"), std::string::npos) << error;
   EXPECT_NE(error.find("sprite \"dot\" is in two atlases, \"common\" and \"copy\""),
             std::string::npos)
       << error;
   // The refused atlas added nothing: "dot" is still the first atlas's.
-  EXPECT_EQ(source.sprites().AtlasOf("dot"), "common");
+  EXPECT_EQ(source->sprites().AtlasOf("dot"), "common");
 }
 
 }  // namespace
