@@ -15,8 +15,9 @@ std::vector<ResLoader*>& ActiveList() {
   return *list;
 }
 
+// A release may come late (a lease let go while the engine shuts down): no manager is made then.
 void MarkDirty() {
-  if (ResMgr* mgr = ResMgr::S()) mgr->SetResMapDirty();
+  if (ResMgr* mgr = ResMgr::live()) mgr->SetResMapDirty();
 }
 
 }  // namespace
@@ -200,7 +201,7 @@ bool ResLoader::TakeOffBatch(const std::shared_ptr<IRes>& res) {
 
 void ResLoader::ReleaseRes(const std::string& name) {
   if (name.empty()) return;
-  ResMgr* mgr = ResMgr::S();
+  ResMgr* mgr = ResMgr::live();
   std::shared_ptr<IRes> res = mgr ? mgr->GetRes(name, false) : nullptr;
   if (!res) return;
   if (TakeOffBatch(res)) {

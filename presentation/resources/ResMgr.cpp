@@ -16,8 +16,11 @@ namespace TesselFramework {
 // --- Table -------------------------------------------------------------------------------------
 
 void ResMgr::OnSingletonInit() {
-  // Loaders that outlive a manager (a new engine in tests) hold objects of the old one.
-  ResAssetSource::Shared().Reset();
+  s_Live = this;
+}
+
+void ResMgr::OnDestroy() {
+  if (s_Live == this) s_Live = nullptr;
 }
 
 void ResMgr::Init() {
@@ -49,6 +52,8 @@ void ResMgr::ReloadABTable() {
   for (const std::string& path : PersistentTableFiles())
     table.LoadPackageFromFile(path);
   table.SetI18NRes("EN");
+  // Templates (and what they name) load through the table from now on.
+  engine::AssetSource::SetCurrent(ResAssetSource::SharedPtr());
 }
 
 bool ResMgr::IsSameBuild(int64_t packagedBuildTime, int32_t storedValue) {

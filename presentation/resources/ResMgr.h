@@ -18,6 +18,8 @@
 // now carries in a newer form (another digest and an older downloaded build time) is deleted from
 // "Res/", and the first package's key and build value are stored.
 //
+// Init also installs ResAssetSource as the current asset source.
+//
 // Log lines: "[ResMgr] init" (framework), "Check Is New Install:True" / "False" (normal).
 // Main thread only.
 #include <cstdint>
@@ -67,11 +69,15 @@ class ResMgr : public TMonoSingleton<ResMgr> {
   std::string DumpText() const;
   void Dump() const;
 
+  // The live manager, or null; never makes one (for releases that may come late, at shutdown).
+  static ResMgr* live() { return s_Live; }
+
   // The new-install rule: is the stored build value (low 32 bits) that of the packaged build?
   static bool IsSameBuild(int64_t packagedBuildTime, int32_t storedValue);
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   bool CheckIsNewInstall();
@@ -88,6 +94,7 @@ class ResMgr : public TMonoSingleton<ResMgr> {
   std::list<std::shared_ptr<IRes>> m_IEnumeratorTaskStack;
   bool m_IsWorking = true;
   bool m_IsResMapDirty = false;
+  static inline ResMgr* s_Live = nullptr;
 };
 
 }  // namespace TesselFramework

@@ -8,6 +8,7 @@
 #include "base/ZipReader.h"
 #include "engine/Texture.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/AssetSource.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITemplate.h"
 #include "presentation/resources/AssetDataTable.h"
@@ -33,6 +34,7 @@ class ContentBundlesTest : public FrameworkFixture {
   }
   ~ContentBundlesTest() override {
     engine_.reset();
+    engine::AssetSource::SetCurrent(nullptr);  // other tests load from the content folder
     platform::Preferences::CloseShared();
     platform::Paths::Reset();
     PathHelper::Reset();

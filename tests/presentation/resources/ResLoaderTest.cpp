@@ -9,6 +9,7 @@
 #include "presentation/resources/AssetBundleRes.h"
 #include "presentation/resources/AssetRes.h"
 #include "presentation/resources/InternalRes.h"
+#include "presentation/resources/ResAssetSource.h"
 #include "presentation/resources/ResLoader.h"
 #include "tests/presentation/resources/ResourceFixture.h"
 
@@ -216,6 +217,55 @@ TEST_F(ResLoaderTest, AddingAListGoesFromTheLastName) {
   EXPECT_EQ(strategy.finished, (std::vector<std::string>{"Resources/B", "Resources/A"}));
   EXPECT_EQ(ResLoader::activeResLoaderCount() >= 1, true);
   loader->Recycle2Cache();
+}
+
+}  // namespace
+}  // namespace TesselFramework::testing
+
+namespace TesselFramework::testing {
+namespace {
+
+class ResAssetSourceTest : public ResourceFixture {};
+
+TEST_F(ResAssetSourceTest, TemplatesHoldWhatTheyNameUntilTheyAreDropped) {
+  Bundle("art/common").Asset("coin.png", TinyPng());
+  Bundle("ui/widgets")
+      .Asset("badge.template.json",
+             R"({"root": {"name": "Badge", "rect": {},
+                 "components": [{"component": "Image", "sprite": "coin"}]}})");
+  SaveTables();
+  ResMgr::S()->Init();
+  ASSERT_EQ(&engine::AssetSource::current(), &ResAssetSource::Shared());
+  std::string error;
+  std::shared_ptr<engine::UITemplate> badge =
+      engine::AssetSource::current().LoadTemplate("UI/Widgets/Badge", &error);
+  ASSERT_TRUE(badge) << error;
+  EXPECT_EQ(ResMgr::S()->GetRes("coin", false)->refCount(), 1);
+  EXPECT_EQ(ResMgr::S()->GetRes("badge", false)->refCount(), 1);
+  EXPECT_EQ(ResAssetSource::heldCount(), 2);
+  // A second copy of the same template shares the objects and adds a lease.
+  auto again = engine::AssetSource::current().LoadTemplate("badge", &error);
+  EXPECT_EQ(again.get(), badge.get());
+  EXPECT_EQ(ResMgr::S()->GetRes("badge", false)->refCount(), 2);
+
+  badge.reset();
+  again.reset();
+  EXPECT_EQ(ResAssetSource::heldCount(), 0);
+  Frame();
+  EXPECT_EQ(ResMgr::S()->totalResCount(), 0);
+
+  EXPECT_FALSE(engine::AssetSource::current().LoadTemplate("UI/Missing", &error));
+  EXPECT_NE(error.find("\"UI/Missing\" did not load (as Resources/UI/Missing)"), std::string::npos)
+      << error;
+  EXPECT_FALSE(engine::AssetSource::current().LoadSprite("badge", &error));
+  EXPECT_NE(error.find("is a UITemplate, not a sprite"), std::string::npos) << error;
+  Frame();
+  EXPECT_EQ(ResAssetSource::heldCount(), 0);
+
+  // Files of higher-layer kinds: a bundle's entry is unpacked to the cache folder.
+  const std::string file = engine::AssetSource::current().LocateFile("coin", {".png"}, &error);
+  ASSERT_FALSE(file.empty()) << error;
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/ZipWriter.h"
+#include "engine/ui/AssetSource.h"
 #include "framework/storage/FileMgr.h"
 #include "framework/storage/PathHelper.h"
 #include "platform/Paths.h"
@@ -62,6 +63,7 @@ class ResourceFixture : public FrameworkFixture {
   }
   ~ResourceFixture() override {
     engine_.reset();
+    engine::AssetSource::SetCurrent(nullptr);  // other tests load from the content folder
     platform::Preferences::CloseShared();
     platform::Paths::Reset();
     PathHelper::Reset();
