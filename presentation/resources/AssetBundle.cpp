@@ -99,7 +99,9 @@ bool AssetBundle::Contains(const std::string& assetName) const {
 ResAsset AssetBundle::LoadAsset(const std::string& assetName, engine::AssetSource& assets,
                                 std::string* error) {
   const std::string key = base::ToLowerInvariant(assetName);
-  if (auto it = m_Loaded.find(key); it != m_Loaded.end()) return it->second;
+  if (auto it = m_Loaded.find(key); it != m_Loaded.end()) {
+    if (ResAsset alive = it->second.lock()) return alive;
+  }
   if (!m_Zip) {
     if (error) *error = "bundle " + m_Name + " is unloaded";
     return {};
@@ -133,7 +135,7 @@ ResAsset AssetBundle::LoadAsset(const std::string& assetName, engine::AssetSourc
         asset = made;
       }
     }
-    if (asset) m_Loaded[key] = asset;
+    if (asset) m_Loaded[key] = ResAsset::Weak(asset);
     return asset;
   }
   if (error) *error = "bundle " + m_Name + " has no asset \"" + assetName + "\"";

@@ -7,9 +7,10 @@
 //                              "tint": "#3FA34D"}}}
 //
 // An asset is found by its lower-case name with the extension search order of AssetDecoder.
-// What was loaded from a bundle is kept by it, so loading a name twice gives the same object,
-// until Unload. Bundles come from outside (downloads): entry names are checked by the zip reader,
-// and each entry is read with a size limit.
+// While an asset loaded from a bundle is in use, loading its name again gives the same object
+// (the bundle remembers it weakly: an asset may hold leases on its own bundle). Bundles come from
+// outside (downloads): entry names are checked by the zip reader, and each entry is read with a
+// size limit.
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,7 +53,7 @@ class AssetBundle {
   std::string m_Name;
   std::optional<base::ZipReader> m_Zip;
   std::map<std::string, SpriteSettings> m_Sprites;
-  std::map<std::string, ResAsset> m_Loaded;
+  std::map<std::string, ResAsset::Weak> m_Loaded;
 };
 
 }  // namespace TesselFramework

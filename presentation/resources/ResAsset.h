@@ -39,6 +39,23 @@ class ResAsset {
   // The kind's short name for dumps ("Texture", "UITemplate" ...; "" when empty).
   std::string kindName() const;
 
+  // A reference that does not keep the asset alive (caches of assets that others hold).
+  class Weak {
+   public:
+    Weak() = default;
+    explicit Weak(const ResAsset& asset) : m_Value(asset.m_Value), m_Type(asset.m_Type) {}
+    ResAsset lock() const {
+      ResAsset asset;
+      asset.m_Value = m_Value.lock();
+      asset.m_Type = asset.m_Value ? m_Type : nullptr;
+      return asset;
+    }
+
+   private:
+    std::weak_ptr<void> m_Value;
+    const std::type_info* m_Type = nullptr;
+  };
+
  private:
   std::shared_ptr<void> m_Value;
   const std::type_info* m_Type = nullptr;

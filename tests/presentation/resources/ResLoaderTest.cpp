@@ -236,6 +236,7 @@ TEST_F(ResAssetSourceTest, TemplatesHoldWhatTheyNameUntilTheyAreDropped) {
   SaveTables();
   ResMgr::S()->Init();
   ASSERT_EQ(&engine::AssetSource::current(), &ResAssetSource::Shared());
+  ASSERT_EQ(ResAssetSource::heldCount(), 0);  // earlier tests left nothing held
   std::string error;
   std::shared_ptr<engine::UITemplate> badge =
       engine::AssetSource::current().LoadTemplate("UI/Widgets/Badge", &error);
