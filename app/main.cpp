@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "presentation/resources/ResourceDump.h"
 #include "presentation/setup/PresentationSetup.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   // The game starts through its application manager, from the loader in the first scene. Until
   // the panel system brings the game's own screens, that scene shows the demo content.
   app::Runner::SceneSetup setup = [](engine::Engine& engine, app::StateDump& dump) {
+    dump.AddSection("resources", [] { return TesselFramework::ResourceStateJson(); });
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};

@@ -10,6 +10,7 @@
 #include "framework/app/ServiceHooks.h"
 #include "framework/logging/Log.h"
 #include "framework/threading/ThreadMgr.h"
+#include "presentation/resources/ResMgr.h"
 #include "services/EventPlatform.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
@@ -71,6 +72,7 @@ engine::Routine ApplicationMgr::InitFramework() {
   if (const auto config = AppConfig::S()) config->InitAppConfig();
   TesselFramework::ThreadMgr::S()->Init();
   co_await engine::WaitFrame();
+  if (TesselFramework::ResMgr* resources = TesselFramework::ResMgr::S()) resources->Init();
   ShowLogoPanel();
 }
 
