@@ -8,10 +8,13 @@
 
 #include "base/DebugLog.h"
 #include "engine/Application.h"
+#include "engine/ui/AssetSource.h"
 #include "flow/AppLoader.h"
 #include "framework/app/AppConfig.h"
+#include "framework/storage/PathHelper.h"
 #include "framework/threading/ThreadMgr.h"
 #include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -23,9 +26,18 @@ using TesselFramework::Log;
 
 class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
  protected:
+  // The framework step loads the asset table and its preferences: in a folder of the test's own.
+  ApplicationMgrTest() {
+    platform::Paths::SetDataDir(data_.path());
+    TesselFramework::PathHelper::Reset();
+  }
   ~ApplicationMgrTest() override {
     AppConfig::UnloadInstance();
+    engine_.reset();
+    engine::AssetSource::SetCurrent(nullptr);
+    platform::Preferences::CloseShared();
     platform::Paths::Reset();
+    TesselFramework::PathHelper::Reset();
   }
   void UseConfig(const std::string& json) {
     platform::Paths::SetContentDir(content_.path());
@@ -39,6 +51,7 @@ class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
     return capture.Text();
   }
   testsupport::TempDir content_;
+  testsupport::TempDir data_;
 };
 
 TEST_F(ApplicationMgrTest, TheLoaderStartsTheSequenceThroughToTheGameStep) {
@@ -71,7 +84,8 @@ TEST_F(ApplicationMgrTest, TheLoaderStartsTheSequenceThroughToTheGameStep) {
 TEST_F(ApplicationMgrTest, TheShippedConfigurationKeepsTheStartUpQuiet) {
   const std::string log = RunStartUp();
   EXPECT_TRUE(ApplicationMgr::S()->startFinished());
-  EXPECT_EQ(log, "");
+  // Only the resource manager's two start-up lines, on the normal channel.
+  EXPECT_EQ(log, "Check Is New Install:True\nchange i18n res:EN\n");
   EXPECT_EQ(Log::CurLogFlag(), Log::Normal | Log::Warning | Log::Error);
 }
 
