@@ -181,6 +181,19 @@ TEST_F(ResLoaderTest, AFailedAssetLoadLeavesTheBundleCountsAlone) {
   bundleLoader->Recycle2Cache();
 }
 
+TEST_F(ResLoaderTest, PicturesInABundleAreCheckedBeforeDecoding) {
+  std::vector<uint8_t> huge = TinyPng();  // its header made to claim 9000 x 10 pixels
+  huge[18] = 0x23, huge[19] = 0x28;
+  Bundle("art/big").Asset("huge.png", huge);
+  SaveTables();
+  ResMgr::S()->Init();
+  auto loader = ResLoader::Allocate("Test");
+  base::ScopedLogCapture log;
+  EXPECT_FALSE(loader->LoadSync("huge"));
+  EXPECT_TRUE(log.Contains("9000 x 2 pixels is over the limit of 8192 a side")) << log.Text();
+  loader->Recycle2Cache();
+}
+
 TEST_F(ResLoaderTest, UnloadImageKeepsOrDropsTheAssetsTakenFromABundle) {
   StandardBundles();
   for (bool flag : {false, true}) {
