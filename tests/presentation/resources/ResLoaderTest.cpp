@@ -148,12 +148,13 @@ TEST_F(ResLoaderTest, ReleasedResourcesLeaveTheMapInTheNextFrame) {
   EXPECT_FALSE(bundle->assetBundle());
   EXPECT_EQ(AssetBundleRes::activeCount(), active - 1);
   EXPECT_EQ(ResMgr::S()->totalResCount(), 4);
+  bundle->SubRef();  // 0 -> -1 changes nothing
+  EXPECT_EQ(bundle->refCount(), -1);
+  EXPECT_EQ(bundle->resState(), eResState::kWaiting);
+  bundle->AddRef();
   Frame();
   EXPECT_EQ(ResMgr::S()->totalResCount(), 3);
   EXPECT_EQ(ResMgr::S()->GetRes("ui/panels", false), nullptr);
-
-  bundle->SubRef();  // 0 -> -1 changes nothing
-  EXPECT_EQ(bundle->refCount(), -1);
 
   loader->Recycle2Cache();
   EXPECT_EQ(ResMgr::S()->totalResCount(), 3);
@@ -201,6 +202,7 @@ TEST_F(ResLoaderTest, UnloadImageKeepsOrDropsTheAssetsTakenFromABundle) {
     auto texture = loader->LoadSync<engine::Texture>("button");
     ASSERT_TRUE(texture);
     auto bundle = ResMgr::S()->GetRes<AssetBundleRes>("ui/common")->assetBundle();
+    ASSERT_TRUE(bundle) << flag;
     loader->UnloadImage(flag);
     EXPECT_TRUE(bundle->isUnloaded());
     EXPECT_TRUE(loader->heldResources().size() == 1);  // the asset stays held
