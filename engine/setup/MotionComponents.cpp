@@ -10,6 +10,7 @@
 #include "engine/particles/ParticleSettings.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
+#include "engine/setup/ClipEventRelay.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Ease.h"
@@ -89,6 +90,13 @@ struct TemplateValue<std::shared_ptr<AudioClip>> {
 // --- fields ----------------------------------------------------------------------------------
 
 namespace {
+
+// "on": {"<clip event function>": {...}} of an animation: the event of that name.
+template <class Animated>
+void BindClipEvent(Animated& animated, const std::string& function,
+                   std::function<void(const AnimationEvent&)> handler) {
+  ClipEventRelay::Of(animated.gameObject())->Add(function, std::move(handler));
+}
 
 // {"colors": [[t, r, g, b], ...], "alphas": [[t, a], ...]}
 Gradient ParseGradient(const TemplateJson& v, TemplateParseContext& ctx) {
@@ -204,7 +212,8 @@ void RegisterMotionComponents(ComponentRegistry& r) {
           })
       .Field("clip", &Animation::set_clip)
       .Member("playAutomatically", &Animation::playAutomatically)
-      .Member("wrapMode", &Animation::wrapMode);
+      .Member("wrapMode", &Animation::wrapMode)
+      .EventHook<AnimationEvent>("*", BindClipEvent<Animation>);
 
   r.Register<Animator>()
       .Custom<std::vector<Animator::StateInfo>>(
@@ -214,7 +223,8 @@ void RegisterMotionComponents(ComponentRegistry& r) {
               a.AddState(s);
           })
       .Field("defaultState", &Animator::set_defaultState)
-      .Member("speed", &Animator::speed);
+      .Member("speed", &Animator::speed)
+      .EventHook<AnimationEvent>("*", BindClipEvent<Animator>);
 
   r.Register<AudioSource>()
       .Field("clip", &AudioSource::set_clip)

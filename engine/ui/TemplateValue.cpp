@@ -73,6 +73,23 @@ void TemplateParseContext::CheckRef(
   }
 }
 
+std::vector<const ComponentType*> TemplateParseContext::ComponentTypesAt(
+    const std::string& path) const {
+  std::vector<const TemplateNode*> patches;
+  const TemplateNode* node = root_ ? root_->Find(path, &patches) : nullptr;
+  if (!node) throw TemplateError("no object at \"" + path + "\"");
+  std::vector<const ComponentType*> types;
+  for (const TemplateNode* n = node; n; n = n->include ? &n->include->root() : nullptr) {
+    for (const TemplateComponent& c : n->components)
+      types.push_back(c.type);
+  }
+  for (const TemplateNode* patch : patches) {
+    for (const TemplateComponent& c : patch->components)
+      types.push_back(c.type);
+  }
+  return types;
+}
+
 GameObject* TemplateBuildContext::Find(const std::string& path) const {
   if (!fileRoot_) return nullptr;
   if (path.empty()) return fileRoot_;

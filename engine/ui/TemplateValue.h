@@ -36,6 +36,7 @@
 namespace engine {
 
 class AssetSource;
+class ComponentType;
 class Font;
 class Material;
 class Sprite;
@@ -58,6 +59,9 @@ class TemplateParseContext {
   // TemplateError otherwise.
   void CheckRef(const std::string& path,
                 const std::function<bool(const Component&)>& requireComponent) const;
+  // The component types the object at path will have (its own, its included tree's and those
+  // that overrides add); throws TemplateError when there is no such object.
+  std::vector<const ComponentType*> ComponentTypesAt(const std::string& path) const;
 
  private:
   AssetSource& assets_;
