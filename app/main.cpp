@@ -8,6 +8,7 @@
 #include "app/DemoScene.h"
 #include "app/Runner.h"
 #include "app/ScriptRunner.h"
+#include "app/StartupClock.h"
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
 #include "engine/GameObject.h"
@@ -16,6 +17,7 @@
 #include "presentation/setup/PresentationSetup.h"
 
 int main(int argc, char** argv) {
+  app::StartupClock::MarkMain();
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
     TesselFramework::RegisterPresentationTypes();
