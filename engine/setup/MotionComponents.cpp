@@ -27,10 +27,8 @@ namespace {
 std::string AssetFile(const TemplateJson& v, TemplateParseContext& ctx,
                       std::initializer_list<const char*> extensions, const char* what) {
   if (!v.is_string()) throw TemplateError(std::string("expected the name of ") + what);
-  auto* files = dynamic_cast<FileAssetSource*>(&ctx.assets());
-  if (!files) throw TemplateError(std::string(what) + " files need a folder of assets");
   std::string error;
-  std::string path = files->Resolve(v.get<std::string>(), extensions, &error);
+  std::string path = ctx.assets().LocateFile(v.get<std::string>(), extensions, &error);
   if (path.empty()) throw TemplateError(error);
   return path;
 }

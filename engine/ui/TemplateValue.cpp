@@ -1,5 +1,6 @@
 #include "engine/ui/TemplateValue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -59,9 +60,14 @@ void detail::ThrowTemplateExpected(const std::string& what, const TemplateJson& 
 
 void TemplateParseContext::CheckRef(
     const std::string& path, const std::function<bool(const Component&)>& requireComponent) const {
-  const TemplateNode* node = root_ ? root_->Find(path) : nullptr;
+  std::vector<const TemplateNode*> patches;
+  const TemplateNode* node = root_ ? root_->Find(path, &patches) : nullptr;
   if (!node) throw TemplateError("no object at \"" + path + "\"");
-  if (requireComponent && !node->HasComponent(requireComponent)) {
+  bool patched =
+      requireComponent && std::any_of(patches.begin(), patches.end(), [&](const TemplateNode* p) {
+        return p->HasComponent(requireComponent);
+      });
+  if (requireComponent && !patched && !node->HasComponent(requireComponent)) {
     throw TemplateError("\"" + (path.empty() ? std::string("(root)") : path) +
                         "\" has no component of the kind this field takes");
   }
