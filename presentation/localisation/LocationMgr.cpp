@@ -9,6 +9,7 @@
 #include "framework/app/TMonoSingleton.h"
 #include "framework/logging/Log.h"
 #include "framework/net/AndroidNativeHelper.h"
+#include "framework/net/HalvarWebRequest.h"
 #include "framework/net/NetHelper.h"
 #include "framework/storage/JsonHelper.h"
 #include "platform/Preferences.h"
@@ -174,10 +175,18 @@ std::string LocationMgr::QueryUrl() {
 engine::Routine LocationMgr::GetLocation(int timeOut) {
   const std::string url = QueryUrl();
   if (url.empty()) co_return;  // not configured: the device's country serves
-  std::shared_ptr<CustomWebRequest> request = NetHelper::GetWebRequestStr(
-      url, timeOut, [this](const std::string& text) { OnLocationText(text); },
-      [this] { OnLocationFailed(); });
-  co_await request->SendWebRequest();
+  // Sent without the web request helpers' logging: in the test app mode they log whole
+  // addresses, and this one carries the service key.
+  std::shared_ptr<HalvarWebRequest> web = NetHelper::GetHalvarWebRequest(url, timeOut);
+  engine::AsyncOperation sent = web->SendWebRequest();
+  co_await sent;
+  if (web->succeeded()) {
+    OnLocationText(web->text());
+  } else {
+    Log::ErrorLog_Net("location web error:" + web->error() +
+                      ",code=" + std::to_string(web->responseCode()));
+    OnLocationFailed();
+  }
   Log::i("location init", Log::Net);
 }
 

@@ -174,6 +174,7 @@ TEST_F(LocationMgrTest, AGoodAnswerIsKeptAndSavedAndLogsNoAddressOrCity) {
 }
 
 TEST_F(LocationMgrTest, FailuresRetryThreeTimesUnlessAnAnswerIsSaved) {
+  Log::set_CurLogFlag(Log::ALL);
   struct Case {
     const char* name;
     int status;
@@ -197,6 +198,7 @@ TEST_F(LocationMgrTest, FailuresRetryThreeTimesUnlessAnAnswerIsSaved) {
     UseService(service);
     platform::Preferences::S().DeleteKey("save_location");
     if (c.saved) platform::Preferences::S().SetString("save_location", kGoodAnswer);
+    base::ScopedLogCapture capture;
     Start();
     RunInit();
     // The retries run on their own routine after Init has ended.
@@ -204,6 +206,7 @@ TEST_F(LocationMgrTest, FailuresRetryThreeTimesUnlessAnAnswerIsSaved) {
     Frames(30);
     EXPECT_EQ(service.RequestCount(), c.requests);
     EXPECT_EQ(platform::Preferences::S().HasKey("save_location"), c.saved);
+    EXPECT_FALSE(capture.Contains("Tk3yFixture9"));  // the key stays out of every line
   }
 }
 
