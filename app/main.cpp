@@ -14,6 +14,8 @@
 #include "engine/GameObject.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/LocationMgr.h"
 #include "presentation/setup/PresentationSetup.h"
 
 int main(int argc, char** argv) {
@@ -47,6 +49,11 @@ int main(int argc, char** argv) {
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
+    });
+    dump.AddSection("localisation", [] {
+      const char* language = MainGame::EnumMemberName(TesselFramework::I18NMgr::S().language());
+      return nlohmann::json{{"language", language != nullptr ? language : ""},
+                            {"country", TesselFramework::LocationMgr::S().GetCountryCode()}};
     });
     return app::DemoScene::Register(engine, dump, [] {
       engine::GameObject::Create("AppLoader")->AddComponent<MainGame::AppLoader>();

@@ -178,6 +178,21 @@ TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
   EXPECT_EQ(state["scene"], "Demo") << "the demo content stays the first screen for now";
 }
 
+TEST_F(EndToEnd, TheLanguageComesFromTheCommandLineOnceAndIsKept) {
+  RunResult r = Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--lang",
+                     "es-MX", "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  nlohmann::json state = nlohmann::json::parse(r.out);
+  EXPECT_EQ(state["localisation"]["language"], "Spanish");
+  EXPECT_EQ(state["localisation"]["country"], "MX");
+
+  // The choice is saved: a later start on another device language keeps it.
+  r = Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--lang", "de",
+           "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out)["localisation"]["language"], "Spanish");
+}
+
 TEST_F(EndToEnd, DataFolderThatCannotBeWrittenExitsWithOne) {
   // A file where a folder should be stops any user, the superuser too.
   std::string blocker = Write("blocker", "x");
