@@ -42,6 +42,7 @@ void RegisterTestTypes() {
     UIDataTable::AddPanelData(kNoPanel, "TestNoPanel", nullptr, true, 0);
     UIDataTable::AddPanelData(kPage, "TestPage", nullptr, true, 0);
     UIDataTable::AddPanelData(kThrows, "TestThrows", nullptr, true, 0);
+    UIDataTable::AddPanelData(kLogo, "TestLogo", nullptr, true, 0);
   });
 }
 
@@ -60,6 +61,13 @@ TestAssetSource::TestAssetSource() : FileAssetSource(platform::Paths::ContentDir
       {"name": "n2", "active": false, "rect": {}, "components": [{"component": "Canvas"}]}])");
   texts["UI/Panels/TestNoPanel"] =
       R"({"root": {"name": "TestNoPanel", "rect": {}, "components": [{"component": "Canvas"}]}})";
+  texts["UI/Panels/TestLogo"] = R"({"root": {"name": "TestLogo", "rect": {},
+      "components": [{"component": "FrameworkLogoPanel", "m_FillImg": {"ref": "fill"},
+                      "m_FillText": {"ref": "label"}}],
+      "children": [
+        {"name": "fill", "rect": {}, "components": [{"component": "Image", "type": "Filled"}]},
+        {"name": "label", "rect": {},
+         "components": [{"component": "Text", "font": "Fonts/Inter"}]}]}})";
   texts["UI/Panels/TestPage"] =
       R"({"root": {"name": "TestPage", "rect": {}, "components": [{"component": "TestPage"}]}})";
 }

@@ -28,7 +28,8 @@ constexpr int32_t kMulti = 900005;    // not a singleton, cache count 1
 constexpr int32_t kMissing = 900006;  // registered, no template
 constexpr int32_t kNoPanel = 900007;  // a template without a panel component
 constexpr int32_t kPage = 900008;     // a page
-constexpr int32_t kThrows = 900009;   // its open hook throws
+constexpr int32_t kThrows = 900009;
+constexpr int32_t kLogo = 900010;  // the framework's logo bar   // its open hook throws
 
 class TestPanel : public AbstractPanel {
  public:
