@@ -58,6 +58,14 @@ bool BackMgr::IsActive(engine::GameObject* linkObj) {
   return true;
 }
 
+engine::GameObject* BackMgr::NextBackTarget() const {
+  if (isPause) return nullptr;
+  for (size_t i = _backStack.size(); i-- > 0;) {
+    if (IsActive(_backStack[i].linkObj.get())) return _backStack[i].linkObj.get();
+  }
+  return nullptr;
+}
+
 bool BackMgr::HasRegisterBack(engine::GameObject* linkObj) const {
   for (const BackAction& entry : _backStack) {
     if (entry.linkObj.get() == linkObj) return true;

@@ -44,6 +44,8 @@ class BackMgr : public TSingleton<BackMgr> {
   void CleanNullBack();
   static bool IsActive(engine::GameObject* linkObj);
   bool HasRegisterBack(engine::GameObject* linkObj) const;
+  // The object whose callback the next back-key press would run (none while paused).
+  engine::GameObject* NextBackTarget() const;
 
   bool isPause = false;
   size_t count() const { return _backStack.size(); }

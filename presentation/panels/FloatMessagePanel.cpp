@@ -15,6 +15,11 @@ namespace TesselFramework {
 
 // ----- FloatMessageItem ------------------------------------------------------------------------
 
+void FloatMessageItem::OnCloned(const engine::CloneMap& map) {
+  m_Text = map.Remap(m_Text);
+  m_Bg = map.Remap(m_Bg);
+}
+
 void FloatMessageItem::Awake() {
   if (engine::Text* text = m_Text.get()) m_StartTextHeight = text->rectTransform()->rect().height;
   if (engine::RectTransform* bg = m_Bg.get()) m_BgStartHeight = bg->rect().height;

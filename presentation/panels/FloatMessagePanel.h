@@ -42,10 +42,7 @@ class FloatMessageItem : public engine::Cloneable<FloatMessageItem> {
  public:
   static constexpr std::string_view kComponentName = "FloatMessageItem";
 
-  void OnCloned(const engine::CloneMap& map) override {
-    m_Text = map.Remap(m_Text);
-    m_Bg = map.Remap(m_Bg);
-  }
+  void OnCloned(const engine::CloneMap& map) override;
 
   engine::Ref<engine::Text> m_Text;
   engine::Ref<engine::RectTransform> m_Bg;

@@ -25,6 +25,13 @@ UIData* UIDataTable::Get(int32_t uiID) {
   return it == Map().end() ? nullptr : it->second.get();
 }
 
+std::optional<int32_t> UIDataTable::FindByName(const std::string& name) {
+  for (const auto& [id, data] : Map()) {
+    if (data->name() == name) return id;
+  }
+  return std::nullopt;
+}
+
 size_t UIDataTable::Count() {
   return Map().size();
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 
@@ -72,6 +73,8 @@ class UIDataTable {
     return Get(UIKeyValue(uiID));
   }
   static size_t Count();
+  // The id of the entry with that name (the lowest id when several share it), or none.
+  static std::optional<int32_t> FindByName(const std::string& name);
 
  private:
   static std::map<int32_t, std::shared_ptr<UIData>>& Map();

@@ -1,7 +1,9 @@
 #include "presentation/panels/UIRegister.h"
 
+#include "presentation/panels/TipDialogPanel.h"
 #include "presentation/panels/UIDataTable.h"
 #include "presentation/panels/UIInfoConfig.h"
+#include "presentation/panels/WaitingPanel.h"
 
 namespace TesselFramework {
 
@@ -19,6 +21,11 @@ void UIRegister::Register() {
   for (const auto& entry : EnumNames(UIID{})) {
     UIDataTable::AddPanelData(entry.value, nullptr, true, UIIDCacheCount(entry.value));
   }
+}
+
+void UIRegister::RegisterFrameworkClasses() {
+  UIHashIDOf<TipDialogPanel>();
+  UIHashIDOf<WaitingPanel>();
 }
 
 }  // namespace TesselFramework

@@ -8,6 +8,9 @@ namespace TesselFramework {
 class UIRegister {
  public:
   static void Register();
+  // The entries of the framework's own panel classes (TipDialogPanel, WaitingPanel), which
+  // otherwise appear on first use of the class, so that tools can open them by name.
+  static void RegisterFrameworkClasses();
 };
 
 }  // namespace TesselFramework

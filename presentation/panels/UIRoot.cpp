@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "engine/Screen.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 
 namespace TesselFramework {
 
 void UIRoot::Awake() {
+  // The UI camera maps world units to screen pixels one to one, whatever the window's size.
+  if (engine::Camera* camera = m_UICamera.get()) camera->MakeScreenCamera();
   // The scene's own event system wins; the root brings one only for a scene without.
   if (engine::EventSystem::current() != nullptr) return;
   if (engine::GameObject* own = m_UIEventSystem.get()) {
