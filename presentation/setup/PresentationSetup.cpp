@@ -5,6 +5,7 @@
 #include "engine/setup/EngineSetup.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "presentation/localisation/LocalisationComponents.h"
+#include "presentation/panels/PanelComponents.h"
 #include "presentation/tweens/TweenComponents.h"
 #include "presentation/widgets/WidgetComponents.h"
 
@@ -18,6 +19,7 @@ void RegisterPresentationTypes() {
     RegisterTweenComponents(registry);
     RegisterWidgetComponents(registry);
     RegisterLocalisationComponents(registry);
+    RegisterPanelComponents(registry);
   });
 }
 
