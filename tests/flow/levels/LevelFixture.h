@@ -19,6 +19,7 @@
 #include "flow/levels/LevelConfigMgr.h"
 #include "flow/levels/SingleLevelDownLoader.h"
 #include "flow/levels/ZipHelper.h"
+#include "framework/threading/ThreadMgr.h"
 #include "platform/Paths.h"
 #include "tests/flow/shared/FlowFixture.h"
 #include "tests/support/TempDir.h"
@@ -94,6 +95,7 @@ class LevelFixture : public FlowFixture {
     LevelConfigMgr::ResetInstance();
     GameProgressMgr::ResetInstance();
     FunctionMgr::ResetInstance();
+    TesselFramework::ThreadMgr::S();  // runs the main-thread queue every frame
   }
   ~LevelFixture() override {
     GameScriptableData::SetRunNoAdRatio(std::nullopt);
