@@ -42,6 +42,10 @@
 #include "presentation/localisation/AllLanguage.h"
 #include "presentation/localisation/UniversalTest.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace MainGame {
 
 class FlowHost {
@@ -136,6 +140,13 @@ class FlowHost {
   virtual int32_t CurrentLevelNum() const;
   virtual bool IsInChallenge() const { return false; }
   virtual bool IsInThemeLevel() const { return false; }
+  // GameMgr.isOldLevelMode (a past level is replayed), isFunctionLevelMode with
+  // functionLevelMode (a feature's own level; the FunctionMgr feature id).
+  virtual bool IsOldLevelMode() const { return false; }
+  virtual bool IsFunctionLevelMode() const { return false; }
+  virtual int32_t FunctionLevelMode() const { return 0; }
+  // GameMgr.PlayUpAnim: the rising count of `count` items of `prop` over a word-line object.
+  virtual void PlayUpAnim(PropEnum /*prop*/, int32_t /*count*/, engine::GameObject* /*over*/) {}
   // GameMgr.curGuidePropType: the booster the tutorial is teaching.
   virtual Define::PropType CurGuidePropType() const { return Define::PropType::Normal; }
   // GameMgr.onLineState (the last network check) and GameMgr.CheckOnline (asks now).
@@ -163,6 +174,12 @@ class FlowHost {
   // DailyTaskMgr.UnlockDailyTask, and the task-button guide of the in-level screen.
   virtual void UnlockDailyTask() {}
   virtual void ShowTaskGuide() {}
+  // ChristmasMgr.GetChristmasCount: the words that get Christmas items in a new level (2 or 3).
+  virtual int32_t GetChristmasCount() const { return 2; }
+  // StampActivityMgr.CreateTicketCount (tickets of a new level in the stamp-period test) and
+  // GMOPENACTIVTY (a tester opened the stamp event on a weekend).
+  virtual int32_t CreateStampTicketCount() const { return 1; }
+  virtual bool IsStampActivityGmOpen() const { return false; }
   // DCConfigMgr.GetDcNetInfo(yearMonth) exists: the month's daily challenge is loaded.
   virtual bool HasDcNetInfo(const std::string& /*yearMonth*/) const { return false; }
   // SearchGameSystem.OnUnlock: the word-search mode's first unlock.
@@ -194,6 +211,8 @@ class FlowHost {
   // DictionaryDialogPanel with [scene, word] and WordCheckerDialogPanel with [scene], queued.
   virtual void QueueDictionaryDialog(int32_t /*scene*/, const std::string& /*word*/) {}
   virtual void QueueWordCheckerDialog(int32_t /*scene*/) {}
+  // CongratulationDialogPanel with the rewards, opened at once.
+  virtual void OpenCongratulationDialog(const std::vector<PropItem>& /*rewards*/) {}
   // FloatMessagePanel.ShowFloatMsg.
   virtual void ShowFloatMsg(const std::string& /*text*/) {}
   // LevelThemeNewPanel (60) when `newPanel`, else LevelThemePanel (53).
