@@ -14,11 +14,13 @@
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
 #include "presentation/setup/PresentationSetup.h"
+#include "puzzle/board/BoardComponents.h"
 
 int main(int argc, char** argv) {
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
     TesselFramework::RegisterPresentationTypes();
+    UI::Board::RegisterBoardTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;
