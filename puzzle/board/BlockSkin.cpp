@@ -30,4 +30,9 @@ void BlockSkin::SetText(const std::string& text) {
   if (skinText) skinText->set_text(text);
 }
 
+void BlockSkin::OnCloned(const engine::CloneMap& map) {
+  skinImage = map.Remap(skinImage);
+  skinText = map.Remap(skinText);
+}
+
 }  // namespace UI::Board

@@ -31,6 +31,9 @@ class BlockSkin : public engine::Cloneable<BlockSkin> {
 
   int32_t skinId() const { return m_SkinId; }
 
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
+
  private:
   int32_t m_SkinId = 0;
   engine::Color m_NormalColor = engine::Color::white();

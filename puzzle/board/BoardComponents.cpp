@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BlockSkin.h"
+#include "puzzle/board/CellIntroAnims.h"
+#include "puzzle/board/EnterAnim.h"
 #include "puzzle/board/GridHandler.h"
 #include "puzzle/board/GridLetterTile.h"
 #include "puzzle/board/LetterTile.h"
@@ -72,6 +74,45 @@ void Register(engine::ComponentRegistry& r) {
       .Member("letterTileFormlet", &GridHandler::letterTileFormlet)
       .Member("uiEffectRoot", &GridHandler::uiEffectRoot)
       .Member("effectSortingOrder", &GridHandler::effectSortingOrder);
+  r.Register<UI::EnterAnim>()
+      .Member("top", &UI::EnterAnim::top)
+      .Member("titleAndWords", &UI::EnterAnim::titleAndWords)
+      .Member("bottom", &UI::EnterAnim::bottom)
+      .Member("board", &UI::EnterAnim::board)
+      .Member("topTarget", &UI::EnterAnim::topTarget)
+      .Member("bottomTarget", &UI::EnterAnim::bottomTarget)
+      .Member("boomCellAnim", &UI::EnterAnim::boomCellAnim)
+      .Member("circleMoveAnim", &UI::EnterAnim::circleMoveAnim)
+      .Member("moveFromSideAnim", &UI::EnterAnim::moveFromSideAnim)
+      .Member("moveToRightAnim", &UI::EnterAnim::moveToRightAnim);
+  using namespace MainGame;
+  r.Register<BoomCellAnim>()
+      .Member("v1", &BoomCellAnim::v1)
+      .Member("v2", &BoomCellAnim::v2)
+      .Member("segment", &BoomCellAnim::segment)
+      .Member("itemDelay", &BoomCellAnim::itemDelay)
+      .Member("lineDelay", &BoomCellAnim::lineDelay)
+      .Member("interval", &BoomCellAnim::interval)
+      .Member("intervalOffset", &BoomCellAnim::intervalOffset)
+      .Member("delta", &BoomCellAnim::delta);
+  r.Register<CircleMoveAnim>()
+      .Member("circleDelay", &CircleMoveAnim::circleDelay)
+      .Member("interval", &CircleMoveAnim::interval);
+  r.Register<MoveFromSideAnim>()
+      .Member("disOffset", &MoveFromSideAnim::disOffset)
+      .Member("v1", &MoveFromSideAnim::v1)
+      .Member("v2", &MoveFromSideAnim::v2)
+      .Member("segment", &MoveFromSideAnim::segment)
+      .Member("interval", &MoveFromSideAnim::interval)
+      .Member("colDelay", &MoveFromSideAnim::colDelay)
+      .Member("rowDelay", &MoveFromSideAnim::rowDelay);
+  r.Register<MoveToRightAnim>()
+      .Member("interval", &MoveToRightAnim::interval)
+      .Member("rowDelay", &MoveToRightAnim::rowDelay)
+      .Member("colDelay", &MoveToRightAnim::colDelay)
+      .Member("moveOffset", &MoveToRightAnim::moveOffset)
+      .Member("backTime", &MoveToRightAnim::backTime)
+      .Member("posOffset", &MoveToRightAnim::posOffset);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 //   bonus words         none
 //   analytics           the event name to the main analytics service (without its
 //                       parameters: the analytics entry takes one parameter an event)
-//   sounds, effects     nothing plays; an effect is never made
+//   sounds, effects     nothing plays; an effect is never made; no top bar opens
 //
 //   if (BoardHost::Current().ReadyToClick()) ...;
 //   BoardHost::Install(std::make_shared<MyHost>());   // the game, or a test
@@ -94,6 +94,8 @@ class BoardHost {
   virtual bool IsTestTopicBlockSkin() const { return false; }
   // Any level but a daily-challenge level.
   virtual bool IsStartPageNewAnim() const { return true; }
+  // The home and level screens' entry motions; always on.
+  virtual bool TestHomeAndGamePanelAnim() const { return true; }
 
   // --- Words ---
 
@@ -113,6 +115,8 @@ class BoardHost {
 
   // AudioMgr.PlaySoundShoot.
   virtual void PlaySound(const std::string& /*name*/) {}
+  // MainGamePanel.OpenTopBarPanel, then TopBarPanel.DoAnim once the top bar is open.
+  virtual void OpenTopBarPanel() {}
   // EffectMgr.ShowUIEffectInPanel: a copy of the named effect at the world position under
   // root, sorted at sortingOrder, removed after lifeTime seconds (-1: kept); null when none.
   virtual engine::GameObject* ShowUIEffect(const std::string& /*name*/,

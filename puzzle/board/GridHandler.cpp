@@ -580,4 +580,16 @@ void GridHandler::NotifyGuidePointerUp() {
   DropRun();
 }
 
+// --- copies -----------------------------------------------------------------------------------
+
+void GridHandler::OnCloned(const engine::CloneMap& map) {
+  UIStagehand::OnCloned(map);
+  letterTileFormlet = map.Remap(letterTileFormlet);
+  uiEffectRoot = map.Remap(uiEffectRoot);
+  m_GridContainer = map.Remap(m_GridContainer);
+  // A copy starts without a board: its cells would share the original's tiles.
+  grid.clear();
+  m_AllGrids.clear();
+}
+
 }  // namespace UI::Board

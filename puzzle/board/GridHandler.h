@@ -188,6 +188,9 @@ class GridHandler : public engine::Cloneable<GridHandler, UIStagehand>,
   void DragAt(engine::Vector2 screenPoint);
   void PointerUpAt(engine::Vector2 screenPoint);
 
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
+
  private:
   bool Accepts() const;
   void SetupGrid();

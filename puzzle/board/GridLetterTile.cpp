@@ -283,4 +283,18 @@ void GridLetterTile::RotationAnim() {
   };
 }
 
+// --- copies -----------------------------------------------------------------------------------
+
+void GridLetterTile::OnCloned(const engine::CloneMap& map) {
+  LetterTile::OnCloned(map);
+  skeletonGraphic = map.Remap(skeletonGraphic);
+  skeletonWord = map.Remap(skeletonWord);
+  skeletonRect = map.Remap(skeletonRect);
+  baseRect = map.Remap(baseRect);
+  blockSkin = map.Remap(blockSkin);
+  oldGroup = map.Remap(oldGroup);
+  hintOutline = map.Remap(hintOutline);
+  m_TipStarEffect.reset();  // the original's star stays the original's
+}
+
 }  // namespace UI::Board

@@ -113,6 +113,9 @@ class GridLetterTile : public engine::Cloneable<GridLetterTile, LetterTile>, pub
   // The skeleton's fragments in the theme colour.
   void ChangeBg();
 
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
+
  private:
   void ApplyLook(bool on);
   void DoPulse();

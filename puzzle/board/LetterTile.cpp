@@ -2,6 +2,7 @@
 
 #include "base/Utf16.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace UI::Board {
@@ -31,6 +32,13 @@ void LetterTile::SetShown() {
   if (!LetterTileGroup) return;
   LetterTileGroup->set_alpha(1);
   LetterTileGroup->set_blocksRaycasts(true);
+}
+
+void LetterTile::OnCloned(const engine::CloneMap& map) {
+  UIStagehand::OnCloned(map);
+  LetterTileGroup = map.Remap(LetterTileGroup);
+  letterText = map.Remap(letterText);
+  bkgImage = map.Remap(bkgImage);
 }
 
 }  // namespace UI::Board

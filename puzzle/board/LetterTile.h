@@ -39,6 +39,7 @@ class LetterTile : public engine::Cloneable<LetterTile, UIStagehand> {
   static std::string LetterString(char16_t letter);
 
  protected:
+  void OnCloned(const engine::CloneMap& map) override;
   char16_t m_Letter = 0;
 };
 

@@ -381,4 +381,10 @@ void UIAnimation::DestroyAllAnimations(GameObject* target) {
     a->DestroyAnimation();
 }
 
+void UIAnimation::OnCloned(const engine::CloneMap& map) {
+  rectT = map.Remap(rectT);
+  graphic = map.Remap(graphic);
+  canvasGroup = map.Remap(canvasGroup);
+}
+
 }  // namespace UI::Board

@@ -151,6 +151,7 @@ class UIAnimation : public engine::Cloneable<UIAnimation> {
 
  protected:
   void Start() override;
+  void OnCloned(const engine::CloneMap& map) override;
   void Update() override;
 
  private:

@@ -115,4 +115,8 @@ Routine UIStagehand::TwistSteps(int amount, float force, float duration) {
   rotate(a, 0);
 }
 
+void UIStagehand::OnCloned(const engine::CloneMap& map) {
+  canvasGroup = map.Remap(canvasGroup);
+}
+
 }  // namespace UI::Board

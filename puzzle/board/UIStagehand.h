@@ -52,6 +52,8 @@ class UIStagehand : public engine::Behaviour {
  protected:
   UIStagehand() = default;
   UIStagehand(const UIStagehand& other) : engine::Behaviour(other) {}
+  // A copy's handles point into the copy; derived classes call this from their own.
+  void OnCloned(const engine::CloneMap& map) override;
 
   engine::RoutineHandle shakeRoutine, pulseRoutine, twistRoutine;
   engine::Ref<engine::CanvasGroup> canvasGroup;

@@ -42,9 +42,16 @@ class RecordingHost : public UI::Board::BoardHost {
     return false;
   }
   int32_t CurBlockSkinId() const override { return skinId; }
+  bool IsStartPageNewAnim() const override { return newPage; }
+  bool IsTestTopicBlockSkin() const override { return topicSkin; }
+  void PlaySound(const std::string& name) override { calls.push_back("sound " + name); }
+  void OpenTopBarPanel() override { calls.push_back("top bar"); }
   std::vector<Event> events;
   std::vector<std::string> bonusWords;
+  std::vector<std::string> calls;
   int32_t skinId = 0;
+  bool newPage = true;
+  bool topicSkin = false;
 };
 
 class BoardFixture : public uitest::UIFixture {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/pooling/ScenetPoolMgr.h"
 #include "tests/puzzle/board/BoardFixture.h"
 
@@ -34,8 +35,15 @@ TEST_F(GridHandlerTest, TilesStandCentredOnTheBottomEdgeAtTheFormula) {
     ASSERT_NE(tile, nullptr);
     uitest::ExpectNear(tile->RectT()->anchoredPosition(), c.expected);
   }
-  EXPECT_EQ(grid->CellAt(1, 0)->letterTile->letter(), u'C');
-  EXPECT_EQ(grid->CellAt(0, 2)->letterTile->letter(), u'G');
+  // Each pooled copy shows its own letter with its own parts.
+  for (const auto& row : grid->GetGrid()) {
+    for (const auto& cell : row) {
+      GridLetterTile* tile = cell->letterTile.get();
+      EXPECT_EQ(tile->LetterText()->text(), std::string(1, static_cast<char>(cell->letter)));
+      EXPECT_EQ(tile->LetterText()->transform()->parent()->parent(), tile->transform());
+      EXPECT_EQ(tile->skeletonWord->transform()->parent(), tile->transform());
+    }
+  }
 }
 
 TEST_F(GridHandlerTest, ABoardTooBigForTheRectangleShrinksEveryTileByOneFactor) {
