@@ -15,6 +15,7 @@
 #include "flow/ApplicationMgr.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
+#include "puzzle/board/BoardStateDump.h"
 
 int main(int argc, char** argv) {
   // Before anything loads a template. A fault here is the program's own and ends every run.
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   // The game starts through its application manager, from the loader in the first scene. Until
   // the panel system brings the game's own screens, that scene shows the demo content.
   app::Runner::SceneSetup setup = [](engine::Engine& engine, app::StateDump& dump) {
+    dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     setup = [name, loaded](engine::Engine& engine, app::StateDump& dump) {
+      dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }

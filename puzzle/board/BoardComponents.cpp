@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BlockSkin.h"
+#include "puzzle/board/BoardPreview.h"
 #include "puzzle/board/CellIntroAnims.h"
 #include "puzzle/board/EnterAnim.h"
 #include "puzzle/board/GridHandler.h"
@@ -85,6 +86,17 @@ void Register(engine::ComponentRegistry& r) {
       .Member("circleMoveAnim", &UI::EnterAnim::circleMoveAnim)
       .Member("moveFromSideAnim", &UI::EnterAnim::moveFromSideAnim)
       .Member("moveToRightAnim", &UI::EnterAnim::moveToRightAnim);
+  r.Register<BoardPreview>()
+      .Member("grid", &BoardPreview::grid)
+      .Member("enterAnim", &BoardPreview::enterAnim)
+      .Member("wordList", &BoardPreview::wordList)
+      .Custom<std::vector<std::string>>(
+          "words",
+          [](const engine::TemplateJson& j, engine::TemplateParseContext& ctx) {
+            return engine::TemplateValue<std::vector<std::string>>::Parse(j, ctx);
+          },
+          [](BoardPreview& c, const std::vector<std::string>& v) { c.words = v; })
+      .Member("seed", &BoardPreview::seed);
   using namespace MainGame;
   r.Register<BoomCellAnim>()
       .Member("v1", &BoomCellAnim::v1)
