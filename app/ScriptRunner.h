@@ -5,6 +5,7 @@
 //   drag X1 Y1 X2 Y2 MS     press at the first point, move to the second over MS milliseconds
 //                           (one move a frame), release there in the following frame
 //   back                    the back key (Escape) in one frame
+//   key K                   the key K (a digit 0-9 or a letter a-z) in one frame
 //   wait SECONDS            frames until SECONDS of unscaled time have passed
 //   frames N                N frames
 //   screenshot FILE         a PNG of the last drawn frame
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "engine/HookHandle.h"
+#include "engine/Input.h"
 #include "engine/MathTypes.h"
 
 namespace engine {
@@ -37,12 +39,13 @@ class Engine;
 namespace app {
 
 struct ScriptStep {
-  enum class Kind : int { Tap, Drag, Back, Wait, Frames, Screenshot, DumpState, Quit };
+  enum class Kind : int { Tap, Drag, Back, Key, Wait, Frames, Screenshot, DumpState, Quit };
   Kind kind;
   int line = 0;
-  engine::Vector2 from, to;  // Tap: from; Drag: from and to
-  double amount = 0;         // Drag: milliseconds; Wait: seconds; Frames: count
-  std::string file;          // Screenshot, DumpState
+  engine::Vector2 from, to;                     // Tap: from; Drag: from and to
+  double amount = 0;                            // Drag: milliseconds; Wait: seconds; Frames: count
+  std::string file;                             // Screenshot, DumpState
+  engine::KeyCode key = engine::KeyCode::None;  // Key
 };
 
 class Script {

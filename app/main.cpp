@@ -8,16 +8,20 @@
 #include "app/DemoScene.h"
 #include "app/Runner.h"
 #include "app/ScriptRunner.h"
+#include "app/StartupClock.h"
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
 #include "engine/GameObject.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/LocationMgr.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/board/BoardStateDump.h"
 
 int main(int argc, char** argv) {
+  app::StartupClock::MarkMain();
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
     TesselFramework::RegisterPresentationTypes();
@@ -49,6 +53,11 @@ int main(int argc, char** argv) {
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
+    });
+    dump.AddSection("localisation", [] {
+      const char* language = MainGame::EnumMemberName(TesselFramework::I18NMgr::S().language());
+      return nlohmann::json{{"language", language != nullptr ? language : ""},
+                            {"country", TesselFramework::LocationMgr::S().GetCountryCode()}};
     });
     return app::DemoScene::Register(engine, dump, [] {
       engine::GameObject::Create("AppLoader")->AddComponent<MainGame::AppLoader>();

@@ -6,10 +6,14 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "flow/backend/LanguagePackClient.h"
 #include "framework/app/AppConfig.h"
 #include "framework/app/ServiceHooks.h"
 #include "framework/logging/Log.h"
 #include "framework/threading/ThreadMgr.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/LanguagePackBackend.h"
+#include "presentation/localisation/LocationMgr.h"
 #include "services/EventPlatform.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
@@ -71,6 +75,9 @@ engine::Routine ApplicationMgr::InitFramework() {
   if (const auto config = AppConfig::S()) config->InitAppConfig();
   TesselFramework::ThreadMgr::S()->Init();
   co_await engine::WaitFrame();
+  // The language packs reach the back-end through the game's client, which sits above them.
+  TesselFramework::LanguagePackBackend::Install(std::make_shared<LanguagePackClient>());
+  TesselFramework::I18NMgr::S().Init();
   ShowLogoPanel();
 }
 
@@ -85,6 +92,8 @@ engine::Routine ApplicationMgr::InitThirdSDK() {
 
 engine::Routine ApplicationMgr::StartGame() {
   Log::i("start game", Log::Game);
+  // The country and the language packs come first: later managers ask for them.
+  co_await TesselFramework::LocationMgr::S().Init();
   progress = 1;
   co_await engine::WaitForSeconds(0.05f);
   m_StartFinished = true;
