@@ -21,12 +21,15 @@
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
 #include "presentation/setup/PresentationSetup.h"
+#include "puzzle/board/BoardComponents.h"
+#include "puzzle/board/BoardStateDump.h"
 
 int main(int argc, char** argv) {
   app::StartupClock::MarkMain();
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
     TesselFramework::RegisterPresentationTypes();
+    UI::Board::RegisterBoardTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
       if (auto* text = go.GetComponent<engine::Text>()) out["text"] = text->text();
     });
     dump.AddSection("toasts", [] { return TesselFramework::PanelStateDump::Toasts(); });
+    dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
@@ -78,6 +82,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     setup = [name, loaded](engine::Engine& engine, app::StateDump& dump) {
+      dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }
