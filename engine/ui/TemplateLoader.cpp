@@ -226,6 +226,14 @@ void ParseFields(const PendingComponents& p, const TemplateNode* root, LoadState
         });
         continue;
       }
+      if (key == "on") {
+        try {
+          tc.fields.push_back(CompileTemplateBindings(it.value(), *tc.type, ctx));
+        } catch (const TemplateError& e) {
+          throw PlacedError(where, std::string("\"on\": ") + e.what());
+        }
+        continue;
+      }
       const TemplateFieldCompiler* field = tc.type->FindField(key);
       if (!field) throw PlacedError(where, "no field \"" + key + "\"");
       try {

@@ -23,7 +23,8 @@
 //       },
 //       "components": [
 //         {"component": "Image", "sprite": "Atlas/common:panel", "type": "Sliced"},
-//         {"component": "Button", "targetGraphic": {"ref": ""}}
+//         {"component": "Button", "targetGraphic": {"ref": ""},
+//          "on": {"click": {"target": "", "method": "OnClose"}}}   // see TemplateEvents.h
 //       ],
 //       "children": [ ... nodes ... ]
 //     }

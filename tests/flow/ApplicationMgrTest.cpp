@@ -10,11 +10,16 @@
 #include "engine/Application.h"
 #include "engine/ui/AssetSource.h"
 #include "flow/AppLoader.h"
+#include "flow/backend/BackendSettings.h"
 #include "framework/app/AppConfig.h"
 #include "framework/storage/PathHelper.h"
 #include "framework/threading/ThreadMgr.h"
+#include "platform/Device.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/LanguagePackBackend.h"
+#include "presentation/localisation/LocationMgr.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -26,15 +31,24 @@ using TesselFramework::Log;
 
 class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
  protected:
-  // The framework step loads the asset table and its preferences: in a folder of the test's own.
+  // The start-up saves the language and reads the saved country: into a folder of the test's
+  // own, with the managers of a first run and the back-end settings read (both here, so their
+  // first-use lines are not part of the logs).
   ApplicationMgrTest() {
     platform::Paths::SetDataDir(data_.path());
+    platform::Preferences::CloseShared();
     TesselFramework::PathHelper::Reset();
+    platform::Device::SetLanguageOverride("en");
+    TesselFramework::LocationMgr::ResetInstance();
+    TesselFramework::I18NMgr::ResetInstance();
+    BackendSettings::Reload();
   }
   ~ApplicationMgrTest() override {
     AppConfig::UnloadInstance();
     engine_.reset();
-    engine::AssetSource::SetCurrent(nullptr);
+    engine::AssetSource::SetCurrent(nullptr);  // installed by the framework step
+    TesselFramework::LanguagePackBackend::Install(nullptr);
+    platform::Device::ClearLanguageOverride();
     platform::Preferences::CloseShared();
     platform::Paths::Reset();
     TesselFramework::PathHelper::Reset();
@@ -50,8 +64,8 @@ class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
     Frames(30);
     return capture.Text();
   }
-  testsupport::TempDir content_;
   testsupport::TempDir data_;
+  testsupport::TempDir content_;
 };
 
 TEST_F(ApplicationMgrTest, TheLoaderStartsTheSequenceThroughToTheGameStep) {

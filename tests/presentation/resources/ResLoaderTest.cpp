@@ -279,7 +279,7 @@ TEST_F(ResAssetSourceTest, TemplatesHoldWhatTheyNameUntilTheyAreDropped) {
   EXPECT_EQ(ResAssetSource::heldCount(), 0);
 
   // Files of higher-layer kinds: a bundle's entry is unpacked to the cache folder.
-  const std::string file = engine::AssetSource::current().LocateFile("coin", {".png"}, &error);
+  const std::string file = engine::AssetSource::current().LocateFile("coin", {std::string(".png")}, &error);
   ASSERT_FALSE(file.empty()) << error;
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
 }
