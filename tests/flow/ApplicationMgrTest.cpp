@@ -8,10 +8,12 @@
 
 #include "base/DebugLog.h"
 #include "engine/Application.h"
+#include "engine/ui/AssetSource.h"
 #include "flow/AppLoader.h"
 #include "framework/app/AppConfig.h"
 #include "framework/threading/ThreadMgr.h"
 #include "platform/Paths.h"
+#include "presentation/setup/PresentationSetup.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -23,9 +25,13 @@ using TesselFramework::Log;
 
 class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
  protected:
+  // As the program does before anything loads a template (the start-up loads the UI root).
+  ApplicationMgrTest() { TesselFramework::RegisterPresentationTypes(); }
   ~ApplicationMgrTest() override {
     AppConfig::UnloadInstance();
     platform::Paths::Reset();
+    // Templates load from the content folder of the next test.
+    engine::AssetSource::SetCurrent(nullptr);
   }
   void UseConfig(const std::string& json) {
     platform::Paths::SetContentDir(content_.path());
