@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/StartupClock.h"
 #include "app/StateDump.h"
 #include "base/DebugLog.h"
 #include "engine/Application.h"
@@ -140,7 +141,7 @@ int Runner::Run() {
       int64_t left = due - platform::Clock::MonotonicNs();
       if (left > 1'000'000) SDL_Delay(static_cast<Uint32>(left / 1'000'000));
     }
-    ++frames;
+    if (++frames == 1) base::DebugLogInfo(StartupClock::FirstFrameLine());
   }
   if (script && !script->allSucceeded()) exitCode = 1;
 

@@ -144,6 +144,13 @@ Script::Result Script::Parse(const std::string& text, const std::string& name, i
     } else if (command == "back") {
       if (!args.empty()) return fail("'back' alone");
       step.kind = Kind::Back;
+    } else if (command == "key") {
+      char c = args.size() == 1 && args[0].size() == 1 ? args[0][0] : '\0';
+      if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) {
+        return fail("'key K' with a digit 0-9 or a letter a-z");
+      }
+      step.kind = Kind::Key;
+      step.key = static_cast<engine::KeyCode>(c);
     } else if (command == "wait") {
       if (!numbers(1, v, 0, kMaxWaitSeconds))
         return fail("'wait SECONDS' with seconds from 0 to 3600");
@@ -177,7 +184,7 @@ Script::Result Script::Parse(const std::string& text, const std::string& name, i
       step.text = Trim(rest.substr(args[0].size()));
     } else {
       return fail(
-          "one of tap, drag, back, wait, frames, screenshot, dump-state, quit, click, "
+          "one of tap, drag, back, key, wait, frames, screenshot, dump-state, quit, click, "
           "open-dialog");
     }
     r.steps.push_back(std::move(step));
@@ -360,6 +367,10 @@ void ScriptRunner::OnFrame(double dt) {
         return;
       case Kind::Back:
         Input::QueueKeyDown(engine::KeyCode::Escape);
+        done();
+        return;
+      case Kind::Key:
+        Input::QueueKeyDown(s.key);
         done();
         return;
       case Kind::Wait:

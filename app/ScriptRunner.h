@@ -5,6 +5,7 @@
 //   drag X1 Y1 X2 Y2 MS     press at the first point, move to the second over MS milliseconds
 //                           (one move a frame), release there in the following frame
 //   back                    the back key (Escape) in one frame
+//   key K                   the key K (a digit 0-9 or a letter a-z) in one frame
 //   wait SECONDS            frames until SECONDS of unscaled time have passed
 //   frames N                N frames
 //   click PATH              tap the centre of the named object's rectangle (PATH: object names
@@ -41,6 +42,7 @@
 #include <vector>
 
 #include "engine/HookHandle.h"
+#include "engine/Input.h"
 #include "engine/MathTypes.h"
 
 namespace engine {
@@ -54,6 +56,7 @@ struct ScriptStep {
     Tap,
     Drag,
     Back,
+    Key,
     Wait,
     Frames,
     Screenshot,
@@ -68,6 +71,7 @@ struct ScriptStep {
   double amount = 0;         // Drag: milliseconds; Wait: seconds; Frames: count
   std::string file;          // Screenshot, DumpState; Click: the path; OpenDialog: the name
   std::string text;          // OpenDialog: the argument
+  engine::KeyCode key = engine::KeyCode::None;  // Key
 };
 
 class Script {

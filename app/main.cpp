@@ -8,21 +8,28 @@
 #include "app/DemoScene.h"
 #include "app/Runner.h"
 #include "app/ScriptRunner.h"
+#include "app/StartupClock.h"
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/LocationMgr.h"
 #include "presentation/panels/PanelStateDump.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
 #include "presentation/setup/PresentationSetup.h"
+#include "puzzle/board/BoardComponents.h"
+#include "puzzle/board/BoardStateDump.h"
 
 int main(int argc, char** argv) {
+  app::StartupClock::MarkMain();
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
     TesselFramework::RegisterPresentationTypes();
+    UI::Board::RegisterBoardTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;
@@ -51,9 +58,15 @@ int main(int argc, char** argv) {
       if (auto* text = go.GetComponent<engine::Text>()) out["text"] = text->text();
     });
     dump.AddSection("toasts", [] { return TesselFramework::PanelStateDump::Toasts(); });
+    dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
+    });
+    dump.AddSection("localisation", [] {
+      const char* language = MainGame::EnumMemberName(TesselFramework::I18NMgr::S().language());
+      return nlohmann::json{{"language", language != nullptr ? language : ""},
+                            {"country", TesselFramework::LocationMgr::S().GetCountryCode()}};
     });
     return app::DemoScene::Register(engine, dump, [] {
       engine::GameObject::Create("AppLoader")->AddComponent<MainGame::AppLoader>();
@@ -69,6 +82,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     setup = [name, loaded](engine::Engine& engine, app::StateDump& dump) {
+      dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }

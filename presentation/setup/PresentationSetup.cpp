@@ -4,6 +4,7 @@
 
 #include "engine/setup/EngineSetup.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "presentation/localisation/LocalisationComponents.h"
 #include "presentation/panels/PanelComponents.h"
 #include "presentation/tweens/TweenComponents.h"
 #include "presentation/widgets/WidgetComponents.h"
@@ -17,6 +18,7 @@ void RegisterPresentationTypes() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     RegisterTweenComponents(registry);
     RegisterWidgetComponents(registry);
+    RegisterLocalisationComponents(registry);
     RegisterPanelComponents(registry);
   });
 }

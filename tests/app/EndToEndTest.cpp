@@ -1,5 +1,6 @@
 // Runs the program itself, headless, as a player's script would.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -188,6 +189,10 @@ TEST_F(EndToEnd, FramesStopTheRunAndTheScreenshotIsWritten) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(nlohmann::json::parse(r.out)["frame"], 3);
   EXPECT_TRUE(fs::exists(shot));
+  // The first frame reports how long the start took, once.
+  EXPECT_THAT(r.err, ::testing::ContainsRegex("startup: first frame [0-9.]+ ms after exec \\("
+                                              "[0-9.-]+ ms before main\\)\n"));
+  EXPECT_EQ(r.err.find("startup:"), r.err.rfind("startup:"));
 }
 
 TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
@@ -230,6 +235,21 @@ TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
   EXPECT_NE(FindObject((*app)["children"], "ApplicationMgr"), nullptr);
   EXPECT_NE(FindObject((*app)["children"], "ThreadMgr"), nullptr);
   EXPECT_EQ(state["scene"], "Demo") << "the demo content stays the first screen for now";
+}
+
+TEST_F(EndToEnd, TheLanguageComesFromTheCommandLineOnceAndIsKept) {
+  RunResult r = Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--lang",
+                     "es-MX", "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  nlohmann::json state = nlohmann::json::parse(r.out);
+  EXPECT_EQ(state["localisation"]["language"], "Spanish");
+  EXPECT_EQ(state["localisation"]["country"], "MX");
+
+  // The choice is saved: a later start on another device language keeps it.
+  r = Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--lang", "de",
+           "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out)["localisation"]["language"], "Spanish");
 }
 
 TEST_F(EndToEnd, DataFolderThatCannotBeWrittenExitsWithOne) {
