@@ -107,8 +107,9 @@ engine::Routine ApplicationMgr::StartGame() {
   // The back-key stack answers the key only in the player's back-key group. A player without a
   // group yet is a new player, whom the user-group set-up puts in it; until that set-up runs at
   // start-up they are treated the same.
-  TesselFramework::BackMgr::S().Init(GameUtility::IsNewBackKey() ||
-                                     SaveDataMgr::S().GetGameData().backKeyGroup < 0);
+  TesselFramework::BackMgr::S().InitDeferred([] {
+    return GameUtility::IsNewBackKey() || SaveDataMgr::S().GetGameData().backKeyGroup < 0;
+  });
   progress = 1;
   co_await engine::WaitForSeconds(0.05f);
   m_StartFinished = true;

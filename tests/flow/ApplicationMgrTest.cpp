@@ -20,6 +20,7 @@
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LanguagePackBackend.h"
 #include "presentation/localisation/LocationMgr.h"
+#include "presentation/setup/PresentationSetup.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -42,16 +43,18 @@ class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
     TesselFramework::LocationMgr::ResetInstance();
     TesselFramework::I18NMgr::ResetInstance();
     BackendSettings::Reload();
+    // As the program does before anything loads a template (the start-up loads the UI root).
+    TesselFramework::RegisterPresentationTypes();
   }
   ~ApplicationMgrTest() override {
     AppConfig::UnloadInstance();
-    engine_.reset();
-    engine::AssetSource::SetCurrent(nullptr);  // installed by the framework step
     TesselFramework::LanguagePackBackend::Install(nullptr);
     platform::Device::ClearLanguageOverride();
     platform::Preferences::CloseShared();
     platform::Paths::Reset();
     TesselFramework::PathHelper::Reset();
+    // Templates load from the content folder of the next test.
+    engine::AssetSource::SetCurrent(nullptr);
   }
   void UseConfig(const std::string& json) {
     platform::Paths::SetContentDir(content_.path());
