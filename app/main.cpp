@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
 #include "presentation/panels/PanelStateDump.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   app::Runner::SceneSetup setup = [](engine::Engine& engine, app::StateDump& dump) {
     dump.AddSection("resources", [] { return TesselFramework::ResourceStateJson(); });
     dump.AddSection("panels", [] { return TesselFramework::PanelStateDump::Panels(); });
+    dump.AddSection("audio", [] { return TesselFramework::AudioStateJson(); });
     dump.AddObjectField([](const engine::GameObject& go, nlohmann::json& out) {
       if (auto* text = go.GetComponent<engine::Text>()) out["text"] = text->text();
     });

@@ -14,6 +14,7 @@
 #include "framework/threading/ThreadMgr.h"
 #include "playerdata/GameData.h"
 #include "playerdata/SaveDataMgr.h"
+#include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LanguagePackBackend.h"
 #include "presentation/localisation/LocationMgr.h"
@@ -83,6 +84,8 @@ engine::Routine ApplicationMgr::InitFramework() {
   TesselFramework::ThreadMgr::S()->Init();
   co_await engine::WaitFrame();
   if (TesselFramework::ResMgr* resources = TesselFramework::ResMgr::S()) resources->Init();
+  // Clips load through the resource manager; the switches are read from the preferences here.
+  TesselFramework::AudioMgr::S();
   // The language packs reach the back-end through the game's client, which sits above them.
   TesselFramework::LanguagePackBackend::Install(std::make_shared<LanguagePackClient>());
   TesselFramework::I18NMgr::S().Init();

@@ -31,8 +31,6 @@ void AudioMgr::OnDestroy() {
     active.push_back(unit);
   for (const auto& unit : active)
     unit->Release();
-  m_MainUnit = nullptr;
-  m_SecondUnit = nullptr;
 }
 
 void AudioMgr::set_isSoundEnable(bool value) {

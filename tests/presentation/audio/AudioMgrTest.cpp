@@ -1,6 +1,8 @@
 // The audio manager: music and sound units, their ids and timers, the switches and the pool.
 #include "presentation/audio/AudioMgr.h"
 
+#include "presentation/audio/AudioDump.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -245,6 +247,21 @@ TEST_F(AudioMgrTest, TheMusicPausesWithTheApplicationAndComesBackWithIt) {
   EXPECT_FALSE(mgr().GetBGUnit().isPause());
   EXPECT_TRUE(source->isPlaying());
   EXPECT_TRUE(Active(day));
+}
+
+TEST_F(AudioMgrTest, TheStateDumpShowsTheMusicTheUnitsAndTheSwitches) {
+  EXPECT_EQ(AudioStateJson(), nlohmann::json({{"running", false}})) << "the dump makes nothing";
+  mgr().PlayBg("day", true);
+  mgr().PlaySoundShoot("click");
+  mgr().set_isSoundEnable(false);
+  Frame(kStep);
+  const nlohmann::json audio = AudioStateJson();
+  EXPECT_EQ(audio["music"]["name"], "day");
+  EXPECT_EQ(audio["music"]["playing"], true);
+  EXPECT_EQ(audio["unitsInUse"], 2);
+  EXPECT_EQ(audio["shootSounds"], nlohmann::json::array({"click"}));
+  EXPECT_EQ(audio["soundEnable"], false);
+  EXPECT_EQ(audio["musicEnable"], true);
 }
 
 }  // namespace
