@@ -33,6 +33,7 @@
 // Every load returns null and sets *error (naming what failed) when the asset is missing or
 // broken; nothing throws.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,7 +56,9 @@ class AssetSource;
 // Describes an asset kind of a higher layer; specialise it for each such type T:
 //   template <> struct AssetKind<AudioClip> {
 //     static constexpr const char* kWhat = "a sound";                 // for messages
-//     static std::vector<std::string> extensions() { return {".wav", ".ogg"}; }
+//     static std::string Locate(AssetSource& assets, const std::string& name, std::string* e) {
+//       return assets.LocateFile(name, {".wav", ".ogg"}, e);          // the kind's file names
+//     }
 //     static std::shared_ptr<AudioClip> Load(const std::string& file, AssetSource& assets,
 //                                            std::string* error);
 //   };
@@ -65,7 +68,7 @@ struct AssetKind;
 template <class T>
 concept AssetKindType = requires(const std::string& file, AssetSource& assets, std::string* e) {
   { AssetKind<T>::kWhat } -> std::convertible_to<const char*>;
-  { AssetKind<T>::extensions() } -> std::convertible_to<std::vector<std::string>>;
+  { AssetKind<T>::Locate(assets, file, e) } -> std::convertible_to<std::string>;
   { AssetKind<T>::Load(file, assets, e) } -> std::convertible_to<std::shared_ptr<T>>;
 };
 
@@ -108,13 +111,13 @@ class AssetSource {
   // bundle-backed source unpacks it to its cache folder first); empty with *error otherwise.
   // The default has no files: such kinds then fail to load, naming the source's limit.
   virtual std::string LocateFile(const std::string& name,
-                                 const std::vector<std::string>& extensions, std::string* error);
+                                 std::initializer_list<const char*> extensions, std::string* error);
 
   // An asset of a higher layer's kind (see AssetKind above), cached weakly like the rest.
   template <AssetKindType T>
   std::shared_ptr<T> Load(const std::string& name, std::string* error) {
     auto loaded = LoadOther(std::type_index(typeid(T)), name, error, [&](std::string* e) {
-      std::string file = LocateFile(name, AssetKind<T>::extensions(), e);
+      std::string file = AssetKind<T>::Locate(*this, name, e);
       return file.empty() ? nullptr
                           : std::static_pointer_cast<void>(AssetKind<T>::Load(file, *this, e));
     });
@@ -164,7 +167,7 @@ class FileAssetSource : public AssetSource {
   std::shared_ptr<Material> LoadMaterial(const std::string& name, std::string* error) override;
   std::shared_ptr<UITemplate> LoadTemplate(const std::string& name, std::string* error) override;
   std::shared_ptr<Sprite> LoadSprite(const std::string& name, std::string* error) override;
-  std::string LocateFile(const std::string& name, const std::vector<std::string>& extensions,
+  std::string LocateFile(const std::string& name, std::initializer_list<const char*> extensions,
                          std::string* error) override {
     return Resolve(name, extensions, error);
   }
@@ -172,7 +175,7 @@ class FileAssetSource : public AssetSource {
   const std::string& root() const { return root_; }
   // The file of a name with one of the extensions, or empty (with *error) when there is none or
   // the name is unsafe.
-  std::string Resolve(const std::string& name, const std::vector<std::string>& extensions,
+  std::string Resolve(const std::string& name, std::initializer_list<const char*> extensions,
                       std::string* error) const;
   // How many assets of this source are loaded now (held by someone), for tests and the dump.
   int loadedCount() const;
