@@ -102,16 +102,19 @@ std::string AssetSource::LocateFile(const std::string& name, std::initializer_li
   return {};
 }
 
+bool AssetSource::AddPackedAtlases(std::string* error) {
+  std::string folder = AtlasFolder();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return true;
+  return catalog_.AddFolder(folder, error);
+}
+
 AssetSource& AssetSource::current() {
   auto& source = Current();
   if (!source) {
     source = std::make_shared<FileAssetSource>(platform::Paths::ContentDir().string());
-    std::string folder = AtlasFolder(), error;
-    std::error_code ec;
-    // Only the names are read here; pictures load when a sprite is asked for.
-    if (std::filesystem::is_directory(folder, ec) && !source->sprites().AddFolder(folder, &error)) {
-      base::DebugLogError("Atlases: " + error);
-    }
+    std::string error;
+    if (!source->AddPackedAtlases(&error)) base::DebugLogError("Atlases: " + error);
   }
   return *source;
 }

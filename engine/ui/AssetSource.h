@@ -126,6 +126,10 @@ class AssetSource {
 
   // The atlases whose sprites answer bare names.
   SpriteCatalog& sprites() { return catalog_; }
+  // Adds the atlases the build packs from the game's art (their names only, see SpriteCatalog.h)
+  // when that folder exists; current() does it for the program. False with *error when an
+  // atlas cannot be read or two share a sprite name.
+  bool AddPackedAtlases(std::string* error);
   const SpriteCatalog& sprites() const { return catalog_; }
 
   // Wraps asset so that lease is released when the last copy of the result is gone.
