@@ -9,16 +9,18 @@
 
 namespace TesselFramework {
 
-void BackMgr::Init(bool newBackKey) {
-  if (!newBackKey || m_Registered) return;
+void BackMgr::InitDeferred(std::function<bool()> newBackKey) {
+  if (m_Registered) return;
   m_Registered = true;
+  m_NewBackKey = std::move(newBackKey);
   EnumEventSystem::S().Register(EngineEventID::BackKeyDown, OnEvent(this, &BackMgr::OnBackKey));
 }
 
 void BackMgr::OnBackKey(int32_t key, EventArgs& args) {
   (void)key;
   (void)args;
-  BackEvent();
+  if (!m_Answers) m_Answers = m_NewBackKey && m_NewBackKey();
+  if (*m_Answers) BackEvent();
 }
 
 void BackMgr::BackEvent() {

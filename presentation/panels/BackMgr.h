@@ -10,6 +10,7 @@
 // the player's back-key group (Init). It listens to the same event as the panel manager, after
 // it, and ignores whether the manager's walk handled the key. Main thread only.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -35,8 +36,12 @@ class BackMgr : public TSingleton<BackMgr> {
     Action callBack;
   };
 
-  // With newBackKey (the player's back-key group), the back key pops the stack.
-  void Init(bool newBackKey);
+  // With newBackKey (the player's back-key group), the back key pops the stack. The group is
+  // read once, at the first press (so that starting the stack reads no player data yet).
+  void Init(bool newBackKey) {
+    InitDeferred([newBackKey] { return newBackKey; });
+  }
+  void InitDeferred(std::function<bool()> newBackKey);
   void BackEvent();
   void AddBackCall(engine::GameObject* linkObj, Action callBack);
   void AddBackCall(engine::Button* linkObj, Action callBack);
@@ -54,6 +59,8 @@ class BackMgr : public TSingleton<BackMgr> {
   void OnBackKey(int32_t key, EventArgs& args);
   std::vector<BackAction> _backStack;
   bool m_Registered = false;
+  std::function<bool()> m_NewBackKey;
+  std::optional<bool> m_Answers;  // the group, once read
 };
 
 }  // namespace TesselFramework

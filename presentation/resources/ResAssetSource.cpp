@@ -121,7 +121,7 @@ std::shared_ptr<engine::Sprite> ResAssetSource::LoadSprite(const std::string& na
 }
 
 std::string ResAssetSource::LocateFile(const std::string& name,
-                                       std::initializer_list<const char*> extensions,
+                                       const std::vector<std::string>& extensions,
                                        std::string* error) {
   const AssetDataTable& table = AssetDataTable::S();
   const std::string assetName = AssetTableUtils::AssetPath2Name(name);
@@ -131,7 +131,7 @@ std::string ResAssetSource::LocateFile(const std::string& name,
     const std::string bundlePath = PathHelper::AssetsBundleName2Path(bundleName);
     std::optional<base::ZipReader> zip =
         bundlePath.empty() ? std::nullopt : base::ZipReader::Open(bundlePath, error);
-    for (const char* extension : extensions) {
+    for (const std::string& extension : extensions) {
       const std::string entryName = entry->assetName() + extension;
       if (!zip || !zip->Find(entryName)) continue;
       const auto target = platform::Paths::JoinSafe(platform::Paths::CacheDir(),
@@ -150,7 +150,7 @@ std::string ResAssetSource::LocateFile(const std::string& name,
   std::optional<std::filesystem::path> base =
       platform::Paths::JoinSafe(platform::Paths::ContentDir(), name);
   std::error_code ec;
-  for (const char* extension : extensions) {
+  for (const std::string& extension : extensions) {
     if (base && std::filesystem::is_regular_file(base->string() + extension, ec)) {
       return base->string() + extension;
     }

@@ -19,6 +19,7 @@
 // an asset of a bundle is unpacked once to the cache folder ("bundles/<bundle>/<entry>").
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/AssetSource.h"
 #include "presentation/resources/ResAsset.h"
@@ -41,7 +42,7 @@ class ResAssetSource : public engine::AssetSource {
   std::shared_ptr<engine::UITemplate> LoadTemplate(const std::string& name,
                                                    std::string* error) override;
   std::shared_ptr<engine::Sprite> LoadSprite(const std::string& name, std::string* error) override;
-  std::string LocateFile(const std::string& name, std::initializer_list<const char*> extensions,
+  std::string LocateFile(const std::string& name, const std::vector<std::string>& extensions,
                          std::string* error) override;
 
   // The resource name that a template's asset name loads as (rules 2 and 3).

@@ -8,6 +8,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/Application.h"
+#include "engine/ui/AssetSource.h"
 #include "flow/AppLoader.h"
 #include "flow/backend/BackendSettings.h"
 #include "framework/app/AppConfig.h"
@@ -19,6 +20,7 @@
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LanguagePackBackend.h"
 #include "presentation/localisation/LocationMgr.h"
+#include "presentation/setup/PresentationSetup.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -41,6 +43,8 @@ class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
     TesselFramework::LocationMgr::ResetInstance();
     TesselFramework::I18NMgr::ResetInstance();
     BackendSettings::Reload();
+    // As the program does before anything loads a template (the start-up loads the UI root).
+    TesselFramework::RegisterPresentationTypes();
   }
   ~ApplicationMgrTest() override {
     AppConfig::UnloadInstance();
@@ -49,6 +53,8 @@ class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
     platform::Preferences::CloseShared();
     platform::Paths::Reset();
     TesselFramework::PathHelper::Reset();
+    // Templates load from the content folder of the next test.
+    engine::AssetSource::SetCurrent(nullptr);
   }
   void UseConfig(const std::string& json) {
     platform::Paths::SetContentDir(content_.path());
@@ -95,7 +101,8 @@ TEST_F(ApplicationMgrTest, TheLoaderStartsTheSequenceThroughToTheGameStep) {
 TEST_F(ApplicationMgrTest, TheShippedConfigurationKeepsTheStartUpQuiet) {
   const std::string log = RunStartUp();
   EXPECT_TRUE(ApplicationMgr::S()->startFinished());
-  EXPECT_EQ(log, "");
+  // Only the resource manager's two start-up lines, on the normal channel.
+  EXPECT_EQ(log, "Check Is New Install:True\nchange i18n res:EN\n");
   EXPECT_EQ(Log::CurLogFlag(), Log::Normal | Log::Warning | Log::Error);
 }
 
