@@ -96,7 +96,7 @@ int AssetSource::loadedOtherCount() const {
                                         [](const auto& e) { return !e.second.expired(); }));
 }
 
-std::string AssetSource::LocateFile(const std::string& name, std::initializer_list<const char*>,
+std::string AssetSource::LocateFile(const std::string& name, const std::vector<std::string>&,
                                     std::string* error) {
   if (error) *error = "\"" + name + "\": this asset source gives no files of that kind";
   return {};
@@ -128,7 +128,7 @@ void AssetSource::SetCurrent(std::shared_ptr<AssetSource> source) {
 FileAssetSource::FileAssetSource(std::string root) : root_(std::move(root)) {}
 
 std::string FileAssetSource::Resolve(const std::string& name,
-                                     std::initializer_list<const char*> extensions,
+                                     const std::vector<std::string>& extensions,
                                      std::string* error) const {
   auto base = platform::Paths::JoinSafe(root_, name);
   if (!base) {
@@ -136,14 +136,14 @@ std::string FileAssetSource::Resolve(const std::string& name,
     return {};
   }
   std::error_code ec;
-  for (const char* ext : extensions) {
+  for (const std::string& ext : extensions) {
     std::filesystem::path candidate = base->string() + ext;
     if (std::filesystem::is_regular_file(candidate, ec)) return candidate.string();
   }
   if (error) {
     std::string tried;
-    for (const char* ext : extensions)
-      tried += (tried.empty() ? "" : ", ") + std::string(ext);
+    for (const std::string& ext : extensions)
+      tried += (tried.empty() ? "" : ", ") + ext;
     *error = "\"" + name + "\" not found (" + tried + ") under " + root_;
   }
   return {};

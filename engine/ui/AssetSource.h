@@ -33,7 +33,6 @@
 // Every load returns null and sets *error (naming what failed) when the asset is missing or
 // broken; nothing throws.
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -111,7 +110,7 @@ class AssetSource {
   // bundle-backed source unpacks it to its cache folder first); empty with *error otherwise.
   // The default has no files: such kinds then fail to load, naming the source's limit.
   virtual std::string LocateFile(const std::string& name,
-                                 std::initializer_list<const char*> extensions, std::string* error);
+                                 const std::vector<std::string>& extensions, std::string* error);
 
   // An asset of a higher layer's kind (see AssetKind above), cached weakly like the rest.
   template <AssetKindType T>
@@ -171,7 +170,7 @@ class FileAssetSource : public AssetSource {
   std::shared_ptr<Material> LoadMaterial(const std::string& name, std::string* error) override;
   std::shared_ptr<UITemplate> LoadTemplate(const std::string& name, std::string* error) override;
   std::shared_ptr<Sprite> LoadSprite(const std::string& name, std::string* error) override;
-  std::string LocateFile(const std::string& name, std::initializer_list<const char*> extensions,
+  std::string LocateFile(const std::string& name, const std::vector<std::string>& extensions,
                          std::string* error) override {
     return Resolve(name, extensions, error);
   }
@@ -179,7 +178,7 @@ class FileAssetSource : public AssetSource {
   const std::string& root() const { return root_; }
   // The file of a name with one of the extensions, or empty (with *error) when there is none or
   // the name is unsafe.
-  std::string Resolve(const std::string& name, std::initializer_list<const char*> extensions,
+  std::string Resolve(const std::string& name, const std::vector<std::string>& extensions,
                       std::string* error) const;
   // How many assets of this source are loaded now (held by someone), for tests and the dump.
   int loadedCount() const;
