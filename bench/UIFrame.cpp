@@ -7,6 +7,8 @@
 //   without the rasteriser).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,3 +164,20 @@ void BM_UIFrameTextsChange(benchmark::State& state) {
 
 BENCHMARK(BM_UIFrameStatic)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIFrameTextsChange)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The yardstick for a static screen: one memset of the whole 1080 x 1920 RGBA surface.
+void BM_SurfaceMemset(benchmark::State& state) {
+  std::vector<uint8_t> surface(size_t{1080} * 1920 * 4);
+  uint8_t value = 0;
+  for (auto _ : state) {
+    std::memset(surface.data(), ++value, surface.size());
+    benchmark::DoNotOptimize(surface.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SurfaceMemset)->Unit(benchmark::kMicrosecond);

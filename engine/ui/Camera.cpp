@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,15 @@ Camera* Camera::main() {
 
 const std::vector<Camera*>& Camera::allCameras() {
   return Cameras();
+}
+
+const Camera* Camera::CullingCameraOf(const GameObject* object) {
+  if (!object) return nullptr;
+  for (const GameObject* go = object; go; go = go->parent()) {
+    if (const Canvas* canvas = go->GetComponent<Canvas>(); canvas && canvas->IsActive())
+      return canvas->rootCanvas()->eventCamera();
+  }
+  return main();
 }
 
 void Camera::MakeScreenCamera() {

@@ -62,6 +62,43 @@ Rect ScreenBox(const Transform* t, const Rect& local, const Canvas* canvas) {
   return Rect::MinMax(x0, y0, x1, y1);
 }
 
+// Where a renderer between canvases may draw (SortedRenderer.h): false when the camera that
+// shows it skips its layer; else clipped (with clip) inside the masks above it in its canvas.
+bool PlaceRenderer(const SortedRenderer* r, bool& clipped, Rect& clip) {
+  const GameObject* go = r->gameObject();
+  clipped = false;
+  if (!Camera::LayerShown(go)) return false;
+  std::vector<const UIBehaviour*> masks;
+  const Canvas* canvas = nullptr;
+  for (const GameObject* g = go; g && !canvas; g = g->parent()) {
+    const auto& comps = g->components();
+    for (size_t i = 1; i < comps.size(); ++i) {
+      UIBehaviour* ui = comps[i]->AsUIBehaviour();
+      if (!ui || !ui->IsActive()) continue;
+      if (ui->uiKind() == UIKind::Canvas) {
+        canvas = static_cast<const Canvas*>(ui);
+      } else if (ui->uiKind() == UIKind::RectMask2D ||
+                 (ui->uiKind() == UIKind::Mask && static_cast<Mask*>(ui)->MaskEnabled())) {
+        masks.push_back(ui);
+      }
+    }
+  }
+  if (!canvas) return true;  // masks clip only inside a canvas
+  for (const UIBehaviour* m : masks) {
+    Rect box;
+    if (m->uiKind() == UIKind::Mask) {
+      RectTransform* rt = static_cast<const Mask*>(m)->rectTransform();
+      box = ScreenBox(rt, rt->rect(), canvas);
+    } else {
+      auto* rm = static_cast<const RectMask2D*>(m);
+      box = ScreenBox(rm->transform(), rm->canvasRect(), canvas);
+    }
+    clip = clipped ? Intersect(clip, box) : box;
+    clipped = true;
+  }
+  return !clipped || (clip.width > 0 && clip.height > 0);
+}
+
 bool Overlaps(const Rect& a, const Rect& b) {
   return a.xMax() >= b.xMin() && a.xMin() <= b.xMax() && a.yMax() >= b.yMin() &&
          a.yMin() <= b.yMax();
@@ -384,12 +421,19 @@ void UISystem::Render(DrawList& list) {
   for (const Unit& unit : units_) {
     if (SortedRenderer* r = unit.renderer.get()) {
       if (!r->isActiveAndEnabled()) continue;
+      bool clipped = false;
+      Rect clip;
+      if (!PlaceRenderer(r, clipped, clip)) continue;
+      if (clipped) list.PushClip(clip);
+      list.SetBlendMode(r->blendMode());
       try {
         r->Render(list);
       } catch (const std::exception& e) {
         base::DebugLogError(std::string("Exception in Render of '") + r->gameObject()->name() +
                             "': " + e.what());
       }
+      list.SetBlendMode(BlendMode::Alpha);
+      if (clipped) list.PopClip();
       continue;
     }
     if (!unit.canvas) continue;
