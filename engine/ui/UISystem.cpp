@@ -19,6 +19,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/MaterialEffects.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -465,9 +466,27 @@ void UISystem::EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op) {
   Color tint = g->tint_;
   float alpha = op.alpha * tint.a;
   if (alpha <= 0) return;
-  DrawEffect effect = DrawEffect::From(g->material().get());
+  const Material* material = g->material().get();
+  DrawEffect effect = DrawEffect::From(material);
   std::shared_ptr<Texture> source = g->mainTexture();
-  const Texture* texture = MaterialEffects::Apply(source, effect, g->textureIsAlphaMask());
+  const auto& verts = mesh.vertices();
+  // Effects work on the part of the texture the mesh shows (its sprite), not the whole page.
+  Rect shown(0, 0, 1, 1);
+  if (source && effect.NeedsTexturePass(g->textureIsAlphaMask())) {
+    float u0 = verts[0].uv0.x, u1 = u0, v0 = verts[0].uv0.y, v1 = v0;
+    for (const UIVertex& v : verts) {
+      u0 = std::min(u0, v.uv0.x);
+      u1 = std::max(u1, v.uv0.x);
+      v0 = std::min(v0, v.uv0.y);
+      v1 = std::max(v1, v.uv0.y);
+    }
+    shown = Rect::MinMax(u0, v0, u1, v1);
+  }
+  MaterialEffects::Result drawn =
+      MaterialEffects::Apply(source, effect, g->textureIsAlphaMask(), shown);
+  const Texture* texture = drawn.texture;
+  const Rect& region = drawn.region;
+  const bool remap = region != Rect(0, 0, 1, 1);
 
   const Canvas* canvas = unit.canvas.get();
   const Camera* camera = canvas->eventCamera();
@@ -490,7 +509,6 @@ void UISystem::EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op) {
     snap = {std::round(first.x) - first.x, std::round(first.y) - first.y};
   }
 
-  const auto& verts = mesh.vertices();
   scratch_.resize(verts.size());
   bool plainTint = tint.r == 1 && tint.g == 1 && tint.b == 1;
   for (size_t i = 0; i < verts.size(); ++i) {
@@ -504,7 +522,9 @@ void UISystem::EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op) {
     }
     if (alpha < 1) c.a = static_cast<uint8_t>(c.a * alpha + 0.5f);
     if (effect.gray) c = MaterialEffects::ApplyToColor(c, effect);
-    scratch_[i] = {{p.x + snap.x, p.y + snap.y}, c, {v.uv0.x, 1 - v.uv0.y}};
+    Vector2 uv{v.uv0.x, v.uv0.y};
+    if (remap) uv = {(uv.x - region.x) / region.width, (uv.y - region.y) / region.height};
+    scratch_[i] = {{p.x + snap.x, p.y + snap.y}, c, {uv.x, 1 - uv.y}};
   }
   // Quads go out as (a, b, c), (a, c, d) starting at a corner whose first side is vertical: the
   // form in which the back end recognises rectangles and fills or copies them directly.
@@ -527,8 +547,38 @@ void UISystem::EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op) {
       break;
     }
   }
+  if (std::shared_ptr<Texture> second = MaterialEffects::SecondTexture(material)) {
+    EmitWithSecondTexture(list, texture, second.get(), verts);
+    return;
+  }
   list.AddTriangles(texture, scratch_.data(), static_cast<int>(scratch_.size()),
                     indexScratch_.data(), static_cast<int>(indexScratch_.size()));
+}
+
+void UISystem::EmitWithSecondTexture(DrawList& list, const Texture* texture, const Texture* second,
+                                     const std::vector<UIVertex>& verts) {
+  // Triangles whose corners all carry a second texture coordinate (emoji cells) draw from the
+  // second texture there, after the rest (the text).
+  auto marked = [&](int i) {
+    const Vector4& uv1 = verts[static_cast<size_t>(i)].uv1;
+    return uv1.x != 0 || uv1.y != 0;
+  };
+  std::vector<int> plain, cells;
+  for (size_t k = 0; k + 3 <= indexScratch_.size(); k += 3) {
+    const int* t = &indexScratch_[k];
+    std::vector<int>& into = marked(t[0]) && marked(t[1]) && marked(t[2]) ? cells : plain;
+    into.insert(into.end(), t, t + 3);
+  }
+  int count = static_cast<int>(scratch_.size());
+  if (!plain.empty()) {
+    list.AddTriangles(texture, scratch_.data(), count, plain.data(),
+                      static_cast<int>(plain.size()));
+  }
+  if (cells.empty()) return;
+  std::vector<Vertex> cellVerts(scratch_);
+  for (size_t i = 0; i < cellVerts.size(); ++i)
+    cellVerts[i].uv = {verts[i].uv1.x, 1 - verts[i].uv1.y};
+  list.AddTriangles(second, cellVerts.data(), count, cells.data(), static_cast<int>(cells.size()));
 }
 
 // --- cross-fades and widget states ------------------------------------------------------------

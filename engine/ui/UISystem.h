@@ -33,6 +33,8 @@ class Engine;
 class GameObject;
 class Graphic;
 class SortedRenderer;
+class Texture;
+struct UIVertex;
 
 class UISystem : public EngineSystem {
  public:
@@ -118,6 +120,8 @@ class UISystem : public EngineSystem {
   void Walk(GameObject* go, const WalkState& parent, Walker& walker);
   void Render(DrawList& list);
   void EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op);
+  void EmitWithSecondTexture(DrawList& list, const Texture* texture, const Texture* second,
+                             const std::vector<UIVertex>& verts);
   void TickFades();
   void UpdateSelectables();
 
