@@ -46,9 +46,14 @@ const std::vector<Camera*>& Camera::allCameras() {
 
 const Camera* Camera::CullingCameraOf(const GameObject* object) {
   if (!object) return nullptr;
+  // By kind, not by type test: layout and drawing ask this for many objects each frame.
   for (const GameObject* go = object; go; go = go->parent()) {
-    if (const Canvas* canvas = go->GetComponent<Canvas>(); canvas && canvas->IsActive())
-      return canvas->rootCanvas()->eventCamera();
+    const auto& comps = go->components();
+    for (size_t i = 1; i < comps.size(); ++i) {
+      UIBehaviour* ui = comps[i]->AsUIBehaviour();
+      if (ui && ui->uiKind() == UIKind::Canvas && ui->IsActive())
+        return static_cast<Canvas*>(ui)->rootCanvas()->eventCamera();
+    }
   }
   return main();
 }

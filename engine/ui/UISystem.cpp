@@ -200,7 +200,8 @@ void UISystem::UpdateCanvases() {
     state.alpha = CanvasGroup::AlphaAt(canvas->gameObject()->parent());
     state.blocksRaycasts = true;
     state.canvas = canvas;
-    Walker walker{.unit = unit, .visitor = prepare, .depth = 0, .clips = {}};
+    Walker walker{
+        .unit = unit, .visitor = prepare, .depth = 0, .clips = {}, .camera = canvas->eventCamera()};
     Walk(canvas->gameObject(), state, walker);
   }
   MaterialEffects::Trim();
@@ -322,7 +323,7 @@ void UISystem::Walk(GameObject* go, const WalkState& parent, Walker& walker) {
     }
   }
   const Canvas* canvas = unit.canvas.get();
-  Camera* camera = canvas->eventCamera();
+  const Camera* camera = walker.camera;
   bool visible = !camera || camera->SeesLayer(go->layer());
   bool maskOn = mask && mask->MaskEnabled();
   for (int i = 0; i < graphicCount; ++i) {
@@ -412,7 +413,8 @@ void UISystem::RaycastCanvas(const Canvas* target, Vector2 screenPoint, std::vec
   state.alpha = 1;
   state.blocksRaycasts = CanvasGroup::AllowsRaycasts(unitCanvas->gameObject()->parent());
   state.canvas = const_cast<Canvas*>(unitCanvas);
-  Walker walker{.unit = *it, .visitor = test, .depth = 0, .clips = {}};
+  Walker walker{
+      .unit = *it, .visitor = test, .depth = 0, .clips = {}, .camera = unitCanvas->eventCamera()};
   Walk(unitCanvas->gameObject(), state, walker);
 }
 

@@ -112,6 +112,7 @@ class UISystem : public EngineSystem {
     Visitor& visitor;
     int depth = 0;
     std::vector<Rect> clips;
+    const Camera* camera = nullptr;  // the unit canvas's: decides which layers are seen
   };
 
   void PlaceRootCanvas(Canvas* canvas);
