@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -183,10 +184,11 @@ TEST(SoftwareDevice, OpaqueCopiesAndAdditiveDrawsGiveTheBlendedValues) {
 class WindowDevice : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
-    }
+    // Without a display, straight to the frame-buffer driver: probing the others loads (and
+    // leaks in) their client libraries for nothing.
+    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
     videoUp_ = true;
     window_ = SDL_CreateWindow("test", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
     if (!window_) GTEST_SKIP() << "no window: " << SDL_GetError();
