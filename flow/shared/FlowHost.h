@@ -11,7 +11,8 @@
 //   language, texts, server time   the player data's host (PlayerDataHost): one answer for the
 //                                  whole game, so the level record in use and the language tests
 //                                  always agree
-//   country                        the device locale's country, upper-cased
+//   country                        LocationMgr's (the geolocation answer, else the device's),
+//                                  upper-cased
 //   remote configuration           the built-in defaults (RemoteConfigDefault)
 //   the level in play              the current language's level record, no special mode, online
 //   tournament, daily challenge    locked, no season, no month loaded
@@ -39,6 +40,11 @@
 #include "playerdata/Define.h"
 #include "playerdata/PropItem.h"
 #include "presentation/localisation/AllLanguage.h"
+#include "presentation/localisation/UniversalTest.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace MainGame {
 
@@ -80,10 +86,11 @@ class FlowHost {
 
   // The detected country code, upper-case ("US"); empty when none is known.
   virtual std::string CountryCode() const;
-  bool CheckIsAmerica() const { return CountryCode() == "US"; }
-  bool CheckIsBrazil() const { return CountryCode() == "BR"; }
-  bool CheckIsMexico() const { return CountryCode() == "MX"; }
-  bool CheckIsIndonesia() const { return CountryCode() == "ID"; }
+  // These four also answer yes for the testers' override (UniversalTest::country 1 .. 4).
+  bool CheckIsAmerica() const { return CountryCode() == "US" || UniversalTest::country == 4; }
+  bool CheckIsBrazil() const { return CountryCode() == "BR" || UniversalTest::country == 1; }
+  bool CheckIsMexico() const { return CountryCode() == "MX" || UniversalTest::country == 2; }
+  bool CheckIsIndonesia() const { return CountryCode() == "ID" || UniversalTest::country == 3; }
   bool CheckIsSpainAndChile() const;
   bool IsPtBr() const { return IsPt() && CheckIsBrazil(); }
   bool IsEsEs() const { return IsEs() && CheckIsSpainAndChile(); }
@@ -133,6 +140,13 @@ class FlowHost {
   virtual int32_t CurrentLevelNum() const;
   virtual bool IsInChallenge() const { return false; }
   virtual bool IsInThemeLevel() const { return false; }
+  // GameMgr.isOldLevelMode (a past level is replayed), isFunctionLevelMode with
+  // functionLevelMode (a feature's own level; the FunctionMgr feature id).
+  virtual bool IsOldLevelMode() const { return false; }
+  virtual bool IsFunctionLevelMode() const { return false; }
+  virtual int32_t FunctionLevelMode() const { return 0; }
+  // GameMgr.PlayUpAnim: the rising count of `count` items of `prop` over a word-line object.
+  virtual void PlayUpAnim(PropEnum /*prop*/, int32_t /*count*/, engine::GameObject* /*over*/) {}
   // GameMgr.curGuidePropType: the booster the tutorial is teaching.
   virtual Define::PropType CurGuidePropType() const { return Define::PropType::Normal; }
   // GameMgr.onLineState (the last network check) and GameMgr.CheckOnline (asks now).
@@ -160,6 +174,12 @@ class FlowHost {
   // DailyTaskMgr.UnlockDailyTask, and the task-button guide of the in-level screen.
   virtual void UnlockDailyTask() {}
   virtual void ShowTaskGuide() {}
+  // ChristmasMgr.GetChristmasCount: the words that get Christmas items in a new level (2 or 3).
+  virtual int32_t GetChristmasCount() const { return 2; }
+  // StampActivityMgr.CreateTicketCount (tickets of a new level in the stamp-period test) and
+  // GMOPENACTIVTY (a tester opened the stamp event on a weekend).
+  virtual int32_t CreateStampTicketCount() const { return 1; }
+  virtual bool IsStampActivityGmOpen() const { return false; }
   // DCConfigMgr.GetDcNetInfo(yearMonth) exists: the month's daily challenge is loaded.
   virtual bool HasDcNetInfo(const std::string& /*yearMonth*/) const { return false; }
   // SearchGameSystem.OnUnlock: the word-search mode's first unlock.
@@ -191,6 +211,8 @@ class FlowHost {
   // DictionaryDialogPanel with [scene, word] and WordCheckerDialogPanel with [scene], queued.
   virtual void QueueDictionaryDialog(int32_t /*scene*/, const std::string& /*word*/) {}
   virtual void QueueWordCheckerDialog(int32_t /*scene*/) {}
+  // CongratulationDialogPanel with the rewards, opened at once.
+  virtual void OpenCongratulationDialog(const std::vector<PropItem>& /*rewards*/) {}
   // FloatMessagePanel.ShowFloatMsg.
   virtual void ShowFloatMsg(const std::string& /*text*/) {}
   // LevelThemeNewPanel (60) when `newPanel`, else LevelThemePanel (53).

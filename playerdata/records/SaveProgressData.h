@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "base/Json.h"
 #include "framework/storage/IDataClass.h"
 #include "playerdata/records/ThemeConfig.h"
@@ -35,9 +36,30 @@ class SaveProgressData : public TesselFramework::IDataClass {
   // A new record starts on level 1.
   void InitWithDefaultData() override;
   // A saved theme without a colour set takes set 1; with a saved level, a level number or word
-  // position of 0 takes that level's number.
+  // position of 0 takes that level's number; a missing slot list becomes four zeros.
   void OnDataLoadFinish() override;
   std::string ToString() const override { return DescribeFields(*this); }
+
+  // --- Mutators; each marks the record dirty ---
+  void SetCurrentTheme(const Model::ThemeConfig& theme);
+  void SetUnlockLevel(int32_t level);
+  // Ignored for null.
+  void SetSaveLevelProgress(std::shared_ptr<Model::LevelProgress> progress);
+  void UpdateFindExtraWordCount(int32_t delta);
+  void UpdateUseExtraWordCount(int32_t delta);
+  void SetLevelNum(int32_t level);
+  void SetRealInfoLevel(int32_t level);
+  void AddAllLevelTime(int64_t ms);
+  void SetLevelMode(int32_t mode);
+  void AddBadge();
+  void CleanLevelBadges();
+  // Now, in Unix ms; ResetEnterLevelTime puts back -1.
+  void SetEnterLevelTime();
+  void ResetEnterLevelTime();
+  // Only for an index inside passLevelTime.
+  void SetLevelTime(int32_t index, int32_t time);
+  // The local date-time of curEnterLevelTimeTag; the smallest date-time when it is 0 or less.
+  base::DateTime GetEnterLevelTime() const;
 
   static void DescribeJson(base::JsonFields<SaveProgressData>& f);
 };

@@ -21,7 +21,31 @@ Model::Board::BoardData FromPicture(std::initializer_list<std::u16string_view> t
   return data;
 }
 
+GameBoardUtility::LanguageFlagsSource& FlagsSource() {
+  static GameBoardUtility::LanguageFlagsSource source = nullptr;
+  return source;
+}
+
 }  // namespace
+
+GameBoardUtility::StarterLanguage GameBoardUtility::StarterLanguageOf(const LanguageFlags& flags) {
+  if (flags.isEs) return StarterLanguage::Spanish;
+  if (flags.isPt) return StarterLanguage::Portuguese;
+  if (flags.isEn) return StarterLanguage::English;
+  if (flags.isIn) return StarterLanguage::Indonesian;
+  if (flags.isFr) return StarterLanguage::French;
+  if (flags.isMs) return StarterLanguage::Malay;
+  return StarterLanguage::None;
+}
+
+void GameBoardUtility::SetLanguageFlagsSource(LanguageFlagsSource source) {
+  FlagsSource() = source;
+}
+
+Model::Board::BoardData GameBoardUtility::CreateBoardData() {
+  const LanguageFlags flags = FlagsSource() ? FlagsSource()() : LanguageFlags{};
+  return CreateBoardData(StarterLanguageOf(flags));
+}
 
 float GameBoardUtility::GetActiveTileScale(const engine::Rect& maxRect, const engine::Rect& rect,
                                            int32_t clos, int32_t rows) {

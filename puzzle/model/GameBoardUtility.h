@@ -24,6 +24,26 @@ class GameBoardUtility {
   // A fresh copy of the starter board of `language` (0 x 0 for None); the caller may change it.
   static Model::Board::BoardData CreateBoardData(StarterLanguage language);
 
+  // The location manager's language flags that choose the starter board. isEn also holds for
+  // Vietnamese, Thai and an unknown language.
+  struct LanguageFlags {
+    bool isEs = false;
+    bool isPt = false;
+    bool isEn = false;
+    bool isIn = false;
+    bool isFr = false;
+    bool isMs = false;
+  };
+  // The first flag that holds decides, tested in this order: Spanish, Portuguese, English,
+  // Indonesian, French, Malay; none gives None.
+  static StarterLanguage StarterLanguageOf(const LanguageFlags& flags);
+  // Where the current language's flags come from: the game's location manager, installed by the
+  // level manager at its start. Until then no flag holds. Main thread only.
+  using LanguageFlagsSource = LanguageFlags (*)();
+  static void SetLanguageFlagsSource(LanguageFlagsSource source);
+  // A fresh copy of the starter board of the current language.
+  static Model::Board::BoardData CreateBoardData();
+
   static float EaseIn(float t) { return t * t * t; }
   static float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t); }
 

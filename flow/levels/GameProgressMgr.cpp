@@ -1,0 +1,402 @@
+// The level position, main levels, past levels, topic levels, in-level changes and saving.
+#include "flow/levels/GameProgressMgr.h"
+
+#include <algorithm>
+
+#include "base/Utf16.h"
+#include "flow/features/FunctionLevelHandler.h"
+#include "flow/features/FunctionMgr.h"
+#include "flow/features/WordDictionaryMgr.h"
+#include "flow/features/WordLineObjCtrl.h"
+#include "flow/levels/LevelResources.h"
+#include "flow/shared/FlowHost.h"
+#include "flow/shared/GameUtility.h"
+#include "framework/logging/Log.h"
+#include "playerdata/SaveDataMgr.h"
+#include "puzzle/model/GameBoardUtility.h"
+
+namespace MainGame {
+
+using TesselFramework::Log;
+
+namespace {
+
+Utility::GameBoardUtility::LanguageFlags LocationFlags() {
+  const FlowHost& host = FlowHost::Current();
+  return {host.IsEs(), host.IsPt(), host.IsEn(), host.IsIn(), host.IsFr(), host.IsMs()};
+}
+
+template <class T>
+bool Contains(const std::vector<T>& list, const T& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+void AddOnce(std::vector<std::string>& list, const std::string& word) {
+  if (!Contains(list, word)) list.push_back(word);
+}
+
+void Remove(std::vector<std::string>& list, const std::string& word) {
+  list.erase(std::remove(list.begin(), list.end(), word), list.end());
+}
+
+std::shared_ptr<ThemeLevelData> ThemeRow(ThemeSaveData& data, int32_t themeId) {
+  for (const auto& row : data.playingLevelDatas) {
+    if (row && row->themeId == themeId) return row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void GameProgressMgr::OnSingletonInit() {
+  Utility::GameBoardUtility::SetLanguageFlagsSource(&LocationFlags);
+}
+
+SaveProgressData& GameProgressMgr::Record() {
+  return SaveDataMgr::S().GetLevelData();
+}
+
+AllLanguage GameProgressMgr::Language() {
+  return FlowHost::Current().CurrentLanguage();
+}
+
+// --- Read side ---
+
+GameProgressMgr::ProgressPtr GameProgressMgr::LevelProgress() const {
+  const FlowHost& host = FlowHost::Current();
+  if (host.IsInChallenge()) return m_CurrentDCLevelProgress;
+  if (host.IsInThemeLevel()) return m_CurrentThemeProgress;
+  if (host.IsOldLevelMode()) return m_OldLevelProgress;
+  return m_CurrentLevelProgress;
+}
+
+bool GameProgressMgr::IsUnLockLevel() const {
+  return m_CurrentLevelNum == Record().unlockLevel;
+}
+
+const std::vector<Model::Board::SelectableWord>& GameProgressMgr::SelectableWords() {
+  static const std::vector<Model::Board::SelectableWord> kNone;
+  const ProgressPtr progress = LevelProgress();
+  return progress ? progress->GetSelectableWords() : kNone;
+}
+
+// --- Main levels ---
+
+engine::Routine GameProgressMgr::InitController() {
+  m_CurrentLevelProgress.reset();
+  m_CurrentLevelInfo.reset();
+  m_CurrentDCLevelProgress.reset();
+  SetLevelNum();
+  InitGameLevel();
+  co_await engine::WaitFrame();
+  SaveLevelProgress();
+}
+
+void GameProgressMgr::SetLevelNum() {
+  m_CurrentLevelNum = Record().levelNum;
+}
+
+void GameProgressMgr::InitGameLevel() {
+  InitLevelInfo();
+  LoadLevelProgress();
+}
+
+void GameProgressMgr::RestoreGameLevel() {
+  SetLevelNum();
+  InitLevelInfo();
+  LoadLevelProgress();
+}
+
+void GameProgressMgr::LoadLevelProgress() {
+  m_CurrentLevelProgress = Record().saveLevelProgress;
+  if (!m_CurrentLevelProgress) {
+    InitLevelProgress();
+    if (!m_CurrentLevelProgress) return;
+  }
+  Model::LevelProgress& progress = *m_CurrentLevelProgress;
+  if (progress.board) {
+    if (CheckBoardDataValid(*progress.board)) return;
+    Log::e("error board data");
+    FlowHost::Current().ReportEvent("board_data_error", {});
+    const std::vector<std::string> left = progress.GetNotFindWords();
+    if (left.empty()) {
+      InitNextLevelData();
+      return;
+    }
+    progress.board = CreateBoardData(left);
+    return;
+  }
+  progress.board = CreateBoardData(progress.GetNotFindWords());
+}
+
+void GameProgressMgr::InitLevelProgress() {
+  if (!m_CurrentLevelInfo) return;
+  if (m_CurrentLevelProgress) {
+    m_CurrentLevelProgress->ResetData();
+  } else {
+    m_CurrentLevelProgress = std::make_shared<Model::LevelProgress>();
+  }
+  Model::LevelProgress& progress = *m_CurrentLevelProgress;
+  progress.words.insert(progress.words.end(), m_CurrentLevelInfo->words.begin(),
+                        m_CurrentLevelInfo->words.end());
+  progress.level = m_CurrentLevelNum;
+  progress.board = CreateNormalBoardData();
+  progress.topic = m_CurrentLevelInfo->title;
+  progress.CalcStartDegree();
+  wordLineObjCtrl = std::make_shared<WordLineObjCtrl>(m_CurrentLevelProgress);
+  FunctionMgr::S().CheckFunction(FunctionUnlockType::Level);
+  FunctionMgr::S().CheckFunction(FunctionUnlockType::LevelLater);
+  CreateStampTicket();
+  wordLineObjCtrl->TryCreateChristmas();
+  wordLineObjCtrl->TryCreateAdReward();
+  Record().SetSaveLevelProgress(m_CurrentLevelProgress);
+}
+
+void GameProgressMgr::InitNextLevelData() {
+  SaveProgressData& record = Record();
+  if (IsUnLockLevel()) {
+    record.SetUnlockLevel(record.unlockLevel + 1);
+    m_CurrentLevelNum = record.unlockLevel;
+  } else {
+    ++m_CurrentLevelNum;
+  }
+  record.SetLevelNum(m_CurrentLevelNum);
+  record.SetRealInfoLevel(record.realLevelNum + 1);
+  m_TimeDebugger.StartRecord();
+  InitLevelInfo();
+  m_TimeDebugger.ShowCostTime("handle init level info");
+  m_TimeDebugger.StartRecord();
+  InitLevelProgress();
+  m_TimeDebugger.ShowCostTime("handle init level progress");
+}
+
+void GameProgressMgr::NextLevelData() {
+  if (const ProgressPtr progress = LevelProgress()) {
+    WordDictionaryMgr::S().CleanLevelWordInfo(progress->words);
+  }
+  InitNextLevelData();
+  const ProgressPtr next = LevelProgress();
+  Log::Log_Game("next level:" + std::to_string(next ? next->level : m_CurrentLevelNum));
+}
+
+void GameProgressMgr::SetLevel(int32_t lv) {
+  SaveProgressData& record = Record();
+  record.SetRealInfoLevel(lv > m_CurrentLevelNum ? record.realLevelNum + (lv - m_CurrentLevelNum)
+                                                 : lv);
+  m_CurrentLevelNum = lv;
+  record.SetLevelNum(lv);
+  InitLevelInfo();
+  InitLevelProgress();
+  ForceLevelResetData();
+}
+
+void GameProgressMgr::ForceLevelResetData() {
+  const ProgressPtr progress = LevelProgress();
+  if (!progress) return;
+  progress->findWords.clear();
+  progress->tileHints.clear();
+  progress->tipsWords.clear();
+}
+
+void GameProgressMgr::SetOldLevel(int32_t lv) {
+  m_CurrentLevelNum = lv;
+  InitLevelInfo();
+  InitOldLevelProgress();
+  ForceLevelResetData();
+}
+
+void GameProgressMgr::InitOldLevelProgress() {
+  if (!m_CurrentLevelInfo) return;
+  if (m_OldLevelProgress) {
+    m_OldLevelProgress->ResetData();
+  } else {
+    m_OldLevelProgress = std::make_shared<Model::LevelProgress>();
+  }
+  Model::LevelProgress& progress = *m_OldLevelProgress;
+  progress.words.insert(progress.words.end(), m_CurrentLevelInfo->words.begin(),
+                        m_CurrentLevelInfo->words.end());
+  progress.level = m_CurrentLevelNum;
+  progress.topic = m_CurrentLevelInfo->title;
+  progress.board = CreateBoardData(m_CurrentLevelInfo->words);
+}
+
+// --- Special-topic levels ---
+
+std::string GameProgressMgr::ThemeLevelFolder() {
+  if (GameUtility::IsTestTopicBlockSkin()) return "ThemeLevel2";
+  if (GameUtility::IsTestNewThemeTopic()) return "ThemeLevel1";
+  return "ThemeLevel";
+}
+
+void GameProgressMgr::InitThemeLevelInfo(int32_t themeId, int32_t level) {
+  m_LevelThemeId = themeId;
+  m_ThemeLevelInfo.reset();
+  m_TempThemeLevelInfos.reset();
+  const AllLanguage lan = Language();
+  const std::string file = "theme_level_" + std::to_string(themeId);
+  const std::string key = LevelResources::FolderName(lan) + "_" + file;
+  auto cached = m_ThemeLevelInfos.find(key);
+  if (cached == m_ThemeLevelInfos.end()) {
+    std::optional<LevelList> list = LoadTestLocalLevelInfo(
+        LevelResources::LocalizationResourcePath(lan, ThemeLevelFolder() + "/" + file + ".json"));
+    if (!list) return;
+    cached = m_ThemeLevelInfos.emplace(key, std::move(*list)).first;
+  }
+  m_TempThemeLevelInfos = cached->second;
+  if (level >= 1 && static_cast<size_t>(level) <= cached->second.size()) {
+    m_ThemeLevelInfo = cached->second[static_cast<size_t>(level - 1)];
+  }
+}
+
+void GameProgressMgr::LoadThemeLevelProgress(int32_t themeId, int32_t level) {
+  InitThemeLevelInfo(themeId, level);
+  m_CurrentThemeProgress.reset();
+  if (ThemeSaveData* data = SaveDataMgr::S().GetThemeLevelData()) {
+    if (auto row = ThemeRow(*data, themeId)) m_CurrentThemeProgress = row->levelProgress;
+  }
+  if (!m_CurrentThemeProgress) InitThemeLevelProgress();
+  if (m_CurrentThemeProgress) CheckSideBoard(*m_CurrentThemeProgress);
+}
+
+void GameProgressMgr::CheckSideBoard(Model::LevelProgress& progress) {
+  if (progress.board) {
+    if (CheckBoardDataValid(*progress.board)) return;
+    Log::i("error board data");
+    const std::vector<std::string> left = progress.GetNotFindWords();
+    if (!left.empty()) progress.board = CreateBoardData(left);
+    return;
+  }
+  progress.board = CreateBoardData(progress.GetNotFindWords());
+}
+
+void GameProgressMgr::InitThemeLevelProgress() {
+  if (!m_ThemeLevelInfo) {
+    Log::e("theme level info is null");
+    return;
+  }
+  auto progress = std::make_shared<Model::LevelProgress>();
+  progress->level = m_ThemeLevelInfo->levelNumber;
+  progress->board = CreateBoardData(m_ThemeLevelInfo->words);
+  progress->topic = m_ThemeLevelInfo->title;
+  progress->words = m_ThemeLevelInfo->words;
+  progress->CalcStartDegree();
+  m_CurrentThemeProgress = progress;
+  ThemeSaveData* data = SaveDataMgr::S().GetThemeLevelData();
+  if (!data) return;
+  std::shared_ptr<ThemeLevelData> row = ThemeRow(*data, m_LevelThemeId);
+  if (!row) {
+    row = std::make_shared<ThemeLevelData>();
+    row->themeId = m_LevelThemeId;
+    data->playingLevelDatas.push_back(row);
+  }
+  row->level = m_ThemeLevelInfo->levelNumber;
+  row->levelProgress = progress;
+  data->SetDataDirty();
+}
+
+void GameProgressMgr::SetThemeLevel(int32_t themeId, int32_t level) {
+  InitThemeLevelInfo(themeId, level);
+  if (ThemeSaveData* data = SaveDataMgr::S().GetThemeLevelData()) {
+    if (auto row = ThemeRow(*data, themeId)) {
+      row->level = level;
+      data->SetDataDirty();
+    }
+  }
+  InitThemeLevelProgress();
+}
+
+// --- In-level changes ---
+
+void GameProgressMgr::RefreshProgressFindWords(const std::string& word) {
+  const ProgressPtr progress = LevelProgress();
+  if (!progress) return;
+  AddOnce(progress->findWords, word);
+  Remove(progress->tipsWords, word);
+  progress->CalcTotalDegree(static_cast<int32_t>(progress->GetSelectableWords().size()));
+  SaveLevelProgress();
+}
+
+void GameProgressMgr::RefreshProgressExtraWord(const std::string& word) {
+  const ProgressPtr progress = LevelProgress();
+  if (!progress) return;
+  AddOnce(progress->findExtraWords, word);
+  SaveLevelProgress();
+}
+
+void GameProgressMgr::SetBoardCellValue(int32_t row, int32_t col, char16_t letter) {
+  const ProgressPtr progress = LevelProgress();
+  if (!progress || !progress->board || row < 0 || col < 0) return;
+  auto& rows = progress->board->board;
+  if (static_cast<size_t>(row) >= rows.size()) return;
+  auto& cells = rows[static_cast<size_t>(row)];
+  if (static_cast<size_t>(col) >= cells.size()) return;
+  cells[static_cast<size_t>(col)] = letter;
+  SaveLevelProgress();
+}
+
+void GameProgressMgr::RefreshProgressTipWords(const std::string& word) {
+  const ProgressPtr progress = LevelProgress();
+  if (!progress) return;
+  AddOnce(progress->tipsWords, word);
+  if (auto hint = progress->tileHints.find(word); hint != progress->tileHints.end()) {
+    hint->second = static_cast<int32_t>(base::ToUtf16(word).size()) - 1;
+  }
+  SaveLevelProgress();
+}
+
+void GameProgressMgr::RemoveProgressTipWords(const std::string& word) {
+  const ProgressPtr progress = LevelProgress();
+  if (!progress) return;
+  Remove(progress->tipsWords, word);
+  progress->tileHints.erase(word);
+  SaveLevelProgress();
+}
+
+void GameProgressMgr::RefreshProgressHintTiles(const std::string& word) {
+  const ProgressPtr progress = LevelProgress();
+  if (!progress) return;
+  auto [hint, added] = progress->tileHints.try_emplace(word, 0);
+  if (!added) ++hint->second;
+  SaveLevelProgress();
+}
+
+void GameProgressMgr::SetSearchShowed() {
+  if (FlowHost::Current().IsOldLevelMode()) return;
+  const ProgressPtr progress = LevelProgress();
+  if (!progress) return;
+  progress->showedFreeSearch = true;
+  Record().SetDataDirty();
+}
+
+void GameProgressMgr::SaveLevelProgress() {
+  const FlowHost& host = FlowHost::Current();
+  if (host.IsOldLevelMode()) return;
+  if (host.IsInChallenge()) {
+    if (m_CurrentDCLevelProgress) {
+      DCData& dc = SaveDataMgr::S().GetDcData();
+      dc.dcLevelProgress = m_CurrentDCLevelProgress;
+      dc.SetDataDirty();
+    }
+    return;
+  }
+  if (host.IsInThemeLevel()) {
+    if (!m_CurrentThemeProgress) return;
+    ThemeSaveData* data = SaveDataMgr::S().GetThemeLevelData();
+    if (!data) return;
+    if (auto row = ThemeRow(*data, m_LevelThemeId)) {
+      row->levelProgress = m_CurrentThemeProgress;
+      data->SetDataDirty();
+    }
+    return;
+  }
+  if (host.IsFunctionLevelMode()) {
+    const auto feature = static_cast<FunctionMgr::FunctionEnum>(host.FunctionLevelMode());
+    if (auto handler = FunctionMgr::S().GetFunctionLevelHandler(feature)) {
+      handler->SaveLevelProgress();
+    }
+    return;
+  }
+  if (m_CurrentLevelProgress) Record().SetSaveLevelProgress(m_CurrentLevelProgress);
+}
+
+}  // namespace MainGame
