@@ -208,6 +208,8 @@ class FlowHost {
   // DictionaryDialogPanel with [scene, word] and WordCheckerDialogPanel with [scene], queued.
   virtual void QueueDictionaryDialog(int32_t /*scene*/, const std::string& /*word*/) {}
   virtual void QueueWordCheckerDialog(int32_t /*scene*/) {}
+  // NewMissionFinishTipPanel (16), opened at once.
+  virtual void OpenNewMissionFinishTipPanel() {}
   // CongratulationDialogPanel with the rewards, opened at once.
   virtual void OpenCongratulationDialog(const std::vector<PropItem>& /*rewards*/) {}
   // FloatMessagePanel.ShowFloatMsg.
