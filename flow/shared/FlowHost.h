@@ -13,7 +13,10 @@
 //                                  always agree
 //   country                        the device locale's country, upper-cased
 //   remote configuration           the built-in defaults (RemoteConfigDefault)
-//   the level in play              the current language's level record, no special mode, online
+//   the level in play              the current language's level record, no special mode (no
+//                                  challenge, topic, past or feature level), online
+//   seasonal and stamp events      Christmas items on 2 words, one stamp ticket, no tester's
+//                                  stamp event
 //   tournament, daily challenge    locked, no season, no month loaded
 //   skins                          the answers for a missing skin
 //   panels and native calls        nothing opens; a dialog whose close continues the game (the
