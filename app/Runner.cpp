@@ -5,13 +5,17 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "app/StartupClock.h"
 #include "app/StateDump.h"
 #include "base/DebugLog.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/RenderDevice.h"
 #include "engine/Screen.h"
 #include "engine/SdlRenderDevice.h"
@@ -78,6 +82,13 @@ int Runner::Run() {
     engine::Screen::SetSize(kHeadlessWidth, kHeadlessHeight);
     engine.SetRenderDevice(offscreen.get());
   } else {
+    // Without a display SDL would fall back to an invisible off-screen driver and the run would
+    // go on for ever showing nothing; an explicit driver choice is left alone.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
+      std::fprintf(stderr, "wordgame: no display to open a window on (try --headless)\n");
+      return 1;
+    }
     window = engine::Window::Open("Word Game", kWindowWidth, kWindowHeight);
     if (!window) {
       std::fprintf(stderr, "wordgame: cannot open a window (try --headless)\n");
@@ -97,9 +108,18 @@ int Runner::Run() {
   if (o.script) {
     ScriptRunner::Actions actions;
     actions.screenshot = [device](const std::string& file) { return device->SavePng(file); };
-    actions.dumpState = [&dump](const std::string& file) { return dump.WriteFile(file); };
+    actions.dumpState = [&dump](const std::string& file) {
+      if (file != "-") return dump.WriteFile(file);
+      // One object a line, so that a program on the other end reads it line by line.
+      std::fputs((dump.Build().dump() + "\n").c_str(), stdout);
+      std::fflush(stdout);
+      return true;
+    };
     actions.quit = [] { engine::Application::Quit(); };
+    actions.locate = &Runner::LocateObject;
+    actions.openDialog = openDialog_;
     script = std::make_unique<ScriptRunner>(std::move(script_), std::move(actions));
+    if (*o.script == "-") script->ReadStream(stdin, "stdin");
     script->Attach(engine);
   }
 
@@ -107,6 +127,8 @@ int Runner::Run() {
   while (true) {
     if (o.frames && frames >= *o.frames) break;
     if (engine::Application::quitRequested() || g_stopSignal) break;
+    // A script read from a stream: wait for its next step rather than run ahead of it.
+    if (o.headless && script) script->WaitForStep();
     if (o.headless && script && script->finished()) break;
     if (o.headless) {
       engine.Step(kHeadlessStep);
@@ -119,7 +141,7 @@ int Runner::Run() {
       int64_t left = due - platform::Clock::MonotonicNs();
       if (left > 1'000'000) SDL_Delay(static_cast<Uint32>(left / 1'000'000));
     }
-    ++frames;
+    if (++frames == 1) base::DebugLogInfo(StartupClock::FirstFrameLine());
   }
   if (script && !script->allSucceeded()) exitCode = 1;
 
@@ -130,6 +152,28 @@ int Runner::Run() {
   if (o.dumpState) std::fputs(dump.Text().c_str(), stdout);
   std::fflush(stdout);
   return exitCode;
+}
+
+std::optional<engine::Vector2> Runner::LocateObject(const std::string& path) {
+  engine::Engine* e = engine::Engine::Current();
+  if (!e || path.empty()) return std::nullopt;
+  const size_t slash = path.find('/');
+  const std::string rootName = path.substr(0, slash);
+  for (const auto& root : e->roots()) {
+    if (root->name() != rootName) continue;
+    engine::Transform* t = root->transform();
+    if (slash != std::string::npos) t = t->Find(path.substr(slash + 1));
+    if (!t) continue;
+    engine::GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy() || go->IsDestroying()) return std::nullopt;
+    if (const engine::RectTransform* rect = go->rectTransform()) {
+      engine::Rect w = rect->worldRect();
+      return engine::Vector2{w.x + w.width / 2, w.y + w.height / 2};
+    }
+    engine::Vector3 p = t->position();
+    return engine::Vector2{p.x, p.y};
+  }
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -11,11 +11,13 @@
 // window closed, SIGINT or SIGTERM. Then the quit sequence runs, --screenshot and --dump-state
 // are written, and the scene is torn down.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "engine/MathTypes.h"
 
 namespace engine {
 class Engine;
@@ -31,6 +33,13 @@ class Runner {
   using SceneSetup = std::function<std::string(engine::Engine&, StateDump&)>;
 
   Runner(RunOptions options, std::vector<ScriptStep> script, SceneSetup setup);
+  // What the script's open-dialog step does (the program's panel system answers it).
+  void SetOpenDialog(std::function<bool(const std::string& name, const std::string& text)> open) {
+    openDialog_ = std::move(open);
+  }
+  // The centre of an active object's rectangle in screen pixels, by its path of names from a
+  // scene root ("UIRoot/PanelRoot/TipDialogPanel/bg/+okBtn"); none when missing or inactive.
+  static std::optional<engine::Vector2> LocateObject(const std::string& path);
   // 0 on success, 1 when something failed at run time (a data folder that cannot be written, no
   // display, a file not written).
   int Run();
@@ -39,6 +48,7 @@ class Runner {
   RunOptions options_;
   std::vector<ScriptStep> script_;
   SceneSetup setup_;
+  std::function<bool(const std::string&, const std::string&)> openDialog_;
 };
 
 }  // namespace app

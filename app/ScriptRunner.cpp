@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,11 +79,11 @@ std::string Quote(std::string_view line) {
 
 }  // namespace
 
-Script::Result Script::Parse(const std::string& text, const std::string& name) {
+Script::Result Script::Parse(const std::string& text, const std::string& name, int firstLine) {
   Result r;
   std::istringstream in(text);
   std::string raw;
-  int lineNo = 0;
+  int lineNo = firstLine - 1;
   while (std::getline(in, raw)) {
     ++lineNo;
     if (raw.size() > kMaxLineBytes) {
@@ -143,6 +144,13 @@ Script::Result Script::Parse(const std::string& text, const std::string& name) {
     } else if (command == "back") {
       if (!args.empty()) return fail("'back' alone");
       step.kind = Kind::Back;
+    } else if (command == "key") {
+      char c = args.size() == 1 && args[0].size() == 1 ? args[0][0] : '\0';
+      if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) {
+        return fail("'key K' with a digit 0-9 or a letter a-z");
+      }
+      step.kind = Kind::Key;
+      step.key = static_cast<engine::KeyCode>(c);
     } else if (command == "wait") {
       if (!numbers(1, v, 0, kMaxWaitSeconds))
         return fail("'wait SECONDS' with seconds from 0 to 3600");
@@ -165,8 +173,19 @@ Script::Result Script::Parse(const std::string& text, const std::string& name) {
     } else if (command == "quit") {
       if (!args.empty()) return fail("'quit' alone");
       step.kind = Kind::Quit;
+    } else if (command == "click") {
+      if (args.size() != 1) return fail("'click PATH' with one path of object names");
+      step.kind = Kind::Click;
+      step.file = args[0];
+    } else if (command == "open-dialog") {
+      if (args.empty()) return fail("'open-dialog NAME [TEXT]'");
+      step.kind = Kind::OpenDialog;
+      step.file = args[0];
+      step.text = Trim(rest.substr(args[0].size()));
     } else {
-      return fail("one of tap, drag, back, wait, frames, screenshot, dump-state, quit");
+      return fail(
+          "one of tap, drag, back, key, wait, frames, screenshot, dump-state, quit, click, "
+          "open-dialog");
     }
     r.steps.push_back(std::move(step));
   }
@@ -216,6 +235,97 @@ Script::Result Script::Load(const std::string& path) {
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, Actions actions)
     : steps_(std::move(steps)), actions_(std::move(actions)) {}
 
+ScriptRunner::~ScriptRunner() {
+  {
+    std::lock_guard guard(lock_);
+    streamEnded_ = true;
+  }
+  if (reader_.joinable()) reader_.join();
+}
+
+void ScriptRunner::ReadStream(std::FILE* stream, std::string name) {
+  streaming_ = true;
+  const int fd = ::fileno(stream);
+  reader_ = std::thread([this, fd, name] {
+    std::string pending;
+    int lineNo = 0;
+    char buffer[4096];
+    auto finish = [this] {
+      std::lock_guard guard(lock_);
+      streamEnded_ = true;
+      arrived_.notify_all();
+    };
+    while (true) {
+      {
+        std::lock_guard guard(lock_);
+        if (streamEnded_) return;  // the run is over
+      }
+      pollfd p{fd, POLLIN, 0};
+      const int ready = ::poll(&p, 1, 100);
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready == 0) continue;
+      const ssize_t n = ready > 0 ? ::read(fd, buffer, sizeof buffer) : -1;
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (!Trim(pending).empty()) {
+          ++lineNo;
+          Script::Result r = Script::Parse(pending, name, lineNo);
+          std::lock_guard guard(lock_);
+          for (auto& step : r.steps)
+            incoming_.push_back(std::move(step));
+          if (!r.ok()) std::fprintf(stderr, "wordgame: %s\n", r.error.c_str());
+        }
+        finish();
+        return;
+      }
+      pending.append(buffer, static_cast<size_t>(n));
+      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+        std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        ++lineNo;
+        Script::Result r = Script::Parse(line, name, lineNo);
+        if (!r.ok()) {
+          std::fprintf(stderr, "wordgame: %s\n", r.error.c_str());
+          std::lock_guard guard(lock_);
+          scriptFailed_ = true;
+          streamEnded_ = true;
+          arrived_.notify_all();
+          return;
+        }
+        std::lock_guard guard(lock_);
+        for (auto& step : r.steps)
+          incoming_.push_back(std::move(step));
+        arrived_.notify_all();
+      }
+    }
+  });
+}
+
+void ScriptRunner::TakeArrived() {
+  if (!streaming_) return;
+  std::lock_guard guard(lock_);
+  if (scriptFailed_) allSucceeded_ = false;
+  while (!incoming_.empty()) {
+    steps_.push_back(std::move(incoming_.front()));
+    incoming_.pop_front();
+  }
+}
+
+bool ScriptRunner::WaitForStep() {
+  if (!streaming_) return next_ < steps_.size();
+  if (next_ < steps_.size()) return true;
+  std::unique_lock guard(lock_);
+  arrived_.wait(guard, [this] { return !incoming_.empty() || streamEnded_; });
+  return !incoming_.empty();
+}
+
+bool ScriptRunner::finished() const {
+  if (next_ < steps_.size()) return false;
+  if (!streaming_) return true;
+  std::lock_guard guard(const_cast<std::mutex&>(lock_));
+  return streamEnded_ && incoming_.empty();
+}
+
 void ScriptRunner::Attach(engine::Engine& engine) {
   hook_ = engine.AddHook(engine::FramePhase::Input,
                          [this] { OnFrame(engine::Time::unscaledDeltaTime()); });
@@ -223,6 +333,7 @@ void ScriptRunner::Attach(engine::Engine& engine) {
 
 void ScriptRunner::OnFrame(double dt) {
   using engine::Input;
+  TakeArrived();
   while (next_ < steps_.size()) {
     const ScriptStep& s = steps_[next_];
     auto done = [this] {
@@ -258,6 +369,10 @@ void ScriptRunner::OnFrame(double dt) {
         Input::QueueKeyDown(engine::KeyCode::Escape);
         done();
         return;
+      case Kind::Key:
+        Input::QueueKeyDown(s.key);
+        done();
+        return;
       case Kind::Wait:
         // This frame counts towards the wait; a wait of 0 takes no frame.
         if (s.amount <= 0) {
@@ -287,6 +402,35 @@ void ScriptRunner::OnFrame(double dt) {
         if (actions_.quit) actions_.quit();
         next_ = steps_.size();
         return;
+      case Kind::Click: {
+        if (phase_ == 1) {
+          Input::QueuePointerUp(clickPoint_);
+          done();
+          return;
+        }
+        std::optional<engine::Vector2> point =
+            actions_.locate ? actions_.locate(s.file) : std::nullopt;
+        if (!point) {
+          std::fprintf(stderr, "wordgame: script line %d: click: no active object at '%s'\n",
+                       s.line, s.file.c_str());
+          allSucceeded_ = false;
+          if (actions_.quit) actions_.quit();
+          next_ = steps_.size();
+          return;
+        }
+        clickPoint_ = *point;
+        Input::QueuePointerDown(clickPoint_);
+        phase_ = 1;
+        return;
+      }
+      case Kind::OpenDialog:
+        if (!actions_.openDialog || !actions_.openDialog(s.file, s.text)) {
+          std::fprintf(stderr, "wordgame: script line %d: open-dialog: no dialog '%s'\n", s.line,
+                       s.file.c_str());
+          allSucceeded_ = false;
+        }
+        done();
+        continue;
     }
   }
 }

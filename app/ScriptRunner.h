@@ -5,10 +5,16 @@
 //   drag X1 Y1 X2 Y2 MS     press at the first point, move to the second over MS milliseconds
 //                           (one move a frame), release there in the following frame
 //   back                    the back key (Escape) in one frame
+//   key K                   the key K (a digit 0-9 or a letter a-z) in one frame
 //   wait SECONDS            frames until SECONDS of unscaled time have passed
 //   frames N                N frames
+//   click PATH              tap the centre of the named object's rectangle (PATH: object names
+//                           from a scene root, "/"-separated, as in the state dump); the run
+//                           fails with the script line when it is missing or inactive
+//   open-dialog NAME [TEXT] queue the dialog NAME (a panel name) with TEXT as its argument
 //   screenshot FILE         a PNG of the last drawn frame
-//   dump-state FILE         the state as JSON, as it stands after the last frame
+//   dump-state FILE         the state as JSON, as it stands after the last frame; "-" writes it
+//                           to standard output as one line
 //   quit                    stop after this frame
 // Points are screen pixels with the origin at the bottom-left and y up, as in the state dump.
 // Blank lines are skipped; a word starting with '#' starts a comment up to the end of the line.
@@ -22,12 +28,21 @@
 //
 // The runner is a hook in the engine's input phase: each frame it queues that frame's input,
 // and runs the steps that take no frame (screenshot, dump-state, quit) as soon as it reaches them.
+// A script can also arrive step by step on a stream (standard input, "--script -"): lines are
+// read on a worker thread and handed to the runner, which waits for the next one before a frame
+// when it has nothing left to do (so an outside program plays the game one step at a time).
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/HookHandle.h"
+#include "engine/Input.h"
 #include "engine/MathTypes.h"
 
 namespace engine {
@@ -37,12 +52,26 @@ class Engine;
 namespace app {
 
 struct ScriptStep {
-  enum class Kind : int { Tap, Drag, Back, Wait, Frames, Screenshot, DumpState, Quit };
+  enum class Kind : int {
+    Tap,
+    Drag,
+    Back,
+    Key,
+    Wait,
+    Frames,
+    Screenshot,
+    DumpState,
+    Quit,
+    Click,
+    OpenDialog,
+  };
   Kind kind;
   int line = 0;
   engine::Vector2 from, to;  // Tap: from; Drag: from and to
   double amount = 0;         // Drag: milliseconds; Wait: seconds; Frames: count
-  std::string file;          // Screenshot, DumpState
+  std::string file;          // Screenshot, DumpState; Click: the path; OpenDialog: the name
+  std::string text;          // OpenDialog: the argument
+  engine::KeyCode key = engine::KeyCode::None;  // Key
 };
 
 class Script {
@@ -61,7 +90,8 @@ class Script {
     bool ok() const { return error.empty(); }
   };
   // name is used in error messages.
-  static Result Parse(const std::string& text, const std::string& name);
+  // firstLine: the number of the text's first line in messages.
+  static Result Parse(const std::string& text, const std::string& name, int firstLine = 1);
   static Result Load(const std::string& path);
 };
 
@@ -71,13 +101,21 @@ class ScriptRunner {
     std::function<bool(const std::string& file)> screenshot;
     std::function<bool(const std::string& file)> dumpState;
     std::function<void()> quit;
+    // The screen point at the centre of an active object's rectangle, or none.
+    std::function<std::optional<engine::Vector2>(const std::string& path)> locate;
+    std::function<bool(const std::string& name, const std::string& text)> openDialog;
   };
 
   ScriptRunner(std::vector<ScriptStep> steps, Actions actions);
+  ~ScriptRunner();
+  // Reads further steps from a stream (standard input) until its end; name appears in errors.
+  void ReadStream(std::FILE* stream, std::string name);
+  // With a stream: blocks until a step is there or the stream ended. True when a step is there.
+  bool WaitForStep();
   // Runs the script from now on, a part every frame.
   void Attach(engine::Engine& engine);
 
-  bool finished() const { return next_ >= steps_.size(); }
+  bool finished() const;
   // False once a step could not do its work (a file that could not be written).
   bool allSucceeded() const { return allSucceeded_; }
 
@@ -94,6 +132,17 @@ class ScriptRunner {
   int phase_ = 0;
   double elapsed_ = 0;
   bool allSucceeded_ = true;
+
+  // Steps arriving from a stream, handed over under the lock.
+  void TakeArrived();
+  std::mutex lock_;
+  std::condition_variable arrived_;
+  std::deque<ScriptStep> incoming_;
+  bool streaming_ = false;
+  bool streamEnded_ = false;
+  bool scriptFailed_ = false;
+  engine::Vector2 clickPoint_;
+  std::thread reader_;
 };
 
 }  // namespace app

@@ -8,17 +8,29 @@
 #include "app/DemoScene.h"
 #include "app/Runner.h"
 #include "app/ScriptRunner.h"
+#include "app/StartupClock.h"
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/LocationMgr.h"
+#include "presentation/panels/PanelStateDump.h"
+#include "presentation/panels/UIMgr.h"
+#include "presentation/panels/UIRegister.h"
+#include "presentation/resources/ResourceDump.h"
 #include "presentation/setup/PresentationSetup.h"
+#include "puzzle/board/BoardComponents.h"
+#include "puzzle/board/BoardStateDump.h"
 
 int main(int argc, char** argv) {
+  app::StartupClock::MarkMain();
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
     TesselFramework::RegisterPresentationTypes();
+    UI::Board::RegisterBoardTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;
@@ -31,7 +43,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<app::ScriptStep> steps;
-  if (parsed.options.script) {
+  if (parsed.options.script && *parsed.options.script != "-") {
     app::Script::Result script = app::Script::Load(*parsed.options.script);
     if (!script.ok()) {
       std::fprintf(stderr, "wordgame: %s\n", script.error.c_str());
@@ -42,9 +54,21 @@ int main(int argc, char** argv) {
   // The game starts through its application manager, from the loader in the first scene. Until
   // the panel system brings the game's own screens, that scene shows the demo content.
   app::Runner::SceneSetup setup = [](engine::Engine& engine, app::StateDump& dump) {
+    dump.AddSection("resources", [] { return TesselFramework::ResourceStateJson(); });
+    dump.AddSection("panels", [] { return TesselFramework::PanelStateDump::Panels(); });
+    dump.AddObjectField([](const engine::GameObject& go, nlohmann::json& out) {
+      if (auto* text = go.GetComponent<engine::Text>()) out["text"] = text->text();
+    });
+    dump.AddSection("toasts", [] { return TesselFramework::PanelStateDump::Toasts(); });
+    dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
+    });
+    dump.AddSection("localisation", [] {
+      const char* language = MainGame::EnumMemberName(TesselFramework::I18NMgr::S().language());
+      return nlohmann::json{{"language", language != nullptr ? language : ""},
+                            {"country", TesselFramework::LocationMgr::S().GetCountryCode()}};
     });
     return app::DemoScene::Register(engine, dump, [] {
       engine::GameObject::Create("AppLoader")->AddComponent<MainGame::AppLoader>();
@@ -60,9 +84,25 @@ int main(int argc, char** argv) {
       return 2;
     }
     setup = [name, loaded](engine::Engine& engine, app::StateDump& dump) {
+      dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }
   app::Runner runner(std::move(parsed.options), std::move(steps), setup);
+  // A script's open-dialog: a registered panel by name, queued like any dialog, with the text as
+  // its one argument.
+  runner.SetOpenDialog([](const std::string& name, const std::string& text) {
+    TesselFramework::UIMgr* mgr = TesselFramework::UIMgr::S();
+    if (!mgr) return false;
+    // A script may run before the start-up has filled the registry.
+    TesselFramework::UIRegister::Register();
+    TesselFramework::UIRegister::RegisterFrameworkClasses();
+    std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
+    if (!id) return false;
+    TesselFramework::EventArgs dialogArgs;
+    if (!text.empty()) dialogArgs.emplace_back(text);
+    mgr->OpenDialogPanel(*id, TesselFramework::UIMgr::DialogShowType::Normal, true, {}, dialogArgs);
+    return true;
+  });
   return runner.Run();
 }

@@ -13,6 +13,8 @@ target_compile_definitions(wordgame_options INTERFACE
   WORDGAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   WORDGAME_VERSION_NAME="${PROJECT_VERSION}"
   WORDGAME_VERSION_CODE=${WORDGAME_VERSION_CODE})
+# Programs record only the shared libraries they call, so none is loaded at start for nothing.
+target_link_options(wordgame_options INTERFACE "LINKER:--as-needed")
 
 if(WORDGAME_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -7,6 +7,8 @@
 // the behaviours, in the order they were added.
 #include <functional>
 
+#include "platform/NetworkReachability.h"
+
 namespace engine {
 
 class Application {
@@ -22,6 +24,10 @@ class Application {
   // Asks the runner to stop after the current frame.
   static void Quit();
   static bool quitRequested();
+  // How the network can be reached now (platform/NetworkReachability.h; a setting fixes it).
+  static platform::NetworkReachability internetReachability() {
+    return platform::Network::reachability();
+  }
 
   using ListenerId = int;
   static ListenerId AddPauseListener(std::function<void(bool paused)> listener);

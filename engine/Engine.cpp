@@ -78,11 +78,13 @@ Engine::Engine()
 Engine::~Engine() {
   routines_->StopAll();
   // Tear the scene down while the engine still exists: behaviours get OnDisable and OnDestroy.
+  BeginDestroyBatch();
   while (!roots_.empty()) {
     GameObject* last = roots_.back().get();
     DestroyGameObjectNow(last);
     if (!roots_.empty() && roots_.back().get() == last) roots_.pop_back();
   }
+  EndDestroyBatch();
   destroyQueue_.clear();
   routines_->StopAll();
   DestroySystems();
@@ -218,7 +220,7 @@ void Engine::Unregister(Behaviour* b) {
 }
 
 void Engine::Compact() {
-  if (iterating_ > 0 || activeHoles_ == 0) return;
+  if (iterating_ > 0 || batchingDestroys_ || activeHoles_ == 0) return;
   if (activeHoles_ * 4 < active_.size() && activeHoles_ < 64) return;
   size_t out = 0;
   for (Behaviour* b : active_) {
@@ -399,12 +401,46 @@ void Engine::QueueDestroy(Object* object) {
 }
 
 void Engine::ProcessDestroys() {
+  if (destroyQueue_.empty()) return;
+  BeginDestroyBatch();
   // Destroys asked for while tearing down (in OnDestroy) are handled in the same pass.
   for (size_t i = 0; i < destroyQueue_.size(); ++i) {
     Object* object = destroyQueue_[i].get();
     if (object) DestroyNow(object);
   }
   destroyQueue_.clear();
+  EndDestroyBatch();
+}
+
+void Engine::BeginDestroyBatch() {
+  batchingDestroys_ = true;
+}
+
+void Engine::EndDestroyBatch() {
+  // Freeing one object at a time would erase it from its container and rewrite the behaviour
+  // list every few removals: quadratic when a pool or a whole scene goes at once. Instead each
+  // container that lost objects is swept once, keeping the others in order.
+  std::vector<std::unique_ptr<GameObject>> freed;
+  for (const Ref<GameObject>& ref : doomed_) {
+    GameObject* go = ref.get();
+    if (!go || !go->freePending_) continue;
+    auto& siblings = go->Siblings();
+    size_t kept = 0;
+    for (auto& p : siblings) {
+      if (p->freePending_) {
+        p->freePending_ = false;
+        freed.push_back(std::move(p));
+      } else {
+        siblings[kept++] = std::move(p);
+      }
+    }
+    siblings.resize(kept);
+  }
+  doomed_.clear();
+  // Frees run destructors, which may unregister behaviours: still no compaction until the end.
+  freed.clear();
+  batchingDestroys_ = false;
+  Compact();
 }
 
 void Engine::DestroyNow(Object* object) {
@@ -445,6 +481,11 @@ void Engine::DestroyGameObjectNow(GameObject* root) {
   }
   GameObject* go = rootRef.get();
   if (!go) return;
+  if (batchingDestroys_) {
+    go->freePending_ = true;
+    doomed_.push_back(rootRef);
+    return;
+  }
   // Free it: take it out of its container; the unique_ptr frees the whole tree.
   auto& siblings = go->Siblings();
   auto it = std::find_if(siblings.begin(), siblings.end(),
@@ -521,9 +562,11 @@ void Engine::DoLoadScene(const std::string& name) {
   for (const auto& root : roots_) {
     if (!root->persistent_) doomed.emplace_back(root.get());
   }
+  BeginDestroyBatch();
   for (const Ref<GameObject>& ref : doomed) {
     if (GameObject* go = ref.get()) DestroyGameObjectNow(go);
   }
+  EndDestroyBatch();
   activeScene_ = name;
   for (const auto& [n, builder] : scenes_) {
     if (n == name) {

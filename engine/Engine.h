@@ -22,7 +22,9 @@
 //                  order (the scene's Renderer components at order 0), the device draws it.
 //   9. End of frame  routines waiting for the end of the frame resume; EndOfFrame hooks.
 //  10. Destroy     objects and components given to Destroy are torn down (OnDisable, OnDestroy)
-//                  and freed; their Refs read null from here on.
+//                  in the order given; then the torn-down objects are freed together, each
+//                  container swept once and the behaviour list compacted once, so destroying N
+//                  objects costs O(N). Their Refs read null from the end of the step on.
 //  11. Scene       a scene change asked for during the frame happens.
 // Within FixedStep, Update, LateUpdate and EndOfFrame, hooks with order < 0 run before the
 // behaviours (or the routines), the others after; equal orders run in the order added.
@@ -159,6 +161,9 @@ class Engine {
   void DestroyGameObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void ProcessDestroys();
+  // Between these, torn-down game objects wait to be freed together (see step 10).
+  void BeginDestroyBatch();
+  void EndDestroyBatch();
   void DoLoadScene(const std::string& name);
   void DestroySystems();
 
@@ -168,6 +173,8 @@ class Engine {
   int iterating_ = 0;
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;
+  bool batchingDestroys_ = false;
+  std::vector<Ref<GameObject>> doomed_;  // torn down in the batch, waiting to be freed
   std::unique_ptr<RoutineScheduler> routines_;
   std::shared_ptr<HookList> hooks_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;  // in the order of registration

@@ -128,6 +128,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;
   bool persistent_ = false;      // roots only
   bool destroyStarted_ = false;  // tear-down under way: never active again
+  bool freePending_ = false;     // torn down; freed when the engine's destroy step ends
   bool building_ = false;        // Instantiate is filling it in; not active yet
   Transform* transform_ = nullptr;
   GameObject* parent_ = nullptr;

@@ -14,9 +14,21 @@
 
 namespace engine {
 
+// Keys by their character: digits and letters are '0'..'9' and 'a'..'z' (the keypad's digits
+// read as the same digits).
 enum class KeyCode : int {
   None = 0,
   Escape = 27,  // the back key
+  Alpha0 = '0',
+  Alpha1,
+  Alpha2,
+  Alpha3,
+  Alpha4,
+  Alpha5,
+  Alpha6,
+  Alpha7,
+  Alpha8,
+  Alpha9,
   A = 'a',
   B,
   C,

@@ -53,6 +53,39 @@ Vector3 Quaternion::eulerAngles() const {
           NormalizeAngle(ez * kRadToDeg)};
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+  Vector3 f = forward.normalized();
+  if (f == Vector3::zero()) return identity();
+  Vector3 r = Vector3::Cross(up, f).normalized();
+  if (r == Vector3::zero()) {
+    // Looking along up: the x axis stays as near to the world's x (or, looking along x, z) as
+    // the view allows, so the turn is the smallest one.
+    Vector3 hint = std::fabs(f.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 0, -1);
+    r = (hint - f * Vector3::Dot(hint, f)).normalized();
+  }
+  Vector3 u = Vector3::Cross(f, r);
+  // The matrix with columns r, u, f, as a quaternion.
+  float m00 = r.x, m01 = u.x, m02 = f.x;
+  float m10 = r.y, m11 = u.y, m12 = f.y;
+  float m20 = r.z, m21 = u.z, m22 = f.z;
+  float trace = m00 + m11 + m22;
+  Quaternion q;
+  if (trace > 0) {
+    float s = std::sqrt(trace + 1) * 2;
+    q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, s / 4};
+  } else if (m00 > m11 && m00 > m22) {
+    float s = std::sqrt(1 + m00 - m11 - m22) * 2;
+    q = {s / 4, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+  } else if (m11 > m22) {
+    float s = std::sqrt(1 + m11 - m00 - m22) * 2;
+    q = {(m01 + m10) / s, s / 4, (m12 + m21) / s, (m02 - m20) / s};
+  } else {
+    float s = std::sqrt(1 + m22 - m00 - m11) * 2;
+    q = {(m02 + m20) / s, (m12 + m21) / s, s / 4, (m10 - m01) / s};
+  }
+  return q;
+}
+
 Quaternion Quaternion::operator*(Quaternion o) const {
   return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
           w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};

@@ -54,7 +54,16 @@ struct Vector3 {
 
   static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+  static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
   float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+  // This direction with length 1; zero for a (near) zero vector.
+  Vector3 normalized() const {
+    float m = magnitude();
+    return m > 1e-5f ? *this / m : zero();
+  }
 };
 
 // A rotation. Euler angles follow the usual scene order: z first, then x, then y.
@@ -70,6 +79,9 @@ struct Quaternion {
   static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
   static Quaternion AngleAxis(float degrees, Vector3 axis);
   static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+  // The rotation whose z axis points along forward and whose y axis leans towards up. A zero
+  // forward gives the identity; a forward along up keeps the x axis where it best can.
+  static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3(0, 1, 0));
 
   // Angles in degrees, each in [0, 360).
   Vector3 eulerAngles() const;

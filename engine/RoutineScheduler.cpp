@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/DebugLog.h"
+#include "engine/AsyncOperation.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
@@ -12,8 +13,14 @@ namespace engine {
 using detail::RoutineState;
 using detail::RoutineWait;
 
+RoutineScheduler::RoutineScheduler() {
+  // The engine's thread is the one operations hand their results to.
+  detail::SetMainThreadToCurrent();
+}
+
 RoutineScheduler::~RoutineScheduler() {
   StopAll();
+  detail::AsyncState::DropHandedOff();
 }
 
 RoutineScheduler* RoutineScheduler::Current() {
@@ -167,6 +174,7 @@ bool RoutineScheduler::Due(RoutineState& s) {
 }
 
 void RoutineScheduler::ResumeFramePass() {
+  detail::AsyncState::DeliverHandedOff();
   ++iterating_;
   // Routines started during the pass are looked at too; their waits began this frame, so only
   // a Ready one (its awaited routine was stopped) resumes now.

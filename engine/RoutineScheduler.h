@@ -13,7 +13,7 @@ class Behaviour;
 
 class RoutineScheduler {
  public:
-  RoutineScheduler() = default;
+  RoutineScheduler();
   ~RoutineScheduler();
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -24,7 +24,8 @@ class RoutineScheduler {
   void StopAllOf(const Behaviour* owner);
   void StopAll();
 
-  // After Update: resumes routines waiting for a frame, for time or for a condition.
+  // After Update: operations completed on other threads turn done (AsyncOperation.h), then
+  // routines waiting for a frame, for time or for a condition resume.
   void ResumeFramePass();
   // After rendering: resumes routines waiting for the end of the frame.
   void ResumeEndOfFramePass();

@@ -199,4 +199,33 @@ Vector3 Transform::lossyScale() const {
   return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
+// --- turning -------------------------------------------------------------------------------
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+  Quaternion turn = Quaternion::Euler(eulerDegrees);
+  if (relativeTo == Space::Self) {
+    set_localRotation(localRotation_ * turn);
+  } else {
+    set_rotation(turn * rotation());
+  }
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
+  if (relativeTo == Space::Self) {
+    set_localRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+  } else {
+    set_rotation(Quaternion::AngleAxis(degrees, axis) * rotation());
+  }
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+  Vector3 direction = worldPosition - position();
+  if (direction.normalized() == Vector3::zero()) return;
+  set_rotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+  if (target) LookAt(target->position(), worldUp);
+}
+
 }  // namespace engine

@@ -15,6 +15,12 @@ namespace engine {
 
 class RectTransform;
 
+// Which axes a rotation is about.
+enum class Space : int {
+  World = 0,  // the world's axes
+  Self = 1,   // the object's own axes (its local rotation's)
+};
+
 class Transform : public Component {
  public:
   Transform() = default;
@@ -61,6 +67,24 @@ class Transform : public Component {
   void set_eulerAngles(Vector3 degrees) { set_rotation(Quaternion::Euler(degrees)); }
   // The scale in the world, ignoring any skew from rotated, unevenly scaled parents.
   Vector3 lossyScale() const;
+
+  // --- directions: the object's own axes in the world, of length 1
+  Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+  Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
+  Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
+
+  // --- turning
+  // By euler degrees (z, then x, then y) about the object's own axes or the world's.
+  void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+  void Rotate(float xDegrees, float yDegrees, float zDegrees, Space relativeTo = Space::Self) {
+    Rotate(Vector3(xDegrees, yDegrees, zDegrees), relativeTo);
+  }
+  // By degrees about axis (given in the chosen space).
+  void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+  // Turns so that forward() points at worldPosition and up() leans towards worldUp. Looking at
+  // its own position leaves the rotation as it is.
+  void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3(0, 1, 0));
+  void LookAt(const Transform* target, Vector3 worldUp = Vector3(0, 1, 0));
 
   const Matrix4x4& localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }

@@ -198,17 +198,26 @@ void Window::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN: {
       if (QueueEditKey(e.key.keysym.sym)) break;
       if (e.key.repeat) break;
-      SDL_Keycode k = e.key.keysym.sym;
-      if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
-        Input::QueueKeyDown(KeyCode::Escape);
-      } else if (k >= SDLK_a && k <= SDLK_z) {
-        Input::QueueKeyDown(static_cast<KeyCode>(k));
-      }
+      KeyCode key = KeyCodeFor(e.key.keysym.sym);
+      if (key != KeyCode::None) Input::QueueKeyDown(key);
       break;
     }
     default:
       break;
   }
+}
+
+KeyCode Window::KeyCodeFor(int sdlKey) {
+  SDL_Keycode k = sdlKey;
+  if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) return KeyCode::Escape;
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(k);
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(k);
+  // The keypad runs 1..9, then 0.
+  if (k == SDLK_KP_0) return KeyCode::Alpha0;
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (k - SDLK_KP_1));
+  }
+  return KeyCode::None;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/HookHandle.h"
+#include "engine/Input.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -33,6 +34,8 @@ class Window {
   // The logical size that fits a window of this many pixels (see the top of this file).
   static void LogicalSizeFor(int windowWidth, int windowHeight, int& logicalWidth,
                              int& logicalHeight);
+  // The engine key of an SDL key code (SDL_Keycode); None for keys the engine does not report.
+  static KeyCode KeyCodeFor(int sdlKey);
 
  private:
   Window() = default;

@@ -6,10 +6,21 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "flow/backend/LanguagePackClient.h"
+#include "flow/shared/GameUtility.h"
 #include "framework/app/AppConfig.h"
 #include "framework/app/ServiceHooks.h"
 #include "framework/logging/Log.h"
 #include "framework/threading/ThreadMgr.h"
+#include "playerdata/GameData.h"
+#include "playerdata/SaveDataMgr.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/LanguagePackBackend.h"
+#include "presentation/localisation/LocationMgr.h"
+#include "presentation/panels/BackMgr.h"
+#include "presentation/panels/UIMgr.h"
+#include "presentation/panels/UIRegister.h"
+#include "presentation/resources/ResMgr.h"
 #include "services/EventPlatform.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
@@ -71,6 +82,12 @@ engine::Routine ApplicationMgr::InitFramework() {
   if (const auto config = AppConfig::S()) config->InitAppConfig();
   TesselFramework::ThreadMgr::S()->Init();
   co_await engine::WaitFrame();
+  if (TesselFramework::ResMgr* resources = TesselFramework::ResMgr::S()) resources->Init();
+  // The language packs reach the back-end through the game's client, which sits above them.
+  TesselFramework::LanguagePackBackend::Install(std::make_shared<LanguagePackClient>());
+  TesselFramework::I18NMgr::S().Init();
+  TesselFramework::UIRegister::Register();
+  TesselFramework::UIMgr::S();
   ShowLogoPanel();
 }
 
@@ -85,6 +102,14 @@ engine::Routine ApplicationMgr::InitThirdSDK() {
 
 engine::Routine ApplicationMgr::StartGame() {
   Log::i("start game", Log::Game);
+  // The country and the language packs come first: later managers ask for them.
+  co_await TesselFramework::LocationMgr::S().Init();
+  // The back-key stack answers the key only in the player's back-key group. A player without a
+  // group yet is a new player, whom the user-group set-up puts in it; until that set-up runs at
+  // start-up they are treated the same.
+  TesselFramework::BackMgr::S().InitDeferred([] {
+    return GameUtility::IsNewBackKey() || SaveDataMgr::S().GetGameData().backKeyGroup < 0;
+  });
   progress = 1;
   co_await engine::WaitForSeconds(0.05f);
   m_StartFinished = true;

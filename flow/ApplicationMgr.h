@@ -2,9 +2,11 @@
 // The game's application manager: fills the four start-up steps of AbstractApplicationMgr.
 //
 //   environment  60 frames per second, multi-touch off, the screen facts logged; one frame
-//   framework    the configuration's log channels, the worker thread; one frame; the logo panel
+//   framework    the configuration's log channels, the worker thread; one frame; the language
+//                (I18NMgr) with the language packs' back-end client; the logo panel
 //   services     the outside services, one per frame, then "start_app"
-//   game         "start game", then the game takes over
+//   game         "start game"; the country and the language packs (LocationMgr); then the game
+//                takes over
 //
 // Init, called by the first scene's AppLoader, connects the framework to the outside services
 // (crash reports, analytics) and starts the sequence on this component. Lives on

@@ -3,7 +3,6 @@
 #include "platform/HttpClient.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <atomic>
 #include <charconv>
@@ -11,15 +10,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/CurlLibrary.h"
+
 namespace platform {
 namespace {
 
 constexpr int kPollMs = 1000;  // how long a transfer sleeps between looks at its cancel flag
-
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 char AsciiLower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
@@ -72,28 +68,30 @@ bool IsLoopbackHost(std::string host) {
 
 // Parses the address and applies the rules; an error text when it may not be fetched.
 std::string CheckAddress(const std::string& url, Address* out) {
+  const CurlApi* curl = CurlLibrary();
+  if (curl == nullptr) return CurlLibraryError();
   for (char c : url) {
     auto u = static_cast<unsigned char>(c);
     if (u <= 0x20 || u == 0x7f) return "malformed address: it holds spaces or control characters";
   }
-  CURLU* handle = curl_url();
+  CURLU* handle = curl->url();
   if (handle == nullptr) return "out of memory";
   std::string error;
-  if (CURLUcode rc = curl_url_set(handle, CURLUPART_URL, url.c_str(), 0); rc != CURLUE_OK) {
-    error = std::string("malformed address: ") + curl_url_strerror(rc);
+  if (CURLUcode rc = curl->url_set(handle, CURLUPART_URL, url.c_str(), 0); rc != CURLUE_OK) {
+    error = std::string("malformed address: ") + curl->url_strerror(rc);
   } else {
     char* scheme = nullptr;
     char* host = nullptr;
     char* port = nullptr;
-    if (curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) {
+    if (curl->url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) {
       out->scheme = scheme;
       for (char& c : out->scheme)
         c = AsciiLower(c);
     }
     if (out->scheme != "http" && out->scheme != "https") {
       error = "unsupported address scheme \"" + out->scheme + "\"";
-    } else if (curl_url_get(handle, CURLUPART_HOST, &host, 0) != CURLUE_OK ||
-               curl_url_get(handle, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) != CURLUE_OK) {
+    } else if (curl->url_get(handle, CURLUPART_HOST, &host, 0) != CURLUE_OK ||
+               curl->url_get(handle, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) != CURLUE_OK) {
       error = "malformed address: no host";
     } else {
       out->host = host;
@@ -103,11 +101,11 @@ std::string CheckAddress(const std::string& url, Address* out) {
         error = "plain HTTP is allowed only to the loopback address, not to " + out->host;
       }
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(port);
+    curl->free(scheme);
+    curl->free(host);
+    curl->free(port);
   }
-  curl_url_cleanup(handle);
+  curl->url_cleanup(handle);
   return error;
 }
 
@@ -190,9 +188,7 @@ std::optional<int64_t> HttpResponse::ContentLength() const {
 }
 
 HttpClient::HttpClient(int64_t defaultTimeoutMs)
-    : defaultTimeoutMs_(defaultTimeoutMs > 0 ? defaultTimeoutMs : kDefaultTimeoutMs) {
-  InitCurlOnce();
-}
+    : defaultTimeoutMs_(defaultTimeoutMs > 0 ? defaultTimeoutMs : kDefaultTimeoutMs) {}
 
 HttpClient::~HttpClient() {
   Shutdown();
@@ -236,50 +232,52 @@ HttpResponse HttpClient::PerformOnce(const HttpRequest& request, int64_t timeout
   Sink sink{&response.body, &response.headers, request.maxBodyBytes, false};
   char errorText[CURL_ERROR_SIZE] = {};
 
-  CURL* easy = curl_easy_init();
+  // CheckAddress above loaded the library.
+  const CurlApi* curl = CurlLibrary();
+  CURL* easy = curl->easy_init();
   if (easy == nullptr) return Failure(request, "out of memory");
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &sink);
+  curl->easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+  curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+  curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
+  curl->easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+  curl->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteHeader);
+  curl->easy_setopt(easy, CURLOPT_HEADERDATA, &sink);
   if (request.connectTimeoutMs > 0) {
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
+    curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
   }
-  if (timeoutMs > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
+  if (timeoutMs > 0) curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
   // The loopback address never goes through a proxy of the environment.
-  if (address.loopback) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+  if (address.loopback) curl->easy_setopt(easy, CURLOPT_PROXY, "");
   if (!request.userAgent.empty())
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, request.userAgent.c_str());
+    curl->easy_setopt(easy, CURLOPT_USERAGENT, request.userAgent.c_str());
   if (!acceptEncoding.empty())
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, acceptEncoding.c_str());
+    curl->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, acceptEncoding.c_str());
 
   const std::string& method = request.method;
   const bool sendsBody = method != "GET" && method != "HEAD" &&
                          (method == "POST" || method == "PUT" || !request.body.empty());
   if (method == "GET") {
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   } else if (method == "HEAD") {
-    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    curl->easy_setopt(easy, CURLOPT_NOBODY, 1L);
   } else {
-    if (method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    if (method != "POST") curl->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
   }
   if (sendsBody) {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(request.body.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    curl->easy_setopt(easy, CURLOPT_POST, 1L);
+    curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                      static_cast<curl_off_t>(request.body.size()));
+    curl->easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
   }
 
   curl_slist* headers = nullptr;
-  auto add = [&](const std::string& line) { headers = curl_slist_append(headers, line.c_str()); };
+  auto add = [&](const std::string& line) { headers = curl->slist_append(headers, line.c_str()); };
   for (const HttpHeader& header : request.headers) {
     if (EqualsIgnoreCase(header.name, "Accept-Encoding")) continue;  // set above, and decoded
     // "Name;" sends a header with an empty value; "Name:" would remove it.
@@ -291,11 +289,11 @@ HttpResponse HttpClient::PerformOnce(const HttpRequest& request, int64_t timeout
     add("Content-Type:");  // no made-up form encoding
   }
   add("Expect:");  // no wait for "100 Continue" before a large body
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl->easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
 
   Transfer transfer;
-  transfer.multi = curl_multi_init();
-  curl_multi_add_handle(transfer.multi, easy);
+  transfer.multi = curl->multi_init();
+  curl->multi_add_handle(transfer.multi, easy);
   bool registered = false;
   {
     std::lock_guard lock(mutex_);
@@ -308,30 +306,30 @@ HttpResponse HttpClient::PerformOnce(const HttpRequest& request, int64_t timeout
   if (registered) {
     while (!transfer.cancelled) {
       int running = 0;
-      CURLMcode mc = curl_multi_perform(transfer.multi, &running);
+      CURLMcode mc = curl->multi_perform(transfer.multi, &running);
       if (mc != CURLM_OK) {
         result = CURLE_FAILED_INIT;
-        snprintf(errorText, sizeof(errorText), "%s", curl_multi_strerror(mc));
+        snprintf(errorText, sizeof(errorText), "%s", curl->multi_strerror(mc));
         break;
       }
       if (running == 0) {
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(transfer.multi, &left)) {
+        while (CURLMsg* message = curl->multi_info_read(transfer.multi, &left)) {
           if (message->msg == CURLMSG_DONE) result = message->data.result;
         }
         break;
       }
-      curl_multi_poll(transfer.multi, nullptr, 0, kPollMs, nullptr);
+      curl->multi_poll(transfer.multi, nullptr, 0, kPollMs, nullptr);
     }
     std::lock_guard lock(mutex_);
     transfers_.erase(&transfer);
   }
 
   long status = 0;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   response.status = static_cast<int>(status);
   char* redirect = nullptr;
-  if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirect) == CURLE_OK &&
+  if (curl->easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirect) == CURLE_OK &&
       redirect != nullptr && IsRedirect(response.status)) {
     *redirectTo = redirect;
   }
@@ -345,15 +343,15 @@ HttpResponse HttpClient::PerformOnce(const HttpRequest& request, int64_t timeout
   } else if (result == CURLE_OPERATION_TIMEDOUT) {
     response.timedOut = true;
     response.error =
-        std::string("timed out: ") + (errorText[0] ? errorText : curl_easy_strerror(result));
+        std::string("timed out: ") + (errorText[0] ? errorText : curl->easy_strerror(result));
   } else {
-    response.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
+    response.error = errorText[0] != '\0' ? errorText : curl->easy_strerror(result);
   }
 
-  curl_multi_remove_handle(transfer.multi, easy);
-  curl_multi_cleanup(transfer.multi);
-  curl_easy_cleanup(easy);
-  curl_slist_free_all(headers);
+  curl->multi_remove_handle(transfer.multi, easy);
+  curl->multi_cleanup(transfer.multi);
+  curl->easy_cleanup(easy);
+  curl->slist_free_all(headers);
   return response;
 }
 
@@ -484,7 +482,7 @@ void HttpClient::Shutdown() {
     shutDown_ = true;
     for (Transfer* transfer : transfers_) {
       transfer->cancelled = true;
-      curl_multi_wakeup(transfer->multi);
+      CurlLibrary()->multi_wakeup(transfer->multi);
     }
     pool.swap(pool_);
     threads.swap(threads_);

@@ -1,24 +1,26 @@
 #include "platform/ServiceUrl.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <cstring>
 #include <memory>
+
+#include "platform/CurlLibrary.h"
 
 namespace platform {
 namespace {
 
 struct UrlHandle {
-  void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+  void operator()(CURLU* handle) const { CurlLibrary()->url_cleanup(handle); }
 };
 
 // A part of the parsed address, or the empty text when it has none.
 std::string Part(CURLU* handle, CURLUPart part) {
+  const CurlApi* curl = CurlLibrary();
   char* text = nullptr;
-  if (curl_url_get(handle, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
+  if (curl->url_get(handle, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
   std::string value = text;
-  curl_free(text);
+  curl->free(text);
   return value;
 }
 
@@ -50,9 +52,11 @@ bool ServiceUrl::Check(std::string_view url, std::string* why) {
     const auto u = static_cast<unsigned char>(c);
     if (u <= 0x20 || u == 0x7f) return Fail(why, "the address holds spaces or control characters");
   }
-  std::unique_ptr<CURLU, UrlHandle> handle(curl_url());
+  const CurlApi* curl = CurlLibrary();
+  if (curl == nullptr) return Fail(why, "the HTTP library cannot be loaded");
+  std::unique_ptr<CURLU, UrlHandle> handle(curl->url());
   if (!handle) return Fail(why, "out of memory");
-  if (curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) {
+  if (curl->url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) {
     return Fail(why, "the address does not parse");
   }
   std::string scheme = Part(handle.get(), CURLUPART_SCHEME);

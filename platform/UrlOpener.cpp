@@ -1,6 +1,5 @@
 #include "platform/UrlOpener.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "base/DebugLog.h"
+#include "platform/CurlLibrary.h"
 
 extern char** environ;
 
@@ -62,22 +62,24 @@ bool UrlOpener::IsOpenableUrl(std::string_view url) {
     auto u = static_cast<unsigned char>(c);
     if (u <= 0x20 || u == 0x7f) return false;
   }
-  CURLU* handle = curl_url();
+  const CurlApi* curl = CurlLibrary();
+  if (curl == nullptr) return false;
+  CURLU* handle = curl->url();
   if (handle == nullptr) return false;
   bool ok = false;
   std::string text(url);
-  if (curl_url_set(handle, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK) {
+  if (curl->url_set(handle, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK) {
     char* scheme = nullptr;
     char* host = nullptr;
-    if (curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    if (curl->url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl->url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
       std::string_view s(scheme);
       ok = (s == "http" || s == "https") && host[0] != '\0';
     }
-    curl_free(scheme);
-    curl_free(host);
+    curl->free(scheme);
+    curl->free(host);
   }
-  curl_url_cleanup(handle);
+  curl->url_cleanup(handle);
   // The address must spell out its scheme and "//" ("http:example.com" parses too).
   std::string lower;
   for (char c : url.substr(0, 8))

@@ -1,5 +1,5 @@
-// Template registrations of the motion, effect and sound components. Sections: asset values,
-// fields, registration.
+// Template registrations of the motion, effect and sound components. Sections: fields,
+// registration.
 #include "engine/setup/MotionComponents.h"
 
 #include "engine/audio/AudioClip.h"
@@ -10,6 +10,8 @@
 #include "engine/particles/ParticleSettings.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
+#include "engine/setup/AssetKinds.h"
+#include "engine/setup/ClipEventRelay.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Ease.h"
@@ -19,78 +21,16 @@
 
 namespace engine {
 
-// --- asset values ----------------------------------------------------------------------------
-
-namespace {
-
-// The file of an asset name in the template assets' folder.
-std::string AssetFile(const TemplateJson& v, TemplateParseContext& ctx,
-                      std::initializer_list<const char*> extensions, const char* what) {
-  if (!v.is_string()) throw TemplateError(std::string("expected the name of ") + what);
-  auto* files = dynamic_cast<FileAssetSource*>(&ctx.assets());
-  if (!files) throw TemplateError(std::string(what) + " files need a folder of assets");
-  std::string error;
-  std::string path = files->Resolve(v.get<std::string>(), extensions, &error);
-  if (path.empty()) throw TemplateError(error);
-  return path;
-}
-
-}  // namespace
-
-template <>
-struct TemplateValue<std::shared_ptr<SkeletonDataAsset>> {
-  static std::shared_ptr<SkeletonDataAsset> Parse(const TemplateJson& v,
-                                                  TemplateParseContext& ctx) {
-    if (v.is_null()) return nullptr;
-    std::string error;
-    auto asset =
-        SkeletonDataAsset::Load(AssetFile(v, ctx, {".skeleton.json"}, "skeleton data"), &error);
-    if (!asset) throw TemplateError(error);
-    return asset;
-  }
-};
-
-template <>
-struct TemplateValue<std::shared_ptr<AnimationClip>> {
-  static std::shared_ptr<AnimationClip> Parse(const TemplateJson& v, TemplateParseContext& ctx) {
-    if (v.is_null()) return nullptr;
-    std::string path = AssetFile(v, ctx, {".clip.json"}, "a clip");
-    AssetSource& assets = ctx.assets();
-    std::string error;
-    auto clip = AnimationClip::Load(
-        path, [&assets](const std::string& name) { return assets.LoadSprite(name, nullptr); },
-        &error);
-    if (!clip) throw TemplateError(error);
-    return clip;
-  }
-};
-
-template <>
-struct TemplateValue<std::shared_ptr<ParticleSettings>> {
-  static std::shared_ptr<ParticleSettings> Parse(const TemplateJson& v, TemplateParseContext& ctx) {
-    if (v.is_null()) return nullptr;
-    std::string error;
-    auto settings =
-        ParticleSettings::Load(AssetFile(v, ctx, {".particles.json"}, "particle settings"), &error);
-    if (!settings) throw TemplateError(error);
-    return settings;
-  }
-};
-
-template <>
-struct TemplateValue<std::shared_ptr<AudioClip>> {
-  static std::shared_ptr<AudioClip> Parse(const TemplateJson& v, TemplateParseContext& ctx) {
-    if (v.is_null()) return nullptr;
-    std::string error;
-    auto clip = AudioClip::Load(AssetFile(v, ctx, {".wav", ".ogg"}, "a sound"), &error);
-    if (!clip) throw TemplateError(error);
-    return clip;
-  }
-};
-
 // --- fields ----------------------------------------------------------------------------------
 
 namespace {
+
+// "on": {"<clip event function>": {...}} of an animation: the event of that name.
+template <class Animated>
+void BindClipEvent(Animated& animated, const std::string& function,
+                   std::function<void(const AnimationEvent&)> handler) {
+  ClipEventRelay::Of(animated.gameObject())->Add(function, std::move(handler));
+}
 
 // {"colors": [[t, r, g, b], ...], "alphas": [[t, a], ...]}
 Gradient ParseGradient(const TemplateJson& v, TemplateParseContext& ctx) {
@@ -206,7 +146,8 @@ void RegisterMotionComponents(ComponentRegistry& r) {
           })
       .Field("clip", &Animation::set_clip)
       .Member("playAutomatically", &Animation::playAutomatically)
-      .Member("wrapMode", &Animation::wrapMode);
+      .Member("wrapMode", &Animation::wrapMode)
+      .EventHook<AnimationEvent>("*", BindClipEvent<Animation>);
 
   r.Register<Animator>()
       .Custom<std::vector<Animator::StateInfo>>(
@@ -216,7 +157,8 @@ void RegisterMotionComponents(ComponentRegistry& r) {
               a.AddState(s);
           })
       .Field("defaultState", &Animator::set_defaultState)
-      .Member("speed", &Animator::speed);
+      .Member("speed", &Animator::speed)
+      .EventHook<AnimationEvent>("*", BindClipEvent<Animator>);
 
   r.Register<AudioSource>()
       .Field("clip", &AudioSource::set_clip)

@@ -207,14 +207,17 @@ void RegisterUIComponents(ComponentRegistry& r) {
   r.Register<Outline>().Inherit<Shadow>();
 
   // --- widgets
+  // Events are named as templates bind them: "on": {"click": {...}}.
   auto button = r.Register<Button>();
   SelectableFields(button);
+  button.Event("click", &Button::onClick);
   auto toggle = r.Register<Toggle>();
   SelectableFields(toggle);
   toggle.Field("isOn", &Toggle::SetIsOnWithoutNotify)
       .Field("group", &Toggle::set_group)
       .Field("graphic", &Toggle::set_graphic)
-      .Field("toggleTransition", &Toggle::set_toggleTransition);
+      .Field("toggleTransition", &Toggle::set_toggleTransition)
+      .Event("valueChanged", &Toggle::onValueChanged);
   r.Register<ToggleGroup>().Field("allowSwitchOff", &ToggleGroup::set_allowSwitchOff);
   auto slider = r.Register<Slider>();
   SelectableFields(slider);
@@ -224,7 +227,8 @@ void RegisterUIComponents(ComponentRegistry& r) {
       .Field("minValue", &Slider::set_minValue)
       .Field("maxValue", &Slider::set_maxValue)
       .Field("wholeNumbers", &Slider::set_wholeNumbers)
-      .Field("value", &Slider::SetValueWithoutNotify);
+      .Field("value", &Slider::SetValueWithoutNotify)
+      .Event("valueChanged", &Slider::onValueChanged);
   r.Register<ScrollRect>()
       .Field("content", &ScrollRect::set_content)
       .Field("viewport", &ScrollRect::set_viewport)
@@ -234,7 +238,8 @@ void RegisterUIComponents(ComponentRegistry& r) {
       .Field("elasticity", &ScrollRect::set_elasticity)
       .Field("inertia", &ScrollRect::set_inertia)
       .Field("decelerationRate", &ScrollRect::set_decelerationRate)
-      .Field("scrollSensitivity", &ScrollRect::set_scrollSensitivity);
+      .Field("scrollSensitivity", &ScrollRect::set_scrollSensitivity)
+      .Event("valueChanged", &ScrollRect::onValueChanged);
   auto input = r.Register<InputField>();
   SelectableFields(input);
   input.Field("textComponent", &InputField::set_textComponent)

@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "engine/GameObject.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Time.h"
 #include "engine/shared/AnimationCurve.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenRunner.h"
@@ -280,6 +282,15 @@ bool TweenHandleBase::IsActive() const {
 bool TweenHandleBase::IsPlaying() const {
   TweenCore* c = live();
   return c && c->IsPlayingNow();
+}
+
+void TweenHandleBase::Awaiter::await_suspend(Routine::Handle self) const {
+  detail::RoutineState& s = RoutineScheduler::StateOf(self);
+  s.wait = detail::RoutineWait::Condition;
+  s.frame = Time::frameCount();
+  // A copy of the handle: it follows the tween's generation, so a recycled tween reads finished.
+  s.condition = [tween = *handle] { return tween.IsFinished(); };
+  s.conditionWanted = true;
 }
 
 bool TweenHandleBase::IsComplete() const {

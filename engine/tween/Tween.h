@@ -35,12 +35,19 @@
 //
 // A handle whose tween has been killed and recycled no longer reaches it: every call on it does
 // nothing and the queries answer false. An empty handle (default-constructed) behaves the same.
+//
+// A routine can wait for a tween: `co_await tween;` continues in the first routine pass after it
+// completed or was killed (a killed tween never completes, and nothing should wait for it), at
+// once when that is already so. Only a named handle can be awaited (see Routine.h on GCC 12):
+//   Tween fade = TweenFade(group, 0, 0.2f);
+//   co_await fade;
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "base/EnumNames.h"
+#include "engine/Routine.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -88,6 +95,18 @@ class TweenHandleBase {
   // True when it points at nothing (empty, or recycled since).
   bool empty() const { return live() == nullptr; }
   explicit operator bool() const { return live() != nullptr; }
+
+  // Completed, killed, or empty: what co_await waits for.
+  bool IsFinished() const { return !IsActive() || IsComplete(); }
+
+  struct Awaiter {
+    const TweenHandleBase* handle;  // a plain pointer: the awaited handle is a named one
+    bool await_ready() const { return handle->IsFinished(); }
+    void await_suspend(Routine::Handle self) const;
+    void await_resume() const noexcept {}
+  };
+  Awaiter operator co_await() const& { return Awaiter{this}; }
+  Awaiter operator co_await() const&& = delete;
 
   // The underlying tween, for the runner and the sequence; null when the handle points at none.
   detail::TweenCore* live() const;

@@ -1,5 +1,6 @@
 #include "engine/ui/AssetSource.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,22 @@ std::shared_ptr<AssetSource>& Current() {
 // Fonts are loaded at this size; texts ask for their own sizes of the same file.
 constexpr int kFontLoadSize = 32;
 
+// The cached asset of a name while someone still holds it.
+template <class T>
+std::shared_ptr<T> Cached(std::map<std::string, std::weak_ptr<T>>& cache, const std::string& name) {
+  auto it = cache.find(name);
+  if (it == cache.end()) return nullptr;
+  std::shared_ptr<T> held = it->second.lock();
+  if (!held) cache.erase(it);
+  return held;
+}
+
+template <class T>
+int HeldCount(const std::map<std::string, std::weak_ptr<T>>& cache) {
+  return static_cast<int>(
+      std::count_if(cache.begin(), cache.end(), [](const auto& e) { return !e.second.expired(); }));
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> AssetSource::LoadSprite(const std::string& name, std::string* error) {
@@ -37,12 +54,44 @@ std::shared_ptr<Sprite> AssetSource::LoadSprite(const std::string& name, std::st
     if (!sprite && error) *error = "sprite \"" + name + "\": the atlas has no such sprite";
     return sprite;
   }
+  if (name.find('/') == std::string::npos) {
+    if (std::shared_ptr<Sprite> sprite = catalog_.Find(name)) return sprite;
+  }
   std::shared_ptr<Texture> texture = LoadTexture(name, error);
-  if (!texture) return nullptr;
+  if (!texture) {
+    if (error && name.find('/') == std::string::npos) {
+      *error = "sprite \"" + name + "\" is in none of the loaded atlases (" +
+               std::to_string(catalog_.atlasNames().size()) + "), and " + *error;
+    }
+    return nullptr;
+  }
   auto sprite = Sprite::FromTexture(texture);
   std::filesystem::path p(name);
   sprite->set_name(p.filename().string());
   return sprite;
+}
+
+std::shared_ptr<void> AssetSource::LoadOther(
+    std::type_index kind, const std::string& name, std::string* error,
+    const std::function<std::shared_ptr<void>(std::string* error)>& load) {
+  auto key = std::make_pair(kind, name);
+  if (auto it = others_.find(key); it != others_.end()) {
+    if (std::shared_ptr<void> held = it->second.lock()) return held;
+  }
+  std::shared_ptr<void> loaded = load(error);
+  if (loaded) others_[key] = loaded;
+  return loaded;
+}
+
+int AssetSource::loadedOtherCount() const {
+  return static_cast<int>(std::count_if(others_.begin(), others_.end(),
+                                        [](const auto& e) { return !e.second.expired(); }));
+}
+
+std::string AssetSource::LocateFile(const std::string& name, const std::vector<std::string>&,
+                                    std::string* error) {
+  if (error) *error = "\"" + name + "\": this asset source gives no files of that kind";
+  return {};
 }
 
 AssetSource& AssetSource::current() {
@@ -60,7 +109,7 @@ void AssetSource::SetCurrent(std::shared_ptr<AssetSource> source) {
 FileAssetSource::FileAssetSource(std::string root) : root_(std::move(root)) {}
 
 std::string FileAssetSource::Resolve(const std::string& name,
-                                     std::initializer_list<const char*> extensions,
+                                     const std::vector<std::string>& extensions,
                                      std::string* error) const {
   auto base = platform::Paths::JoinSafe(root_, name);
   if (!base) {
@@ -68,21 +117,21 @@ std::string FileAssetSource::Resolve(const std::string& name,
     return {};
   }
   std::error_code ec;
-  for (const char* ext : extensions) {
+  for (const std::string& ext : extensions) {
     std::filesystem::path candidate = base->string() + ext;
     if (std::filesystem::is_regular_file(candidate, ec)) return candidate.string();
   }
   if (error) {
     std::string tried;
-    for (const char* ext : extensions)
-      tried += (tried.empty() ? "" : ", ") + std::string(ext);
+    for (const std::string& ext : extensions)
+      tried += (tried.empty() ? "" : ", ") + ext;
     *error = "\"" + name + "\" not found (" + tried + ") under " + root_;
   }
   return {};
 }
 
 std::shared_ptr<Texture> FileAssetSource::LoadTexture(const std::string& name, std::string* error) {
-  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  if (auto held = Cached(textures_, name)) return held;
   std::string path = Resolve(name, {".png", ".jpg", ".jpeg"}, error);
   if (path.empty()) return nullptr;
   std::shared_ptr<Texture> texture = Texture::Load(path);
@@ -96,7 +145,7 @@ std::shared_ptr<Texture> FileAssetSource::LoadTexture(const std::string& name, s
 
 std::shared_ptr<SpriteAtlas> FileAssetSource::LoadAtlas(const std::string& name,
                                                         std::string* error) {
-  if (auto it = atlases_.find(name); it != atlases_.end()) return it->second;
+  if (auto held = Cached(atlases_, name)) return held;
   std::string path = Resolve(name, {".atlas.json"}, error);
   if (path.empty()) return nullptr;
   std::shared_ptr<SpriteAtlas> atlas = SpriteAtlas::Load(path, error);
@@ -107,7 +156,9 @@ std::shared_ptr<SpriteAtlas> FileAssetSource::LoadAtlas(const std::string& name,
 }
 
 std::shared_ptr<Sprite> FileAssetSource::LoadSprite(const std::string& name, std::string* error) {
-  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  // Bare names follow the catalog as atlases come and go; its atlases hold their sprites.
+  if (name.find_first_of(":/") == std::string::npos) return AssetSource::LoadSprite(name, error);
+  if (auto held = Cached(sprites_, name)) return held;
   std::shared_ptr<Sprite> sprite = AssetSource::LoadSprite(name, error);
   if (sprite) sprites_[name] = sprite;
   return sprite;
@@ -123,7 +174,7 @@ std::shared_ptr<Font> FileAssetSource::LoadFont(const std::string& name, std::st
 
 std::shared_ptr<Material> FileAssetSource::LoadMaterial(const std::string& name,
                                                         std::string* error) {
-  if (auto it = materials_.find(name); it != materials_.end()) return it->second;
+  if (auto held = Cached(materials_, name)) return held;
   std::string path = Resolve(name, {".material.json"}, error);
   if (path.empty()) return nullptr;
   std::ifstream in(path, std::ios::binary);
@@ -149,7 +200,7 @@ std::shared_ptr<Material> FileAssetSource::LoadMaterial(const std::string& name,
 
 std::shared_ptr<UITemplate> FileAssetSource::LoadTemplate(const std::string& name,
                                                           std::string* error) {
-  if (auto it = templates_.find(name); it != templates_.end()) return it->second;
+  if (auto held = Cached(templates_, name)) return held;
   if (loading_[name]) {
     if (error) *error = "\"" + name + "\" includes itself";
     return nullptr;
@@ -161,6 +212,11 @@ std::shared_ptr<UITemplate> FileAssetSource::LoadTemplate(const std::string& nam
   loading_.erase(name);
   if (loaded) templates_[name] = loaded;
   return loaded;
+}
+
+int FileAssetSource::loadedCount() const {
+  return HeldCount(textures_) + HeldCount(atlases_) + HeldCount(sprites_) + HeldCount(materials_) +
+         HeldCount(templates_) + loadedOtherCount();
 }
 
 }  // namespace engine

@@ -22,6 +22,28 @@ std::vector<std::string> ComponentType::fieldNames() const {
 void ComponentType::InheritFrom(const ComponentType& base) {
   for (const auto& [name, f] : base.fields_)
     fields_.emplace(name, f);
+  for (const auto& [name, m] : base.methods_)
+    methods_.emplace(name, m);
+  for (const auto& [name, e] : base.events_)
+    events_.emplace(name, e);
+}
+
+const TemplateMethod* ComponentType::FindMethod(const std::string& name) const {
+  auto it = methods_.find(name);
+  return it == methods_.end() ? nullptr : &it->second;
+}
+
+const TemplateEvent* ComponentType::FindEvent(const std::string& name) const {
+  auto it = events_.find(name);
+  if (it == events_.end()) it = events_.find("*");
+  return it == events_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ComponentType::eventNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, e] : events_)
+    names.push_back(name);
+  return names;
 }
 
 ComponentRegistry& ComponentRegistry::Instance() {

@@ -27,18 +27,24 @@
 // Field value types are those TemplateValue.h can read: plain values, enumerations (with an
 // EnumNames table next to them, base/EnumNames.h), assets, lists, and pointers or Ref handles to
 // objects and components (a reference by path). Custom() takes a parser for anything else.
+//
+// Method() and Event() declare the two sides of the templates' event bindings
+// (TemplateEvents.h): the methods a binding may call and the events it may listen to.
 #include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <vector>
 
 #include "base/SourcePlace.h"
 #include "base/TypeName.h"
+#include "engine/ui/TemplateEvents.h"
 #include "engine/ui/TemplateValue.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
@@ -56,8 +62,6 @@ concept NamedComponent = std::is_base_of_v<Component, T> && requires {
   { T::kComponentName } -> std::convertible_to<std::string_view>;
 };
 
-// Sets one field on one component while a template builds.
-using TemplateFieldApplier = std::function<void(Component&, const TemplateBuildContext&)>;
 // Reads a field's value at load time and returns what sets it.
 using TemplateFieldCompiler =
     std::function<TemplateFieldApplier(const TemplateJson&, TemplateParseContext&)>;
@@ -86,6 +90,14 @@ class ComponentType {
   void SetField(const std::string& name, TemplateFieldCompiler compiler) {
     fields_[name] = std::move(compiler);
   }
+  const TemplateMethod* FindMethod(const std::string& name) const;
+  // The event of that name, else the type's "*" event (any name), else null.
+  const TemplateEvent* FindEvent(const std::string& name) const;
+  std::vector<std::string> eventNames() const;
+  void SetMethod(const std::string& name, TemplateMethod method) {
+    methods_[name] = std::move(method);
+  }
+  void SetEvent(const std::string& name, TemplateEvent event) { events_[name] = std::move(event); }
   void InheritFrom(const ComponentType& base);
 
  private:
@@ -96,6 +108,8 @@ class ComponentType {
   std::function<std::unique_ptr<Component>()> make_;
   mutable std::unique_ptr<Component> prototype_;
   std::map<std::string, TemplateFieldCompiler> fields_;
+  std::map<std::string, TemplateMethod> methods_;
+  std::map<std::string, TemplateEvent> events_;
 };
 
 // The typed face of a registration, for adding fields.
@@ -135,6 +149,66 @@ class ComponentTypeBuilder {
         if (auto* t = dynamic_cast<T*>(&c)) apply(*t, value);
       });
     });
+    return *this;
+  }
+  // A method that template event bindings can call: void() or void(V) (of T or a base of T).
+  template <class C>
+  ComponentTypeBuilder& Method(const std::string& name, void (C::*method)()) {
+    static_assert(std::is_base_of_v<C, T>, "the method must belong to the type or a base");
+    type_.SetMethod(name,
+                    {std::nullopt, "nothing", Accepts(), [method](Component& c, const std::any&) {
+                       if (auto* t = dynamic_cast<T*>(&c)) (t->*method)();
+                     }});
+    return *this;
+  }
+  template <class C, class V>
+  ComponentTypeBuilder& Method(const std::string& name, void (C::*method)(V)) {
+    static_assert(std::is_base_of_v<C, T>, "the method must belong to the type or a base");
+    using Value = std::decay_t<V>;
+    type_.SetMethod(name, {std::type_index(typeid(Value)), base::TypeName<Value>(), Accepts(),
+                           [method](Component& c, const std::any& value) {
+                             auto* t = dynamic_cast<T*>(&c);
+                             const Value* v = std::any_cast<Value>(&value);
+                             if (t && v) (t->*method)(*v);
+                           }});
+    return *this;
+  }
+  // An event of T that template bindings can listen to: a UIEvent with nothing or one value.
+  template <class C, class... Args>
+  ComponentTypeBuilder& Event(const std::string& name, UIEvent<Args...>& (C::*accessor)()) {
+    static_assert(std::is_base_of_v<C, T>, "the event must belong to the type or a base");
+    static_assert(sizeof...(Args) <= 1, "bindings pass one value at most");
+    TemplateEvent event;
+    if constexpr (sizeof...(Args) == 1) {
+      using Value = std::decay_t<std::tuple_element_t<0, std::tuple<Args...>>>;
+      event.arg = std::type_index(typeid(Value));
+      event.argName = base::TypeName<Value>();
+    } else {
+      event.argName = "nothing";
+    }
+    event.subscribe = [accessor](Component& source, const std::string&,
+                                 std::function<void(const std::any&)> handler) {
+      auto* t = dynamic_cast<T*>(&source);
+      if (!t) return;
+      (t->*accessor)().AddListener([handler](Args... args) { handler(std::any(args...)); });
+    };
+    type_.SetEvent(name, std::move(event));
+    return *this;
+  }
+  // An event subscribed by a function of its own: subscribe(component, key, handler) arranges
+  // for handler(value) to run when the event named key happens. Name "*" takes every key.
+  template <class V>
+  ComponentTypeBuilder& EventHook(
+      const std::string& name,
+      std::function<void(T&, const std::string& key, std::function<void(const V&)> handler)>
+          subscribe) {
+    TemplateEvent event{std::type_index(typeid(V)), base::TypeName<V>(), nullptr};
+    event.subscribe = [subscribe](Component& source, const std::string& key,
+                                  std::function<void(const std::any&)> handler) {
+      if (auto* t = dynamic_cast<T*>(&source))
+        subscribe(*t, key, [handler](const V& v) { handler(std::any(v)); });
+    };
+    type_.SetEvent(name, std::move(event));
     return *this;
   }
   // Every field registered for Base, a registered base class of T.
@@ -180,6 +254,9 @@ class ComponentTypeBuilder {
         if (auto* t = dynamic_cast<T*>(&c)) set(*t, v);
       };
     }
+  }
+  static std::function<bool(const Component&)> Accepts() {
+    return [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
   }
   template <class V>
   struct IsRefList {

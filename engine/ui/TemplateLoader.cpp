@@ -61,16 +61,110 @@ Vector3 AnglesOrScale(const TemplateJson& j, const std::string& place, const std
 }
 
 std::unique_ptr<TemplateNode> ParseNode(const TemplateJson& j, const std::string& parentPlace,
+                                        LoadState& state);
+
+// What a node and an override share: layer, tag, placement, components and children.
+// kindFixed: the object comes from an included template, so whether it is a UI object is given.
+void ParseBody(const TemplateJson& j, TemplateNode& node, bool kindFixed, const std::string& place,
+               LoadState& state) {
+  TemplateParseContext ctx(state.assets, nullptr);
+  if (j.contains("layer")) {
+    int layer = Value<int>(j["layer"], place, "layer", ctx);
+    if (layer < 0 || layer > 31) throw PlacedError(place, "\"layer\" must be 0 to 31");
+    node.layer = layer;
+  }
+  if (j.contains("tag")) node.tag = Value<std::string>(j["tag"], place, "tag", ctx);
+  if (j.contains("rect")) {
+    const TemplateJson& r = j["rect"];
+    if (!r.is_object()) throw PlacedError(place, "\"rect\" must be an object");
+    if (kindFixed && !node.isRect) {
+      throw PlacedError(place, "\"rect\" given for a template object that is not a UI object");
+    }
+    static const std::set<std::string> kRect = {"anchorMin",        "anchorMax", "pivot",
+                                                "anchoredPosition", "sizeDelta", "offsetMin",
+                                                "offsetMax",        "rotation",  "scale"};
+    CheckKeys(r, kRect, place, "rect");
+    node.isRect = true;
+    std::string rp = place + ": rect";
+    auto v2 = [&](const char* key, std::optional<Vector2>& out) {
+      if (r.contains(key)) out = Value<Vector2>(r[key], rp, key, ctx);
+    };
+    v2("anchorMin", node.anchorMin);
+    v2("anchorMax", node.anchorMax);
+    v2("pivot", node.pivot);
+    v2("anchoredPosition", node.anchoredPosition);
+    v2("sizeDelta", node.sizeDelta);
+    v2("offsetMin", node.offsetMin);
+    v2("offsetMax", node.offsetMax);
+    if (r.contains("rotation"))
+      node.rotation = AnglesOrScale(r["rotation"], rp, "rotation", ctx, false);
+    if (r.contains("scale")) node.scale = AnglesOrScale(r["scale"], rp, "scale", ctx, true);
+  }
+  if (j.contains("position") || j.contains("rotation") || j.contains("scale")) {
+    if (node.isRect) {
+      throw PlacedError(
+          place, "a UI object is placed by \"rect\", not \"position\"/\"rotation\"/\"scale\"");
+    }
+    if (j.contains("position"))
+      node.position = Value<Vector3>(j["position"], place, "position", ctx);
+    if (j.contains("rotation"))
+      node.rotation = AnglesOrScale(j["rotation"], place, "rotation", ctx, false);
+    if (j.contains("scale")) node.scale = AnglesOrScale(j["scale"], place, "scale", ctx, true);
+  }
+  if (j.contains("components")) {
+    if (!j["components"].is_array()) throw PlacedError(place, "\"components\" must be a list");
+    state.pending.push_back({&node, &j["components"], place});
+  }
+  if (j.contains("children")) {
+    const TemplateJson& children = j["children"];
+    if (!children.is_array()) throw PlacedError(place, "\"children\" must be a list");
+    for (const auto& c : children)
+      node.children.push_back(ParseNode(c, place, state));
+  }
+}
+
+// "overrides": {"child/path": {...}, ...} of a node that includes a template.
+void ParseOverrides(const TemplateJson& j, TemplateNode& node, const std::string& place,
+                    const std::string& includeName, LoadState& state) {
+  if (!j.is_object()) throw PlacedError(place, "\"overrides\" must be {\"child/path\": {...}}");
+  if (!node.include) {
+    throw PlacedError(place, "\"overrides\" belong to an object that includes a \"template\"");
+  }
+  static const std::set<std::string> kKeys = {
+      "active", "layer", "tag", "rect", "position", "rotation", "scale", "components", "children"};
+  TemplateParseContext ctx(state.assets, nullptr);
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& path = it.key();
+    std::string where = path.empty() ? place : place + "/" + path;
+    const TemplateNode* target = node.include->root().Find(path);
+    if (!target) {
+      throw PlacedError(
+          where, "overrides: template \"" + includeName + "\" has no object at \"" + path + "\"");
+    }
+    if (!it.value().is_object()) throw PlacedError(where, "an override must be an object");
+    CheckKeys(it.value(), kKeys, where, "override");
+    auto patch = std::make_unique<TemplateNode>();
+    patch->name = target->name;
+    patch->isRect = target->isRect;
+    if (it.value().contains("active"))
+      patch->setActive = Value<bool>(it.value()["active"], where, "active", ctx);
+    ParseBody(it.value(), *patch, true, where, state);
+    node.overrides.push_back({path, std::move(patch)});
+  }
+}
+
+std::unique_ptr<TemplateNode> ParseNode(const TemplateJson& j, const std::string& parentPlace,
                                         LoadState& state) {
   TemplateParseContext ctx(state.assets, nullptr);
   if (!j.is_object()) throw PlacedError(parentPlace, "an object must be described by {...}");
   static const std::set<std::string> kKeys = {"name",       "active",   "layer",    "tag",
                                               "rect",       "position", "rotation", "scale",
-                                              "components", "children", "template"};
+                                              "components", "children", "template", "overrides"};
   auto node = std::make_unique<TemplateNode>();
   std::string name = "GameObject";
+  std::string includeName;
   if (j.contains("template")) {
-    std::string includeName = Value<std::string>(j["template"], parentPlace, "template", ctx);
+    includeName = Value<std::string>(j["template"], parentPlace, "template", ctx);
     std::string error;
     node->include = state.assets.LoadTemplate(includeName, &error);
     if (!node->include)
@@ -85,59 +179,8 @@ std::unique_ptr<TemplateNode> ParseNode(const TemplateJson& j, const std::string
   std::string place = parentPlace.empty() ? name : parentPlace + "/" + name;
   CheckKeys(j, kKeys, place, "object");
   if (j.contains("active")) node->active = Value<bool>(j["active"], place, "active", ctx);
-  if (j.contains("layer")) {
-    int layer = Value<int>(j["layer"], place, "layer", ctx);
-    if (layer < 0 || layer > 31) throw PlacedError(place, "\"layer\" must be 0 to 31");
-    node->layer = layer;
-  }
-  if (j.contains("tag")) node->tag = Value<std::string>(j["tag"], place, "tag", ctx);
-  if (j.contains("rect")) {
-    const TemplateJson& r = j["rect"];
-    if (!r.is_object()) throw PlacedError(place, "\"rect\" must be an object");
-    if (node->include && !node->isRect) {
-      throw PlacedError(place, "\"rect\" given for a template that is not a UI object");
-    }
-    static const std::set<std::string> kRect = {"anchorMin",        "anchorMax", "pivot",
-                                                "anchoredPosition", "sizeDelta", "offsetMin",
-                                                "offsetMax",        "rotation",  "scale"};
-    CheckKeys(r, kRect, place, "rect");
-    node->isRect = true;
-    std::string rp = place + ": rect";
-    auto v2 = [&](const char* key, std::optional<Vector2>& out) {
-      if (r.contains(key)) out = Value<Vector2>(r[key], rp, key, ctx);
-    };
-    v2("anchorMin", node->anchorMin);
-    v2("anchorMax", node->anchorMax);
-    v2("pivot", node->pivot);
-    v2("anchoredPosition", node->anchoredPosition);
-    v2("sizeDelta", node->sizeDelta);
-    v2("offsetMin", node->offsetMin);
-    v2("offsetMax", node->offsetMax);
-    if (r.contains("rotation"))
-      node->rotation = AnglesOrScale(r["rotation"], rp, "rotation", ctx, false);
-    if (r.contains("scale")) node->scale = AnglesOrScale(r["scale"], rp, "scale", ctx, true);
-  }
-  if (j.contains("position") || j.contains("rotation") || j.contains("scale")) {
-    if (node->isRect) {
-      throw PlacedError(
-          place, "a UI object is placed by \"rect\", not \"position\"/\"rotation\"/\"scale\"");
-    }
-    if (j.contains("position"))
-      node->position = Value<Vector3>(j["position"], place, "position", ctx);
-    if (j.contains("rotation"))
-      node->rotation = AnglesOrScale(j["rotation"], place, "rotation", ctx, false);
-    if (j.contains("scale")) node->scale = AnglesOrScale(j["scale"], place, "scale", ctx, true);
-  }
-  if (j.contains("components")) {
-    if (!j["components"].is_array()) throw PlacedError(place, "\"components\" must be a list");
-    state.pending.push_back({node.get(), &j["components"], place});
-  }
-  if (j.contains("children")) {
-    const TemplateJson& children = j["children"];
-    if (!children.is_array()) throw PlacedError(place, "\"children\" must be a list");
-    for (const auto& c : children)
-      node->children.push_back(ParseNode(c, place, state));
-  }
+  if (j.contains("overrides")) ParseOverrides(j["overrides"], *node, place, includeName, state);
+  ParseBody(j, *node, node->include != nullptr, place, state);
   return node;
 }
 
@@ -181,6 +224,14 @@ void ParseFields(const PendingComponents& p, const TemplateNode* root, LoadState
         tc.fields.push_back([enabled](Component& component, const TemplateBuildContext&) {
           if (auto* b = dynamic_cast<Behaviour*>(&component)) b->set_enabled(enabled);
         });
+        continue;
+      }
+      if (key == "on") {
+        try {
+          tc.fields.push_back(CompileTemplateBindings(it.value(), *tc.type, ctx));
+        } catch (const TemplateError& e) {
+          throw PlacedError(where, std::string("\"on\": ") + e.what());
+        }
         continue;
       }
       const TemplateFieldCompiler* field = tc.type->FindField(key);

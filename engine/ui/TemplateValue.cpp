@@ -1,5 +1,6 @@
 #include "engine/ui/TemplateValue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -59,12 +60,34 @@ void detail::ThrowTemplateExpected(const std::string& what, const TemplateJson& 
 
 void TemplateParseContext::CheckRef(
     const std::string& path, const std::function<bool(const Component&)>& requireComponent) const {
-  const TemplateNode* node = root_ ? root_->Find(path) : nullptr;
+  std::vector<const TemplateNode*> patches;
+  const TemplateNode* node = root_ ? root_->Find(path, &patches) : nullptr;
   if (!node) throw TemplateError("no object at \"" + path + "\"");
-  if (requireComponent && !node->HasComponent(requireComponent)) {
+  bool patched =
+      requireComponent && std::any_of(patches.begin(), patches.end(), [&](const TemplateNode* p) {
+        return p->HasComponent(requireComponent);
+      });
+  if (requireComponent && !patched && !node->HasComponent(requireComponent)) {
     throw TemplateError("\"" + (path.empty() ? std::string("(root)") : path) +
                         "\" has no component of the kind this field takes");
   }
+}
+
+std::vector<const ComponentType*> TemplateParseContext::ComponentTypesAt(
+    const std::string& path) const {
+  std::vector<const TemplateNode*> patches;
+  const TemplateNode* node = root_ ? root_->Find(path, &patches) : nullptr;
+  if (!node) throw TemplateError("no object at \"" + path + "\"");
+  std::vector<const ComponentType*> types;
+  for (const TemplateNode* n = node; n; n = n->include ? &n->include->root() : nullptr) {
+    for (const TemplateComponent& c : n->components)
+      types.push_back(c.type);
+  }
+  for (const TemplateNode* patch : patches) {
+    for (const TemplateComponent& c : patch->components)
+      types.push_back(c.type);
+  }
+  return types;
 }
 
 GameObject* TemplateBuildContext::Find(const std::string& path) const {
@@ -156,49 +179,71 @@ Color TemplateValue<Color>::Parse(const TemplateJson& v, TemplateParseContext&) 
 
 // --- assets ----------------------------------------------------------------------------------
 
+namespace detail {
+
+std::optional<std::string> TemplateAssetName(const TemplateJson& v, const char* what) {
+  if (v.is_null()) return std::nullopt;
+  if (!v.is_string()) Expected(std::string("the name of ") + what, v);
+  return v.get<std::string>();
+}
+
+}  // namespace detail
+
+namespace {
+
+// The one shape of every asset field: a name (or null), loaded by one of the source's calls.
+template <class T, class Load>
+std::shared_ptr<T> LoadNamed(const TemplateJson& v, const char* what, Load load) {
+  std::optional<std::string> name = detail::TemplateAssetName(v, what);
+  if (!name) return nullptr;
+  std::string error;
+  std::shared_ptr<T> asset = load(*name, &error);
+  if (!asset) throw TemplateError(error);
+  return asset;
+}
+
+}  // namespace
+
 std::shared_ptr<Sprite> TemplateValue<std::shared_ptr<Sprite>>::Parse(const TemplateJson& v,
                                                                       TemplateParseContext& ctx) {
-  if (v.is_null()) return nullptr;
-  if (!v.is_string()) Expected("a sprite name", v);
-  std::string error;
-  auto s = ctx.assets().LoadSprite(v.get<std::string>(), &error);
-  if (!s) throw TemplateError(error);
-  return s;
+  return LoadNamed<Sprite>(v, "a sprite", [&](const std::string& n, std::string* e) {
+    return ctx.assets().LoadSprite(n, e);
+  });
 }
 
 std::shared_ptr<Texture> TemplateValue<std::shared_ptr<Texture>>::Parse(const TemplateJson& v,
                                                                         TemplateParseContext& ctx) {
-  if (v.is_null()) return nullptr;
-  if (!v.is_string()) Expected("a picture name", v);
-  std::string error;
-  auto t = ctx.assets().LoadTexture(v.get<std::string>(), &error);
-  if (!t) throw TemplateError(error);
-  return t;
+  return LoadNamed<Texture>(v, "a picture", [&](const std::string& n, std::string* e) {
+    return ctx.assets().LoadTexture(n, e);
+  });
 }
 
 std::shared_ptr<Font> TemplateValue<std::shared_ptr<Font>>::Parse(const TemplateJson& v,
                                                                   TemplateParseContext& ctx) {
-  if (v.is_null()) return nullptr;
-  if (!v.is_string()) Expected("a font name", v);
-  std::string error;
-  auto f = ctx.assets().LoadFont(v.get<std::string>(), &error);
-  if (!f) throw TemplateError(error);
-  return f;
+  return LoadNamed<Font>(v, "a font", [&](const std::string& n, std::string* e) {
+    return ctx.assets().LoadFont(n, e);
+  });
+}
+
+std::shared_ptr<UITemplate> TemplateValue<std::shared_ptr<UITemplate>>::Parse(
+    const TemplateJson& v, TemplateParseContext& ctx) {
+  return LoadNamed<UITemplate>(v, "a template", [&](const std::string& n, std::string* e) {
+    return ctx.assets().LoadTemplate(n, e);
+  });
 }
 
 std::shared_ptr<Material> TemplateValue<std::shared_ptr<Material>>::Parse(
     const TemplateJson& v, TemplateParseContext& ctx) {
-  if (v.is_null()) return nullptr;
-  std::string error;
   if (v.is_object()) {
+    std::string error;
     auto m = MaterialFile::FromJson(v, &error);
     if (!m) throw TemplateError(error);
     return m;
   }
-  if (!v.is_string()) Expected("a material name or description", v);
-  auto m = ctx.assets().LoadMaterial(v.get<std::string>(), &error);
-  if (!m) throw TemplateError(error);
-  return m;
+  if (!v.is_null() && !v.is_string()) Expected("a material name or description", v);
+  return LoadNamed<Material>(v, "a material", [&](const std::string& n, std::string* e) {
+    return ctx.assets().LoadMaterial(n, e);
+  });
 }
 
 }  // namespace engine

@@ -8,8 +8,11 @@
 //   RectOffset                 [left, right, top, bottom]
 //   Color                      "#RRGGBB", "#RRGGBBAA", a colour name, or [r, g, b, a] in 0..1
 //   enumerations               the value's name ("Sliced") or its number
-//   Sprite, Texture, Font, Material, template   an asset name (see AssetSource.h); a material
-//                              may also be given inline as an object (see MaterialFile.h)
+//   Sprite, Texture, Font, Material, UITemplate, and the kinds of AssetKind<T> (skeletons,
+//                              clips, particle settings, sounds: engine/setup/AssetKinds.h)
+//                              an asset name (see AssetSource.h), or null for none; a sprite
+//                              may be a bare name; a material may also be given inline as an
+//                              object (see MaterialFile.h)
 //   objects and components     {"ref": "Path/To/Child"} relative to the template's root ("" is
 //                              the root itself), or null for none
 //   lists                      [ ... ] of any of these
@@ -30,17 +33,19 @@
 #include "engine/GameObject.h"
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
+#include "engine/ui/AssetSource.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/Vector4.h"
 
 namespace engine {
 
-class AssetSource;
+class ComponentType;
 class Font;
 class Material;
 class Sprite;
 class Texture;
 class TemplateNode;
+class UITemplate;
 
 class TemplateError : public std::runtime_error {
  public:
@@ -58,6 +63,9 @@ class TemplateParseContext {
   // TemplateError otherwise.
   void CheckRef(const std::string& path,
                 const std::function<bool(const Component&)>& requireComponent) const;
+  // The component types the object at path will have (its own, its included tree's and those
+  // that overrides add); throws TemplateError when there is no such object.
+  std::vector<const ComponentType*> ComponentTypesAt(const std::string& path) const;
 
  private:
   AssetSource& assets_;
@@ -162,6 +170,35 @@ struct TemplateValue<std::shared_ptr<Font>> {
 template <>
 struct TemplateValue<std::shared_ptr<Material>> {
   static std::shared_ptr<Material> Parse(const TemplateJson& v, TemplateParseContext& ctx);
+};
+
+template <>
+struct TemplateValue<std::shared_ptr<UITemplate>> {
+  static std::shared_ptr<UITemplate> Parse(const TemplateJson& v, TemplateParseContext& ctx);
+};
+template <>
+struct TemplateValue<std::shared_ptr<const UITemplate>> {
+  static std::shared_ptr<const UITemplate> Parse(const TemplateJson& v, TemplateParseContext& ctx) {
+    return TemplateValue<std::shared_ptr<UITemplate>>::Parse(v, ctx);
+  }
+};
+
+namespace detail {
+// The asset name of v (nullopt for null); what names the kind in messages.
+std::optional<std::string> TemplateAssetName(const TemplateJson& v, const char* what);
+}  // namespace detail
+
+// An asset of a higher layer's kind (AssetKind<T>, see AssetSource.h).
+template <AssetKindType T>
+struct TemplateValue<std::shared_ptr<T>> {
+  static std::shared_ptr<T> Parse(const TemplateJson& v, TemplateParseContext& ctx) {
+    std::optional<std::string> name = detail::TemplateAssetName(v, AssetKind<T>::kWhat);
+    if (!name) return nullptr;
+    std::string error;
+    std::shared_ptr<T> asset = ctx.assets().template Load<T>(*name, &error);
+    if (!asset) throw TemplateError(error);
+    return asset;
+  }
 };
 
 // An enumeration: a name from its table (base/EnumNames.h), or the number of a named value.

@@ -1,6 +1,7 @@
 #include "engine/ui/UITemplate.h"
 
 #include <exception>
+#include <typeindex>
 
 #include "base/DebugLog.h"
 #include "engine/GameObject.h"
@@ -22,16 +23,43 @@ const TemplateNode* TemplateNode::Child(const std::string& childName) const {
   return nullptr;
 }
 
-const TemplateNode* TemplateNode::Find(std::string_view path) const {
-  if (path.empty()) return this;
+const TemplateNode* TemplateNode::Find(std::string_view path,
+                                       std::vector<const TemplateNode*>* patches) const {
+  // Every including node passed on the way, with the path walked below it: its overrides at
+  // that path apply to the current node, and may add the next step's child.
+  struct Scope {
+    const TemplateNode* including;
+    std::string below;
+  };
+  std::vector<Scope> scopes;
+  auto forEachPatch = [&scopes](const auto& visit) {
+    for (const Scope& scope : scopes) {
+      for (const TemplateOverride& o : scope.including->overrides) {
+        if (o.path == scope.below) visit(*o.patch);
+      }
+    }
+  };
   const TemplateNode* node = this;
+  if (node->include) scopes.push_back({node, ""});
   // Every step names a child ("A//B" and "A/" have an empty step, which none is called).
-  for (size_t start = 0; node;) {
+  for (size_t start = 0; !path.empty();) {
     size_t slash = path.find('/', start);
-    node = node->Child(std::string(path.substr(start, slash - start)));
+    std::string step(path.substr(start, slash - start));
+    const TemplateNode* next = node->Child(step);
+    forEachPatch([&](const TemplateNode& patch) {
+      for (const auto& c : patch.children) {
+        if (!next && c->name == step) next = c.get();
+      }
+    });
+    if (!next) return nullptr;
+    for (Scope& scope : scopes)
+      scope.below = scope.below.empty() ? step : scope.below + "/" + step;
+    node = next;
+    if (node->include) scopes.push_back({node, ""});
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
+  if (patches) forEachPatch([patches](const TemplateNode& patch) { patches->push_back(&patch); });
   return node;
 }
 
@@ -56,6 +84,18 @@ UITemplate::UITemplate(std::string sourceName, std::unique_ptr<TemplateNode> roo
 
 UITemplate::~UITemplate() = default;
 
+namespace {
+
+// The component of exactly that registered type on go, or null.
+Component* ComponentOfType(GameObject* go, const ComponentType& type) {
+  for (const auto& c : go->components()) {
+    if (std::type_index(typeid(*c)) == type.cppType()) return c.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 GameObject* UITemplate::CreateObjects(const TemplateNode& node, const Placement& at,
                                       Built& built) const {
   GameObject* go = nullptr;
@@ -76,6 +116,22 @@ GameObject* UITemplate::CreateObjects(const TemplateNode& node, const Placement&
   }
   if (!built.root) built.root = go;
   if (!at.top) go->SetActive(node.active);
+  for (const TemplateOverride& o : node.overrides) {
+    Transform* target = o.path.empty() ? go->transform() : go->transform()->Find(o.path);
+    // Checked at load; a tree changed since (it cannot be) would only skip the override.
+    if (!target) continue;
+    GameObject* patched = target->gameObject();
+    // The tree's first object stays off until the build is complete (see Build).
+    if (o.patch->setActive && !(at.top && patched == go)) patched->SetActive(*o.patch->setActive);
+    if (o.patch->layer) patched->set_layer(*o.patch->layer);
+    Dress(patched, *o.patch, true, built);
+  }
+  Dress(go, node, node.include != nullptr, built);
+  return go;
+}
+
+void UITemplate::Dress(GameObject* go, const TemplateNode& node, bool onIncluded,
+                       Built& built) const {
   if (node.tag) go->set_tag(*node.tag);
   if (RectTransform* rt = go->rectTransform()) {
     if (node.anchorMin) rt->set_anchorMin(*node.anchorMin);
@@ -91,13 +147,14 @@ GameObject* UITemplate::CreateObjects(const TemplateNode& node, const Placement&
   if (node.rotation) go->transform()->set_localEulerAngles(*node.rotation);
   if (node.scale) go->transform()->set_localScale(*node.scale);
   for (const TemplateComponent& c : node.components) {
-    Component* component = c.type->AddTo(go);
+    // On an included tree a type it has is changed, not added twice.
+    Component* component = onIncluded ? ComponentOfType(go, *c.type) : nullptr;
+    if (!component) component = c.type->AddTo(go);
     if (component) built.components.emplace_back(&c, component);
   }
   for (const auto& child : node.children)
     CreateObjects(*child, {.parent = go->transform(), .parentLayer = go->layer(), .top = false},
                   built);
-  return go;
 }
 
 void UITemplate::ApplyFields(Built& built) const {

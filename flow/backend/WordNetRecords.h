@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "presentation/localisation/NetLanInfo.h"
 
 namespace MainGame {
 
@@ -78,20 +79,8 @@ struct NetImgInfo {
   }
 };
 
-// One language pack of the pack list; `uuid` names it for the pack's own request.
-struct NetLanInfo {
-  int32_t id = 0;
-  std::string title;
-  std::string version;
-  std::string uuid;
-
-  static void DescribeJson(base::JsonFields<NetLanInfo>& f) {
-    f.Field("id", &NetLanInfo::id);
-    f.Field("title", &NetLanInfo::title);
-    f.Field("version", &NetLanInfo::version);
-    f.Field("uuid", &NetLanInfo::uuid);
-  }
-};
+// NetLanInfo, one language pack of the pack list, is declared with the localisation below the
+// flow (presentation/localisation/NetLanInfo.h), which keeps the cached list.
 
 struct FileInfo {
   std::string url;

@@ -1,11 +1,10 @@
 #include "flow/shared/FlowHost.h"
 
-#include <array>
-
 #include "base/CaseMap.h"
-#include "platform/Device.h"
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/SaveDataMgr.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/LocationMgr.h"
 #include "services/EventReportMgr.h"
 
 namespace MainGame {
@@ -15,11 +14,6 @@ std::shared_ptr<FlowHost>& Installed() {
   static std::shared_ptr<FlowHost> host;
   return host;
 }
-
-// By AllLanguage value, 1 .. 16.
-constexpr std::array<const char*, 17> kLanCodes = {"",   "en", "es", "in", "pt", "fr",
-                                                   "vi", "ms", "tr", "ru", "th", "pl",
-                                                   "uk", "de", "ro", "bg", "it"};
 
 }  // namespace
 
@@ -37,9 +31,7 @@ AllLanguage FlowHost::CurrentLanguage() const {
 }
 
 std::string FlowHost::GetLanCode(AllLanguage language) {
-  const auto index = static_cast<int32_t>(language);
-  if (index < 1 || index >= static_cast<int32_t>(kLanCodes.size())) return {};
-  return kLanCodes[static_cast<size_t>(index)];
+  return TesselFramework::I18NMgr::GetLanCode(language);
 }
 
 std::string FlowHost::Localise(const std::string& key) const {
@@ -68,7 +60,7 @@ bool FlowHost::IsEn() const {
 }
 
 std::string FlowHost::CountryCode() const {
-  return base::ToUpperInvariant(platform::Device::country());
+  return base::ToUpperInvariant(TesselFramework::LocationMgr::S().GetCountryCode());
 }
 
 bool FlowHost::CheckIsSpainAndChile() const {

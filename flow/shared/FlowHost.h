@@ -11,7 +11,8 @@
 //   language, texts, server time   the player data's host (PlayerDataHost): one answer for the
 //                                  whole game, so the level record in use and the language tests
 //                                  always agree
-//   country                        the device locale's country, upper-cased
+//   country                        LocationMgr's (the geolocation answer, else the device's),
+//                                  upper-cased
 //   remote configuration           the built-in defaults (RemoteConfigDefault)
 //   the level in play              the current language's level record, no special mode (no
 //                                  challenge, topic, past or feature level), online
@@ -42,6 +43,7 @@
 #include "playerdata/Define.h"
 #include "playerdata/PropItem.h"
 #include "presentation/localisation/AllLanguage.h"
+#include "presentation/localisation/UniversalTest.h"
 
 namespace engine {
 class GameObject;
@@ -87,10 +89,11 @@ class FlowHost {
 
   // The detected country code, upper-case ("US"); empty when none is known.
   virtual std::string CountryCode() const;
-  bool CheckIsAmerica() const { return CountryCode() == "US"; }
-  bool CheckIsBrazil() const { return CountryCode() == "BR"; }
-  bool CheckIsMexico() const { return CountryCode() == "MX"; }
-  bool CheckIsIndonesia() const { return CountryCode() == "ID"; }
+  // These four also answer yes for the testers' override (UniversalTest::country 1 .. 4).
+  bool CheckIsAmerica() const { return CountryCode() == "US" || UniversalTest::country == 4; }
+  bool CheckIsBrazil() const { return CountryCode() == "BR" || UniversalTest::country == 1; }
+  bool CheckIsMexico() const { return CountryCode() == "MX" || UniversalTest::country == 2; }
+  bool CheckIsIndonesia() const { return CountryCode() == "ID" || UniversalTest::country == 3; }
   bool CheckIsSpainAndChile() const;
   bool IsPtBr() const { return IsPt() && CheckIsBrazil(); }
   bool IsEsEs() const { return IsEs() && CheckIsSpainAndChile(); }

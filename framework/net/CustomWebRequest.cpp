@@ -26,13 +26,8 @@ engine::Routine CustomWebRequest::Run(std::shared_ptr<CustomWebRequest> self) {
   self->m_Started = true;
   std::shared_ptr<HalvarWebRequest> web = self->m_Request;
   Log::Log_Net("send custom web url:" + NetHelper::UrlForLog(web->url()));
-  web->SendWebRequest();
-  // The condition outlives this frame inside the scheduler, so it holds a plain pointer (the
-  // wrapper keeps the request alive until the end), and the awaiter is a named local: a
-  // temporary in a co_await is destroyed twice by this compiler.
-  HalvarWebRequest* pending = web.get();
-  engine::WaitUntil finished([pending] { return pending->isDone(); });
-  co_await finished;
+  engine::AsyncOperation sent = web->SendWebRequest();
+  co_await sent;
   if (web->succeeded()) {
     self->isSuccess = true;
     if (FinishAction finish = std::move(self->m_FinishAction)) finish(web->text());

@@ -14,17 +14,27 @@ void HalvarWebRequest::SetRequestHeader(std::string_view name, std::string_view 
   m_Request.headers.push_back({std::string(name), std::string(value)});
 }
 
-void HalvarWebRequest::SendWebRequest() {
-  if (m_Sent) return;
+engine::AsyncOperation HalvarWebRequest::SendWebRequest() {
+  if (m_Sent) return m_Operation;
   m_Sent = true;
+  engine::AsyncOperationSource source;
+  m_Operation = source.operation();
   std::weak_ptr<Shared> target = m_Shared;
-  platform::HttpClient::S().StartThread(m_Request, [target](platform::HttpResponse response) {
-    if (std::shared_ptr<Shared> shared = target.lock()) {
-      std::lock_guard lock(shared->mutex);
-      shared->response = std::move(response);
-      shared->done = true;
-    }
-  });
+  platform::HttpClient::S().StartThread(m_Request,
+                                        [target, source](platform::HttpResponse response) {
+                                          std::string error = ErrorOf(response);
+                                          if (std::shared_ptr<Shared> shared = target.lock()) {
+                                            std::lock_guard lock(shared->mutex);
+                                            shared->response = std::move(response);
+                                            shared->done = true;
+                                          }
+                                          if (error.empty()) {
+                                            source.Complete();
+                                          } else {
+                                            source.Fail(std::move(error));
+                                          }
+                                        });
+  return m_Operation;
 }
 
 bool HalvarWebRequest::isDone() const {
@@ -48,7 +58,10 @@ int HalvarWebRequest::responseCode() const {
 
 std::string HalvarWebRequest::error() const {
   if (!isDone()) return "Request not finished";
-  const platform::HttpResponse& r = response();
+  return ErrorOf(response());
+}
+
+std::string HalvarWebRequest::ErrorOf(const platform::HttpResponse& r) {
   if (r.timedOut) return "Request timeout";
   if (r.cancelled) return "Request aborted";
   if (!r.ok) return r.error.empty() ? "Cannot connect to destination host" : r.error;

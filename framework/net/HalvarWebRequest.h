@@ -5,8 +5,8 @@
 //
 //   auto web = std::make_shared<HalvarWebRequest>(platform::HttpRequest{.url = url});
 //   web->SetRequestHeader("Authorization", token);
-//   web->SendWebRequest();
-//   co_await engine::WaitUntil([web] { return web->isDone(); });
+//   engine::AsyncOperation sent = web->SendWebRequest();
+//   co_await sent;                          // done on the main thread, error() as below
 //   if (web->succeeded()) Use(web->text());
 //
 // Destroying a request whose transfer still runs is safe: the worker's result is dropped.
@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AsyncOperation.h"
 #include "platform/HttpClient.h"
 
 namespace TesselFramework {
@@ -29,8 +30,9 @@ class HalvarWebRequest {
   const std::string& url() const { return m_Request.url; }
   void SetRequestHeader(std::string_view name, std::string_view value);
 
-  // Starts the transfer; a second call does nothing.
-  void SendWebRequest();
+  // Starts the transfer; a second call only returns the same operation. The operation is done
+  // when the transfer ended, with error() as its error when it did not succeed.
+  engine::AsyncOperation SendWebRequest();
   bool isSent() const { return m_Sent; }
   bool isDone() const;
 
@@ -53,8 +55,11 @@ class HalvarWebRequest {
     platform::HttpResponse response;
   };
 
+  static std::string ErrorOf(const platform::HttpResponse& response);
+
   platform::HttpRequest m_Request;
   bool m_Sent = false;
+  engine::AsyncOperation m_Operation;
   std::shared_ptr<Shared> m_Shared = std::make_shared<Shared>();
 };
 

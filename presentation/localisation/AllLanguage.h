@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/EnumNames.h"
+
 namespace MainGame {
 
 enum class AllLanguage : int32_t {
@@ -28,6 +30,28 @@ enum class AllLanguage : int32_t {
   Bulgarian = 15,
   Italian = 16,
 };
+
+// The table templates and log lines read names from (the same names as EnumMemberName).
+constexpr auto EnumNames(AllLanguage) {
+  using enum AllLanguage;
+  return base::EnumTable<AllLanguage>({{Unknown, "Unknown"},
+                                       {English, "English"},
+                                       {Spanish, "Spanish"},
+                                       {Indonesian, "Indonesian"},
+                                       {Portuguese, "Portuguese"},
+                                       {French, "French"},
+                                       {Vietnamese, "Vietnamese"},
+                                       {Malaysia, "Malaysia"},
+                                       {Turkish, "Turkish"},
+                                       {Russian, "Russian"},
+                                       {Thai, "Thai"},
+                                       {Polish, "Polish"},
+                                       {Ukrainian, "Ukrainian"},
+                                       {German, "German"},
+                                       {Romanian, "Romanian"},
+                                       {Bulgarian, "Bulgarian"},
+                                       {Italian, "Italian"}});
+}
 
 namespace detail {
 inline constexpr std::string_view kAllLanguageNames[] = {

@@ -4,6 +4,8 @@
 
 #include "engine/setup/EngineSetup.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "presentation/localisation/LocalisationComponents.h"
+#include "presentation/panels/PanelComponents.h"
 #include "presentation/tweens/TweenComponents.h"
 #include "presentation/widgets/WidgetComponents.h"
 
@@ -16,6 +18,8 @@ void RegisterPresentationTypes() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     RegisterTweenComponents(registry);
     RegisterWidgetComponents(registry);
+    RegisterLocalisationComponents(registry);
+    RegisterPanelComponents(registry);
   });
 }
 

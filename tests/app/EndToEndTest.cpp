@@ -1,5 +1,6 @@
 // Runs the program itself, headless, as a player's script would.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -47,7 +48,8 @@ class EndToEnd : public ::testing::Test {
     return s.str();
   }
 
-  RunResult Run(std::vector<std::string> args) {
+  // stdinFile, when given, is the program's standard input.
+  RunResult Run(std::vector<std::string> args, const std::string& stdinFile = "") {
     args.insert(args.begin(), WORDGAME_EXECUTABLE);
     std::vector<char*> argv;
     for (std::string& a : args)
@@ -60,6 +62,8 @@ class EndToEnd : public ::testing::Test {
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
+    if (!stdinFile.empty())
+      posix_spawn_file_actions_addopen(&actions, 0, stdinFile.c_str(), O_RDONLY, 0);
     pid_t pid = 0;
     RunResult r;
     int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -122,6 +126,62 @@ TEST_F(EndToEnd, TappingTheButtonTwiceCountsTwoClicks) {
   EXPECT_GT(fs::file_size(shot), 1000u);
 }
 
+// The open panels from the top down, by name.
+std::vector<std::string> OpenPanels(const nlohmann::json& state) {
+  std::vector<std::string> names;
+  for (const auto& p : state["panels"]["open"])
+    names.push_back(p["name"]);
+  return names;
+}
+
+TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
+  std::string shown = (dir_ / "shown.json").string();
+  std::string script = Write("tip.txt",
+                             "frames 5\n"
+                             "open-dialog TipDialogPanel Your progress is saved.\n"
+                             "wait 0.5   # past the pop-in\n"
+                             "dump-state " +
+                                 shown +
+                                 "\n"
+                                 "back\n"
+                                 "wait 0.5   # past the close\n");
+  RunResult r =
+      Run({"--headless", "--script", script, "--data-dir", dataDir_.string(), "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  nlohmann::json open = nlohmann::json::parse(Slurp(shown));
+  EXPECT_EQ(OpenPanels(open), (std::vector<std::string>{"TipDialogPanel", "MaskPanel"}));
+  EXPECT_EQ(open["panels"]["open"][0]["state"], "Interactive");
+  EXPECT_EQ(open["panels"]["open"][0]["backKey"], true);
+  EXPECT_EQ(open["panels"]["showing"], "TipDialogPanel");
+  const nlohmann::json* desc = FindObject(open["objects"], "+desc");
+  ASSERT_NE(desc, nullptr);
+  EXPECT_EQ((*desc)["text"], "Your progress is saved.");
+  nlohmann::json closed = nlohmann::json::parse(r.out);
+  EXPECT_TRUE(OpenPanels(closed).empty());
+  EXPECT_TRUE(closed["panels"]["showing"].is_null());
+}
+
+TEST_F(EndToEnd, StepsReadFromStandardInputAnswerWithOneStateLineEach) {
+  std::string steps = Write("steps.txt",
+                            "open-dialog TipDialogPanel Hello\n"
+                            "wait 0.5\n"
+                            "dump-state -\n"
+                            "click UIRoot/PanelRoot/TipDialogPanel/bg/+okBtn\n"
+                            "wait 0.5\n"
+                            "dump-state -\n"
+                            "click UIRoot/PanelRoot/TipDialogPanel/bg/+okBtn\n");
+  RunResult r = Run({"--headless", "--script", "-", "--data-dir", dataDir_.string()}, steps);
+  // The last click finds no dialog: the run fails and names the line.
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("script line 7: click"), std::string::npos) << r.err;
+  std::istringstream lines(r.out);
+  std::string first, second;
+  ASSERT_TRUE(std::getline(lines, first));
+  ASSERT_TRUE(std::getline(lines, second));
+  EXPECT_EQ(OpenPanels(nlohmann::json::parse(first)).size(), 2u);
+  EXPECT_TRUE(OpenPanels(nlohmann::json::parse(second)).empty());
+}
+
 TEST_F(EndToEnd, FramesStopTheRunAndTheScreenshotIsWritten) {
   std::string shot = (dir_ / "end.png").string();
   RunResult r = Run({"--headless", "--frames", "3", "--data-dir", dataDir_.string(), "--screenshot",
@@ -129,6 +189,10 @@ TEST_F(EndToEnd, FramesStopTheRunAndTheScreenshotIsWritten) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(nlohmann::json::parse(r.out)["frame"], 3);
   EXPECT_TRUE(fs::exists(shot));
+  // The first frame reports how long the start took, once.
+  EXPECT_THAT(r.err, ::testing::ContainsRegex("startup: first frame [0-9.]+ ms after exec \\("
+                                              "[0-9.-]+ ms before main\\)\n"));
+  EXPECT_EQ(r.err.find("startup:"), r.err.rfind("startup:"));
 }
 
 TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
@@ -171,6 +235,21 @@ TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
   EXPECT_NE(FindObject((*app)["children"], "ApplicationMgr"), nullptr);
   EXPECT_NE(FindObject((*app)["children"], "ThreadMgr"), nullptr);
   EXPECT_EQ(state["scene"], "Demo") << "the demo content stays the first screen for now";
+}
+
+TEST_F(EndToEnd, TheLanguageComesFromTheCommandLineOnceAndIsKept) {
+  RunResult r = Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--lang",
+                     "es-MX", "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  nlohmann::json state = nlohmann::json::parse(r.out);
+  EXPECT_EQ(state["localisation"]["language"], "Spanish");
+  EXPECT_EQ(state["localisation"]["country"], "MX");
+
+  // The choice is saved: a later start on another device language keeps it.
+  r = Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--lang", "de",
+           "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out)["localisation"]["language"], "Spanish");
 }
 
 TEST_F(EndToEnd, DataFolderThatCannotBeWrittenExitsWithOne) {

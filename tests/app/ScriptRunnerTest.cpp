@@ -75,6 +75,10 @@ TEST(Script, NamesTheFileLineAndWhatWasExpected) {
       {"screenshot\n", "'screenshot FILE'"},
       {"dump-state   # nothing\n", "'dump-state FILE'"},
       {"back now\n", "'back' alone"},
+      {"key\n", "'key K' with a digit 0-9 or a letter a-z"},
+      {"key 10\n", "'key K'"},
+      {"key F\n", "'key K'"},
+      {"key 1 2\n", "'key K'"},
       {"\n\njump 3\n", "s.txt:3: expected one of tap, drag"},
   };
   for (const Case& c : cases) {
@@ -164,6 +168,9 @@ class Runner : public ::testing::Test {
                  std::to_string(static_cast<int>(e.position.y)) + ")";
       }
       if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) frame += "back";
+      for (engine::KeyCode k : engine::Input::keysDown()) {
+        if (k != engine::KeyCode::Escape) frame += std::string("key ") + static_cast<char>(k);
+      }
       seen_.push_back(frame.empty() ? "-" : frame);
     });
   }
@@ -198,6 +205,11 @@ class Runner : public ::testing::Test {
   std::vector<std::string> seen_;
   std::vector<std::string> actions_;
 };
+
+TEST_F(Runner, KeysArePressedOneAFrame) {
+  RunScript("key 7\nkey 0\nkey q\n", 4);
+  EXPECT_THAT(seen_, ::testing::ElementsAre("key 7", "key 0", "key q", "-"));
+}
 
 TEST_F(Runner, StepsBecomeFramesOfInput) {
   RunScript(

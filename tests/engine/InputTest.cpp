@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Input.h"
+
+#include <SDL.h>
+
+#include "engine/Window.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace enginetest {
@@ -55,6 +59,40 @@ TEST_F(InputFrames, PressAndReleaseAlternate) {
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_THAT(Input::keysDown(), ::testing::ElementsAre(KeyCode::Q));
+}
+
+TEST(WindowKeys, DigitsLettersAndTheBackKey) {
+  struct Case {
+    SDL_Keycode sdl;
+    KeyCode key;
+  };
+  const Case cases[] = {
+      {SDLK_0, KeyCode::Alpha0},
+      {SDLK_5, KeyCode::Alpha5},
+      {SDLK_9, KeyCode::Alpha9},
+      {SDLK_KP_0, KeyCode::Alpha0},
+      {SDLK_KP_1, KeyCode::Alpha1},
+      {SDLK_KP_9, KeyCode::Alpha9},
+      {SDLK_a, KeyCode::A},
+      {SDLK_z, KeyCode::Z},
+      {SDLK_ESCAPE, KeyCode::Escape},
+      {SDLK_AC_BACK, KeyCode::Escape},
+      {SDLK_F1, KeyCode::None},
+      {SDLK_SPACE, KeyCode::None},
+      {SDLK_KP_PERIOD, KeyCode::None},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::Window::KeyCodeFor(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+  }
+}
+
+TEST_F(InputFrames, DigitKeysAreSeenForOneFrame) {
+  Input::QueueKeyDown(KeyCode::Alpha7);
+  Frame();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Alpha7));
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Alpha1));
+  Frame();
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Alpha7));
 }
 
 }  // namespace

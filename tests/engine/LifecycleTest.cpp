@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "base/DebugLog.h"
 #include "engine/Application.h"
@@ -164,6 +167,46 @@ TEST_F(Lifecycle, DestroysQueuedDuringTearDownRunInTheSamePass) {
   engine::Destroy(a);
   Frame();
   EXPECT_FALSE(refB);
+}
+
+// The destroy step frees everything it tore down together: survivors keep their order and
+// their updates, whatever mix of parents, children and siblings went.
+TEST_F(Lifecycle, DestroyingManyObjectsKeepsTheSurvivorsInOrder) {
+  GameObject* list = GameObject::Create("list");
+  std::vector<Ref<GameObject>> items;
+  for (int i = 0; i < 200; ++i) {
+    GameObject* item = GameObject::Create("item" + std::to_string(i), list->transform());
+    GameObject::Create("inner", item->transform());
+    item->AddComponent<Recorder>(&log, std::to_string(i));
+    items.emplace_back(item);
+  }
+  Frame();
+  // Every item but each tenth; for some of the survivors only their inner child.
+  for (int i = 0; i < 200; ++i) {
+    GameObject* item = items[static_cast<size_t>(i)].get();
+    if (i % 10 != 0) {
+      engine::Destroy(item);
+      if (i % 3 == 0) engine::Destroy(item->transform()->GetChild(0)->gameObject());
+    } else if (i % 20 == 0) {
+      engine::Destroy(item->transform()->GetChild(0)->gameObject());
+    }
+  }
+  Frame();
+  std::vector<std::string> names;
+  for (const auto& child : list->children())
+    names.push_back(child->name() + ":" + std::to_string(child->children().size()));
+  ASSERT_EQ(names.size(), 20u);
+  EXPECT_EQ(names[0], "item0:0");
+  EXPECT_EQ(names[1], "item10:1");
+  EXPECT_EQ(names[19], "item190:1");
+  EXPECT_FALSE(items[1]);
+  EXPECT_TRUE(items[10]);
+  log.clear();
+  Frame();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "10.Update"), 1);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& s) { return s.ends_with(".Update"); }),
+            20);
 }
 
 class Thrower : public Behaviour {

@@ -187,5 +187,98 @@ TEST(MathTypes, EulerAnglesRoundTrip) {
   ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3(1, 0, 0), {0, 1, 0});
 }
 
+TEST_F(Transforms, DirectionsFollowTheWorldRotation) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform()->set_localEulerAngles({0, 0, 90});
+  GameObject* kid = GameObject::Create("kid", parent->transform());
+  Transform* t = kid->transform();
+  ExpectNear(t->right(), {0, 1, 0});
+  ExpectNear(t->up(), {-1, 0, 0});
+  ExpectNear(t->forward(), {0, 0, 1});
+  t->set_localEulerAngles({0, 90, 0});  // then the parent's 90 about z
+  ExpectNear(t->forward(), {0, 1, 0});
+}
+
+TEST_F(Transforms, RotateAboutOwnOrWorldAxes) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform()->set_localEulerAngles({0, 90, 0});
+  Transform* t = GameObject::Create("kid", parent->transform())->transform();
+  struct Case {
+    const char* name;
+    void (*turn)(Transform*);
+    Vector3 up, forward;
+  };
+  // The kid starts with the parent's turn of 90 about y: right (0,0,-1), up (0,1,0), forward
+  // (1,0,0).
+  const Case cases[] = {
+      {"own x by euler",
+       [](Transform* x) {
+         x->Rotate({90, 0, 0});
+       },
+       {1, 0, 0},
+       {0, -1, 0}},
+      {"world x by euler",
+       [](Transform* x) { x->Rotate(90, 0, 0, engine::Space::World); },
+       {0, 0, 1},
+       {1, 0, 0}},
+      {"own z by axis",
+       [](Transform* x) {
+         x->Rotate({0, 0, 1}, 90);
+       },
+       {0, 0, 1},
+       {1, 0, 0}},
+      {"world z by axis",
+       [](Transform* x) {
+         x->Rotate({0, 0, 1}, 90, engine::Space::World);
+       },
+       {-1, 0, 0},
+       {0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t->set_localRotation(Quaternion::identity());
+    c.turn(t);
+    ExpectNear(t->up(), c.up);
+    ExpectNear(t->forward(), c.forward);
+  }
+}
+
+TEST_F(Transforms, LookAtPointsForwardAtTheTarget) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform()->set_localEulerAngles({0, 0, 30});
+  parent->transform()->set_position({5, 5, 0});
+  Transform* t = GameObject::Create("eye", parent->transform())->transform();
+  t->set_position({1, 2, 3});
+  const Vector3 targets[] = {{1, 2, 10}, {4, 6, 3}, {-3, 2, 0}, {1, 9, 3}, {1, -9, 3}, {7, 0, -1}};
+  for (Vector3 target : targets) {
+    SCOPED_TRACE(::testing::Message() << target.x << "," << target.y << "," << target.z);
+    t->LookAt(target);
+    ExpectNear(t->forward(), (target - t->position()).normalized());
+    // up leans towards the world's up: never below the horizon unless looking straight down.
+    EXPECT_GE(t->up().y, -1e-4f);
+    EXPECT_NEAR(t->right().y, 0, 1e-4f);
+  }
+  Quaternion before = t->rotation();
+  t->LookAt(t->position());  // no direction: unchanged
+  EXPECT_EQ(t->rotation(), before);
+  t->LookAt(static_cast<Transform*>(nullptr));
+  EXPECT_EQ(t->rotation(), before);
+  Transform* other = GameObject::Create("other")->transform();
+  other->set_position({1, 2, -4});
+  t->LookAt(other, {1, 0, 0});
+  ExpectNear(t->forward(), {0, 0, -1});
+  ExpectNear(t->up(), {1, 0, 0});
+}
+
+TEST(MathTypes, LookRotationOfTheAxesIsTheIdentityAndTurnsLikeEuler) {
+  ExpectNear(Quaternion::LookRotation({0, 0, 1}) * Vector3(1, 0, 0), {1, 0, 0});
+  ExpectNear(Quaternion::LookRotation({0, 0, 1}) * Vector3(0, 1, 0), {0, 1, 0});
+  ExpectNear(Quaternion::LookRotation({0, 0, 0}) * Vector3(0, 1, 0), {0, 1, 0});
+  ExpectNear(Quaternion::LookRotation({1, 0, 0}).eulerAngles(), {0, 90, 0});
+  // Straight up: the smallest turn, about x.
+  ExpectNear(Quaternion::LookRotation({0, 1, 0}) * Vector3(0, 1, 0), {0, 0, -1});
+  ExpectNear(Quaternion::LookRotation({0, 1, 0}) * Vector3(1, 0, 0), {1, 0, 0});
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -8,10 +8,19 @@
 
 #include "base/DebugLog.h"
 #include "engine/Application.h"
+#include "engine/ui/AssetSource.h"
 #include "flow/AppLoader.h"
+#include "flow/backend/BackendSettings.h"
 #include "framework/app/AppConfig.h"
+#include "framework/storage/PathHelper.h"
 #include "framework/threading/ThreadMgr.h"
+#include "platform/Device.h"
 #include "platform/Paths.h"
+#include "platform/Preferences.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/LanguagePackBackend.h"
+#include "presentation/localisation/LocationMgr.h"
+#include "presentation/setup/PresentationSetup.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -23,9 +32,29 @@ using TesselFramework::Log;
 
 class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
  protected:
+  // The start-up saves the language and reads the saved country: into a folder of the test's
+  // own, with the managers of a first run and the back-end settings read (both here, so their
+  // first-use lines are not part of the logs).
+  ApplicationMgrTest() {
+    platform::Paths::SetDataDir(data_.path());
+    platform::Preferences::CloseShared();
+    TesselFramework::PathHelper::Reset();
+    platform::Device::SetLanguageOverride("en");
+    TesselFramework::LocationMgr::ResetInstance();
+    TesselFramework::I18NMgr::ResetInstance();
+    BackendSettings::Reload();
+    // As the program does before anything loads a template (the start-up loads the UI root).
+    TesselFramework::RegisterPresentationTypes();
+  }
   ~ApplicationMgrTest() override {
     AppConfig::UnloadInstance();
+    TesselFramework::LanguagePackBackend::Install(nullptr);
+    platform::Device::ClearLanguageOverride();
+    platform::Preferences::CloseShared();
     platform::Paths::Reset();
+    TesselFramework::PathHelper::Reset();
+    // Templates load from the content folder of the next test.
+    engine::AssetSource::SetCurrent(nullptr);
   }
   void UseConfig(const std::string& json) {
     platform::Paths::SetContentDir(content_.path());
@@ -38,6 +67,7 @@ class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
     Frames(30);
     return capture.Text();
   }
+  testsupport::TempDir data_;
   testsupport::TempDir content_;
 };
 
@@ -71,7 +101,8 @@ TEST_F(ApplicationMgrTest, TheLoaderStartsTheSequenceThroughToTheGameStep) {
 TEST_F(ApplicationMgrTest, TheShippedConfigurationKeepsTheStartUpQuiet) {
   const std::string log = RunStartUp();
   EXPECT_TRUE(ApplicationMgr::S()->startFinished());
-  EXPECT_EQ(log, "");
+  // Only the resource manager's two start-up lines, on the normal channel.
+  EXPECT_EQ(log, "Check Is New Install:True\nchange i18n res:EN\n");
   EXPECT_EQ(Log::CurLogFlag(), Log::Normal | Log::Warning | Log::Error);
 }
 

@@ -17,8 +17,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/TemplateLoader.h"
 #include "engine/ui/UITemplate.h"
-#include "tests/engine/ui/UIFixture.h"
-#include "tests/support/TempDir.h"
+#include "tests/engine/ui/TemplateFixture.h"
 
 namespace uitest {
 namespace {
@@ -53,11 +52,10 @@ void RegisterBadge() {
   });
 }
 
-class Templates : public UIFixture {
+class Templates : public TemplateFiles {
  protected:
   Templates() {
     RegisterBadge();
-    source = std::make_shared<FileAssetSource>(dir.path().string());
     WritePng("Sprites/coin.png", 8, 4);
     Write("Atlas/common.atlas.json",
           R"({"texture": "common.png", "sprites": [
@@ -65,22 +63,6 @@ class Templates : public UIFixture {
                {"name": "dot", "rect": [16, 8, 16, 8], "pivot": [0, 1]}]})");
     WritePng("Atlas/common.png", 32, 16);
   }
-
-  void Write(const std::string& name, const std::string& text) {
-    std::filesystem::create_directories((dir / name).parent_path());
-    std::ofstream(dir / name) << text;
-  }
-  void WritePng(const std::string& name, int w, int h) {
-    std::filesystem::create_directories((dir / name).parent_path());
-    auto tex = SolidTexture(w, h, {255, 200, 0, 255});
-    IMG_SavePNG(tex->surface(), (dir / name).string().c_str());
-  }
-  std::shared_ptr<UITemplate> Parse(const std::string& text, std::string* error = nullptr) {
-    return TemplateLoader::Parse(text, "test.template.json", *source, error);
-  }
-
-  testsupport::TempDir dir;
-  std::shared_ptr<FileAssetSource> source;
 };
 
 constexpr const char* kPanel = R"({

@@ -1,0 +1,32 @@
+#pragma once
+// How long the program takes from exec to its first frame, told in one log line at the end of
+// that frame:
+//
+//   startup: first frame 23.4 ms after exec (9.8 ms before main)
+//
+// "Before main" is the dynamic loader and the static set-up of every library. The start is the
+// moment in the launch variable when a launcher gives it (WORDGAME_LAUNCH_NS: CLOCK_MONOTONIC
+// nanoseconds taken just before it started the program; the start-up benchmark does this), else
+// the kernel's start time of the process, which it keeps in steps of 10 ms only. A launch value
+// that is not a number, lies in the future or more than a minute back is ignored.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+class StartupClock {
+ public:
+  static constexpr const char* kLaunchVariable = "WORDGAME_LAUNCH_NS";
+
+  // Notes the entry into main; the first thing main does.
+  static void MarkMain();
+  // The line above, as it stands now.
+  static std::string FirstFrameLine();
+  // CLOCK_MONOTONIC nanoseconds of the start (see the top of the file); null when unknown.
+  static std::optional<int64_t> StartNs();
+  // The launch variable's value when it is usable at nowNs.
+  static std::optional<int64_t> ParseLaunch(const char* text, int64_t nowNs);
+};
+
+}  // namespace app

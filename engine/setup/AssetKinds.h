@@ -1,0 +1,65 @@
+#pragma once
+// The asset kinds of the engine's higher layers: skeletons, clips, particle settings and sounds.
+// Include this where a component with such fields registers: every asset kind is then a field
+// type of its own, declared with one line and read by one shared parser (TemplateValue.h), the
+// same as pictures, sprites and templates:
+//
+//   registry.Register<RewardFly>()
+//       .Member("cell", &RewardFly::cell)          // std::shared_ptr<UITemplate> "UI/Widgets/Cell"
+//       .Member("icon", &RewardFly::icon)          // std::shared_ptr<Sprite>      "coin"
+//       .Member("burst", &RewardFly::burst)        // std::shared_ptr<ParticleSettings>
+//       .Member("land", &RewardFly::land)          // std::shared_ptr<AnimationClip>
+//       .Member("hero", &RewardFly::hero)          // std::shared_ptr<SkeletonDataAsset>
+//       .Member("chime", &RewardFly::chime);       // std::shared_ptr<AudioClip>
+//
+// In a template each is an asset name (null for none): "Skeletons/Hero/hero" is the file
+// "Skeletons/Hero/hero.skeleton.json", clips end in ".clip.json", particle settings in
+// ".particles.json", sounds in ".wav" or ".ogg". Game code loads the same names with
+// AssetSource::current().Load<AudioClip>("Sounds/coin", &error).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/AssetSource.h"
+
+namespace engine {
+
+class AnimationClip;
+class AudioClip;
+class ParticleSettings;
+class SkeletonDataAsset;
+
+template <>
+struct AssetKind<SkeletonDataAsset> {
+  static constexpr const char* kWhat = "skeleton data";
+  static std::vector<std::string> extensions() { return {".skeleton.json"}; }
+  static std::shared_ptr<SkeletonDataAsset> Load(const std::string& file, AssetSource& assets,
+                                                 std::string* error);
+};
+
+template <>
+struct AssetKind<AnimationClip> {
+  static constexpr const char* kWhat = "a clip";
+  static std::vector<std::string> extensions() { return {".clip.json"}; }
+  // Sprite keys of the clip come from the same source.
+  static std::shared_ptr<AnimationClip> Load(const std::string& file, AssetSource& assets,
+                                             std::string* error);
+};
+
+template <>
+struct AssetKind<ParticleSettings> {
+  static constexpr const char* kWhat = "particle settings";
+  static std::vector<std::string> extensions() { return {".particles.json"}; }
+  static std::shared_ptr<ParticleSettings> Load(const std::string& file, AssetSource& assets,
+                                                std::string* error);
+};
+
+template <>
+struct AssetKind<AudioClip> {
+  static constexpr const char* kWhat = "a sound";
+  static std::vector<std::string> extensions() { return {".wav", ".ogg"}; }
+  static std::shared_ptr<AudioClip> Load(const std::string& file, AssetSource& assets,
+                                         std::string* error);
+};
+
+}  // namespace engine

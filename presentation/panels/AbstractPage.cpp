@@ -1,0 +1,169 @@
+#include "presentation/panels/AbstractPage.h"
+
+#include <exception>
+
+#include "base/DebugLog.h"
+#include "framework/app/MonoSingleton.h"
+#include "framework/pooling/ObjectPool.h"
+#include "presentation/panels/UIDataTable.h"
+#include "presentation/panels/UIMgr.h"
+
+namespace TesselFramework {
+
+AbstractPage::~AbstractPage() {
+  // A page destroyed with the scene (quit, tests) still hands its register back.
+  if (m_EventRegisterHelper) ObjectPool<EventRegister>::S().Recycle(m_EventRegisterHelper);
+}
+
+int32_t AbstractPage::GetParentPanelID() const {
+  const AbstractPage* page = this;
+  while (AbstractPage* parent = page->m_ParentPage.get())
+    page = parent;
+  return page->m_PanelID;
+}
+
+AbstractPage* AbstractPage::rootPage() {
+  AbstractPage* page = this;
+  while (AbstractPage* parent = page->m_ParentPage.get())
+    page = parent;
+  return page;
+}
+
+std::string AbstractPage::uiName() const {
+  if (m_UIID < 0) return "";
+  UIData* data = UIDataTable::Get(m_UIID);
+  return data ? data->name() : "";
+}
+
+void AbstractPage::Awake() {
+  if (m_HasInitUI) return;
+  m_HasInitUI = true;
+  try {
+    AutoUIInit();
+  } catch (const std::exception& e) {
+    base::DebugLogError(gameObject()->name() + "auto init UI failed: " + e.what());
+  }
+  const int32_t root = GetParentPanelID();
+  if (root > 0) {
+    if (UIMgr* mgr = UIMgr::S()) {
+      mgr->uiEventSystem().Register(root, OnEvent(this, &AbstractPage::OnParentPanelEvent));
+      m_ViewEventKey = root;
+    }
+  }
+  OnUIInit();
+}
+
+void AbstractPage::OnDestroy() {
+  if (MonoSingleton::isApplicationQuit()) return;
+  ClosePage();
+  LeaveViewEvents();
+  BeforeDestroy();
+  m_ParentPage = nullptr;
+}
+
+void AbstractPage::LeaveViewEvents() {
+  if (m_ViewEventKey <= 0) return;
+  if (UIMgr* mgr = UIMgr::S()) {
+    mgr->uiEventSystem().UnRegister(m_ViewEventKey,
+                                    OnEvent(this, &AbstractPage::OnParentPanelEvent));
+  }
+  m_ViewEventKey = -1;
+}
+
+void AbstractPage::OnParentPanelEvent(int32_t key, EventArgs& args) {
+  (void)key;
+  if (args.empty()) return;
+  const auto* e = std::any_cast<ViewEvent>(&args[0]);
+  if (!e) return;
+  const ViewEvent event = *e;
+  switch (event) {
+    case ViewEvent::OnPanelOpen:
+      OpenPage();
+      break;
+    case ViewEvent::OnPanelClose:
+      ClosePage();
+      break;
+    case ViewEvent::OnParamUpdate:
+      OnParamUpdate();
+      break;
+    case ViewEvent::OnSortingLayerUpdate:
+      OnSortingLayerUpdate();
+      break;
+    default:
+      break;
+  }
+  if (args.size() > 1) {
+    EventArgs rest(args.begin() + 1, args.end());
+    OnViewEvent(event, &rest);
+  } else {
+    OnViewEvent(event, nullptr);
+  }
+}
+
+void AbstractPage::OpenPage() {
+  if (m_HasOpen) return;
+  m_HasOpen = true;
+  OnOpen();
+  if (isRootPage()) {
+    if (UIMgr* mgr = UIMgr::S()) mgr->LogPanelOpen(uiName(), m_PanelEventLogType);
+  }
+}
+
+void AbstractPage::ClosePage() {
+  if (!m_HasOpen) return;
+  m_HasOpen = false;
+  UnRegisterAllEvent();
+  OnClose();
+  if (isRootPage()) {
+    if (UIMgr* mgr = UIMgr::S()) mgr->LogPanelClose(uiName(), m_PanelEventLogType);
+  }
+}
+
+void AbstractPage::TakeEventRegister() {
+  m_EventRegisterHelper = ObjectPool<EventRegister>::S().Allocate();
+  m_EventRegisterHelper->set_eventSystem(&EnumEventSystem::S());
+}
+
+void AbstractPage::UnRegisterAllEvent() {
+  if (!m_EventRegisterHelper) return;
+  // The pool's reset removes every listener registered through it.
+  if (!ObjectPool<EventRegister>::S().Recycle(m_EventRegisterHelper)) {
+    m_EventRegisterHelper->Reset();
+  }
+  m_EventRegisterHelper.reset();
+}
+
+void AbstractPage::SendGlobalEvent(int32_t key, EventArgs& args) {
+  EnumEventSystem::S().Send(key, args);
+}
+
+void AbstractPage::SendViewEvent(ViewEvent key, EventArgs args) {
+  UIMgr* mgr = UIMgr::S();
+  if (!mgr) return;
+  EventArgs message{key, std::move(args)};
+  mgr->uiEventSystem().Send(GetParentPanelID(), message);
+}
+
+AbstractPage* AbstractPage::GetPageById(int32_t uiID) const {
+  UIMgr* mgr = UIMgr::S();
+  return mgr ? mgr->FindPanelPage(GetParentPanelID(), uiID) : nullptr;
+}
+
+void AbstractPage::AttachPageById(int32_t uiID, engine::Transform* parent, PageListener listener,
+                                  bool singleton) {
+  if (UIMgr* mgr = UIMgr::S())
+    mgr->LoadPageAsync(GetParentPanelID(), uiID, parent, std::move(listener), singleton);
+}
+
+void AbstractPage::OpenDependPanelById(int32_t uiID, int32_t offset, PanelListener callBack,
+                                       EventArgs args) {
+  if (UIMgr* mgr = UIMgr::S())
+    mgr->OpenDependPanelById(GetParentPanelID(), uiID, std::move(callBack), offset,
+                             std::move(args));
+}
+
+void AbstractPage::CloseDependPanelById(int32_t uiID) {
+  if (UIMgr* mgr = UIMgr::S()) mgr->CloseDependPanelById(GetParentPanelID(), uiID);
+}
+
+}  // namespace TesselFramework

@@ -1,0 +1,155 @@
+#pragma once
+// AbstractPage: the base of every panel and of every page loaded into a panel.
+//
+// Identity. The panel manager writes the UI id and the panel id before the object first becomes
+// active. The root page of a page is found by following the parent links to the page without a
+// parent: that is the panel. panelID() reads the root's id.
+//
+// Life cycle (the base does its bookkeeping, then calls the hook):
+//   creation (first active)  AutoUIInit (children bound by path; a throw is logged as
+//                            "<object name>auto init UI failed" and creation goes on), the
+//                            page joins its panel's view events, OnUIInit
+//   open                     OnOpen, once per open, when the panel announces its open step
+//   close                    listeners registered with RegisterEvent are removed, OnClose
+//   OnParamUpdate, OnSortingLayerUpdate, OnViewEvent   as the panel announces them
+//   destruction              close, leave the view events, BeforeDestroy
+// Nothing runs on destruction while the application quits.
+//
+// View events: every panel instance has a private bus (UIMgr::uiEventSystem, keyed by the root
+// panel id) on which it tells its pages about opening, closing, parameters and sorting, and on
+// which any page can ask the panel to close, hide or show itself (CloseSelfPanel ...).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "framework/eventing/EventRegister.h"
+#include "framework/eventing/OnEvent.h"
+#include "presentation/panels/PanelEnums.h"
+#include "presentation/panels/UIID.h"
+#include "presentation/panels/UIInfoConfig.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace TesselFramework {
+
+class AbstractPanel;
+
+class AbstractPage : public engine::Behaviour {
+ public:
+  using PageListener = std::function<void(AbstractPage*)>;
+  using PanelListener = std::function<void(AbstractPanel*)>;
+
+  ~AbstractPage() override;
+
+  int32_t uiID() const { return m_UIID; }
+  void set_uiID(int32_t value) { m_UIID = value; }
+  // The root panel's id.
+  int32_t panelID() const { return GetParentPanelID(); }
+  void set_panelID(int32_t value) { m_PanelID = value; }
+  int32_t GetParentPanelID() const;
+  AbstractPage* parentPage() const { return m_ParentPage.get(); }
+  void set_parentPage(AbstractPage* value) { m_ParentPage = value; }
+  AbstractPage* rootPage();
+  bool isRootPage() const { return m_ParentPage.get() == nullptr; }
+  // The registry name of the UI id; "" without one.
+  std::string uiName() const;
+  bool hasOpen() const { return m_HasOpen; }
+  PanelEventLogType panelEventLogType() const { return m_PanelEventLogType; }
+  void set_panelEventLogType(PanelEventLogType value) { m_PanelEventLogType = value; }
+
+  // --- events
+  // A listener on the global event system, removed when the page closes.
+  template <EventKey K>
+  void RegisterEvent(K key, const OnEvent& callback) {
+    if (!m_EventRegisterHelper) TakeEventRegister();
+    m_EventRegisterHelper->Register(key, callback);
+  }
+  void UnRegisterAllEvent();
+  template <EventKey K>
+  void SendEvent(K key, EventArgs args = {}) {
+    SendGlobalEvent(EventKeyValue(key), args);
+  }
+  // On the panel's view-event bus, as [key, args].
+  void SendViewEvent(ViewEvent key, EventArgs args = {});
+  // Requests to the panel; called from any of its pages they act on the panel.
+  void CloseSelfPanel() { SendViewEvent(ViewEvent::Action_ClosePanel); }
+  void HideSelfPanel() { SendViewEvent(ViewEvent::Action_HidePanel); }
+  void ShowSelfPanel() { SendViewEvent(ViewEvent::Action_ShowPanel); }
+
+  // --- the panel tree, on behalf of the root panel
+  template <UIKey K>
+  AbstractPage* GetPage(K uiID) const {
+    return GetPageById(UIKeyValue(uiID));
+  }
+  template <UIKey K>
+  void AttachPage(K uiID, engine::Transform* parent, PageListener listener, bool singleton) {
+    AttachPageById(UIKeyValue(uiID), parent, std::move(listener), singleton);
+  }
+  template <UIKey K>
+  void OpenDependPanel(K uiID, PanelListener callBack = {}, EventArgs args = {}) {
+    OpenDependPanelById(UIKeyValue(uiID), 1, std::move(callBack), std::move(args));
+  }
+  template <UIKey K>
+  void OpenDependPanel(K uiID, int32_t sortIndexOffset, EventArgs args) {
+    OpenDependPanelById(UIKeyValue(uiID), sortIndexOffset, {}, std::move(args));
+  }
+  template <UIKey K>
+  void CloseDependPanel(K uiID) {
+    CloseDependPanelById(UIKeyValue(uiID));
+  }
+
+  // The base's view-event handler (public for the bus).
+  void OnParentPanelEvent(int32_t key, EventArgs& args);
+
+ protected:
+  AbstractPage() = default;
+
+  // Hooks, in the order the specification of the framework fixes; all empty here.
+  virtual void BeforeDestroy() {}
+  virtual void AutoUIInit() {}
+  virtual void OnUIInit() {}
+  virtual void OnOpen() {}
+  virtual void OnClose() {}
+  virtual void OnSortingLayerUpdate() {}
+  virtual void OnParamUpdate() {}
+  virtual void OnViewEvent(ViewEvent e, EventArgs* args) {
+    (void)e;
+    (void)args;
+  }
+
+  // Engine callbacks.
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Opens and closes the page (at most one OnOpen per open, one OnClose per close).
+  void OpenPage();
+  void ClosePage();
+
+  PanelEventLogType m_PanelEventLogType = PanelEventLogType::None;
+
+ private:
+  friend class UIMgr;
+  AbstractPage* GetPageById(int32_t uiID) const;
+  void AttachPageById(int32_t uiID, engine::Transform* parent, PageListener listener,
+                      bool singleton);
+  void OpenDependPanelById(int32_t uiID, int32_t offset, PanelListener callBack, EventArgs args);
+  void CloseDependPanelById(int32_t uiID);
+  void TakeEventRegister();
+  static void SendGlobalEvent(int32_t key, EventArgs& args);
+  void LeaveViewEvents();
+
+  engine::Ref<AbstractPage> m_ParentPage;
+  int32_t m_PanelID = -1;
+  std::shared_ptr<EventRegister> m_EventRegisterHelper;
+  bool m_HasInitUI = false;
+  bool m_HasOpen = false;
+  int32_t m_UIID = -1;
+  int32_t m_ViewEventKey = -1;  // the bus key this page listens on, -1 when none
+};
+
+}  // namespace TesselFramework
