@@ -20,6 +20,7 @@
 #include "presentation/panels/PanelStateDump.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
+#include "presentation/resources/ResourceDump.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/board/BoardStateDump.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   // The game starts through its application manager, from the loader in the first scene. Until
   // the panel system brings the game's own screens, that scene shows the demo content.
   app::Runner::SceneSetup setup = [](engine::Engine& engine, app::StateDump& dump) {
+    dump.AddSection("resources", [] { return TesselFramework::ResourceStateJson(); });
     dump.AddSection("panels", [] { return TesselFramework::PanelStateDump::Panels(); });
     dump.AddObjectField([](const engine::GameObject& go, nlohmann::json& out) {
       if (auto* text = go.GetComponent<engine::Text>()) out["text"] = text->text();

@@ -8,18 +8,20 @@
 #include "engine/Screen.h"
 #include "flow/backend/LanguagePackClient.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/LocalisedPlayerDataHost.h"
 #include "framework/app/AppConfig.h"
 #include "framework/app/ServiceHooks.h"
 #include "framework/logging/Log.h"
 #include "framework/threading/ThreadMgr.h"
+#include "playerdata/GameData.h"
+#include "playerdata/SaveDataMgr.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LanguagePackBackend.h"
 #include "presentation/localisation/LocationMgr.h"
-#include "playerdata/GameData.h"
-#include "playerdata/SaveDataMgr.h"
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
+#include "presentation/resources/ResMgr.h"
 #include "services/EventPlatform.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
@@ -81,9 +83,11 @@ engine::Routine ApplicationMgr::InitFramework() {
   if (const auto config = AppConfig::S()) config->InitAppConfig();
   TesselFramework::ThreadMgr::S()->Init();
   co_await engine::WaitFrame();
+  if (TesselFramework::ResMgr* resources = TesselFramework::ResMgr::S()) resources->Init();
   // The language packs reach the back-end through the game's client, which sits above them.
   TesselFramework::LanguagePackBackend::Install(std::make_shared<LanguagePackClient>());
   TesselFramework::I18NMgr::S().Init();
+  PlayerDataHost::Install(std::make_shared<LocalisedPlayerDataHost>());
   TesselFramework::UIRegister::Register();
   TesselFramework::UIMgr::S();
   ShowLogoPanel();

@@ -155,6 +155,11 @@ engine::Routine AbstractRes::StartIEnumeratorTask(std::function<void()> finish) 
 void AbstractRes::OnCacheReset() {
   m_Name.clear();
   m_ResListener.clear();
+  // A pooled object comes back as new: a count gone below zero must not carry into its next use.
+  m_LoaderListener.clear();
+  m_RefCount = 0;
+  m_ResState = eResState::kWaiting;
+  m_Asset = nullptr;
 }
 
 void AbstractRes::PostToManager() {

@@ -19,6 +19,7 @@
 // an asset of a bundle is unpacked once to the cache folder ("bundles/<bundle>/<entry>").
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/AssetSource.h"
 #include "presentation/resources/ResAsset.h"

@@ -5,7 +5,10 @@
 #include "presentation/resources/AssetBundleRes.h"
 #include "presentation/resources/AssetDataTable.h"
 #include "presentation/resources/AssetRes.h"
+#include "presentation/resources/HotUpdateRes.h"
 #include "presentation/resources/InternalRes.h"
+#include "presentation/resources/LocalAudioRes.h"
+#include "presentation/resources/NetRes.h"
 
 namespace TesselFramework {
 
@@ -20,9 +23,21 @@ ResFactory::State& ResFactory::S() {
     ObjectPool<AssetBundleRes>::S().set_maxCacheCount(20);
     ObjectPool<AssetRes>::S().set_maxCacheCount(40);
     ObjectPool<InternalRes>::S().set_maxCacheCount(40);
+    ObjectPool<NetImageRes>::S().set_maxCacheCount(20);
+    ObjectPool<LocalAudioRes>::S().set_maxCacheCount(5);
     made->s_AssetResCreatorWrap = std::make_shared<AssetResCreatorWrap>();
     made->s_CreatorList.push_back(std::make_shared<ResCreatorWrap>(
         InternalRes::kPrefix, [](const std::string& name) { return InternalRes::Allocate(name); }));
+    made->s_CreatorList.push_back(std::make_shared<ResCreatorWrap>(
+        NetImageRes::kPrefix, [](const std::string& name) { return NetImageRes::Allocate(name); }));
+    made->s_CreatorList.push_back(std::make_shared<ResCreatorWrap>(
+        NetTextRes::kPrefix, [](const std::string& name) { return NetTextRes::Allocate(name); }));
+    made->s_CreatorList.push_back(std::make_shared<ResCreatorWrap>(
+        HotUpdateRes::kPrefix,
+        [](const std::string& name) { return HotUpdateRes::Allocate(name); }));
+    made->s_CreatorList.push_back(std::make_shared<ResCreatorWrap>(
+        LocalAudioRes::kPrefix,
+        [](const std::string& name) { return LocalAudioRes::Allocate(name); }));
     return made;
   }();
   return *state;
@@ -86,6 +101,10 @@ std::shared_ptr<IRes> ResFactory::Create(const std::string& name, int16_t assetT
       return SceneRes::Allocate(name);
     case eResType::kInternal:
       return InternalRes::Allocate(name);
+    case eResType::kNetImageRes:
+      return NetImageRes::Allocate(name);
+    case eResType::kHotUpdateRes:
+      return HotUpdateRes::Allocate(name);
     default:
       Log::e("Invalid assetType :" + std::to_string(assetType));
       return nullptr;

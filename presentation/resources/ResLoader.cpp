@@ -36,6 +36,12 @@ IResLoaderStrategy& ResLoader::defaultStrategy() {
   return strategy;
 }
 
+ResLoader::~ResLoader() {
+  auto& list = ActiveList();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  if (!m_CacheFlag) ReleaseAllRes();
+}
+
 int ResLoader::activeResLoaderCount() {
   return static_cast<int>(ActiveList().size());
 }

@@ -42,6 +42,12 @@ class ResLoader : public IResLoader,
                   public ICacheType,
                   public std::enable_shared_from_this<ResLoader> {
  public:
+  ResLoader() = default;
+  // A loader dropped without going back to its pool still lets go of what it holds.
+  ~ResLoader() override;
+  ResLoader(const ResLoader&) = delete;
+  ResLoader& operator=(const ResLoader&) = delete;
+
   // A loader from the pool, named for dumps; a null strategy is the default one (does nothing).
   static std::shared_ptr<ResLoader> Allocate(std::string name,
                                              IResLoaderStrategy* strategy = nullptr);

@@ -148,12 +148,13 @@ TEST_F(ResLoaderTest, ReleasedResourcesLeaveTheMapInTheNextFrame) {
   EXPECT_FALSE(bundle->assetBundle());
   EXPECT_EQ(AssetBundleRes::activeCount(), active - 1);
   EXPECT_EQ(ResMgr::S()->totalResCount(), 4);
+  bundle->SubRef();  // 0 -> -1 changes nothing
+  EXPECT_EQ(bundle->refCount(), -1);
+  EXPECT_EQ(bundle->resState(), eResState::kWaiting);
+  bundle->AddRef();
   Frame();
   EXPECT_EQ(ResMgr::S()->totalResCount(), 3);
   EXPECT_EQ(ResMgr::S()->GetRes("ui/panels", false), nullptr);
-
-  bundle->SubRef();  // 0 -> -1 changes nothing
-  EXPECT_EQ(bundle->refCount(), -1);
 
   loader->Recycle2Cache();
   EXPECT_EQ(ResMgr::S()->totalResCount(), 3);
@@ -181,6 +182,19 @@ TEST_F(ResLoaderTest, AFailedAssetLoadLeavesTheBundleCountsAlone) {
   bundleLoader->Recycle2Cache();
 }
 
+TEST_F(ResLoaderTest, PicturesInABundleAreCheckedBeforeDecoding) {
+  std::vector<uint8_t> huge = TinyPng();  // its header made to claim 9000 x 10 pixels
+  huge[18] = 0x23, huge[19] = 0x28;
+  Bundle("art/big").Asset("huge.png", huge);
+  SaveTables();
+  ResMgr::S()->Init();
+  auto loader = ResLoader::Allocate("Test");
+  base::ScopedLogCapture log;
+  EXPECT_FALSE(loader->LoadSync("huge"));
+  EXPECT_TRUE(log.Contains("9000 x 2 pixels is over the limit of 8192 a side")) << log.Text();
+  loader->Recycle2Cache();
+}
+
 TEST_F(ResLoaderTest, UnloadImageKeepsOrDropsTheAssetsTakenFromABundle) {
   StandardBundles();
   for (bool flag : {false, true}) {
@@ -188,6 +202,7 @@ TEST_F(ResLoaderTest, UnloadImageKeepsOrDropsTheAssetsTakenFromABundle) {
     auto texture = loader->LoadSync<engine::Texture>("button");
     ASSERT_TRUE(texture);
     auto bundle = ResMgr::S()->GetRes<AssetBundleRes>("ui/common")->assetBundle();
+    ASSERT_TRUE(bundle) << flag;
     loader->UnloadImage(flag);
     EXPECT_TRUE(bundle->isUnloaded());
     EXPECT_TRUE(loader->heldResources().size() == 1);  // the asset stays held
@@ -264,7 +279,7 @@ TEST_F(ResAssetSourceTest, TemplatesHoldWhatTheyNameUntilTheyAreDropped) {
   EXPECT_EQ(ResAssetSource::heldCount(), 0);
 
   // Files of higher-layer kinds: a bundle's entry is unpacked to the cache folder.
-  const std::string file = engine::AssetSource::current().LocateFile("coin", {".png"}, &error);
+  const std::string file = engine::AssetSource::current().LocateFile("coin", {std::string(".png")}, &error);
   ASSERT_FALSE(file.empty()) << error;
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
 }

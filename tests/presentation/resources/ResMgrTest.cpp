@@ -187,11 +187,16 @@ TEST_F(ResMgrTest, AnUnsafeBundleNameInADownloadedTableLoadsNothing) {
   const std::filesystem::path table = data_.path() / "Res/evil" / AssetDataPackage::kFileName;
   std::filesystem::create_directories(table.parent_path());
   ASSERT_TRUE(IOHelper::WriteFile(table.string(), *AssetTableFile::Write(data)));
+  // A real bundle where the name would lead, outside "Res/export_bundles/".
+  auto zip = base::ZipWriter::Create((data_.path() / "outside").string());
+  zip->Add("payload.txt", std::string_view("escaped"));
+  zip->Close();
   ResMgr::S()->Init();
   auto loader = ResLoader::Allocate("Test");
   base::ScopedLogCapture log;
   EXPECT_FALSE(loader->LoadSync("payload"));
-  EXPECT_TRUE(log.Contains("Failed Load AssetBundle:../../outside")) << log.Text();
+  EXPECT_TRUE(log.Contains("Failed Load AssetBundle:../../outside (not a safe bundle name)"))
+      << log.Text();
   loader->Recycle2Cache();
 }
 

@@ -43,6 +43,7 @@ class RecordingHost : public UI::Board::BoardHost {
   }
   int32_t CurBlockSkinId() const override { return skinId; }
   bool IsStartPageNewAnim() const override { return newPage; }
+  int32_t ThemeColor() const override { return themeColor; }
   bool IsTestTopicBlockSkin() const override { return topicSkin; }
   void PlaySound(const std::string& name) override { calls.push_back("sound " + name); }
   void OpenTopBarPanel() override { calls.push_back("top bar"); }
@@ -50,6 +51,7 @@ class RecordingHost : public UI::Board::BoardHost {
   std::vector<std::string> bonusWords;
   std::vector<std::string> calls;
   int32_t skinId = 0;
+  int32_t themeColor = 1;
   bool newPage = true;
   bool topicSkin = false;
 };

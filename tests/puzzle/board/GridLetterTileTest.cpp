@@ -43,6 +43,27 @@ TEST_F(GridLetterTileTest, SetUpTakesTheThemeTileAndALetterZeroBlanksIt) {
   EXPECT_FALSE(tile->LetterTileGroup->blocksRaycasts());
 }
 
+TEST_F(GridLetterTileTest, TilesTakeTheThemeColourAndTheGridRecoloursThemOnATheme) {
+  auto sprite = [](const std::string& name) {
+    return engine::AssetSource::current().LoadSprite("Art/tinted/" + name, nullptr);
+  };
+  host->themeColor = 4;
+  Load({"AB"});
+  GridLetterTile* tile = grid->CellAt(0, 0)->letterTile.get();
+  EXPECT_EQ(tile->bkgImage->sprite(), sprite("_block_4"));
+  for (int colour = 1; colour <= 7; ++colour) {
+    host->themeColor = colour;
+    grid->UpdateTileTheme();
+    EXPECT_EQ(tile->bkgImage->sprite(), sprite("_block_" + std::to_string(colour))) << colour;
+  }
+  // A hinted tile keeps its hint look through a theme change.
+  tile->ShowHint(false);
+  host->themeColor = 2;
+  grid->UpdateTileTheme();
+  EXPECT_EQ(tile->bkgImage->sprite(), tile->selectBgSprite);
+  EXPECT_EQ(tile->normalBgSprite, sprite("_block_2"));
+}
+
 TEST_F(GridLetterTileTest, AHintedTileKeepsTheSelectedLookWhenDeselectedButLosesItsStar) {
   GridLetterTile* tile = NewTile();
   tile->Setup(u'A', {1, 1});

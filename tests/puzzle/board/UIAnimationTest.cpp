@@ -62,16 +62,19 @@ TEST_F(UIAnimationTest, ProgressEaseAndClamping) {
 
 TEST_F(UIAnimationTest, ZeroDurationJumpsToTheEndFinishesAndIsRemoved) {
   int finished = 0;
-  UIAnimation* a = UIAnimation::PositionX(go, 0, 40, 0);
+  bool removing = false;
+  engine::Ref<UIAnimation> a = UIAnimation::PositionX(go, 0, 40, 0);
   a->AddFinished([&](GameObject* g) {
     EXPECT_EQ(g, go);
+    removing = a->isDestroyed;
     ++finished;
   });
   a->Play();
   Frame();
   EXPECT_FLOAT_EQ(X(), 40);
   EXPECT_EQ(finished, 1);
-  EXPECT_TRUE(a->isDestroyed);
+  EXPECT_TRUE(removing);  // removed first, then the callbacks
+  EXPECT_EQ(a.get(), nullptr);
   Frame();
   EXPECT_EQ(Animations(), 0);
   EXPECT_EQ(finished, 1);
