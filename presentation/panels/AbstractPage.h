@@ -122,7 +122,7 @@ class AbstractPage : public engine::Behaviour {
  protected:
   AbstractPage() = default;
 
-  // Hooks, in the order the specification of the framework fixes; all empty here.
+  // Hooks, all empty here; derived pages override what they need.
   virtual void BeforeDestroy() {}
   virtual void AutoUIInit() {}
   virtual void OnUIInit() {}
