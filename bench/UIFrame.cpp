@@ -3,10 +3,18 @@
 // software back end at 1080 x 1920.
 //   BM_UIFrameStatic        nothing changes between frames
 //   BM_UIFrameTextsChange   every text gets a new string every frame
+//   BM_UIFrameHiddenPanels  the static screen beside 10 hidden cached panels of 100 elements
+//                           each (on the layer the UI camera skips, parked out of view, as the
+//                           panel manager keeps them); range(1) 0 leaves them out, for the ratio
 //   range(0) 1 renders to the device, 0 stops after the layout pass (what the toolkit costs
 //   without the rasteriser).
+// The canvas is drawn through a UI camera that skips the hidden layer, as the game's is. A
+// static frame equals the last one, so the back end skips its drawing (framesSkipped counts
+// those frames).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +24,7 @@
 #include "engine/Screen.h"
 #include "engine/SdlRenderDevice.h"
 #include "engine/setup/EngineSetup.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -119,7 +128,44 @@ Screen500 BuildScreen(Transform* canvas) {
   return s;
 }
 
-void Run(benchmark::State& state, bool changeTexts) {
+constexpr int kShownLayer = 5, kHiddenLayer = 10;
+
+// A cached panel of 100 elements: a card with rows of an icon, a name and a button.
+int BuildHiddenPanel(Transform* canvas, int index) {
+  Screen500 count;
+  GameObject* panel = Ui("CachedPanel", canvas, {0, 1000.0f * (index + 1)}, {1000, 1600}, count);
+  panel->AddComponent<Image>()->set_color({0.95f, 0.95f, 0.97f, 1});
+  GameObject* content = Ui("Content", panel->transform(), {0, 0}, {960, 1500}, count);
+  auto* column = content->AddComponent<VerticalLayoutGroup>();
+  column->set_spacing(4);
+  column->set_childForceExpandHeight(false);
+  while (count.elements < 100) {
+    GameObject* row = Ui("Row", content->transform(), {0, 0}, {0, 0}, count);
+    row->AddComponent<Image>()->set_color({0.85f, 0.88f, 0.92f, 1});
+    row->AddComponent<LayoutElement>()->set_preferredHeight(60);
+    Ui("Icon", row->transform(), {-420, 0}, {50, 50}, count)
+        ->AddComponent<Image>()
+        ->set_color({1, 0.8f, 0.3f, 1});
+    auto* name = Ui("Name", row->transform(), {-100, 0}, {500, 50}, count)->AddComponent<Text>();
+    name->set_fontSize(30);
+    name->set_text("Item " + std::to_string(count.elements));
+    Ui("Button", row->transform(), {380, 0}, {160, 50}, count)
+        ->AddComponent<Image>()
+        ->set_color({0.25f, 0.64f, 0.3f, 1});
+  }
+  // What the panel manager does on hiding: the whole subtree on the hidden layer.
+  std::vector<GameObject*> stack{panel};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    go->set_layer(kHiddenLayer);
+    for (const auto& child : go->children())
+      stack.push_back(child.get());
+  }
+  return count.elements;
+}
+
+void Run(benchmark::State& state, bool changeTexts, int hiddenPanels = 0) {
   platform::Clock::SetManual(0);
   engine::Screen::SetSize(1080, 1920);
   auto device = SdlRenderDevice::CreateOffscreen(1080, 1920);
@@ -127,11 +173,31 @@ void Run(benchmark::State& state, bool changeTexts) {
   Engine engine;
   if (state.range(0) != 0) engine.SetRenderDevice(device.get());
   Text::set_defaultFont(Font::Load(WORDGAME_SOURCE_DIR "/content/Fonts/DejaVuSans.ttf", 32));
+  GameObject* cameraObject = GameObject::Create("UICamera");
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->MakeScreenCamera();
+  camera->set_cullingMask(1 << kShownLayer);
   GameObject* root = GameObject::CreateUI("Canvas");
-  root->AddComponent<Canvas>();
+  root->set_layer(kShownLayer);
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->set_renderMode(RenderMode::ScreenSpaceCamera);
+  canvas->set_worldCamera(camera);
   root->AddComponent<CanvasScaler>();
   root->AddComponent<GraphicRaycaster>();
   Screen500 screen = BuildScreen(root->transform());
+  int hiddenElements = 0;
+  for (int i = 0; i < hiddenPanels; ++i)
+    hiddenElements += BuildHiddenPanel(root->transform(), i);
+  // Everything of the screen itself on the shown layer.
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    if (go->layer() == kHiddenLayer) continue;
+    go->set_layer(kShownLayer);
+    for (const auto& child : go->children())
+      stack.push_back(child.get());
+  }
   for (int i = 0; i < 3; ++i)
     engine.Step(1.0 / 60);
   int64_t frame = 0;
@@ -144,6 +210,8 @@ void Run(benchmark::State& state, bool changeTexts) {
     engine.Step(1.0 / 60);
   }
   state.counters["elements"] = screen.elements;
+  state.counters["hiddenElements"] = hiddenElements;
+  state.counters["framesSkipped"] = static_cast<double>(device->framesSkipped());
   state.counters["texts"] = static_cast<double>(screen.texts.size());
   state.counters["triangles"] = engine.drawList().triangleCount();
   Text::set_defaultFont(nullptr);
@@ -158,7 +226,34 @@ void BM_UIFrameTextsChange(benchmark::State& state) {
   Run(state, true);
 }
 
+void BM_UIFrameHiddenPanels(benchmark::State& state) {
+  Run(state, false, static_cast<int>(state.range(1)));
+}
+
 }  // namespace
 
 BENCHMARK(BM_UIFrameStatic)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIFrameTextsChange)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UIFrameHiddenPanels)
+    ->Args({1, 0})
+    ->Args({1, 10})
+    ->Args({0, 0})
+    ->Args({0, 10})
+    ->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The yardstick for a static screen: one memset of the whole 1080 x 1920 RGBA surface.
+void BM_SurfaceMemset(benchmark::State& state) {
+  std::vector<uint8_t> surface(size_t{1080} * 1920 * 4);
+  uint8_t value = 0;
+  for (auto _ : state) {
+    std::memset(surface.data(), ++value, surface.size());
+    benchmark::DoNotOptimize(surface.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SurfaceMemset)->Unit(benchmark::kMicrosecond);

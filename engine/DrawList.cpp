@@ -1,6 +1,7 @@
 #include "engine/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -9,6 +10,15 @@ void DrawList::Clear() {
   indices_.clear();
   commands_.clear();
   clips_.clear();
+  blend_ = BlendMode::Alpha;
+}
+
+bool DrawList::SameDrawing(const DrawList& other) const {
+  static_assert(sizeof(Vertex) == 20, "vertices compare as bytes: no padding");
+  return vertices_.size() == other.vertices_.size() && indices_ == other.indices_ &&
+         commands_ == other.commands_ &&
+         (vertices_.empty() || std::memcmp(vertices_.data(), other.vertices_.data(),
+                                           vertices_.size() * sizeof(Vertex)) == 0);
 }
 
 DrawCommand& DrawList::CommandFor(const Texture* texture) {
@@ -16,9 +26,9 @@ DrawCommand& DrawList::CommandFor(const Texture* texture) {
   if (!clips_.empty()) clip = clips_.back();
   if (!commands_.empty()) {
     DrawCommand& last = commands_.back();
-    if (last.texture == texture && last.clip == clip) return last;
+    if (last.texture == texture && last.clip == clip && last.blend == blend_) return last;
   }
-  commands_.push_back({texture, clip, static_cast<int>(indices_.size()), 0});
+  commands_.push_back({texture, clip, static_cast<int>(indices_.size()), 0, blend_});
   return commands_.back();
 }
 

@@ -2,18 +2,34 @@
 // DrawList: one frame's drawing as textured, coloured triangles, in order.
 //
 // Positions are screen pixels with y up (origin at the bottom-left). A null texture draws plain
-// colour. Consecutive triangles with the same texture and clip rectangle share one command, so
-// the back end draws them in one call.
+// colour. Consecutive triangles with the same texture, clip rectangle and blend mode share one
+// command, so the back end draws them in one call.
+//
+// Blend modes: Alpha (the default) covers what is below by the colour's alpha; Additive adds the
+// colour, weighted by its alpha, to what is below (glows, sparks, light sweeps). SetBlendMode
+// holds for everything added until it is set again; Clear goes back to Alpha.
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "engine/Color.h"
 #include "engine/MathTypes.h"
 
 namespace engine {
 
 class Texture;
+
+enum class BlendMode : int {
+  Alpha = 0,     // result = colour * alpha + below * (1 - alpha)
+  Additive = 1,  // result = colour * alpha + below
+};
+
+// Names in templates and data files.
+constexpr auto EnumNames(BlendMode) {
+  using enum BlendMode;
+  return base::EnumTable<BlendMode>({{Alpha, "Alpha"}, {Additive, "Additive"}});
+}
 
 struct Vertex {
   Vector2 position;  // screen pixels, y up
@@ -26,6 +42,8 @@ struct DrawCommand {
   std::optional<Rect> clip;  // screen pixels, y up
   int firstIndex = 0;
   int indexCount = 0;
+  BlendMode blend = BlendMode::Alpha;
+  bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {
@@ -46,6 +64,13 @@ class DrawList {
   void PushClip(const Rect& rect);
   void PopClip();
 
+  void SetBlendMode(BlendMode mode) { blend_ = mode; }
+  BlendMode blendMode() const { return blend_; }
+
+  // True when both lists draw the same triangles with the same commands (byte for byte): a frame
+  // whose list equals the last one looks the same, as long as its textures did not change.
+  bool SameDrawing(const DrawList& other) const;
+
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<int>& indices() const { return indices_; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
@@ -58,6 +83,7 @@ class DrawList {
   std::vector<int> indices_;
   std::vector<DrawCommand> commands_;
   std::vector<Rect> clips_;
+  BlendMode blend_ = BlendMode::Alpha;
 };
 
 }  // namespace engine

@@ -209,10 +209,12 @@ void Engine::Refresh(Behaviour* b) {
 void Engine::Register(Behaviour* b) {
   b->activeIndex_ = static_cast<int>(active_.size());
   active_.push_back(b);
+  if (b->AsRenderer()) ++activeRenderers_;
 }
 
 void Engine::Unregister(Behaviour* b) {
   if (b->activeIndex_ < 0) return;
+  if (b->AsRenderer()) --activeRenderers_;
   active_[static_cast<size_t>(b->activeIndex_)] = nullptr;
   b->activeIndex_ = -1;
   ++activeHoles_;
@@ -345,6 +347,8 @@ void Engine::Tick() {
 }
 
 void Engine::RenderScene(DrawList& list) {
+  // A scene of UI only (the toolkit draws its canvases itself) has nothing to walk for.
+  if (activeRenderers_ == 0) return;
   // Depth-first, sibling order: later ones draw on top.
   std::vector<const GameObject*> stack;
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)

@@ -170,6 +170,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Behaviour*> active_;
   size_t activeHoles_ = 0;
+  int activeRenderers_ = 0;  // enabled Renderer components: the scene pass walks only for them
   int iterating_ = 0;
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;

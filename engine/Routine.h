@@ -21,6 +21,10 @@
 //   co_await OtherRoutine();               runs it as a nested routine of the same behaviour and
 //                                          continues when it ends; stopping this one stops it too
 //   co_await handle;                       continues when that routine ends (or is stopped)
+//   co_await operation;                    continues once that load or request is done (a named
+//                                          AsyncOperation, AsyncOperation.h)
+//   co_await tween;                        continues once that tween completed or was killed (a
+//                                          named handle, Tween.h)
 //
 // A routine belongs to the behaviour that started it: it stops with StopCoroutine(handle),
 // handle.Stop(), StopAllCoroutines(), and when the behaviour is disabled, its object deactivated or

@@ -78,6 +78,8 @@ void SdlRenderDevice::SetLogicalSize(int width, int height) {
 
 void SdlRenderDevice::ForgetTexture(const Texture* texture) {
   for (SdlRenderDevice* d : Devices()) {
+    // A texture made later at the same address would pass for this one in the frame comparison.
+    d->haveLast_ = false;
     auto it = d->uploads_.find(texture);
     if (it == d->uploads_.end()) continue;
     SDL_DestroyTexture(it->second.texture);
@@ -85,44 +87,127 @@ void SdlRenderDevice::ForgetTexture(const Texture* texture) {
   }
 }
 
-SDL_Texture* SdlRenderDevice::Upload(const Texture* texture) {
+namespace {
+
+bool AllOpaque(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      if (row[x * 4 + 3] != 255) return false;
+    }
+  }
+  return true;
+}
+
+SDL_BlendMode ToSdl(BlendMode mode) {
+  return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+SdlRenderDevice::Upload_* SdlRenderDevice::Upload(const Texture* texture) {
   if (!texture) return nullptr;
   Upload_& u = uploads_[texture];
-  if (u.texture && u.version == texture->version()) return u.texture;
+  if (u.texture && u.version == texture->version()) return &u;
   SDL_Surface* s = texture->surface();
-  if (u.texture) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(u.texture, nullptr, nullptr, &w, &h);
-    if (w == s->w && h == s->h) {
-      SDL_UpdateTexture(u.texture, nullptr, s->pixels, s->pitch);
-      u.version = texture->version();
-      return u.texture;
-    }
-    SDL_DestroyTexture(u.texture);
+  u.opaque = AllOpaque(s);
+  if (u.texture && u.width == s->w && u.height == s->h) {
+    SDL_UpdateTexture(u.texture, nullptr, s->pixels, s->pitch);
+    u.version = texture->version();
+    return &u;
   }
+  if (u.texture) SDL_DestroyTexture(u.texture);
   u.texture = SDL_CreateTextureFromSurface(renderer_, s);
   if (!u.texture) {
     base::DebugLogError(std::string("Texture upload failed: ") + SDL_GetError());
     uploads_.erase(texture);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+  u.width = s->w;
+  u.height = s->h;
+  u.blend = -1;
   u.version = texture->version();
-  return u.texture;
+  return &u;
+}
+
+bool SdlRenderDevice::SameAsLast(const DrawList& list, Color clearColor) const {
+  if (!haveLast_ || !(clearColor == lastClear_) || !list.SameDrawing(last_)) return false;
+  const auto& commands = list.commands();
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const Texture* t = commands[i].texture;
+    if (t && t->version() != lastVersions_[i]) return false;
+  }
+  return true;
+}
+
+void SdlRenderDevice::Remember(const DrawList& list, Color clearColor) {
+  last_ = list;
+  lastClear_ = clearColor;
+  lastVersions_.clear();
+  for (const DrawCommand& cmd : list.commands())
+    lastVersions_.push_back(cmd.texture ? cmd.texture->version() : 0);
+  haveLast_ = true;
 }
 
 void SdlRenderDevice::Render(const DrawList& list, Color clearColor) {
+  // The pixels of an equal frame are already there (and shown, for a window).
+  if (SameAsLast(list, clearColor)) {
+    ++framesSkipped_;
+    return;
+  }
   Draw(list, clearColor);
-  lastList_ = &list;
-  lastClear_ = clearColor;
+  Remember(list, clearColor);
+  ++framesDrawn_;
   SDL_RenderPresent(renderer_);
+}
+
+// The first command's first quad: opaque, one colour, untextured or with an opaque texture,
+// unclipped, alpha-blended, with its corners on or beyond the screen's.
+bool SdlRenderDevice::FirstDrawCoversScreen(const DrawList& list) const {
+  if (list.commands().empty()) return false;
+  const DrawCommand& cmd = list.commands().front();
+  if (cmd.clip || cmd.blend != BlendMode::Alpha || cmd.indexCount < 6) return false;
+  if (cmd.texture) {
+    auto it = uploads_.find(cmd.texture);
+    if (it == uploads_.end() || it->second.version != cmd.texture->version() ||
+        !it->second.opaque) {
+      return false;
+    }
+  }
+  const int* q = list.indices().data() + cmd.firstIndex;
+  if (q[3] != q[0] || q[4] != q[2]) return false;
+  const auto& v = list.vertices();
+  const Vertex* corner[4] = {&v[q[0]], &v[q[1]], &v[q[2]], &v[q[5]]};
+  float x0 = corner[0]->position.x, x1 = x0, y0 = corner[0]->position.y, y1 = y0;
+  for (const Vertex* c : corner) {
+    if (c->color.a != 255 || !(c->color == corner[0]->color)) return false;
+    x0 = std::min(x0, c->position.x);
+    x1 = std::max(x1, c->position.x);
+    y0 = std::min(y0, c->position.y);
+    y1 = std::max(y1, c->position.y);
+  }
+  // Axis-aligned: every corner on the box's edges in both directions.
+  for (const Vertex* c : corner) {
+    if ((c->position.x != x0 && c->position.x != x1) ||
+        (c->position.y != y0 && c->position.y != y1))
+      return false;
+  }
+  if (cmd.texture && (corner[0]->uv.x == corner[2]->uv.x)) return false;
+  auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+  return x0 <= 0.5f && y0 <= 0.5f && x1 >= w - 0.5f && y1 >= h - 0.5f;
 }
 
 void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
   Color32 c = clearColor.ToColor32();
-  SetBlend(true);
+  SetDrawBlend(SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (surface_) {
+  // Textures upload before the check below, which needs to know which are opaque.
+  for (const DrawCommand& cmd : list.commands()) {
+    if (cmd.texture) Upload(cmd.texture);
+  }
+  if (FirstDrawCoversScreen(list)) {
+    // Every pixel is written by the first quad: clearing first would only double the fill.
+  } else if (surface_) {
     // SDL's software clear streams past the cache; a plain fill is faster here.
     FillSurface({0, 0, surface_->w, surface_->h}, SDL_Color{c.r, c.g, c.b, c.a});
   } else {
@@ -150,13 +235,14 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
                     static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
       if (clip.w <= 0 || clip.h <= 0) continue;
       SDL_RenderSetClipRect(renderer_, &clip);
+
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    SDL_Texture* texture = cmd.texture ? Upload(cmd.texture) : nullptr;
+    Upload_* texture = cmd.texture ? Upload(cmd.texture) : nullptr;
     if (cmd.texture && !texture) continue;
     DrawTriangles(out, static_cast<int>(vertices.size()), indices + cmd.firstIndex, cmd.indexCount,
-                  texture);
+                  texture, ToSdl(cmd.blend));
   }
 }
 
@@ -167,41 +253,53 @@ void SdlRenderDevice::FillSurface(SDL_Rect rect, SDL_Color color) {
   if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &bounds);
   SDL_Rect r;
   if (!SDL_IntersectRect(&rect, &bounds, &r)) return;
-  uint32_t pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
-  auto* base = static_cast<uint8_t*>(surface_->pixels);
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    uint8_t* row = base + static_cast<size_t>(y) * surface_->pitch + static_cast<size_t>(r.x) * 4;
-    if (r.w >= 64) {
+  const uint32_t pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
+  // Locals only: the loops below must not reload anything that the stores might alias.
+  auto* const base = static_cast<uint8_t*>(surface_->pixels);
+  const size_t pitch = static_cast<size_t>(surface_->pitch);
+  const int x0 = r.x, y0 = r.y, w = r.w, h = r.h;
+  const uint32_t four[4] = {pixel, pixel, pixel, pixel};
+  for (int y = y0; y < y0 + h; ++y) {
+    uint8_t* row = base + static_cast<size_t>(y) * pitch + static_cast<size_t>(x0) * 4;
+    if (w >= 64) {
       // wchar_t is 32 bits here, and the C library's wmemset is the fastest long 32-bit fill.
       std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel),
-                   static_cast<size_t>(r.w));
+                   static_cast<size_t>(w));
       continue;
     }
-    uint64_t pair = (static_cast<uint64_t>(pixel) << 32) | pixel;
+    // Short rows (small quads): four pixels a store, which beats a call per row.
     int x = 0;
-    for (; x + 2 <= r.w; x += 2)
-      std::memcpy(row + x * 4, &pair, 8);
-    if (x < r.w) std::memcpy(row + x * 4, &pixel, 4);
+    for (; x + 4 <= w; x += 4)
+      std::memcpy(row + x * 4, four, 16);
+    for (; x < w; ++x)
+      std::memcpy(row + x * 4, &pixel, 4);
   }
 }
 
-void SdlRenderDevice::SetBlend(bool blend) {
-  int mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+void SdlRenderDevice::SetDrawBlend(int mode) {
   if (mode == drawBlend_) return;
   drawBlend_ = mode;
   SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(mode));
+}
+
+void SdlRenderDevice::SetTextureBlend(Upload_& texture, int mode) {
+  if (texture.blend == mode) return;
+  texture.blend = mode;
+  SDL_SetTextureBlendMode(texture.texture, static_cast<SDL_BlendMode>(mode));
 }
 
 // Axis-aligned rectangles of one colour go to the renderer's rectangle fill and copy, which SDL's
 // software path does many times faster than general triangles; the rest stays triangles, in
 // order.
 void SdlRenderDevice::DrawTriangles(const SDL_Vertex* v, int vertexCount, const int* idx, int count,
-                                    SDL_Texture* texture) {
+                                    Upload_* texture, int blend) {
   int pending = 0;  // first index not yet drawn
   auto flush = [&](int end) {
     if (end <= pending) return;
-    SetBlend(true);
-    SDL_RenderGeometry(renderer_, texture, v, vertexCount, idx + pending, end - pending);
+    SetDrawBlend(blend);
+    if (texture) SetTextureBlend(*texture, blend);
+    SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, v, vertexCount,
+                       idx + pending, end - pending);
   };
   int k = 0;
   for (; k + 6 <= count; k += 3) {
@@ -227,14 +325,15 @@ void SdlRenderDevice::DrawTriangles(const SDL_Vertex* v, int vertexCount, const 
       if (!upright || !uvUpright) continue;
     }
     flush(k);
-    FillQuad(a, c, texture);
+    FillQuad(a, c, texture, blend);
     k += 3;  // with the loop's step: past both triangles
     pending = k + 3;
   }
   flush(count);
 }
 
-void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, SDL_Texture* texture) {
+void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_* texture,
+                               int blend) {
   float x0 = std::min(a.position.x, c.position.x), x1 = std::max(a.position.x, c.position.x);
   float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
   // Pixels whose centres lie inside, as the triangle rasteriser would cover them.
@@ -244,18 +343,19 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, SDL_Tex
   SDL_Rect dst{left, top, right - left, bottom - top};
   if (dst.w <= 0 || dst.h <= 0) return;
   const SDL_Color& col = a.color;
-  if (!texture && surface_ && col.a == 255) {
+  bool alphaBlend = blend == SDL_BLENDMODE_BLEND;
+  if (!texture && surface_ && col.a == 255 && alphaBlend) {
     FillSurface(dst, col);
     return;
   }
   if (!texture) {
-    SetBlend(col.a != 255);
+    // Blending an opaque colour over anything leaves the colour itself.
+    SetDrawBlend(col.a == 255 && alphaBlend ? SDL_BLENDMODE_NONE : blend);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     SDL_RenderFillRect(renderer_, &dst);
     return;
   }
-  int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  int tw = texture->width, th = texture->height;
   // The texture coordinate at each edge of the rectangle; reversed ones flip the image.
   bool aLeft = a.position.x <= c.position.x, aTop = a.position.y <= c.position.y;
   float uLeft = aLeft ? a.tex_coord.x : c.tex_coord.x;
@@ -275,12 +375,15 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, SDL_Tex
   SDL_Rect src{sx, sy, static_cast<int>(std::lround(uRight * tw)) - sx,
                static_cast<int>(std::lround(vBottom * th)) - sy};
   if (src.w <= 0 || src.h <= 0) return;
-  SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
-  SDL_SetTextureAlphaMod(texture, col.a);
+  // An opaque picture in an opaque colour replaces what is below: a copy without blending.
+  bool replace = alphaBlend && col.a == 255 && texture->opaque;
+  SetTextureBlend(*texture, replace ? SDL_BLENDMODE_NONE : blend);
+  SDL_SetTextureColorMod(texture->texture, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(texture->texture, col.a);
   if (flip == SDL_FLIP_NONE) {
-    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    SDL_RenderCopy(renderer_, texture->texture, &src, &dst);
   } else {
-    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr,
+    SDL_RenderCopyEx(renderer_, texture->texture, &src, &dst, 0, nullptr,
                      static_cast<SDL_RendererFlip>(flip));
   }
 }
@@ -295,7 +398,7 @@ bool SdlRenderDevice::SavePng(const std::string& path) {
     if (!shot) return false;
     owned = true;
     // A presented back buffer cannot be read back: draw the last frame again, unpresented.
-    if (lastList_) Draw(*lastList_, lastClear_);
+    if (haveLast_) Draw(last_, lastClear_);
     // Reads the whole output, not the logical viewport.
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     int rc =

@@ -2,12 +2,22 @@
 // The SDL_Renderer back end, used both ways: on a window (hardware or SDL's own software path)
 // and, for headless runs, as a software renderer on an off-screen surface. Both draw the same
 // draw list with SDL_RenderGeometry, so headless frames and screenshots match the window.
+//
+// What keeps a frame cheap, with the pixels exactly as a plain draw would leave them:
+// - a frame whose draw list (and textures) equal the last one is not drawn again: the surface
+//   keeps its pixels, and a window is not presented again (Invalidate forces the next frame,
+//   after the window was exposed or resized);
+// - the clear is left out when the first thing drawn is an opaque quad over the whole screen;
+// - axis-aligned quads of one colour become rectangle fills (opaque ones straight into the
+//   surface), and textured ones copies, without blending when both colour and texture are
+//   opaque.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/DrawList.h"
 #include "engine/RenderDevice.h"
 
 struct SDL_Rect;
@@ -43,29 +53,46 @@ class SdlRenderDevice : public RenderDevice {
 
   // A texture is going away: every device drops its upload.
   static void ForgetTexture(const Texture* texture);
+  // The next frame is drawn (and presented) even when it equals the last one.
+  void Invalidate() { haveLast_ = false; }
+  // Frames drawn and frames skipped as equal to the last, since the device was made.
+  int64_t framesDrawn() const { return framesDrawn_; }
+  int64_t framesSkipped() const { return framesSkipped_; }
 
  private:
   SdlRenderDevice() = default;
-  SDL_Texture* Upload(const Texture* texture);
+  struct Upload_;
+  Upload_* Upload(const Texture* texture);
+  bool SameAsLast(const DrawList& list, Color clearColor) const;
+  void Remember(const DrawList& list, Color clearColor);
   void Draw(const DrawList& list, Color clearColor);
+  bool FirstDrawCoversScreen(const DrawList& list) const;
   void DrawTriangles(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count,
-                     SDL_Texture* texture);
-  void FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, SDL_Texture* texture);
-  void SetBlend(bool blend);
+                     Upload_* texture, int blend);
+  void FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_* texture, int blend);
+  // Sets the renderer's draw blend mode (an SDL_BlendMode), skipping redundant changes.
+  void SetDrawBlend(int mode);
+  static void SetTextureBlend(Upload_& texture, int mode);
   // Off-screen only: opaque fills straight into the surface.
   void FillSurface(SDL_Rect rect, SDL_Color color);
 
   struct Upload_ {
     SDL_Texture* texture = nullptr;
     uint64_t version = 0;
+    bool opaque = false;  // every pixel's alpha is 255
+    int blend = -1;       // the texture's SDL_BlendMode as last set
+    int width = 0, height = 0;
   };
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // off-screen target
   int width_ = 0, height_ = 0;
   std::unordered_map<const Texture*, Upload_> uploads_;
-  std::vector<char> vertexBuffer_;      // SDL_Vertex, flipped to SDL's y-down space
-  const DrawList* lastList_ = nullptr;  // window screenshots draw it again
+  std::vector<char> vertexBuffer_;  // SDL_Vertex, flipped to SDL's y-down space
+  DrawList last_;  // the last frame drawn: skipped frames compare with it, screenshots redraw it
+  std::vector<uint64_t> lastVersions_;  // the version of each command's texture in it
   Color lastClear_;
+  bool haveLast_ = false;
+  int64_t framesDrawn_ = 0, framesSkipped_ = 0;
   int drawBlend_ = 0;  // the renderer's draw blend mode, to skip redundant changes
 };
 

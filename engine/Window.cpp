@@ -124,6 +124,9 @@ void Window::Handle(const SDL_Event& e) {
       Application::Quit();
       break;
     case SDL_WINDOWEVENT:
+      // Exposed, resized, restored: what the window shows may be gone, so the next frame is
+      // presented even when it equals the last one.
+      if (device_) device_->Invalidate();
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           UpdateLogicalSize();

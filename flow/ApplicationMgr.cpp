@@ -8,6 +8,7 @@
 #include "engine/Screen.h"
 #include "flow/backend/LanguagePackClient.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/LocalisedPlayerDataHost.h"
 #include "framework/app/AppConfig.h"
 #include "framework/app/ServiceHooks.h"
 #include "framework/logging/Log.h"
@@ -89,6 +90,7 @@ engine::Routine ApplicationMgr::InitFramework() {
   // The language packs reach the back-end through the game's client, which sits above them.
   TesselFramework::LanguagePackBackend::Install(std::make_shared<LanguagePackClient>());
   TesselFramework::I18NMgr::S().Init();
+  PlayerDataHost::Install(std::make_shared<LocalisedPlayerDataHost>());
   TesselFramework::UIRegister::Register();
   TesselFramework::UIMgr::S();
   ShowLogoPanel();

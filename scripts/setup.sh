@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   wamerican
   libvorbis-dev
+  xvfb
 )
 
 missing=()

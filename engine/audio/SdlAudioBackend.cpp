@@ -1,7 +1,6 @@
 // The SDL_mixer back end: clips decoded to the device format on first play, one mixer channel per
 // voice, pitch by resampling, start offsets by playing from inside the decoded buffer.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "base/DebugLog.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 namespace {
@@ -25,25 +25,30 @@ struct MixerData : AudioClip::BackendData {
   std::map<int, Mix_Chunk*> pitched;  // pitch in hundredths → resampled copy
   std::vector<std::vector<uint8_t>> buffers;
   ~MixerData() override {
+    const MixerApi* mix = MixerLibrary();  // loaded: the data was made with it
     for (auto& [key, c] : pitched)
-      Mix_FreeChunk(c);
-    if (chunk) Mix_FreeChunk(chunk);
+      mix->FreeChunk(c);
+    if (chunk) mix->FreeChunk(chunk);
   }
 };
 
 class SdlAudioBackend final : public AudioBackend {
  public:
-  SdlAudioBackend(int frequency, Uint16 format, int channels)
-      : id_(NextAudioBackendId()), frequency_(frequency), format_(format), channels_(channels) {
-    Mix_AllocateChannels(kChannels);
+  SdlAudioBackend(const MixerApi* mix, int frequency, Uint16 format, int channels)
+      : mix_(mix),
+        id_(NextAudioBackendId()),
+        frequency_(frequency),
+        format_(format),
+        channels_(channels) {
+    mix_->AllocateChannels(kChannels);
     owner_.assign(kChannels, 0);
   }
   ~SdlAudioBackend() override {
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     for (auto& [voice, v] : voices_) {
-      if (v.partial) Mix_FreeChunk(v.partial);
+      if (v.partial) mix_->FreeChunk(v.partial);
     }
-    Mix_CloseAudio();
+    mix_->CloseAudio();
   }
 
   int id() const override { return id_; }
@@ -60,50 +65,50 @@ class SdlAudioBackend final : public AudioBackend {
       // Played from inside the buffer, which the clip keeps alive.
       auto offset = static_cast<Uint32>(offsetSeconds / pitch * frequency_) * frame;
       if (offset >= chunk->alen) return 0;
-      partial = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+      partial = mix_->QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
       play = partial;
     }
     // A free channel first, so that what the last voice there left behind can go.
     int channel = -1;
     for (int c = 0; c < kChannels; ++c) {
-      if (!Mix_Playing(c)) {
+      if (!mix_->Playing(c)) {
         channel = c;
         break;
       }
     }
     if (channel >= 0) {
       Release(channel);
-      channel = Mix_PlayChannel(channel, play, loop ? -1 : 0);
+      channel = mix_->PlayChannel(channel, play, loop ? -1 : 0);
     }
     if (channel < 0) {
-      if (partial) Mix_FreeChunk(partial);
+      if (partial) mix_->FreeChunk(partial);
       return 0;
     }
     int voice = ++next_;
     owner_[static_cast<size_t>(channel)] = voice;
     voices_[voice] = {channel, partial};
-    Mix_Volume(channel, Volume(volume));
+    mix_->Volume(channel, Volume(volume));
     return voice;
   }
 
   void Stop(int voice) override {
     int channel = ChannelOf(voice);
     if (channel >= 0) {
-      Mix_HaltChannel(channel);
+      mix_->HaltChannel(channel);
       Release(channel);
     }
   }
   void Pause(int voice) override {
     int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Pause(channel);
+    if (channel >= 0) mix_->Pause(channel);
   }
   void Resume(int voice) override {
     int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Resume(channel);
+    if (channel >= 0) mix_->Resume(channel);
   }
   void SetVolume(int voice, float volume) override {
     int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, Volume(volume));
+    if (channel >= 0) mix_->Volume(channel, Volume(volume));
   }
 
  private:
@@ -130,7 +135,7 @@ class SdlAudioBackend final : public AudioBackend {
     if (old == 0) return;
     auto it = voices_.find(old);
     if (it != voices_.end()) {
-      if (it->second.partial) Mix_FreeChunk(it->second.partial);
+      if (it->second.partial) mix_->FreeChunk(it->second.partial);
       voices_.erase(it);
     }
     owner_[static_cast<size_t>(channel)] = 0;
@@ -141,10 +146,10 @@ class SdlAudioBackend final : public AudioBackend {
     if (!data) {
       SDL_RWops* rw =
           SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
-      Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+      Mix_Chunk* chunk = rw ? mix_->LoadWAV_RW(rw, 1) : nullptr;
       if (!chunk) {
         base::DebugLogError("AudioClip: '" + clip.name() +
-                            "' cannot be decoded: " + Mix_GetError());
+                            "' cannot be decoded: " + SDL_GetError());
         return nullptr;
       }
       auto made = std::make_unique<MixerData>();
@@ -191,9 +196,10 @@ class SdlAudioBackend final : public AudioBackend {
     }
     data.buffers.push_back(std::move(out));
     auto& buffer = data.buffers.back();
-    return Mix_QuickLoad_RAW(buffer.data(), static_cast<Uint32>(buffer.size()));
+    return mix_->QuickLoad_RAW(buffer.data(), static_cast<Uint32>(buffer.size()));
   }
 
+  const MixerApi* mix_;
   int id_;
   int frequency_;
   Uint16 format_;
@@ -211,16 +217,22 @@ std::unique_ptr<AudioBackend> OpenSdlAudioBackend() {
                           "); staying silent");
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  std::string why;
+  const MixerApi* mix = MixerLibrary(&why);
+  if (mix == nullptr) {
+    base::DebugLogWarning("Audio: the sound mixer cannot be loaded (" + why + "); staying silent");
+    return nullptr;
+  }
+  mix->Init(MIX_INIT_OGG);
+  if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     base::DebugLogWarning(std::string("Audio: the sound device cannot be opened (") +
-                          Mix_GetError() + "); staying silent");
+                          SDL_GetError() + "); staying silent");
     return nullptr;
   }
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  return std::make_unique<SdlAudioBackend>(frequency, format, channels);
+  mix->QuerySpec(&frequency, &format, &channels);
+  return std::make_unique<SdlAudioBackend>(mix, frequency, format, channels);
 }
 
 }  // namespace engine

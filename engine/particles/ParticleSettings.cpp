@@ -139,6 +139,9 @@ std::shared_ptr<ParticleSettings> ReadSettings(const json& root,
   if (auto it = root.find("sortingOrder"); it != root.end() && !it->is_null()) {
     s->sortingOrder = Integer(*it, "sortingOrder");
   }
+  if (root.contains("blendMode")) {
+    s->blendMode = EnumMember(root, "blendMode", BlendMode::Alpha, "");
+  }
   return s;
 }
 
@@ -179,6 +182,7 @@ void ParticleSettings::ApplyTo(ParticleSystem& system) const {
   system.sizeOverLifetime = sizeOverLifetime;
   system.rendering = rendering;
   if (sortingOrder) system.set_sortingOrder(*sortingOrder);
+  if (blendMode) system.set_blendMode(*blendMode);
 }
 
 }  // namespace engine

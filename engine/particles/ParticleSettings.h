@@ -15,7 +15,7 @@
 //             "boxSize": [1, 1, 0]},                      Point, Circle or Box
 //   "colorOverLifetime": {"colors": [[0, 1, 1, 1], [1, 1, 0.5, 0]], "alphas": [[0, 1], [1, 0]]},
 //   "sizeOverLifetime": [[0, 1], [1, 0]],                 [time, size] keys, straight between
-//   "texture": "spark", "sortingOrder": 10
+//   "texture": "spark", "sortingOrder": 10, "blendMode": "Additive"     Alpha or Additive
 // }
 // Everything is optional (a fresh system's values stay). The texture is a PNG named so in the
 // file's folder. Faults name the file and the place, like the other data files.
@@ -47,6 +47,7 @@ class ParticleSettings {
   ParticleSizeOverLifetime sizeOverLifetime;
   ParticleRendering rendering;
   std::optional<int> sortingOrder;
+  std::optional<BlendMode> blendMode;
 
   void ApplyTo(ParticleSystem& system) const;
 };

@@ -18,7 +18,6 @@
 // AssetSource::current().Load<AudioClip>("Sounds/coin", &error).
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/ui/AssetSource.h"
 
@@ -32,7 +31,9 @@ class SkeletonDataAsset;
 template <>
 struct AssetKind<SkeletonDataAsset> {
   static constexpr const char* kWhat = "skeleton data";
-  static std::vector<std::string> extensions() { return {".skeleton.json"}; }
+  static std::string Locate(AssetSource& assets, const std::string& name, std::string* error) {
+    return assets.LocateFile(name, {".skeleton.json"}, error);
+  }
   static std::shared_ptr<SkeletonDataAsset> Load(const std::string& file, AssetSource& assets,
                                                  std::string* error);
 };
@@ -40,7 +41,9 @@ struct AssetKind<SkeletonDataAsset> {
 template <>
 struct AssetKind<AnimationClip> {
   static constexpr const char* kWhat = "a clip";
-  static std::vector<std::string> extensions() { return {".clip.json"}; }
+  static std::string Locate(AssetSource& assets, const std::string& name, std::string* error) {
+    return assets.LocateFile(name, {".clip.json"}, error);
+  }
   // Sprite keys of the clip come from the same source.
   static std::shared_ptr<AnimationClip> Load(const std::string& file, AssetSource& assets,
                                              std::string* error);
@@ -49,7 +52,9 @@ struct AssetKind<AnimationClip> {
 template <>
 struct AssetKind<ParticleSettings> {
   static constexpr const char* kWhat = "particle settings";
-  static std::vector<std::string> extensions() { return {".particles.json"}; }
+  static std::string Locate(AssetSource& assets, const std::string& name, std::string* error) {
+    return assets.LocateFile(name, {".particles.json"}, error);
+  }
   static std::shared_ptr<ParticleSettings> Load(const std::string& file, AssetSource& assets,
                                                 std::string* error);
 };
@@ -57,7 +62,9 @@ struct AssetKind<ParticleSettings> {
 template <>
 struct AssetKind<AudioClip> {
   static constexpr const char* kWhat = "a sound";
-  static std::vector<std::string> extensions() { return {".wav", ".ogg"}; }
+  static std::string Locate(AssetSource& assets, const std::string& name, std::string* error) {
+    return assets.LocateFile(name, {".wav", ".ogg"}, error);
+  }
   static std::shared_ptr<AudioClip> Load(const std::string& file, AssetSource& assets,
                                          std::string* error);
 };

@@ -102,6 +102,7 @@ void RegisterMotionComponents(ComponentRegistry& r) {
 
   auto world = r.Register<SkeletonAnimation>();
   world.Field("sortingOrder", &SortedRenderer::set_sortingOrder)
+      .Field("blendMode", &SortedRenderer::set_blendMode)
       .Member("color", &SkeletonAnimation::color);
   SkeletonFields(world);
 
@@ -111,7 +112,8 @@ void RegisterMotionComponents(ComponentRegistry& r) {
           [](ParticleSystem& ps, const std::shared_ptr<ParticleSettings>& s) {
             if (s) s->ApplyTo(ps);
           })
-      .Field("sortingOrder", &SortedRenderer::set_sortingOrder);
+      .Field("sortingOrder", &SortedRenderer::set_sortingOrder)
+      .Field("blendMode", &SortedRenderer::set_blendMode);
 
   r.Register<TrailRenderer>()
       .Member("time", &TrailRenderer::time)
@@ -121,7 +123,8 @@ void RegisterMotionComponents(ComponentRegistry& r) {
       .Member("texture", &TrailRenderer::texture)
       .Custom<Gradient>("colorGradient", ParseGradient,
                         [](TrailRenderer& t, const Gradient& g) { t.colorGradient = g; })
-      .Field("sortingOrder", &SortedRenderer::set_sortingOrder);
+      .Field("sortingOrder", &SortedRenderer::set_sortingOrder)
+      .Field("blendMode", &SortedRenderer::set_blendMode);
 
   r.Register<LineRenderer>()
       .Custom<std::vector<Vector3>>(
@@ -135,7 +138,8 @@ void RegisterMotionComponents(ComponentRegistry& r) {
       .Member("startColor", &LineRenderer::startColor)
       .Member("endColor", &LineRenderer::endColor)
       .Member("texture", &LineRenderer::texture)
-      .Field("sortingOrder", &SortedRenderer::set_sortingOrder);
+      .Field("sortingOrder", &SortedRenderer::set_sortingOrder)
+      .Field("blendMode", &SortedRenderer::set_blendMode);
 
   r.Register<Animation>()
       .Custom<std::vector<std::shared_ptr<AnimationClip>>>(

@@ -1,17 +1,19 @@
 #include "engine/ui/AssetSource.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include "engine/ui/TemplateJson.h"
 
+#include "base/DebugLog.h"
 #include "engine/Font.h"
 #include "engine/Texture.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/MaterialFile.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/TemplateJson.h"
 #include "engine/ui/TemplateLoader.h"
 #include "engine/ui/UITemplate.h"
 #include "platform/Paths.h"
@@ -43,6 +45,12 @@ int HeldCount(const std::map<std::string, std::weak_ptr<T>>& cache) {
       std::count_if(cache.begin(), cache.end(), [](const auto& e) { return !e.second.expired(); }));
 }
 
+// The packed atlases of the build (WORDGAME_ATLAS_DIR in the environment overrides it).
+std::string AtlasFolder() {
+  const char* env = std::getenv("WORDGAME_ATLAS_DIR");
+  return env && env[0] != '\0' ? env : WORDGAME_ATLAS_DIR;
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> AssetSource::LoadSprite(const std::string& name, std::string* error) {
@@ -54,8 +62,8 @@ std::shared_ptr<Sprite> AssetSource::LoadSprite(const std::string& name, std::st
     if (!sprite && error) *error = "sprite \"" + name + "\": the atlas has no such sprite";
     return sprite;
   }
-  if (name.find('/') == std::string::npos) {
-    if (std::shared_ptr<Sprite> sprite = catalog_.Find(name)) return sprite;
+  if (name.find('/') == std::string::npos && !catalog_.AtlasOf(name).empty()) {
+    return catalog_.Find(name, error);
   }
   std::shared_ptr<Texture> texture = LoadTexture(name, error);
   if (!texture) {
@@ -94,9 +102,20 @@ std::string AssetSource::LocateFile(const std::string& name, const std::vector<s
   return {};
 }
 
+bool AssetSource::AddPackedAtlases(std::string* error) {
+  std::string folder = AtlasFolder();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return true;
+  return catalog_.AddFolder(folder, error);
+}
+
 AssetSource& AssetSource::current() {
   auto& source = Current();
-  if (!source) source = std::make_shared<FileAssetSource>(platform::Paths::ContentDir().string());
+  if (!source) {
+    source = std::make_shared<FileAssetSource>(platform::Paths::ContentDir().string());
+    std::string error;
+    if (!source->AddPackedAtlases(&error)) base::DebugLogError("Atlases: " + error);
+  }
   return *source;
 }
 

@@ -55,7 +55,9 @@ class AssetSource;
 // Describes an asset kind of a higher layer; specialise it for each such type T:
 //   template <> struct AssetKind<AudioClip> {
 //     static constexpr const char* kWhat = "a sound";                 // for messages
-//     static std::vector<std::string> extensions() { return {".wav", ".ogg"}; }
+//     static std::string Locate(AssetSource& assets, const std::string& name, std::string* e) {
+//       return assets.LocateFile(name, {".wav", ".ogg"}, e);          // the kind's file names
+//     }
 //     static std::shared_ptr<AudioClip> Load(const std::string& file, AssetSource& assets,
 //                                            std::string* error);
 //   };
@@ -65,7 +67,7 @@ struct AssetKind;
 template <class T>
 concept AssetKindType = requires(const std::string& file, AssetSource& assets, std::string* e) {
   { AssetKind<T>::kWhat } -> std::convertible_to<const char*>;
-  { AssetKind<T>::extensions() } -> std::convertible_to<std::vector<std::string>>;
+  { AssetKind<T>::Locate(assets, file, e) } -> std::convertible_to<std::string>;
   { AssetKind<T>::Load(file, assets, e) } -> std::convertible_to<std::shared_ptr<T>>;
 };
 
@@ -114,7 +116,7 @@ class AssetSource {
   template <AssetKindType T>
   std::shared_ptr<T> Load(const std::string& name, std::string* error) {
     auto loaded = LoadOther(std::type_index(typeid(T)), name, error, [&](std::string* e) {
-      std::string file = LocateFile(name, AssetKind<T>::extensions(), e);
+      std::string file = AssetKind<T>::Locate(*this, name, e);
       return file.empty() ? nullptr
                           : std::static_pointer_cast<void>(AssetKind<T>::Load(file, *this, e));
     });
@@ -123,6 +125,10 @@ class AssetSource {
 
   // The atlases whose sprites answer bare names.
   SpriteCatalog& sprites() { return catalog_; }
+  // Adds the atlases the build packs from the game's art (their names only, see SpriteCatalog.h)
+  // when that folder exists; current() does it for the program. False with *error when an
+  // atlas cannot be read or two share a sprite name.
+  bool AddPackedAtlases(std::string* error);
   const SpriteCatalog& sprites() const { return catalog_; }
 
   // Wraps asset so that lease is released when the last copy of the result is gone.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,20 @@ Camera* Camera::main() {
 
 const std::vector<Camera*>& Camera::allCameras() {
   return Cameras();
+}
+
+const Camera* Camera::CullingCameraOf(const GameObject* object) {
+  if (!object) return nullptr;
+  // By kind, not by type test: layout and drawing ask this for many objects each frame.
+  for (const GameObject* go = object; go; go = go->parent()) {
+    const auto& comps = go->components();
+    for (size_t i = 1; i < comps.size(); ++i) {
+      UIBehaviour* ui = comps[i]->AsUIBehaviour();
+      if (ui && ui->uiKind() == UIKind::Canvas && ui->IsActive())
+        return static_cast<Canvas*>(ui)->rootCanvas()->eventCamera();
+    }
+  }
+  return main();
 }
 
 void Camera::MakeScreenCamera() {

@@ -13,6 +13,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
+#include "engine/GameObject.h"
 #include "engine/MathTypes.h"
 
 namespace engine {
@@ -28,6 +29,14 @@ class Camera : public Cloneable<Camera> {
   // The first enabled camera tagged "MainCamera", else null.
   static Camera* main();
   static const std::vector<Camera*>& allCameras();
+  // The camera whose culling mask decides whether object is drawn: the camera of the root canvas
+  // above it (none for an overlay canvas), or outside canvases the main camera. Null: no culling.
+  static const Camera* CullingCameraOf(const GameObject* object);
+  // False when that camera skips the object's layer (hidden and parked panels, pooled effects).
+  static bool LayerShown(const GameObject* object) {
+    const Camera* camera = CullingCameraOf(object);
+    return !camera || camera->SeesLayer(object->layer());
+  }
   // Sets this camera up to map the screen one to one (size and position from Screen).
   void MakeScreenCamera();
 

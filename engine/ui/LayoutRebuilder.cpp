@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/LayoutElementInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -110,6 +111,8 @@ void LayoutRebuilder::RebuildAll() {
   for (Component* c : Controllers()) {
     GameObject* go = c->gameObject();
     if (!go || !go->activeInHierarchy() || !go->rectTransform() || !Enabled(c)) continue;
+    // Hidden and parked panels sit on a layer their camera skips: laid out when shown again.
+    if (!Camera::LayerShown(go)) continue;
     GameObject* root = go;
     while (root->parent() && root->parent()->rectTransform() && HasActiveGroup(root->parent()))
       root = root->parent();

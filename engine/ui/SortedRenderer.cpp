@@ -17,7 +17,8 @@ SortedRenderer::SortedRenderer() {
 SortedRenderer::SortedRenderer(const SortedRenderer& other)
     : Behaviour(other),
       sortingOrder_(other.sortingOrder_),
-      sortingLayerName_(other.sortingLayerName_) {
+      sortingLayerName_(other.sortingLayerName_),
+      blendMode_(other.blendMode_) {
   Renderers().push_back(this);
 }
 

@@ -12,6 +12,10 @@
 //   }
 // "rect" is x, y, width, height in pixels measured from the TOP-left of the picture (as image
 // editors show it); "pivot" (0..1) and "border" (left, bottom, right, top, pixels) are optional.
+// An atlas of several pictures (pages) lists them instead of "texture", and each sprite names
+// its page (default 0):
+//   {"pages": ["common.png", "common_1.png"], "sprites": [{"name": "x", "page": 1, ...}]}
+// tools/atlaspack writes this form.
 #include <map>
 #include <memory>
 #include <string>
@@ -26,10 +30,15 @@ class SpriteAtlas {
  public:
   // Reads an atlas file; null with *error set on failure (the file and what is wrong).
   static std::shared_ptr<SpriteAtlas> Load(const std::string& path, std::string* error);
-  // Parses atlas text whose picture is already loaded; sourceName names it in errors.
+  // Parses atlas text whose pictures are already loaded; sourceName names it in errors.
   static std::shared_ptr<SpriteAtlas> Parse(const std::string& json,
                                             std::shared_ptr<Texture> texture,
                                             const std::string& sourceName, std::string* error);
+  static std::shared_ptr<SpriteAtlas> Parse(const std::string& json,
+                                            std::vector<std::shared_ptr<Texture>> pages,
+                                            const std::string& sourceName, std::string* error);
+  // The sprite names of an atlas file, without loading its pictures (empty with *error).
+  static std::vector<std::string> ReadNames(const std::string& path, std::string* error);
 
   const std::string& name() const { return name_; }
   void set_name(std::string value) { name_ = std::move(value); }
@@ -37,13 +46,15 @@ class SpriteAtlas {
   std::shared_ptr<Sprite> GetSprite(const std::string& name) const;
   std::vector<std::shared_ptr<Sprite>> GetSprites() const;
   int spriteCount() const { return static_cast<int>(sprites_.size()); }
-  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  // The first page.
+  const std::shared_ptr<Texture>& texture() const { return pages_.front(); }
+  const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
 
   void Add(std::shared_ptr<Sprite> sprite);
 
  private:
   std::string name_;
-  std::shared_ptr<Texture> texture_;
+  std::vector<std::shared_ptr<Texture>> pages_;  // never empty
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
 };
 

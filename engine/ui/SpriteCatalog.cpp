@@ -7,29 +7,43 @@
 #include "engine/ui/SpriteAtlas.h"
 
 namespace engine {
+namespace {
 
-bool SpriteCatalog::Add(std::shared_ptr<SpriteAtlas> atlas, std::string* error) {
-  if (!atlas) return true;
-  const std::string& name = atlas->name();
-  if (auto it = atlases_.find(name); it != atlases_.end()) {
-    if (it->second == atlas) return true;
-    if (error) *error = "an atlas named \"" + name + "\" is already loaded";
+constexpr std::string_view kAtlasSuffix = ".atlas.json";
+
+}  // namespace
+
+bool SpriteCatalog::AddNames(const std::string& atlasName, Entry entry,
+                             const std::vector<std::string>& names, std::string* error) {
+  if (atlases_.count(atlasName)) {
+    if (error) *error = "an atlas named \"" + atlasName + "\" is already loaded";
     return false;
   }
-  std::vector<std::shared_ptr<Sprite>> sprites = atlas->GetSprites();
-  for (const auto& sprite : sprites) {
-    if (auto it = bySprite_.find(sprite->name()); it != bySprite_.end()) {
+  for (const std::string& name : names) {
+    if (auto it = bySprite_.find(name); it != bySprite_.end()) {
       if (error) {
-        *error = "sprite \"" + sprite->name() + "\" is in two atlases, \"" + it->second +
-                 "\" and \"" + name + "\"; sprite names must be unique across atlases";
+        *error = "sprite \"" + name + "\" is in two atlases, \"" + it->second + "\" and \"" +
+                 atlasName + "\"; sprite names must be unique across atlases";
       }
       return false;
     }
   }
-  for (const auto& sprite : sprites)
-    bySprite_[sprite->name()] = name;
-  atlases_[name] = std::move(atlas);
+  for (const std::string& name : names)
+    bySprite_[name] = atlasName;
+  atlases_[atlasName] = std::move(entry);
   return true;
+}
+
+bool SpriteCatalog::Add(std::shared_ptr<SpriteAtlas> atlas, std::string* error) {
+  if (!atlas) return true;
+  if (auto it = atlases_.find(atlas->name()); it != atlases_.end() && it->second.held == atlas) {
+    return true;
+  }
+  std::vector<std::string> names;
+  for (const auto& sprite : atlas->GetSprites())
+    names.push_back(sprite->name());
+  std::string name = atlas->name();
+  return AddNames(name, Entry{{}, std::move(atlas), {}}, names, error);
 }
 
 bool SpriteCatalog::AddFolder(const std::string& folder, std::string* error) {
@@ -38,8 +52,9 @@ bool SpriteCatalog::AddFolder(const std::string& folder, std::string* error) {
   std::vector<fs::path> files;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string file = it->path().filename().string();
-    constexpr std::string_view kSuffix = ".atlas.json";
-    if (file.size() > kSuffix.size() && file.ends_with(kSuffix)) files.push_back(it->path());
+    if (file.size() > kAtlasSuffix.size() && file.ends_with(kAtlasSuffix)) {
+      files.push_back(it->path());
+    }
   }
   if (ec) {
     if (error) *error = folder + ": cannot list the atlas folder (" + ec.message() + ")";
@@ -47,12 +62,13 @@ bool SpriteCatalog::AddFolder(const std::string& folder, std::string* error) {
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
-    std::shared_ptr<SpriteAtlas> atlas = SpriteAtlas::Load(file.string(), error);
-    if (!atlas) return false;
+    std::string problem;
+    std::vector<std::string> names = SpriteAtlas::ReadNames(file.string(), &problem);
     std::string name = file.filename().string();
-    atlas->set_name(name.substr(0, name.size() - std::string_view(".atlas.json").size()));
-    if (!Add(std::move(atlas), error)) {
-      if (error) *error = file.string() + ": " + *error;
+    name.resize(name.size() - kAtlasSuffix.size());
+    if (!problem.empty() || !AddNames(name, Entry{file.string(), {}, {}}, names, &problem)) {
+      if (error)
+        *error = problem.starts_with(file.string()) ? problem : file.string() + ": " + problem;
       return false;
     }
   }
@@ -69,10 +85,26 @@ void SpriteCatalog::Clear() {
   bySprite_.clear();
 }
 
-std::shared_ptr<Sprite> SpriteCatalog::Find(const std::string& spriteName) const {
+std::shared_ptr<Sprite> SpriteCatalog::Find(const std::string& spriteName,
+                                            std::string* error) const {
   auto it = bySprite_.find(spriteName);
   if (it == bySprite_.end()) return nullptr;
-  return atlases_.at(it->second)->GetSprite(spriteName);
+  const Entry& entry = atlases_.at(it->second);
+  std::shared_ptr<SpriteAtlas> atlas = entry.held ? entry.held : entry.loaded.lock();
+  if (!atlas) {
+    atlas = SpriteAtlas::Load(entry.file, error);
+    if (!atlas) return nullptr;
+    atlas->set_name(it->second);
+    entry.loaded = atlas;
+  }
+  std::shared_ptr<Sprite> sprite = atlas->GetSprite(spriteName);
+  if (!sprite) {
+    // The file changed since its names were read.
+    if (error) *error = entry.file + ": no longer holds sprite \"" + spriteName + "\"";
+    return nullptr;
+  }
+  // Shares the atlas's ownership: while the sprite is held, so are its atlas and pictures.
+  return std::shared_ptr<Sprite>(atlas, sprite.get());
 }
 
 std::string SpriteCatalog::AtlasOf(const std::string& spriteName) const {
@@ -82,9 +114,14 @@ std::string SpriteCatalog::AtlasOf(const std::string& spriteName) const {
 
 std::vector<std::string> SpriteCatalog::atlasNames() const {
   std::vector<std::string> names;
-  for (const auto& [name, atlas] : atlases_)
+  for (const auto& [name, entry] : atlases_)
     names.push_back(name);
   return names;
+}
+
+bool SpriteCatalog::IsLoaded(const std::string& atlasName) const {
+  auto it = atlases_.find(atlasName);
+  return it != atlases_.end() && (it->second.held || !it->second.loaded.expired());
 }
 
 }  // namespace engine

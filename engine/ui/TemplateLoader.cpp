@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "base/DebugLog.h"
 #include "engine/Behaviour.h"
@@ -149,6 +150,9 @@ void ParseOverrides(const TemplateJson& j, TemplateNode& node, const std::string
     if (it.value().contains("active"))
       patch->setActive = Value<bool>(it.value()["active"], where, "active", ctx);
     ParseBody(it.value(), *patch, true, where, state);
+    // The included root's own flag is the including node's (and the top object's is set last).
+    if (path.empty() && patch->setActive)
+      node.active = *std::exchange(patch->setActive, std::nullopt);
     node.overrides.push_back({path, std::move(patch)});
   }
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/MaterialEffects.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -60,6 +61,43 @@ Rect ScreenBox(const Transform* t, const Rect& local, const Canvas* canvas) {
     y1 = std::max(y1, c.y);
   }
   return Rect::MinMax(x0, y0, x1, y1);
+}
+
+// Where a renderer between canvases may draw (SortedRenderer.h): false when the camera that
+// shows it skips its layer; else clipped (with clip) inside the masks above it in its canvas.
+bool PlaceRenderer(const SortedRenderer* r, bool& clipped, Rect& clip) {
+  const GameObject* go = r->gameObject();
+  clipped = false;
+  if (!Camera::LayerShown(go)) return false;
+  std::vector<const UIBehaviour*> masks;
+  const Canvas* canvas = nullptr;
+  for (const GameObject* g = go; g && !canvas; g = g->parent()) {
+    const auto& comps = g->components();
+    for (size_t i = 1; i < comps.size(); ++i) {
+      UIBehaviour* ui = comps[i]->AsUIBehaviour();
+      if (!ui || !ui->IsActive()) continue;
+      if (ui->uiKind() == UIKind::Canvas) {
+        canvas = static_cast<const Canvas*>(ui);
+      } else if (ui->uiKind() == UIKind::RectMask2D ||
+                 (ui->uiKind() == UIKind::Mask && static_cast<Mask*>(ui)->MaskEnabled())) {
+        masks.push_back(ui);
+      }
+    }
+  }
+  if (!canvas) return true;  // masks clip only inside a canvas
+  for (const UIBehaviour* m : masks) {
+    Rect box;
+    if (m->uiKind() == UIKind::Mask) {
+      RectTransform* rt = static_cast<const Mask*>(m)->rectTransform();
+      box = ScreenBox(rt, rt->rect(), canvas);
+    } else {
+      auto* rm = static_cast<const RectMask2D*>(m);
+      box = ScreenBox(rm->transform(), rm->canvasRect(), canvas);
+    }
+    clip = clipped ? Intersect(clip, box) : box;
+    clipped = true;
+  }
+  return !clipped || (clip.width > 0 && clip.height > 0);
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
@@ -162,7 +200,8 @@ void UISystem::UpdateCanvases() {
     state.alpha = CanvasGroup::AlphaAt(canvas->gameObject()->parent());
     state.blocksRaycasts = true;
     state.canvas = canvas;
-    Walker walker{.unit = unit, .visitor = prepare, .depth = 0, .clips = {}};
+    Walker walker{
+        .unit = unit, .visitor = prepare, .depth = 0, .clips = {}, .camera = canvas->eventCamera()};
     Walk(canvas->gameObject(), state, walker);
   }
   MaterialEffects::Trim();
@@ -284,7 +323,7 @@ void UISystem::Walk(GameObject* go, const WalkState& parent, Walker& walker) {
     }
   }
   const Canvas* canvas = unit.canvas.get();
-  Camera* camera = canvas->eventCamera();
+  const Camera* camera = walker.camera;
   bool visible = !camera || camera->SeesLayer(go->layer());
   bool maskOn = mask && mask->MaskEnabled();
   for (int i = 0; i < graphicCount; ++i) {
@@ -374,7 +413,8 @@ void UISystem::RaycastCanvas(const Canvas* target, Vector2 screenPoint, std::vec
   state.alpha = 1;
   state.blocksRaycasts = CanvasGroup::AllowsRaycasts(unitCanvas->gameObject()->parent());
   state.canvas = const_cast<Canvas*>(unitCanvas);
-  Walker walker{.unit = *it, .visitor = test, .depth = 0, .clips = {}};
+  Walker walker{
+      .unit = *it, .visitor = test, .depth = 0, .clips = {}, .camera = unitCanvas->eventCamera()};
   Walk(unitCanvas->gameObject(), state, walker);
 }
 
@@ -384,12 +424,19 @@ void UISystem::Render(DrawList& list) {
   for (const Unit& unit : units_) {
     if (SortedRenderer* r = unit.renderer.get()) {
       if (!r->isActiveAndEnabled()) continue;
+      bool clipped = false;
+      Rect clip;
+      if (!PlaceRenderer(r, clipped, clip)) continue;
+      if (clipped) list.PushClip(clip);
+      list.SetBlendMode(r->blendMode());
       try {
         r->Render(list);
       } catch (const std::exception& e) {
         base::DebugLogError(std::string("Exception in Render of '") + r->gameObject()->name() +
                             "': " + e.what());
       }
+      list.SetBlendMode(BlendMode::Alpha);
+      if (clipped) list.PopClip();
       continue;
     }
     if (!unit.canvas) continue;
@@ -421,9 +468,27 @@ void UISystem::EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op) {
   Color tint = g->tint_;
   float alpha = op.alpha * tint.a;
   if (alpha <= 0) return;
-  DrawEffect effect = DrawEffect::From(g->material().get());
+  const Material* material = g->material().get();
+  DrawEffect effect = DrawEffect::From(material);
   std::shared_ptr<Texture> source = g->mainTexture();
-  const Texture* texture = MaterialEffects::Apply(source, effect, g->textureIsAlphaMask());
+  const auto& verts = mesh.vertices();
+  // Effects work on the part of the texture the mesh shows (its sprite), not the whole page.
+  Rect shown(0, 0, 1, 1);
+  if (source && effect.NeedsTexturePass(g->textureIsAlphaMask())) {
+    float u0 = verts[0].uv0.x, u1 = u0, v0 = verts[0].uv0.y, v1 = v0;
+    for (const UIVertex& v : verts) {
+      u0 = std::min(u0, v.uv0.x);
+      u1 = std::max(u1, v.uv0.x);
+      v0 = std::min(v0, v.uv0.y);
+      v1 = std::max(v1, v.uv0.y);
+    }
+    shown = Rect::MinMax(u0, v0, u1, v1);
+  }
+  MaterialEffects::Result drawn =
+      MaterialEffects::Apply(source, effect, g->textureIsAlphaMask(), shown);
+  const Texture* texture = drawn.texture;
+  const Rect& region = drawn.region;
+  const bool remap = region != Rect(0, 0, 1, 1);
 
   const Canvas* canvas = unit.canvas.get();
   const Camera* camera = canvas->eventCamera();
@@ -446,7 +511,6 @@ void UISystem::EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op) {
     snap = {std::round(first.x) - first.x, std::round(first.y) - first.y};
   }
 
-  const auto& verts = mesh.vertices();
   scratch_.resize(verts.size());
   bool plainTint = tint.r == 1 && tint.g == 1 && tint.b == 1;
   for (size_t i = 0; i < verts.size(); ++i) {
@@ -460,7 +524,9 @@ void UISystem::EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op) {
     }
     if (alpha < 1) c.a = static_cast<uint8_t>(c.a * alpha + 0.5f);
     if (effect.gray) c = MaterialEffects::ApplyToColor(c, effect);
-    scratch_[i] = {{p.x + snap.x, p.y + snap.y}, c, {v.uv0.x, 1 - v.uv0.y}};
+    Vector2 uv{v.uv0.x, v.uv0.y};
+    if (remap) uv = {(uv.x - region.x) / region.width, (uv.y - region.y) / region.height};
+    scratch_[i] = {{p.x + snap.x, p.y + snap.y}, c, {uv.x, 1 - uv.y}};
   }
   // Quads go out as (a, b, c), (a, c, d) starting at a corner whose first side is vertical: the
   // form in which the back end recognises rectangles and fills or copies them directly.
@@ -483,8 +549,38 @@ void UISystem::EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op) {
       break;
     }
   }
+  if (std::shared_ptr<Texture> second = MaterialEffects::SecondTexture(material)) {
+    EmitWithSecondTexture(list, texture, second.get(), verts);
+    return;
+  }
   list.AddTriangles(texture, scratch_.data(), static_cast<int>(scratch_.size()),
                     indexScratch_.data(), static_cast<int>(indexScratch_.size()));
+}
+
+void UISystem::EmitWithSecondTexture(DrawList& list, const Texture* texture, const Texture* second,
+                                     const std::vector<UIVertex>& verts) {
+  // Triangles whose corners all carry a second texture coordinate (emoji cells) draw from the
+  // second texture there, after the rest (the text).
+  auto marked = [&](int i) {
+    const Vector4& uv1 = verts[static_cast<size_t>(i)].uv1;
+    return uv1.x != 0 || uv1.y != 0;
+  };
+  std::vector<int> plain, cells;
+  for (size_t k = 0; k + 3 <= indexScratch_.size(); k += 3) {
+    const int* t = &indexScratch_[k];
+    std::vector<int>& into = marked(t[0]) && marked(t[1]) && marked(t[2]) ? cells : plain;
+    into.insert(into.end(), t, t + 3);
+  }
+  int count = static_cast<int>(scratch_.size());
+  if (!plain.empty()) {
+    list.AddTriangles(texture, scratch_.data(), count, plain.data(),
+                      static_cast<int>(plain.size()));
+  }
+  if (cells.empty()) return;
+  std::vector<Vertex> cellVerts(scratch_);
+  for (size_t i = 0; i < cellVerts.size(); ++i)
+    cellVerts[i].uv = {verts[i].uv1.x, 1 - verts[i].uv1.y};
+  list.AddTriangles(second, cellVerts.data(), count, cells.data(), static_cast<int>(cells.size()));
 }
 
 // --- cross-fades and widget states ------------------------------------------------------------

@@ -33,6 +33,8 @@ class Engine;
 class GameObject;
 class Graphic;
 class SortedRenderer;
+class Texture;
+struct UIVertex;
 
 class UISystem : public EngineSystem {
  public:
@@ -110,6 +112,7 @@ class UISystem : public EngineSystem {
     Visitor& visitor;
     int depth = 0;
     std::vector<Rect> clips;
+    const Camera* camera = nullptr;  // the unit canvas's: decides which layers are seen
   };
 
   void PlaceRootCanvas(Canvas* canvas);
@@ -118,6 +121,8 @@ class UISystem : public EngineSystem {
   void Walk(GameObject* go, const WalkState& parent, Walker& walker);
   void Render(DrawList& list);
   void EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op);
+  void EmitWithSecondTexture(DrawList& list, const Texture* texture, const Texture* second,
+                             const std::vector<UIVertex>& verts);
   void TickFades();
   void UpdateSelectables();
 

@@ -1,6 +1,7 @@
 #include "flow/features/FunctionLevelHandler.h"
 
 #include "flow/levels/GameProgressMgr.h"
+#include "flow/levels/LevelResources.h"
 #include "flow/shared/FlowHost.h"
 #include "framework/logging/Log.h"
 #include "playerdata/SaveDataMgr.h"
@@ -11,7 +12,9 @@ using TesselFramework::Log;
 
 std::string FunctionLevelHandler::LevelFilePath() const {
   return "FunctionLevels/" + std::string(base::EnumName(functionEnum)) + "/" +
-         FlowHost::GetLanCode(FlowHost::Current().CurrentLanguage()) + "_level";
+         FlowHost::GetLanCode(
+             LevelResources::ContentLanguage(FlowHost::Current().CurrentLanguage())) +
+         "_level";
 }
 
 void FunctionLevelHandler::LoadLevelInfo() {

@@ -9,7 +9,7 @@
 //   if (!handler->levelProgress()) ... the level cannot be played: try the next
 //
 // The level file: "FunctionLevels/<feature name>/<language code>_level", the plain compressed
-// level list. The record: FunctionData's entry of the feature, made on first use with level 1 and
+// level list; languages without levels of their own (Vietnamese, Thai) read English's. The record: FunctionData's entry of the feature, made on first use with level 1 and
 // the theme {unlock 0, color 6, background "Christmas_Adventure"}.
 //
 // A subclass's StartFunctionLevel sets the game flow's feature-level flags, hands level number,

@@ -12,6 +12,7 @@
 #include "framework/eventing/Timer.h"
 #include "framework/logging/Log.h"
 #include "framework/threading/ThreadMgr.h"
+#include "presentation/localisation/I18NMgr.h"
 
 namespace MainGame {
 
@@ -34,15 +35,6 @@ std::map<AllLanguage, std::vector<SingleLevelDownRecord>>& Records() {
 std::string Name(AllLanguage lan) {
   const char* name = EnumMemberName(lan);
   return name ? name : std::to_string(static_cast<int32_t>(lan));
-}
-
-AllLanguage LanguageByCode(const std::string& code) {
-  for (int32_t i = 1; i <= static_cast<int32_t>(AllLanguage::Italian); ++i) {
-    if (FlowHost::GetLanCode(static_cast<AllLanguage>(i)) == code) {
-      return static_cast<AllLanguage>(i);
-    }
-  }
-  return AllLanguage::Unknown;
 }
 
 // The deciphered, trimmed text of a payload; throws when it deciphers to nothing.
@@ -198,7 +190,7 @@ void SingleLevelDownLoader::OnSingleLevelGetSuccess(const Reply& reply) {
   std::string code = reply.language;
   std::transform(code.begin(), code.end(), code.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  const AllLanguage lan = LanguageByCode(code);
+  const AllLanguage lan = TesselFramework::I18NMgr::GetLanguageByCode(code);
   Levels()[lan] = *reply.levels;
   Log::i(std::string(TAG) + "get single level success: lan=" + Name(lan) +
          std::to_string(GetSingleLevelStartLevel(lan)) + " " +

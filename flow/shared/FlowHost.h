@@ -14,7 +14,10 @@
 //   country                        LocationMgr's (the geolocation answer, else the device's),
 //                                  upper-cased
 //   remote configuration           the built-in defaults (RemoteConfigDefault)
-//   the level in play              the current language's level record, no special mode, online
+//   the level in play              the current language's level record, no special mode (no
+//                                  challenge, topic, past or feature level), online
+//   seasonal and stamp events      Christmas items on 2 words, one stamp ticket, no tester's
+//                                  stamp event
 //   tournament, daily challenge    locked, no season, no month loaded
 //   skins                          the answers for a missing skin
 //   panels and native calls        nothing opens; a dialog whose close continues the game (the
@@ -211,6 +214,8 @@ class FlowHost {
   // DictionaryDialogPanel with [scene, word] and WordCheckerDialogPanel with [scene], queued.
   virtual void QueueDictionaryDialog(int32_t /*scene*/, const std::string& /*word*/) {}
   virtual void QueueWordCheckerDialog(int32_t /*scene*/) {}
+  // NewMissionFinishTipPanel (16), opened at once.
+  virtual void OpenNewMissionFinishTipPanel() {}
   // CongratulationDialogPanel with the rewards, opened at once.
   virtual void OpenCongratulationDialog(const std::vector<PropItem>& /*rewards*/) {}
   // FloatMessagePanel.ShowFloatMsg.

@@ -5,9 +5,10 @@
 //   std::optional<std::string> text = LoadBuiltInText("Localization/English/strings");
 //
 // Resource paths are relative, "/"-separated and without extension, as the resource system
-// names them; the text is the file of that name with the extension ".json" or ".txt" in the
-// content folder (platform::Paths::ContentDir). None when no such file exists, when it cannot be
-// read, or when the path is not a safe relative name. Safe on any thread.
+// names them; the text is the built-in text resource of that path (BuiltinResources: the file
+// with a text extension, ".json", ".txt" or ".bytes", in the content folder). None when there is
+// no such resource, when it is no text, or when the path is not a safe relative name. Main
+// thread only.
 #include <optional>
 #include <string>
 #include <string_view>

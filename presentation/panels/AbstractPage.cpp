@@ -3,16 +3,47 @@
 #include <exception>
 
 #include "base/DebugLog.h"
+#include "engine/Texture.h"
+#include "engine/ui/Sprite.h"
 #include "framework/app/MonoSingleton.h"
+#include "framework/logging/Log.h"
 #include "framework/pooling/ObjectPool.h"
 #include "presentation/panels/UIDataTable.h"
 #include "presentation/panels/UIMgr.h"
+#include "presentation/resources/ResLoader.h"
 
 namespace TesselFramework {
 
 AbstractPage::~AbstractPage() {
-  // A page destroyed with the scene (quit, tests) still hands its register back.
+  // A page destroyed with the scene (quit, tests) still hands its register and loader back.
   if (m_EventRegisterHelper) ObjectPool<EventRegister>::S().Recycle(m_EventRegisterHelper);
+  if (m_GlobalResLoader) m_GlobalResLoader->Recycle2Cache();
+}
+
+ResAsset AbstractPage::LoadPageRes(const std::string& resName) {
+  if (!m_GlobalResLoader) m_GlobalResLoader = ResLoader::Allocate("AbstractPage");
+  return m_GlobalResLoader->LoadSync(resName);
+}
+
+std::shared_ptr<engine::Sprite> AbstractPage::FindSprite(const std::string& spriteName) {
+  std::shared_ptr<engine::Texture> texture = LoadPageRes(spriteName).As<engine::Texture>();
+  if (!texture) {
+    Log::e("Not Find Sprite:" + spriteName);
+    return nullptr;
+  }
+  return engine::Sprite::Create(
+      texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+      {0, 0});
+}
+
+void AbstractPage::ReleasePageRes(const std::string& resName) {
+  if (m_GlobalResLoader) m_GlobalResLoader->ReleaseRes(resName);
+}
+
+void AbstractPage::ReleaseAllGlobalRes() {
+  if (!m_GlobalResLoader) return;
+  m_GlobalResLoader->Recycle2Cache();
+  m_GlobalResLoader.reset();
 }
 
 int32_t AbstractPage::GetParentPanelID() const {
@@ -58,6 +89,7 @@ void AbstractPage::OnDestroy() {
   ClosePage();
   LeaveViewEvents();
   BeforeDestroy();
+  ReleaseAllGlobalRes();
   m_ParentPage = nullptr;
 }
 

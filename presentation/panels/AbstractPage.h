@@ -30,14 +30,17 @@
 #include "presentation/panels/PanelEnums.h"
 #include "presentation/panels/UIID.h"
 #include "presentation/panels/UIInfoConfig.h"
+#include "presentation/resources/ResAsset.h"
 
 namespace engine {
+class Sprite;
 class Transform;
-}
+}  // namespace engine
 
 namespace TesselFramework {
 
 class AbstractPanel;
+class ResLoader;
 
 class AbstractPage : public engine::Behaviour {
  public:
@@ -61,6 +64,16 @@ class AbstractPage : public engine::Behaviour {
   bool hasOpen() const { return m_HasOpen; }
   PanelEventLogType panelEventLogType() const { return m_PanelEventLogType; }
   void set_panelEventLogType(PanelEventLogType value) { m_PanelEventLogType = value; }
+
+  // --- resources, through the page's own loader ("AbstractPage", made on first use)
+  // The resource of the name, loaded at once; empty when missing.
+  ResAsset LoadPageRes(const std::string& resName);
+  // A sprite covering the whole texture of the name (pivot at its lower left corner); null with
+  // the line "Not Find Sprite:<name>" when it is missing or not a texture.
+  std::shared_ptr<engine::Sprite> FindSprite(const std::string& spriteName);
+  void ReleasePageRes(const std::string& resName);
+  // Hands the loader back (releasing everything it holds).
+  void ReleaseAllGlobalRes();
 
   // --- events
   // A listener on the global event system, removed when the page closes.
@@ -109,7 +122,7 @@ class AbstractPage : public engine::Behaviour {
  protected:
   AbstractPage() = default;
 
-  // Hooks, in the order the specification of the framework fixes; all empty here.
+  // Hooks, all empty here; derived pages override what they need.
   virtual void BeforeDestroy() {}
   virtual void AutoUIInit() {}
   virtual void OnUIInit() {}
@@ -146,6 +159,7 @@ class AbstractPage : public engine::Behaviour {
   engine::Ref<AbstractPage> m_ParentPage;
   int32_t m_PanelID = -1;
   std::shared_ptr<EventRegister> m_EventRegisterHelper;
+  std::shared_ptr<ResLoader> m_GlobalResLoader;
   bool m_HasInitUI = false;
   bool m_HasOpen = false;
   int32_t m_UIID = -1;

@@ -1,10 +1,14 @@
 #pragma once
 // Where the panel system gets its templates: by resource path ("UI/UIRoot" for the UI root,
-// "UI/Panels/<registry name>" for a panel or page). This file is the one place that knows how
-// templates are loaded, so a change of loader touches nothing else.
+// "UI/Panels/<registry name>" for a panel or page), loaded as the built-in resource
+// "Resources/<path>" through a resource loader of its own. This file is the one place that
+// knows how templates are loaded.
 //
-// A template that is missing or broken gives null and one error line naming the path and the
-// problem; the caller decides what that means (a panel without template opens nothing).
+// The returned template holds its loader: when the last holder (the panel's record) lets the
+// template go, the loader is handed back and the resource manager frees the template in the
+// frame after. A template that is missing or broken gives null and one error line naming the
+// path and the problem; the caller decides what that means (a panel without template opens
+// nothing).
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +22,7 @@ namespace TesselFramework {
 class PanelTemplateSource {
  public:
   using Loaded = std::function<void(std::shared_ptr<engine::UITemplate>)>;
+  using Loader = std::function<std::shared_ptr<engine::UITemplate>(const std::string& path)>;
 
   // The resource path of a registered panel or page name.
   static std::string PanelPath(const std::string& registryName);
@@ -26,6 +31,9 @@ class PanelTemplateSource {
   // Calls done with the result; templates are small and load at once, so done runs inside the
   // call (the panel manager relies on a bound panel on return from an open).
   static void LoadAsync(const std::string& path, const Loaded& done);
+
+  // Replaces the resource loader (tests serve templates from memory); empty restores it.
+  static void SetLoader(Loader loader);
 };
 
 }  // namespace TesselFramework

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/Text.h"
+#include "presentation/localisation/MyText.h"
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/ChildBinding.h"
 #include "presentation/tweens/VibrationMgr.h"
@@ -31,7 +31,7 @@ std::string TipDialogPanel::ArgText(const EventArgs& args) {
 void TipDialogPanel::AutoUIInit() {
   engine::GameObject* go = gameObject();
   bgBtn = BindChild<engine::Button>(go, "+bgBtn");
-  desc = BindChild<engine::Text>(go, "bg/+desc");
+  desc = BindChild<MyText>(go, "bg/+desc");
   okBtn_Button = BindChild<engine::Button>(go, "bg/+okBtn");
   okBtn_LayoutElement = BindChild<engine::LayoutElement>(go, "bg/+okBtn");
   okBtn_VibrationComponent = BindChild<VibrationComponent>(go, "bg/+okBtn");
@@ -52,7 +52,7 @@ void TipDialogPanel::OnUIInit() {
 
 void TipDialogPanel::OnPanelOpen(const EventArgs& args) {
   BaseDialogPanel::OnPanelOpen(args);
-  if (engine::Text* text = desc.get()) text->set_text(ArgText(args));
+  if (MyText* text = desc.get()) text->set_text(ArgText(args));
 }
 
 }  // namespace TesselFramework

@@ -10,11 +10,11 @@
 namespace engine {
 class Button;
 class LayoutElement;
-class Text;
 }  // namespace engine
 
 namespace TesselFramework {
 
+class MyText;
 class VibrationComponent;
 
 class TipDialogPanel : public BaseDialogPanel {
@@ -26,7 +26,7 @@ class TipDialogPanel : public BaseDialogPanel {
   static std::string ArgText(const EventArgs& args);
 
   engine::Ref<engine::Button> bgBtn;
-  engine::Ref<engine::Text> desc;
+  engine::Ref<MyText> desc;
   engine::Ref<engine::Button> okBtn_Button;
   engine::Ref<engine::LayoutElement> okBtn_LayoutElement;
   engine::Ref<VibrationComponent> okBtn_VibrationComponent;

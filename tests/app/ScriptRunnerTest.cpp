@@ -79,6 +79,9 @@ TEST(Script, NamesTheFileLineAndWhatWasExpected) {
       {"key 10\n", "'key K'"},
       {"key F\n", "'key K'"},
       {"key 1 2\n", "'key K'"},
+      {"click\n", "'click PATH' with one path of object names"},
+      {"click A/B C\n", "'click PATH'"},
+      {"open-dialog\n", "'open-dialog NAME [TEXT]'"},
       {"\n\njump 3\n", "s.txt:3: expected one of tap, drag"},
   };
   for (const Case& c : cases) {
@@ -193,6 +196,14 @@ class Runner : public ::testing::Test {
       return f != "bad.png";
     };
     actions.quit = [this] { actions_.push_back("quit"); };
+    actions.locate = [](const std::string& path) -> std::optional<engine::Vector2> {
+      if (path == "UIRoot/Ok") return engine::Vector2{30, 40};
+      return std::nullopt;
+    };
+    actions.openDialog = [this](const std::string& name, const std::string& argument) {
+      actions_.push_back("open " + name + " [" + argument + "]");
+      return name != "Nothing";
+    };
     runner_ = std::make_unique<ScriptRunner>(parsed.steps, actions);
     runner_->Attach(*engine_);
     for (int i = 0; i < frames; ++i)
@@ -230,6 +241,21 @@ TEST_F(Runner, StepsBecomeFramesOfInput) {
               ::testing::ElementsAre("dump a.json after frame 10", "shot bad.png", "quit"));
   EXPECT_TRUE(runner_->finished());
   EXPECT_FALSE(runner_->allSucceeded());  // the screenshot failed
+}
+
+TEST_F(Runner, ClicksTapTheCentreOfTheNamedObjectAndAMissingOneEndsTheRun) {
+  RunScript(
+      "open-dialog TipDialogPanel Saved, see you!\n"
+      "click UIRoot/Ok\n"
+      "open-dialog Nothing\n"
+      "click UIRoot/Gone\n"
+      "tap 1 1\n",  // never reached
+      5);
+  EXPECT_THAT(seen_, ::testing::ElementsAre("down(30,40)", "up(30,40)", "-", "-", "-"));
+  EXPECT_THAT(actions_, ::testing::ElementsAre("open TipDialogPanel [Saved, see you!]",
+                                               "open Nothing []", "quit"));
+  EXPECT_TRUE(runner_->finished());
+  EXPECT_FALSE(runner_->allSucceeded());
 }
 
 }  // namespace

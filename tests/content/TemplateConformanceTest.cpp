@@ -61,6 +61,8 @@ std::string LoadAndBuild(const std::string& name) {
   engine::FileAssetSource assets(ContentDir().string());
   base::ScopedLogCapture log;
   std::string error;
+  // Templates name sprites by bare name, as the program finds them in the packed atlases.
+  if (!assets.AddPackedAtlases(&error)) return error;
   std::shared_ptr<engine::UITemplate> loaded = assets.LoadTemplate(name, &error);
   if (loaded) {
     engine::Transform* parent = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/Device.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
+#include "playerdata/PlayerDataHost.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LanguagePackBackend.h"
 #include "presentation/localisation/LocationMgr.h"
@@ -49,6 +50,7 @@ class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
   ~ApplicationMgrTest() override {
     AppConfig::UnloadInstance();
     TesselFramework::LanguagePackBackend::Install(nullptr);
+    PlayerDataHost::Install(nullptr);
     platform::Device::ClearLanguageOverride();
     platform::Preferences::CloseShared();
     platform::Paths::Reset();
@@ -104,6 +106,15 @@ TEST_F(ApplicationMgrTest, TheShippedConfigurationKeepsTheStartUpQuiet) {
   // Only the resource manager's two start-up lines, on the normal channel.
   EXPECT_EQ(log, "Check Is New Install:True\nchange i18n res:EN\n");
   EXPECT_EQ(Log::CurLogFlag(), Log::Normal | Log::Warning | Log::Error);
+}
+
+// The player data, and through it the flow's language tests and level records, answer with the
+// language the localisation chose, not the stand-in's English.
+TEST_F(ApplicationMgrTest, ThePlayerDataFollowsTheChosenLanguage) {
+  RunStartUp();
+  TesselFramework::I18NMgr::S().ChangeLanguage(AllLanguage::Spanish);
+  EXPECT_EQ(PlayerDataHost::Current().CurrentLanguage(), AllLanguage::Spanish);
+  EXPECT_EQ(PlayerDataHost::Current().Localise("no_such_key_anywhere"), "no_no_such_key_anywhere");
 }
 
 TEST_F(ApplicationMgrTest, TheEnvironmentStepLogsTheScreenFacts) {

@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
   TesselFramework::RegisterPresentationTypes();
   engine::FileAssetSource assets(content);
   std::string error;
+  // Sprites named by bare name come from the packed atlases, as in the program.
+  if (!assets.AddPackedAtlases(&error)) std::fprintf(stderr, "viewbind: %s\n", error.c_str());
   std::shared_ptr<engine::UITemplate> loaded = assets.LoadTemplate(name, &error);
   if (!loaded) {
     std::fprintf(stderr, "viewbind: %s\n", error.c_str());

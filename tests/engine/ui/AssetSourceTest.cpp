@@ -73,9 +73,17 @@ TEST_F(Assets, SpritesAnswerToBareNamesAcrossTheLoadedAtlases) {
   std::string error;
   ASSERT_TRUE(source->sprites().AddFolder((dir / "Atlas").string(), &error)) << error;
   EXPECT_EQ(source->sprites().atlasNames(), (std::vector<std::string>{"common", "more"}));
+  // Names only, until a sprite is asked for; then the atlas stays while one of its sprites does.
+  EXPECT_FALSE(source->sprites().IsLoaded("more"));
   std::shared_ptr<Sprite> star = source->LoadSprite("star", &error);
   ASSERT_TRUE(star) << error;
   EXPECT_EQ(star->rect().width, 8);
+  EXPECT_TRUE(source->sprites().IsLoaded("more"));
+  EXPECT_FALSE(source->sprites().IsLoaded("common"));
+  star.reset();
+  EXPECT_FALSE(source->sprites().IsLoaded("more"));
+  star = source->LoadSprite("star", &error);
+  ASSERT_TRUE(star) << error;
   EXPECT_EQ(source->sprites().AtlasOf("btn"), "common");
   // The other two forms still work.
   EXPECT_TRUE(source->LoadSprite("Atlas/common:dot", &error)) << error;

@@ -81,6 +81,12 @@ TEST_F(Overrides, ChangeAnyFieldOfTheIncludedTreeAndAddChildren) {
   EXPECT_TRUE(At(close, "Icon")->gameObject()->activeSelf());
   EXPECT_EQ(close->GetComponent<Button>()->targetGraphic(), Get<Image>(close, "Icon/Shine"));
 
+  // The included root's own flag, at the top of a build as well.
+  auto hidden =
+      Parse(R"({"template": "UI/Widgets/Button", "overrides": {"": {"active": false}}})", &error);
+  ASSERT_TRUE(hidden) << error;
+  EXPECT_FALSE(Instantiate(*hidden, canvas->transform())->activeSelf());
+
   // Through two files: the outer file's override wins over the row's own.
   EXPECT_EQ(Get<Text>(panel, "Row/Btn/Label")->text(), "Deep");
   EXPECT_EQ(static_cast<RectTransform*>(At(panel, "Row/Btn"))->anchoredPosition(), Vector2(5, 6));

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "flow/levels/LevelResources.h"
 #include "tests/flow/levels/LevelFixture.h"
 #include "tests/support/FakeBackendTest.h"
@@ -75,6 +77,27 @@ TEST_F(LevelContentTest, ANewListVersionIsDownloadedCachedAndReadBack) {
             (std::vector<std::string>{"DOG", "GOD", "GOOD"}));
   EXPECT_EQ(LevelConfigMgr::S().levelInfos()->at(1).uniqueId, 9002);
   EXPECT_EQ(Progress().wordListTag, 1);
+}
+
+class RoutineHost : public engine::Behaviour {};
+
+TEST_F(LevelContentTest, TheStartUpCheckAsksForSingleLevelsAheadThenLoadsTheList) {
+  WriteEnciphered("English", "level_info.json", Levels(20));
+  Record().levelNum = 7;
+  Data().wordVersion = "1";
+  auto* routines = engine::GameObject::Create("routines")->AddComponent<RoutineHost>();
+  engine::RoutineHandle check = routines->StartCoroutine(LevelConfigMgr::S().CheckConfigVersion());
+  ASSERT_TRUE(FramesUntil([&] { return !check.IsRunning(); }));
+  ASSERT_TRUE(LevelConfigMgr::S().levelInfos());
+  EXPECT_EQ(LevelConfigMgr::S().levelInfos()->size(), 20u);
+  EXPECT_EQ(Progress().wordListTag, 0);
+  ASSERT_TRUE(FramesUntil([&] { return RequestsTo("/SingleLevelQuestionBank/") == 1; }));
+  for (const auto& request : backend().Received()) {
+    if (request.path != "/SingleLevelQuestionBank/") continue;
+    EXPECT_EQ(request.query.find("startLevel")->second, "7");
+    EXPECT_EQ(request.query.find("endLevel")->second, "17");
+    EXPECT_EQ(request.query.find("language")->second, "en");
+  }
 }
 
 TEST_F(LevelContentTest, TheSameVersionDownloadsNothing) {

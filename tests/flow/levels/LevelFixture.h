@@ -87,6 +87,7 @@ class LevelFixture : public FlowFixture {
  protected:
   LevelFixture() {
     BackendSettings::Content();  // the real content key, read once per run
+    shipped_ = platform::Paths::ContentDir();
     platform::Paths::SetContentDir(content_.path());
     flow_ = host;
     FlowHost::Install(host);
@@ -163,6 +164,9 @@ class LevelFixture : public FlowFixture {
     return board;
   }
 
+  // Reads the content that ships with the game instead of the test's files.
+  void UseShippedContent() { platform::Paths::SetContentDir(shipped_); }
+
   SaveProgressData& Record() { return SaveDataMgr::S().GetLevelData(); }
   GameData& Data() { return SaveDataMgr::S().GetGameData(); }
   GameProgressMgr& Progress() { return GameProgressMgr::S(); }
@@ -186,6 +190,7 @@ class LevelFixture : public FlowFixture {
 
  private:
   testsupport::TempDir content_;
+  std::filesystem::path shipped_;
 };
 
 }  // namespace MainGame::testing

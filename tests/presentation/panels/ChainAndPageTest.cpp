@@ -4,6 +4,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "presentation/panels/FrameworkLogoPanel.h"
 #include "presentation/panels/PanelChain.h"
@@ -80,6 +81,23 @@ TEST_F(ChainAndPageTest, SingletonPagesLoadOnceAndFollowTheirPanel) {
   page->CloseSelfPanel();
   EXPECT_EQ(page->closes, 1);
   EXPECT_EQ(mgr().FindPanel(kA), nullptr);
+}
+
+TEST_F(ChainAndPageTest, APageFindsWholeTextureSpritesThroughItsOwnLoader) {
+  AbstractPanel* a = mgr().OpenPanel(kA);
+  Frame();
+  std::shared_ptr<engine::Sprite> sprite = a->FindSprite("Resources/Art/ui/ui_white");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->rect().width, 8);
+  EXPECT_EQ(sprite->rect().height, 8);
+  EXPECT_EQ(sprite->rect().x, 0);
+  EXPECT_EQ(sprite->pivot().x, 0);
+  EXPECT_EQ(sprite->pivot().y, 0);
+  base::ScopedLogCapture capture;
+  EXPECT_EQ(a->FindSprite("Resources/Art/ui/no_such_picture"), nullptr);
+  EXPECT_TRUE(capture.Contains("Not Find Sprite:Resources/Art/ui/no_such_picture"));
+  a->ReleaseAllGlobalRes();
+  a->ReleaseAllGlobalRes();  // nothing left to hand back
 }
 
 TEST_F(ChainAndPageTest, PageFailuresAreLogged) {

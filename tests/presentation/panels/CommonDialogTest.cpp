@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/localisation/MyText.h"
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/FloatMessagePanel.h"
 #include "presentation/panels/FrameworkLogoPanel.h"

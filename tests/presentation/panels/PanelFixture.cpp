@@ -7,7 +7,9 @@
 #include "engine/ui/TemplateLoader.h"
 #include "platform/Paths.h"
 #include "presentation/panels/BackMgr.h"
+#include "base/DebugLog.h"
 #include "presentation/panels/PanelComponents.h"
+#include "presentation/panels/PanelTemplateSource.h"
 #include "presentation/panels/UIRegister.h"
 #include "presentation/setup/PresentationSetup.h"
 
@@ -84,6 +86,12 @@ PanelFixture::PanelFixture() {
   engine::Screen::SetSize(1080, 1920);
   source = std::make_shared<TestAssetSource>();
   engine::AssetSource::SetCurrent(source);
+  PanelTemplateSource::SetLoader([this](const std::string& path) {
+    std::string error;
+    auto loaded = source->LoadTemplate(path, &error);
+    if (!loaded) base::DebugLogError("Failed to load template " + path + ": " + error);
+    return loaded;
+  });
   TestPanel::log = &hooks;
   BackMgr::S().isPause = false;
   UIMgr::S();
@@ -93,6 +101,7 @@ PanelFixture::~PanelFixture() {
   TestPanel::log = nullptr;
   engine_.reset();
   engine::AssetSource::SetCurrent(nullptr);
+  PanelTemplateSource::SetLoader(nullptr);
 }
 
 std::vector<int32_t> PanelFixture::Stack() {

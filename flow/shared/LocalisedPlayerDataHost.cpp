@@ -1,0 +1,15 @@
+#include "flow/shared/LocalisedPlayerDataHost.h"
+
+#include "presentation/localisation/I18NMgr.h"
+
+namespace MainGame {
+
+AllLanguage LocalisedPlayerDataHost::CurrentLanguage() const {
+  return TesselFramework::I18NMgr::S().language();
+}
+
+std::string LocalisedPlayerDataHost::Localise(const std::string& key) const {
+  return TesselFramework::I18NMgr::S().GetCurrentLanguageStr(key);
+}
+
+}  // namespace MainGame

@@ -1,0 +1,233 @@
+// The render back ends: the short cuts of the software surface (skipped frames, skipped clears,
+// fills and copies without blending) leave exactly the pixels a plain draw leaves, and the blend
+// modes agree between the off-screen surface and a window.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/SdlRenderDevice.h"
+#include "engine/Texture.h"
+#include "tests/engine/ui/GoldenPicture.h"
+
+namespace enginetest {
+namespace {
+
+using engine::BlendMode;
+using engine::Color;
+using engine::Color32;
+using engine::DrawList;
+using engine::Rect;
+using engine::SdlRenderDevice;
+using engine::Texture;
+using engine::Vector2;
+
+constexpr int kW = 64, kH = 48;
+
+Color32 PixelAt(SDL_Surface* s, int x, int yUp) {
+  const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + (s->h - 1 - yUp) * s->pitch + x * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+// A checker texture; opaque unless a translucent alpha is given.
+std::shared_ptr<Texture> Checker(int size, uint8_t alpha = 255) {
+  std::vector<uint8_t> px(static_cast<size_t>(size) * size * 4);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      uint8_t* p = &px[(static_cast<size_t>(y) * size + x) * 4];
+      bool dark = ((x / 2) + (y / 2)) % 2 == 0;
+      p[0] = dark ? 30 : 220;
+      p[1] = static_cast<uint8_t>(x * 255 / size);
+      p[2] = static_cast<uint8_t>(y * 255 / size);
+      p[3] = alpha;
+    }
+  }
+  return Texture::FromPixels(size, size, px.data());
+}
+
+void Quad(DrawList& list, const Texture* texture, Rect r, Color color) {
+  Vector2 corners[4] = {
+      {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+  list.AddQuad(texture, corners, color);
+}
+
+// A frame with every kind of draw: a background over the whole screen, opaque and translucent
+// fills and copies, a rotated quad, a clipped part and additive glows.
+void Scene(DrawList& list, const Texture* opaque, const Texture* translucent, Color background,
+           bool clippedCopy = true) {
+  list.AddRect(Rect(0, 0, kW, kH), background);
+  Quad(list, nullptr, Rect(4, 4, 20, 10), Color(0.9f, 0.2f, 0.1f, 1));
+  Quad(list, nullptr, Rect(10, 8, 20, 10), Color(0.1f, 0.3f, 0.9f, 0.5f));
+  Quad(list, opaque, Rect(30, 4, 16, 16), Color::white());
+  Quad(list, opaque, Rect(30, 24, 16, 16), Color(1, 0.5f, 1, 1));
+  Quad(list, translucent, Rect(40, 10, 16, 16), Color::white());
+  Vector2 rotated[4] = {{12, 30}, {4, 38}, {12, 46}, {20, 38}};
+  list.AddQuad(nullptr, rotated, Color(0.2f, 0.8f, 0.3f, 1));
+  list.PushClip(Rect(50, 30, 10, 10));
+  Quad(list, clippedCopy ? opaque : nullptr, Rect(44, 26, 20, 20), Color::white());
+  list.PopClip();
+  list.SetBlendMode(BlendMode::Additive);
+  Quad(list, nullptr, Rect(2, 20, 24, 6), Color(0.4f, 0.2f, 0.1f, 1));
+  Quad(list, translucent, Rect(20, 20, 16, 16), Color::white());
+  list.SetBlendMode(BlendMode::Alpha);
+}
+
+void ExpectSamePixels(SDL_Surface* a, SDL_Surface* b) {
+  ASSERT_EQ(a->w, b->w);
+  ASSERT_EQ(a->h, b->h);
+  for (int y = 0; y < a->h; ++y) {
+    ASSERT_EQ(
+        std::memcmp(static_cast<uint8_t*>(a->pixels) + y * a->pitch,
+                    static_cast<uint8_t*>(b->pixels) + y * b->pitch, static_cast<size_t>(a->w) * 4),
+        0)
+        << "row " << y;
+  }
+}
+
+TEST(SoftwareDevice, AnEqualFrameIsSkippedAndItsPixelsStay) {
+  auto opaque = Checker(8), translucent = Checker(8, 128);
+  DrawList first, second;
+  Scene(first, opaque.get(), translucent.get(), Color(0.2f, 0.2f, 0.3f, 1));
+  Scene(second, opaque.get(), translucent.get(), Color(0.3f, 0.1f, 0.1f, 1));
+  auto device = SdlRenderDevice::CreateOffscreen(kW, kH);
+  auto fresh = SdlRenderDevice::CreateOffscreen(kW, kH);
+  device->Render(first, Color::black());
+  device->Render(second, Color::black());
+  device->Render(second, Color::black());
+  EXPECT_EQ(device->framesDrawn(), 2);
+  EXPECT_EQ(device->framesSkipped(), 1);
+  fresh->Render(second, Color::black());
+  ExpectSamePixels(device->surface(), fresh->surface());
+
+  // The same list over a changed texture, or with another clear colour, is drawn again.
+  std::vector<uint8_t> red(8 * 8 * 4, 255);
+  for (size_t i = 1; i < red.size(); i += 4)
+    red[i] = red[i + 1] = 0;
+  std::memcpy(opaque->surface()->pixels, red.data(), red.size());
+  opaque->MarkChanged();
+  device->Render(second, Color::black());
+  EXPECT_EQ(device->framesDrawn(), 3);
+  EXPECT_EQ(PixelAt(device->surface(), 33, 7), (Color32{255, 0, 0, 255}));
+  device->Render(second, Color(0, 1, 0, 1));
+  EXPECT_EQ(device->framesDrawn(), 4);
+}
+
+TEST(SoftwareDevice, TheClearIsLeftOutOnlyUnderAnOpaqueFullScreenQuad) {
+  auto opaque = Checker(8), translucent = Checker(8, 128);
+  // Covered: the clear colour cannot show, whatever it is.
+  DrawList covered;
+  Scene(covered, opaque.get(), translucent.get(), Color(0.2f, 0.2f, 0.3f, 1));
+  auto a = SdlRenderDevice::CreateOffscreen(kW, kH);
+  auto b = SdlRenderDevice::CreateOffscreen(kW, kH);
+  a->Render(covered, Color(1, 0, 0, 1));
+  b->Render(covered, Color(0, 0, 1, 1));
+  ExpectSamePixels(a->surface(), b->surface());
+  EXPECT_EQ(PixelAt(a->surface(), 62, 46), Color(0.2f, 0.2f, 0.3f, 1).ToColor32());
+
+  // Not covered: a translucent background, one short of the edge, or an opaque texture that is
+  // not: the clear shows through.
+  struct Case {
+    const char* what;
+    Rect rect;
+    Color color;
+    const Texture* texture;
+  };
+  const Case cases[] = {
+      {"translucent", Rect(0, 0, kW, kH), Color(0.2f, 0.2f, 0.3f, 0.5f), nullptr},
+      {"short", Rect(0, 0, kW - 1, kH), Color(0.2f, 0.2f, 0.3f, 1), nullptr},
+      {"see-through texture", Rect(0, 0, kW, kH), Color::white(), translucent.get()},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    Quad(list, c.texture, c.rect, c.color);
+    auto red = SdlRenderDevice::CreateOffscreen(kW, kH);
+    auto blue = SdlRenderDevice::CreateOffscreen(kW, kH);
+    red->Render(list, Color(1, 0, 0, 1));
+    blue->Render(list, Color(0, 0, 1, 1));
+    EXPECT_NE(PixelAt(red->surface(), kW - 1, 5), PixelAt(blue->surface(), kW - 1, 5)) << c.what;
+  }
+}
+
+TEST(SoftwareDevice, OpaqueCopiesAndAdditiveDrawsGiveTheBlendedValues) {
+  auto opaque = Checker(8);
+  auto device = SdlRenderDevice::CreateOffscreen(kW, kH);
+  DrawList list;
+  list.AddRect(Rect(0, 0, kW, kH), Color(100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1));
+  Quad(list, opaque.get(), Rect(0, 0, 8, 8), Color::white());
+  list.SetBlendMode(BlendMode::Additive);
+  Quad(list, nullptr, Rect(20, 0, 8, 8), Color(100 / 255.0f, 50 / 255.0f, 0, 1));
+  Quad(list, nullptr, Rect(30, 0, 8, 8), Color(100 / 255.0f, 200 / 255.0f, 0, 0.5f));
+  Vector2 tilted[4] = {{40, 0}, {40, 8}, {48, 9}, {48, 1}};  // triangles, not a fill
+  list.AddQuad(nullptr, tilted, Color(0, 0, 100 / 255.0f, 1));
+  device->Render(list, Color::black());
+  SDL_Surface* s = device->surface();
+  // The copy is the picture itself (rows of the image run top-down, the scene is y up).
+  const uint8_t* texel = static_cast<const uint8_t*>(opaque->surface()->pixels) +
+                         (7 - 2) * opaque->surface()->pitch + 3 * 4;
+  EXPECT_EQ(PixelAt(s, 3, 2), (Color32{texel[0], texel[1], texel[2], 255}));
+  EXPECT_EQ(PixelAt(s, 24, 4), (Color32{200, 150, 100, 255}));
+  Color32 half = PixelAt(s, 34, 4);
+  EXPECT_NEAR(half.r, 150, 1);
+  EXPECT_NEAR(half.g, 200, 1);
+  EXPECT_EQ(half.b, 100);
+  EXPECT_EQ(PixelAt(s, 44, 4), (Color32{100, 100, 200, 255}));
+}
+
+// The window back end on whatever display there is; without one, SDL's frame-buffer-only video
+// driver still runs the window code (its renderer, logical size and read-back).
+class WindowDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Without a display, straight to the frame-buffer driver: probing the others loads (and
+    // leaks in) their client libraries for nothing.
+    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
+    videoUp_ = true;
+    window_ = SDL_CreateWindow("test", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+    if (!window_) GTEST_SKIP() << "no window: " << SDL_GetError();
+  }
+  void TearDown() override {
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+  }
+  SDL_Window* window_ = nullptr;
+  bool videoUp_ = false;
+};
+
+TEST_F(WindowDevice, DrawsWhatTheSoftwareSurfaceDrawsWithEveryBlendMode) {
+  auto opaque = Checker(8), translucent = Checker(8, 128);
+  DrawList list;
+  // Left out: a magnified picture cut by a clip, whose texels SDL's two software paths pick
+  // one texel apart.
+  Scene(list, opaque.get(), translucent.get(), Color(0.2f, 0.2f, 0.3f, 1), false);
+  auto software = SdlRenderDevice::CreateOffscreen(kW, kH);
+  auto window = SdlRenderDevice::CreateForWindow(window_, kW, kH);
+  ASSERT_NE(window, nullptr);
+  software->Render(list, Color::black());
+  window->Render(list, Color::black());
+  window->Render(list, Color::black());
+  EXPECT_EQ(window->framesSkipped(), 1);
+  std::string path = (std::filesystem::path(testing::TempDir()) / "window-blend.png").string();
+  ASSERT_TRUE(window->SavePng(path));
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_EQ(shot->w, kW);
+  uitest::PictureDiff d = uitest::ComparePictures(software->surface(), shot, 24);
+  EXPECT_LE(d.changedShare, 0.005) << "mean difference " << d.meanDifference;
+  // The additive strip: background plus glow in both.
+  EXPECT_EQ(PixelAt(shot, 6, 22), PixelAt(software->surface(), 6, 22));
+  SDL_FreeSurface(shot);
+}
+
+}  // namespace
+}  // namespace enginetest
