@@ -73,6 +73,7 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent, bool rec
   if (parent) {
     go->parent_ = parent->gameObject();
     go->parent_->children_.push_back(std::move(owned));
+    go->parent_->InvalidateSubtreeLayers();
   } else {
     engine.roots_.push_back(std::move(owned));
   }
@@ -112,6 +113,28 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   if (auto* b = dynamic_cast<Behaviour*>(raw)) {
     if (Engine* e = Engine::Current()) e->Refresh(b);
   }
+}
+
+void GameObject::set_layer(int value) {
+  if (layer_ == value) return;
+  layer_ = value;
+  InvalidateSubtreeLayers();
+}
+
+uint32_t GameObject::subtreeLayers() const {
+  if (subtreeLayersStale_) {
+    uint32_t layers = layer_ >= 0 && layer_ < 32 ? 1u << layer_ : 0u;
+    for (const auto& child : children_)
+      layers |= child->subtreeLayers();
+    subtreeLayers_ = layers;
+    subtreeLayersStale_ = false;
+  }
+  return subtreeLayers_;
+}
+
+void GameObject::InvalidateSubtreeLayers() {
+  for (GameObject* go = this; go && !go->subtreeLayersStale_; go = go->parent_)
+    go->subtreeLayersStale_ = true;
 }
 
 void GameObject::SetActive(bool value) {
@@ -197,6 +220,7 @@ GameObject* GameObject::CloneTree(const GameObject& original, Transform* parent,
   if (parent) {
     go->parent_ = parent->gameObject();
     go->parent_->children_.push_back(std::move(root));
+    go->parent_->InvalidateSubtreeLayers();
   } else {
     engine.roots_.push_back(std::move(root));
   }

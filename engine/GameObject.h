@@ -9,6 +9,7 @@
 //   GameObject* panel = GameObject::CreateUI("Panel", canvas->transform());
 //   auto* spinner = panel->AddComponent<Spinner>(90.0f);   // Awake (and OnEnable) run here
 //   panel->SetActive(false);                                // OnDisable runs here
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +45,11 @@ class GameObject final : public Object {
   const std::string& name() const { return name_; }
   void set_name(std::string value) { name_ = std::move(value); }
   int layer() const { return layer_; }
-  void set_layer(int value) { layer_ = value; }
+  void set_layer(int value);
+  // Bit i set: the object or something below it is on layer i (layers 0 to 31). Drawing passes
+  // compare it with a camera's culling mask to skip parked subtrees without visiting them. May
+  // keep the bit of a child destroyed since: a subtree is at worst visited for nothing.
+  uint32_t subtreeLayers() const;
   const std::string& tag() const { return tag_; }
   void set_tag(std::string value) { tag_ = std::move(value); }
   bool CompareTag(const std::string& value) const { return tag_ == value; }
@@ -111,6 +116,8 @@ class GameObject final : public Object {
   void AttachComponent(std::unique_ptr<Component> component);
   Component* AddTransformComponent(bool rect);
   void PropagateActive();
+  // Its subtree's layers changed: it and the parents above it recount when next asked.
+  void InvalidateSubtreeLayers();
   // The container that owns this object: its parent's children or the engine's roots.
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
   // How CollectInChildren searches.
@@ -124,6 +131,10 @@ class GameObject final : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  // Cached subtreeLayers(). Invariant: a stale object's parents are all stale, so invalidating
+  // stops at the first one already stale.
+  mutable uint32_t subtreeLayers_ = 0;
+  mutable bool subtreeLayersStale_ = true;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool persistent_ = false;      // roots only

@@ -119,9 +119,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (it == from.end()) return;
   std::unique_ptr<GameObject> owned = std::move(*it);
   from.erase(it);
+  if (go->parent_) go->parent_->InvalidateSubtreeLayers();
   go->parent_ = target;
   if (target) {
     target->children_.push_back(std::move(owned));
+    target->InvalidateSubtreeLayers();
   } else {
     Engine::Current()->roots_.push_back(std::move(owned));
   }

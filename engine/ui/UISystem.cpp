@@ -157,12 +157,14 @@ void UISystem::UpdateCanvases() {
 
   class Prepare : public Visitor {
    public:
-    explicit Prepare(std::vector<DrawOp>& ops) : ops_(ops) {}
+    Prepare(std::vector<DrawOp>& ops, std::vector<Ref<Graphic>>& placed)
+        : ops_(ops), placedOut_(placed) {}
     void OnGraphic(const GraphicVisit& v) override {
       Graphic* g = v.graphic;
       g->culled_ = v.culled;
       g->depth_ = (v.culled || !v.shown) ? -1 : v.depth;
       if (v.culled || !v.shown) return;
+      placedOut_.emplace_back(g);
       try {
         g->UpdateMesh();
       } catch (const std::exception& e) {
@@ -188,14 +190,22 @@ void UISystem::UpdateCanvases() {
 
    private:
     std::vector<DrawOp>& ops_;
+    std::vector<Ref<Graphic>>& placedOut_;
   };
+
+  // The walk skips subtrees that cannot be seen, so a graphic drawn last frame that has moved
+  // into one would keep its old depth: every graphic reads undrawn until the walk places it.
+  for (const Ref<Graphic>& ref : placed_) {
+    if (Graphic* g = ref.get()) g->depth_ = -1;
+  }
+  placed_.clear();
 
   for (Unit& unit : units_) {
     unit.ops.clear();
     Canvas* canvas = unit.canvas.get();
     if (!canvas) continue;
     canvas->renderOrder_ = static_cast<int>(&unit - units_.data());
-    Prepare prepare(unit.ops);
+    Prepare prepare(unit.ops, placed_);
     WalkState state;
     state.alpha = CanvasGroup::AlphaAt(canvas->gameObject()->parent());
     state.blocksRaycasts = true;
@@ -284,6 +294,13 @@ void UISystem::CollectUnits() {
 void UISystem::Walk(GameObject* go, const WalkState& parent, Walker& walker) {
   const Unit& unit = walker.unit;
   if (!go->activeInHierarchy()) return;
+  // Nothing below is on a layer the camera sees (a parked panel): no graphic there is drawn or
+  // hit, so the subtree is not visited at all. A single object on a seen layer keeps the walk
+  // going, as it is drawn even under hidden parents.
+  if (walker.camera &&
+      (go->subtreeLayers() & static_cast<uint32_t>(walker.camera->cullingMask())) == 0) {
+    return;
+  }
   WalkState s = parent;
   Graphic* graphics[4];
   int graphicCount = 0;

@@ -14,7 +14,8 @@
 // nested canvas with overrideSorting is its own unit; canvas groups multiply alpha; a Mask clips
 // its children to its graphic's rectangle and a RectMask2D to its own rectangle (screen-aligned
 // boxes around them); graphics wholly outside their clip are culled. In camera-space canvases
-// objects on layers the camera does not see are neither drawn nor hit.
+// objects on layers the camera does not see are neither drawn nor hit, and subtrees with no
+// object on a seen layer are not walked at all.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -129,6 +130,7 @@ class UISystem : public EngineSystem {
   HookHandle textHook_, inputHook_, fadeHook_, layoutHook_, renderHook_;
   std::vector<Unit> units_;
   std::vector<Ref<Graphic>> fades_;
+  std::vector<Ref<Graphic>> placed_;  // given a depth by the last layout pass
   std::vector<Vertex> scratch_;
   std::vector<int> indexScratch_;
 };

@@ -80,6 +80,16 @@ class Events : public UIFixture {
     go->AddComponent<Image>();
     return go;
   }
+  // Draws the canvas through a camera that shows only layer 5 (10 is where panels are parked).
+  Camera* UseLayerCamera() {
+    auto* camera = GameObject::Create("UICamera")->AddComponent<Camera>();
+    camera->MakeScreenCamera();
+    camera->set_cullingMask(1 << 5);
+    canvas->set_renderMode(RenderMode::ScreenSpaceCamera);
+    canvas->set_worldCamera(camera);
+    return camera;
+  }
+  static int DepthOf(const GameObject* go) { return go->GetComponent<Image>()->depth(); }
 
   EventSystem* system = nullptr;
 };
@@ -195,12 +205,7 @@ TEST_F(Events, ButtonsInAScrollViewClickOrScroll) {
 }
 
 TEST_F(Events, HiddenLayersAreNeitherDrawnNorHitThroughTheCamera) {
-  GameObject* camGo = GameObject::Create("UICamera");
-  auto* camera = camGo->AddComponent<Camera>();
-  camera->MakeScreenCamera();
-  camera->set_cullingMask(1 << 5);
-  canvas->set_renderMode(RenderMode::ScreenSpaceCamera);
-  canvas->set_worldCamera(camera);
+  UseLayerCamera();
   GameObject* shown = Box("Shown", {200, 200});
   GameObject* hidden = Box("Hidden", {100, 100});
   RectTransformUtility::SetLayerRecursively(canvas->gameObject(), 5);
@@ -212,6 +217,53 @@ TEST_F(Events, HiddenLayersAreNeitherDrawnNorHitThroughTheCamera) {
   hidden->set_layer(5);
   Frame();
   EXPECT_EQ(Hits(At(0, 0)), (Names{"Hidden", "Shown"}));
+}
+
+TEST_F(Events, ParkedSubtreesSkipOnlyWhatNothingInThemShows) {
+  Camera* camera = UseLayerCamera();
+  GameObject* panel = Box("Panel", {400, 400});
+  GameObject* row = Box("Row", {300, 300}, panel->transform());
+  GameObject* cell = Box("Cell", {200, 200}, row->transform());
+  GameObject* badge = Box("Badge", {100, 100}, panel->transform());
+  RectTransformUtility::SetLayerRecursively(canvas->gameObject(), 10);
+  canvas->gameObject()->set_layer(5);
+  // One object of the parked panel stays on the shown layer: it draws under hidden parents.
+  badge->set_layer(5);
+  Frame();
+  EXPECT_EQ(Hits(At(0, 0)), (Names{"Badge"}));
+  EXPECT_GE(DepthOf(badge), 0);
+  EXPECT_EQ(DepthOf(cell), -1);
+
+  // A deep object changing layer brings its branch back.
+  cell->set_layer(5);
+  Frame();
+  EXPECT_EQ(Hits(At(0, 0)), (Names{"Badge", "Cell"}));
+  EXPECT_GE(DepthOf(cell), 0);
+
+  // Parked again, a graphic drawn before reads undrawn.
+  cell->set_layer(10);
+  badge->set_layer(10);
+  Frame();
+  EXPECT_TRUE(Hits(At(0, 0)).empty());
+  EXPECT_EQ(DepthOf(cell), -1);
+  EXPECT_EQ(DepthOf(badge), -1);
+
+  // An object on the shown layer moved into the parked branch is drawn there; moved out, the
+  // branch is skipped again.
+  GameObject* moved = Box("Moved", {50, 50});
+  moved->set_layer(5);
+  moved->transform()->SetParent(row->transform(), false);
+  Frame();
+  EXPECT_EQ(Hits(At(0, 0)), (Names{"Moved"}));
+  moved->transform()->SetParent(canvas->transform(), false);
+  moved->set_layer(10);
+  Frame();
+  EXPECT_TRUE(Hits(At(0, 0)).empty());
+
+  // A camera that shows the parking layer sees the whole panel.
+  camera->set_cullingMask((1 << 5) | (1 << 10));
+  Frame();
+  EXPECT_EQ(Hits(At(0, 0)), (Names{"Moved", "Badge", "Cell", "Row", "Panel"}));
 }
 
 TEST_F(Events, AHandlerMayDestroyWhatWasClicked) {
