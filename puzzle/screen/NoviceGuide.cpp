@@ -57,10 +57,14 @@ void NoviceGuide::UpdateNoviceWord() {
 }
 
 engine::Routine NoviceGuide::WordStep() {
-  Model::LevelProgress* progress = UI::Board::BoardHost::Current().LevelProgress();
   _selectable.reset();
   m_GuidedWord.clear();
   _cells.clear();
+  // The board settles first: the found word's tiles leave and the ones above drop, and only
+  // then does the model show which words can still be spelled.
+  co_await engine::WaitFrame();
+  co_await engine::WaitUntil([this] { return !gridHandler || gridHandler->ready(); });
+  Model::LevelProgress* progress = UI::Board::BoardHost::Current().LevelProgress();
   if (progress && gridHandler && _index <= static_cast<int32_t>(m_Words.size()) - 1) {
     const auto& selectable = progress->GetSelectableWords();
     if (!selectable.empty()) _selectable = selectable.front();
