@@ -22,8 +22,10 @@
 #include "presentation/widgets/AlphaGradient.h"
 #include "presentation/widgets/CameraSizeAdjuster.h"
 #include "presentation/widgets/ClickText.h"
+#include "presentation/widgets/CustomEmojiText.h"
 #include "presentation/widgets/CustomGridCenter.h"
 #include "presentation/widgets/CustomGridLayout.h"
+#include "presentation/widgets/EmojiText.h"
 #include "presentation/widgets/FlowGuide.h"
 #include "presentation/widgets/FollowTarget.h"
 #include "presentation/widgets/GuideMaskImage.h"
@@ -144,6 +146,11 @@ void RegisterShapes(engine::ComponentRegistry& r) {
 
 void RegisterTextsAndLayouts(engine::ComponentRegistry& r) {
   r.Register<ClickText>().Member("text", &ClickText::text);
+  r.Register<CustomEmojiText>()
+      .Inherit<engine::Text>()
+      .Member("offsetY", &CustomEmojiText::offsetY)
+      .Member("emojiTag", &CustomEmojiText::emojiTag);
+  r.Register<EmojiText>().Inherit<engine::Text>();
   auto rewards = r.Register<RewardLayout>();
   rewards.Member("pos1", &RewardLayout::pos1)
       .Member("pos2", &RewardLayout::pos2)
