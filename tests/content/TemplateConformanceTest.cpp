@@ -14,6 +14,7 @@
 #include "base/DebugLog.h"
 #include "engine/Engine.h"
 #include "engine/Font.h"
+#include "home/HomeComponents.h"
 #include "engine/Instantiate.h"
 #include "engine/Screen.h"
 #include "engine/ui/AssetSource.h"
@@ -54,6 +55,7 @@ std::string LoadAndBuild(const std::string& name) {
   platform::Clock::SetManual(1'700'000'000'000);
   TesselFramework::RegisterPresentationTypes();
   UI::Board::RegisterBoardTypes();
+  MainGame::RegisterHomeTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(
