@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/AssetSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "framework/app/HalvarBehaviour.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
+#include "framework/logging/Log.h"
 #include "home/settings/NotificationSwitch.h"
 #include "home/themes/ThemeMgr.h"
 #include "playerdata/GameData.h"
@@ -26,7 +28,6 @@
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/WaitingPanel.h"
-#include "presentation/resources/SpriteLoader.h"
 #include "presentation/tweens/GlideHelper.h"
 #include "presentation/tweens/VibrationMgr.h"
 #include "services/EventReportMgr.h"
@@ -55,8 +56,11 @@ void Report(std::string_view name) {
 
 void SetSprite(engine::Image* image, const std::string& name) {
   if (!image) return;
-  if (auto sprite = TesselFramework::SpriteLoader::S().GetSpriteByName(name))
+  std::string error;
+  if (auto sprite = engine::AssetSource::current().LoadSprite(name, &error))
     image->set_sprite(sprite);
+  else
+    TesselFramework::Log::e("settings: " + error);
 }
 
 void Listen(engine::Button* button, SettingDialogPanel* panel, void (SettingDialogPanel::*fn)()) {

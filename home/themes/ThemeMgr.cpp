@@ -58,6 +58,13 @@ std::shared_ptr<engine::Texture> TextureOfFile(const std::vector<uint8_t>& bytes
   return texture;
 }
 
+// A built-in picture or sprite by its bare name, through the asset source (the asset table in
+// the game), without the sprite loader's error line: a missing name is answered by the caller.
+std::shared_ptr<engine::Sprite> BuiltInPicture(const std::string& name) {
+  std::string error;
+  return engine::AssetSource::current().LoadSprite(name, &error);
+}
+
 }  // namespace
 
 ThemeMgr::ThemeMgr() {
@@ -212,8 +219,7 @@ std::shared_ptr<engine::Sprite> ThemeMgr::SpriteOfColour(const std::string& key,
   LoadThemeAtlas(colour);
   // The asset source finds the sprite in its colour's atlas ("<member>_Atlas"), which loads
   // with the first sprite asked for and stays while the cache holds one of them.
-  std::string error;
-  std::shared_ptr<engine::Sprite> sprite = engine::AssetSource::current().LoadSprite(key, &error);
+  std::shared_ptr<engine::Sprite> sprite = BuiltInPicture(key);
   if (sprite) m_ThemeSpriteDic.emplace_back(key, sprite);
   return sprite;
 }
@@ -275,8 +281,7 @@ void ThemeMgr::LoadBg(const std::string& bgName) {
       }
     }
   }
-  if (auto sprite = TesselFramework::SpriteLoader::S().GetSpriteByName(bgName))
-    m_BackgroundDic.emplace_back(bgName, sprite);
+  if (auto sprite = BuiltInPicture(bgName)) m_BackgroundDic.emplace_back(bgName, sprite);
 }
 
 void ThemeMgr::LoadBgTexture(const std::string& bgName) {
@@ -293,7 +298,7 @@ void ThemeMgr::LoadBgTexture(const std::string& bgName) {
     }
   }
   // The built-in picture's texture (its sprite covers the whole picture).
-  if (auto sprite = TesselFramework::SpriteLoader::S().GetSpriteByName(bgName)) {
+  if (auto sprite = BuiltInPicture(bgName)) {
     if (sprite->texture()) m_BgTextureDic.emplace_back(bgName, sprite->texture());
   }
 }
