@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "home/HomeComponents.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   try {
     TesselFramework::RegisterPresentationTypes();
     MainGame::RegisterScreenTypes();
+    MainGame::RegisterHomeTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;
@@ -104,12 +106,24 @@ int main(int argc, char** argv) {
     TesselFramework::UIRegister::Register();
     TesselFramework::UIRegister::RegisterFrameworkClasses();
     MainGame::RegisterScreenPanels();
+    MainGame::RegisterHomePanels();
     std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
     if (!id) return false;
     TesselFramework::EventArgs dialogArgs;
     if (!text.empty()) dialogArgs.emplace_back(text);
     mgr->OpenDialogPanel(*id, TesselFramework::UIMgr::DialogShowType::Normal, true, {}, dialogArgs);
     return true;
+  });
+  // A script's open-panel: a registered panel by name, opened at once as a screen.
+  runner.SetOpenPanel([](const std::string& name) {
+    TesselFramework::UIMgr* mgr = TesselFramework::UIMgr::S();
+    if (!mgr) return false;
+    TesselFramework::UIRegister::Register();
+    TesselFramework::UIRegister::RegisterFrameworkClasses();
+    MainGame::RegisterHomePanels();
+    std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
+    if (!id) return false;
+    return mgr->OpenPanelById(*id, TesselFramework::PanelType::Auto, {}, {}) != nullptr;
   });
   return runner.Run();
 }
