@@ -235,6 +235,7 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
   RegisterShapes(registry);
   RegisterTextsAndLayouts(registry);
   RegisterSmallWidgets(registry);
+  RegisterAnimationComponents(registry);
 }
 
 }  // namespace TesselFramework
