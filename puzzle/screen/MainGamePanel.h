@@ -30,6 +30,7 @@
 
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "presentation/panels/AbstractPanel.h"
 #include "puzzle/board/GridHandler.h"
 #include "puzzle/screen/BoosterRules.h"
@@ -116,6 +117,9 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   void OnGuideClickShuffle() { OnShuffleClick(); }
   void OnGuideClickTips() { OnTipsClick(); }
   void CheckAndShowPropGuide();
+  // After the lightning unlock dialog: the button enters the row with its unlock animation, then
+  // the first lightning is used at once.
+  void UnlockSplashTool();
 
   // --- state ---
   BoosterType guidePropType() const { return m_GuidePropType; }
@@ -147,6 +151,7 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   void PayBooster(BoosterType type, int32_t price, bool free);
   bool CanPlay() const;
   void CloseGuideOnUse();
+  engine::Routine ShowBtnUnlockAnim(engine::Transform* t, std::function<void()> action);
   // The level's words.
   void OnWordSelected(const std::string& word, const std::vector<UI::Board::CellPos>& cells);
   void OnPropRefresh(int32_t key, TesselFramework::EventArgs& args);

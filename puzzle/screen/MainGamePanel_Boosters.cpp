@@ -12,6 +12,7 @@
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/FloatMessagePanel.h"
+#include "presentation/tweens/GlideHelper.h"
 #include "puzzle/board/BoardHost.h"
 #include "puzzle/screen/LevelScreenHost.h"
 #include "puzzle/screen/LevelScreenLayout.h"
@@ -224,6 +225,46 @@ void MainGamePanel::OnLightningBtnClick() {
   }
   host.ReportEventByConfig("insufficient_coin");
   host.OpenFreeCoinsDialog();
+}
+
+void MainGamePanel::UnlockSplashTool() {
+  PropButton* button = lightningBtn.get();
+  if (!button) return;
+  auto* click = button->gameObject()->GetComponent<engine::Button>();
+  if (click) click->set_interactable(false);
+  if (button->coins) button->coins->SetActive(false);
+  if (button->counts) button->counts->SetActive(false);
+  StartCoroutine(ShowBtnUnlockAnim(button->transform(), [self = engine::Ref<MainGamePanel>(this)] {
+    MainGamePanel* p = self.get();
+    if (!p || !p->lightningBtn) return;
+    p->lightningBtn->UpdateProp(0);
+    if (auto* b = p->lightningBtn->gameObject()->GetComponent<engine::Button>())
+      b->set_interactable(true);
+    p->OnLightningBtnClick();
+  }));
+}
+
+engine::Routine MainGamePanel::ShowBtnUnlockAnim(engine::Transform* t,
+                                                 std::function<void()> action) {
+  engine::Ref<engine::Transform> target(t);
+  t->gameObject()->SetActive(true);
+  co_await engine::WaitFrame();
+  UpdateBottomSize();
+  co_await engine::WaitFrame();
+  co_await engine::WaitFrame();
+  if (!target) co_return;
+  // The button grows in where the row put it: out-back to twice its size, a pause, the trail
+  // sound, then back to the row's scale.
+  const float scale = target->localScale().x;
+  target->set_localScale({0, 0, 1});
+  engine::Tween grow = TesselFramework::GlideHelper::DoScale(target.get(), 2 * scale, 0.3f);
+  grow.SetEase(engine::Ease::OutBack);
+  co_await engine::WaitForSeconds(0.8f);
+  if (!target) co_return;
+  PlaySound("fly_trail");
+  TesselFramework::GlideHelper::DoScale(target.get(), scale, 1.0f);
+  co_await engine::WaitForSeconds(1.0f);
+  if (action) action();
 }
 
 }  // namespace MainGame
