@@ -47,6 +47,7 @@ class Transform;
 
 namespace UI {
 class EnterAnim;
+class GameBoard;
 class WordList;
 }  // namespace UI
 
@@ -70,6 +71,7 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   engine::Ref<engine::Text> titleText;
   engine::Ref<UI::WordList> wordList;
   engine::Ref<UI::Board::GridHandler> grid;
+  engine::Ref<UI::GameBoard> board;
   engine::Ref<UI::EnterAnim> enterAnim;
   engine::Ref<NoviceGuide> noviceGuide;
   engine::Ref<PropGuide> propGuide;
@@ -152,8 +154,6 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   bool CanPlay() const;
   void CloseGuideOnUse();
   engine::Routine ShowBtnUnlockAnim(engine::Transform* t, std::function<void()> action);
-  // The level's words.
-  void OnWordSelected(const std::string& word, const std::vector<UI::Board::CellPos>& cells);
   void OnPropRefresh(int32_t key, TesselFramework::EventArgs& args);
 
   BoosterType m_GuidePropType = BoosterType::Normal;

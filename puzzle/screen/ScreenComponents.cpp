@@ -15,6 +15,7 @@
 #include "presentation/panels/UIMgr.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/board/EnterAnim.h"
+#include "puzzle/level/GameBoard.h"
 #include "puzzle/screen/DictionaryDialogPanel.h"
 #include "puzzle/screen/ExtraDialogPanel.h"
 #include "puzzle/screen/MainGamePanel.h"
@@ -73,6 +74,8 @@ void RegisterDialogs(engine::ComponentRegistry& r) {
 
 void Register(engine::ComponentRegistry& r) {
   RegisterDialogs(r);
+  // The controller sits on the screen's root; the screen hands it its views in code.
+  r.Register<UI::GameBoard>();
   r.Register<UI::Word>()
       .Member("whiteAlpha08", &UI::Word::whiteAlpha08)
       .Member("blackAlpha08", &UI::Word::blackAlpha08)
@@ -124,6 +127,7 @@ void Register(engine::ComponentRegistry& r) {
       .Member("titleText", &MainGamePanel::titleText)
       .Member("wordList", &MainGamePanel::wordList)
       .Member("grid", &MainGamePanel::grid)
+      .Member("board", &MainGamePanel::board)
       .Member("enterAnim", &MainGamePanel::enterAnim)
       .Member("noviceGuide", &MainGamePanel::noviceGuide)
       .Member("propGuide", &MainGamePanel::propGuide)
