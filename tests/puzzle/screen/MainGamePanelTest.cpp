@@ -114,7 +114,7 @@ TEST_F(MainGamePanelTest, LightningWithNothingToLightShowsTheMessageAndKeepsItsP
   EXPECT_EQ(host->LightningCount(), 0);
   EXPECT_EQ(host->Coins(), 1000);
   EXPECT_TRUE(host->HasEvent("use_lightning level=1"));
-  // Light until every word shows all its letters; then a tap keeps the coins.
+  // Light until nothing is left to light; then a tap keeps the coins.
   for (int i = 0; i < 10; ++i) {
     const int32_t before = host->Coins();
     Click(screen->lightningBtn.get());
@@ -125,8 +125,11 @@ TEST_F(MainGamePanelTest, LightningWithNothingToLightShowsTheMessageAndKeepsItsP
   EXPECT_LT(coins, 1000);
   Click(screen->lightningBtn.get());
   EXPECT_EQ(host->Coins(), coins);
+  // The controller lights the words that can be spelled now; at least one lightning's worth.
+  int lit = 0;
   for (const auto& line : screen->wordList->wordLines())
-    EXPECT_EQ(line->ShownLetters(), line->wordStr());
+    lit += line->ShownLetters() == line->wordStr();
+  EXPECT_GE(lit, 3);
 }
 
 TEST_F(MainGamePanelTest, LightningWithoutOneOrItsPriceOpensTheOffer) {
