@@ -26,13 +26,15 @@
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/board/BoardStateDump.h"
+#include "puzzle/screen/LevelStateDump.h"
+#include "puzzle/screen/ScreenComponents.h"
 
 int main(int argc, char** argv) {
   app::StartupClock::MarkMain();
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
     TesselFramework::RegisterPresentationTypes();
-    UI::Board::RegisterBoardTypes();
+    MainGame::RegisterScreenTypes();
     MainGame::RegisterHomeTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     });
     dump.AddSection("toasts", [] { return TesselFramework::PanelStateDump::Toasts(); });
     dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
+    dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
@@ -89,6 +92,7 @@ int main(int argc, char** argv) {
     }
     setup = [name, loaded](engine::Engine& engine, app::StateDump& dump) {
       dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
+      dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }
@@ -101,6 +105,7 @@ int main(int argc, char** argv) {
     // A script may run before the start-up has filled the registry.
     TesselFramework::UIRegister::Register();
     TesselFramework::UIRegister::RegisterFrameworkClasses();
+    MainGame::RegisterScreenPanels();
     MainGame::RegisterHomePanels();
     std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
     if (!id) return false;
@@ -115,6 +120,7 @@ int main(int argc, char** argv) {
     if (!mgr) return false;
     TesselFramework::UIRegister::Register();
     TesselFramework::UIRegister::RegisterFrameworkClasses();
+    MainGame::RegisterScreenPanels();
     MainGame::RegisterHomePanels();
     std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
     if (!id) return false;

@@ -25,6 +25,7 @@
 #include "platform/Clock.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
+#include "puzzle/screen/ScreenComponents.h"
 
 namespace contenttest {
 namespace {
@@ -54,7 +55,7 @@ std::vector<std::string> TemplateNames() {
 std::string LoadAndBuild(const std::string& name) {
   platform::Clock::SetManual(1'700'000'000'000);
   TesselFramework::RegisterPresentationTypes();
-  UI::Board::RegisterBoardTypes();
+  MainGame::RegisterScreenTypes();
   MainGame::RegisterHomeTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
