@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "playerdata/rewards/RewardCommonItem.h"
+#include "playerdata/rewards/RewardFlyEffects.h"
 #include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/localisation/MyText.h"
 #include "presentation/panels/PanelComponents.h"
@@ -36,6 +37,13 @@ void RegisterRewardTypes() {
         .Member("coinAni", &TopBarPanel::coinAni)
         .Member("costNum", &TopBarPanel::costNum);
     r.Register<RewardComment>();
+    r.Register<FlyPropItem>()
+        .Member("propIcons", &FlyPropItem::propIcons)
+        .Member("countText", &FlyPropItem::countText)
+        .Member("flyInterval", &FlyPropItem::flyInterval);
+    r.Register<TrailReward>()
+        .Member("items", &TrailReward::items)
+        .Member("flyFinishEffect", &TrailReward::flyFinishEffect);
     r.Register<RewardCommonItem>()
         .Member("content", &RewardCommonItem::content)
         .Member("rewardIcon", &RewardCommonItem::rewardIcon)
