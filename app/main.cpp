@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
     if (!mgr) return false;
     TesselFramework::UIRegister::Register();
     TesselFramework::UIRegister::RegisterFrameworkClasses();
+    MainGame::RegisterScreenPanels();
     MainGame::RegisterHomePanels();
     std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
     if (!id) return false;

@@ -14,6 +14,7 @@
 #include "home/HomePanel.h"
 #include "home/settings/SettingDialogPanel.h"
 #include "home/themes/ThemeViews.h"
+#include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "playerdata/rewards/RewardComponents.h"
 #include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/localisation/MyText.h"
@@ -59,7 +60,8 @@ void RegisterHome(engine::ComponentRegistry& r) {
       .Member("clickPass", &HomePanel::clickPass)
       .Member("decorate1", &HomePanel::decorate1)
       .Member("decorate3", &HomePanel::decorate3)
-      .Member("decorate4", &HomePanel::decorate4);
+      .Member("decorate4", &HomePanel::decorate4)
+      .Member("rewardLayout", &HomePanel::rewardLayout);
 }
 
 void RegisterSettings(engine::ComponentRegistry& r) {
@@ -122,6 +124,7 @@ void RegisterHomeTypes() {
 void RegisterHomePanels() {
   TesselFramework::UIHashIDOf<HomePanel>();
   TesselFramework::UIHashIDOf<TopBarPanel>();
+  TesselFramework::UIHashIDOf<RewardCommonDialogPanel>();
 }
 
 }  // namespace MainGame

@@ -81,6 +81,18 @@ void HomePanel::OnPanelOpen(const EventArgs& args) {
     if (HomePanel* panel = self.get()) panel->SetCanvasSort();
   });
   RefreshXmasUI();
+  RewardFlyHome::SetOpen(this);
+}
+
+engine::Transform* HomePanel::RewardLayout() {
+  return rewardLayout ? rewardLayout.get() : transform();
+}
+
+engine::Vector3 HomePanel::GetPropFlyPos(const PropItem& item) {
+  if (item.propEnum == PropEnum::Coin) {
+    if (TopBarPanel* bar = UIMgr::S()->FindPanel<TopBarPanel>()) return bar->GetCoinsPosition();
+  }
+  return levelBtn ? levelBtn->transform()->position() : transform()->position();
 }
 
 void HomePanel::CheckFunction() {
@@ -231,6 +243,7 @@ void HomePanel::OnClickSetting() {
 
 void HomePanel::OnClose() {
   HomeHost::Current().set_isHomePanelShow(false);
+  if (RewardFlyHome::Open() == this) RewardFlyHome::SetOpen(nullptr);
   AbstractPanel::OnClose();
   _animAfterCall = nullptr;
   if (ThemeBgEffect* effect = bgEffect.get()) effect->OnClose();

@@ -25,6 +25,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "playerdata/PropItem.h"
+#include "playerdata/rewards/RewardFlyHome.h"
 #include "presentation/panels/AbstractPanel.h"
 
 namespace engine {
@@ -55,7 +56,7 @@ struct RectOffset {
   int bottom = 0;
 };
 
-class HomePanel : public TesselFramework::AbstractPanel {
+class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
  public:
   static constexpr std::string_view kComponentName = "HomePanel";
   static constexpr TesselFramework::UIInfoConfigAttribute kUIInfo{"HomePanel", 1, 0};
@@ -86,6 +87,7 @@ class HomePanel : public TesselFramework::AbstractPanel {
   engine::Ref<engine::RectTransform> decorate2;  // bound: "SafeArea/LevelBtn/+decorate2"
   engine::Ref<engine::GameObject> decorate3;
   engine::Ref<engine::GameObject> decorate4;
+  engine::Ref<engine::Transform> rewardLayout;  // flying reward cells live here
 
   // --- State
   int32_t m_From = 0;  // 1 when opened from the level-complete screen
@@ -118,6 +120,11 @@ class HomePanel : public TesselFramework::AbstractPanel {
   void RefreshUIMissionTest();
   void RefreshUIInfo();
   void OnClickPass();
+  // Reward targets: coins land on the top bar's coin icon, every other reward on the level
+  // button (the feature icons that would take them are not part of the game yet).
+  engine::Transform* RewardLayout() override;
+  engine::Vector3 GetPropFlyPos(const PropItem& item) override;
+  int MaxSortingOrder() const override { return maxSortingOrder(); }
   // The level text: the localised "level_text" upper-cased in the language, a blank, the level.
   static std::string LevelLabel(int32_t level);
 
