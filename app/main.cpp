@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "flow/screens/ScreenComponents.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   try {
     TesselFramework::RegisterPresentationTypes();
     UI::Board::RegisterBoardTypes();
+    MainGame::RegisterScreenTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;
