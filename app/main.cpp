@@ -15,7 +15,8 @@
 #include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
-#include "flow/screens/ScreenComponents.h"
+#include "flow/screens/FlowScreenComponents.h"
+#include "home/HomeComponents.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
@@ -26,14 +27,17 @@
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/board/BoardStateDump.h"
+#include "puzzle/screen/LevelStateDump.h"
+#include "puzzle/screen/ScreenComponents.h"
 
 int main(int argc, char** argv) {
   app::StartupClock::MarkMain();
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
     TesselFramework::RegisterPresentationTypes();
-    UI::Board::RegisterBoardTypes();
     MainGame::RegisterScreenTypes();
+    MainGame::RegisterHomeTypes();
+    MainGame::RegisterFlowScreenTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
     });
     dump.AddSection("toasts", [] { return TesselFramework::PanelStateDump::Toasts(); });
     dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
+    dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
@@ -89,6 +94,7 @@ int main(int argc, char** argv) {
     }
     setup = [name, loaded](engine::Engine& engine, app::StateDump& dump) {
       dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
+      dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }
@@ -101,12 +107,25 @@ int main(int argc, char** argv) {
     // A script may run before the start-up has filled the registry.
     TesselFramework::UIRegister::Register();
     TesselFramework::UIRegister::RegisterFrameworkClasses();
+    MainGame::RegisterScreenPanels();
+    MainGame::RegisterHomePanels();
     std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
     if (!id) return false;
     TesselFramework::EventArgs dialogArgs;
     if (!text.empty()) dialogArgs.emplace_back(text);
     mgr->OpenDialogPanel(*id, TesselFramework::UIMgr::DialogShowType::Normal, true, {}, dialogArgs);
     return true;
+  });
+  // A script's open-panel: a registered panel by name, opened at once as a screen.
+  runner.SetOpenPanel([](const std::string& name) {
+    TesselFramework::UIMgr* mgr = TesselFramework::UIMgr::S();
+    if (!mgr) return false;
+    TesselFramework::UIRegister::Register();
+    TesselFramework::UIRegister::RegisterFrameworkClasses();
+    MainGame::RegisterHomePanels();
+    std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
+    if (!id) return false;
+    return mgr->OpenPanelById(*id, TesselFramework::PanelType::Auto, {}, {}) != nullptr;
   });
   return runner.Run();
 }

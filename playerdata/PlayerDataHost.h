@@ -9,6 +9,7 @@
 //   language          English; a text key gives "no_" + key, as for a key the tables lack
 //   theme-topic test  off
 //   daily tasks, tournament gems, notification switch    nothing happens
+//   store test        off (the top bar's add button opens the free-coins dialog)
 //   analytics         EventReportMgr, main service, every time
 //
 // Main thread only.
@@ -45,6 +46,10 @@ class PlayerDataHost {
   virtual void AddTournamentGems(int32_t /*count*/) {}
   // NotificationMgr.AndroidSetDCOpenState(open).
   virtual void SetDcOpenState(bool /*open*/) {}
+  // The top bar's add button under the store test: GameUtility.IsTestStore and
+  // GameUtility.GoToStore with no arguments (the store panel). Off until the flow connects it.
+  virtual bool IsTestStore() const { return false; }
+  virtual void GoToStore() {}
   // An analytics event to the main analytics service, sent every time.
   virtual void Report(const std::string& eventName);
   virtual void Report(const std::string& eventName, const std::string& argName, int32_t value);

@@ -499,8 +499,8 @@ engine::Routine LevelPassPanel::BackToHomeDelay() {
   // The fade, then as long again before home opens.
   co_await engine::WaitForSeconds(0.25f);
   co_await engine::WaitForSeconds(0.25f);
-  float turn = 0;
-  if (engine::Transform* light = scoreBg.get()) turn = light->rotation().eulerAngles().z;
+  engine::Quaternion turn = engine::Quaternion::identity();
+  if (engine::Transform* light = scoreBg.get()) turn = light->rotation();
   CloseAndOpenHome({std::any(int32_t{1}), std::any(turn)});
 }
 

@@ -21,10 +21,12 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITemplate.h"
-#include "flow/screens/ScreenComponents.h"
+#include "flow/screens/FlowScreenComponents.h"
+#include "home/HomeComponents.h"
 #include "platform/Clock.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
+#include "puzzle/screen/ScreenComponents.h"
 
 namespace contenttest {
 namespace {
@@ -54,8 +56,9 @@ std::vector<std::string> TemplateNames() {
 std::string LoadAndBuild(const std::string& name) {
   platform::Clock::SetManual(1'700'000'000'000);
   TesselFramework::RegisterPresentationTypes();
-  UI::Board::RegisterBoardTypes();
   MainGame::RegisterScreenTypes();
+  MainGame::RegisterHomeTypes();
+  MainGame::RegisterFlowScreenTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(

@@ -13,9 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TemplateLoader.h"
 #include "engine/ui/Text.h"
+#include "flow/screens/FlowScreenComponents.h"
 #include "flow/screens/LevelPassHost.h"
 #include "flow/screens/LevelPassPanel.h"
-#include "flow/screens/ScreenComponents.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "platform/Paths.h"
@@ -87,7 +87,7 @@ class LevelPassPanelTest : public FlowFixture {
   LevelPassPanelTest() {
     static std::once_flag once;
     std::call_once(once, [] {
-      RegisterScreenTypes();
+      RegisterFlowScreenTypes();
       auto probe = engine::ComponentRegistry::Instance().Register<HomeProbe>();
       TesselFramework::AddPanelFields<HomeProbe>(probe);
       TesselFramework::UIRegister::Register();
@@ -319,6 +319,9 @@ TEST_F(LevelPassPanelTest, TheLargeUIGroupReturnsHomeByItselfWithoutButtons) {
   ASSERT_EQ(HomeProbe::opens, 1);
   ASSERT_EQ(HomeProbe::lastArgs.size(), 2u);
   EXPECT_EQ(std::any_cast<int32_t>(HomeProbe::lastArgs[0]), 1);
+  // The turning light's rotation, for the home screen's own light.
+  EXPECT_NE(std::any_cast<engine::Quaternion>(HomeProbe::lastArgs[1]),
+            engine::Quaternion::identity());
 }
 
 }  // namespace

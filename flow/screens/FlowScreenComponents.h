@@ -4,10 +4,10 @@
 //
 //   {"component": "LevelPassPanel"}
 //
-// RegisterScreenTypes() registers the types it builds on first; call it once at the start of
+// RegisterFlowScreenTypes() registers the types it builds on first; call it once at the start of
 // the program, before the first template loads; later calls do nothing.
 namespace MainGame {
 
-void RegisterScreenTypes();
+void RegisterFlowScreenTypes();
 
 }  // namespace MainGame

@@ -1,4 +1,4 @@
-#include "flow/screens/ScreenComponents.h"
+#include "flow/screens/FlowScreenComponents.h"
 
 #include <mutex>
 
@@ -9,7 +9,7 @@
 
 namespace MainGame {
 
-void RegisterScreenTypes() {
+void RegisterFlowScreenTypes() {
   TesselFramework::RegisterPresentationTypes();
   static std::once_flag once;
   std::call_once(once, [] {
