@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "flow/screens/FlowScreenComponents.h"
 #include "home/HomeComponents.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     TesselFramework::RegisterPresentationTypes();
     MainGame::RegisterScreenTypes();
     MainGame::RegisterHomeTypes();
+    MainGame::RegisterFlowScreenTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;

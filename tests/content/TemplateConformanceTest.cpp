@@ -21,6 +21,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITemplate.h"
+#include "flow/screens/FlowScreenComponents.h"
 #include "home/HomeComponents.h"
 #include "platform/Clock.h"
 #include "presentation/setup/PresentationSetup.h"
@@ -57,6 +58,7 @@ std::string LoadAndBuild(const std::string& name) {
   TesselFramework::RegisterPresentationTypes();
   MainGame::RegisterScreenTypes();
   MainGame::RegisterHomeTypes();
+  MainGame::RegisterFlowScreenTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(
