@@ -24,6 +24,7 @@
 #include "platform/Clock.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
+#include "puzzle/level/LevelComponents.h"
 #include "puzzle/screen/ScreenComponents.h"
 
 namespace contenttest {
@@ -55,6 +56,7 @@ std::string LoadAndBuild(const std::string& name) {
   platform::Clock::SetManual(1'700'000'000'000);
   TesselFramework::RegisterPresentationTypes();
   MainGame::RegisterScreenTypes();
+  UI::RegisterLevelTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(

@@ -7,6 +7,7 @@
 //   DragWord("CAT");                            // across the word's cells, as a player would
 //   RunUntil([&] { return host->levelFinishCalls > 0; });
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,9 +70,14 @@ class RecordingLevelHost : public UI::LevelPlayHost {
     if (shuffleResult) return *shuffleResult;
     return LevelPlayHost::ShuffleBoardData(rows, cols);
   }
+  std::string Localise(const std::string& key) const override {
+    auto it = texts.find(key);
+    return it != texts.end() ? it->second : key;
+  }
   bool IsTestCombo() const override { return testCombo; }
   bool IsTestSearchFly() const override { return searchFly; }
   int32_t SplashToolTestGroup() const override { return splashGroup; }
+  std::map<std::string, std::string> texts;
   std::vector<std::string> sounds;
   std::vector<int32_t> haptics;
   std::vector<std::string> toasts;
