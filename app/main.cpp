@@ -27,6 +27,7 @@
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/board/BoardStateDump.h"
+#include "puzzle/level/LevelComponents.h"
 #include "puzzle/screen/LevelStateDump.h"
 #include "puzzle/screen/ScreenComponents.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     MainGame::RegisterScreenTypes();
     MainGame::RegisterHomeTypes();
     MainGame::RegisterFlowScreenTypes();
+    UI::RegisterLevelTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
     dump.AddSection("toasts", [] { return TesselFramework::PanelStateDump::Toasts(); });
     dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
     dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
+    dump.AddSection("levelPlay", [] { return UI::DescribeLevelPlay(); });
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
     setup = [name, loaded](engine::Engine& engine, app::StateDump& dump) {
       dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
       dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
+      dump.AddSection("levelPlay", [] { return UI::DescribeLevelPlay(); });
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }

@@ -26,6 +26,7 @@
 #include "platform/Clock.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
+#include "puzzle/level/LevelComponents.h"
 #include "puzzle/screen/ScreenComponents.h"
 
 namespace contenttest {
@@ -59,6 +60,7 @@ std::string LoadAndBuild(const std::string& name) {
   MainGame::RegisterScreenTypes();
   MainGame::RegisterHomeTypes();
   MainGame::RegisterFlowScreenTypes();
+  UI::RegisterLevelTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(
