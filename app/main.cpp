@@ -11,10 +11,13 @@
 #include "app/StartupClock.h"
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
+#include "base/DebugLog.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "flow/FlowComponents.h"
+#include "flow/startup/LaunchIntent.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
   try {
     TesselFramework::RegisterPresentationTypes();
     UI::Board::RegisterBoardTypes();
+    MainGame::RegisterFlowTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;
@@ -90,6 +94,10 @@ int main(int argc, char** argv) {
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }
+  // The launching intent's start argument, as a notification would give it.
+  if (parsed.options.startArg) MainGame::LaunchIntent::FromCommandLine(*parsed.options.startArg);
+  MainGame::ApplicationMgr::SetOnGameReady(
+      [] { base::DebugLogInfo(app::StartupClock::GameReadyLine()); });
   app::Runner runner(std::move(parsed.options), std::move(steps), setup);
   // A script's open-dialog: a registered panel by name, queued like any dialog, with the text as
   // its one argument.
