@@ -14,6 +14,16 @@ namespace {
 
 using TesselFramework::UIMgr;
 
+GameScreens::Recorder& CurrentRecorder() {
+  static GameScreens::Recorder recorder;
+  return recorder;
+}
+
+void Tell(const char* action, std::string_view name) {
+  if (const auto& recorder = CurrentRecorder())
+    recorder(std::string(action) + " " + std::string(name));
+}
+
 std::optional<int32_t> Known(std::string_view name) {
   const std::optional<int32_t> id = GameScreens::IdOf(name);
   if (!id) {
@@ -27,6 +37,12 @@ std::optional<int32_t> Known(std::string_view name) {
 
 }  // namespace
 
+GameScreens::Recorder GameScreens::SetRecorder(Recorder recorder) {
+  Recorder previous = std::move(CurrentRecorder());
+  CurrentRecorder() = std::move(recorder);
+  return previous;
+}
+
 std::optional<int32_t> GameScreens::IdOf(std::string_view name) {
   if (auto id = TesselFramework::UIDataTable::FindByName(std::string(name))) return id;
   if (auto member = base::EnumFromName<TesselFramework::UIID>(name)) {
@@ -36,6 +52,7 @@ std::optional<int32_t> GameScreens::IdOf(std::string_view name) {
 }
 
 bool GameScreens::Open(std::string_view name, TesselFramework::EventArgs args) {
+  Tell("open", name);
   UIMgr* ui = UIMgr::S();
   const std::optional<int32_t> id = Known(name);
   if (!ui || !id) return false;
@@ -44,6 +61,7 @@ bool GameScreens::Open(std::string_view name, TesselFramework::EventArgs args) {
 }
 
 bool GameScreens::OpenTop(std::string_view name, TesselFramework::EventArgs args) {
+  Tell("top", name);
   UIMgr* ui = UIMgr::S();
   const std::optional<int32_t> id = Known(name);
   if (!ui || !id) return false;
@@ -52,6 +70,7 @@ bool GameScreens::OpenTop(std::string_view name, TesselFramework::EventArgs args
 }
 
 bool GameScreens::OpenDialog(std::string_view name, TesselFramework::EventArgs args) {
+  Tell("dialog", name);
   UIMgr* ui = UIMgr::S();
   const std::optional<int32_t> id = Known(name);
   if (!ui || !id) return false;
@@ -60,6 +79,7 @@ bool GameScreens::OpenDialog(std::string_view name, TesselFramework::EventArgs a
 }
 
 void GameScreens::Close(std::string_view name) {
+  Tell("close", name);
   UIMgr* ui = UIMgr::S();
   const std::optional<int32_t> id = IdOf(name);
   if (ui && id) ui->ClosePanelById(*id);

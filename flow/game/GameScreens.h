@@ -9,7 +9,9 @@
 //   if (GameScreens::IsOpen("LogoPanel")) ...
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "framework/eventing/OnEvent.h"
@@ -27,6 +29,12 @@ class GameScreens {
   static bool OpenDialog(std::string_view name, TesselFramework::EventArgs args = {});
   static void Close(std::string_view name);
   static bool IsOpen(std::string_view name);
+
+  // Sees every open and close as it is asked for ("open HomePanel", "top WaitingPanel",
+  // "dialog DCRewardDialogPanel", "close MainGamePanel"), whether or not the screen exists; tests
+  // read the flow with it. An empty recorder removes it; returns the previous one.
+  using Recorder = std::function<void(const std::string& action)>;
+  static Recorder SetRecorder(Recorder recorder);
 };
 
 }  // namespace MainGame

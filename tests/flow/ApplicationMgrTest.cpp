@@ -10,9 +10,11 @@
 #include "base/DebugLog.h"
 #include "engine/Application.h"
 #include "engine/ui/AssetSource.h"
+#include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/FlowComponents.h"
 #include "flow/backend/BackendSettings.h"
+#include "flow/startup/LogoPanel.h"
 #include "framework/app/AppConfig.h"
 #include "framework/storage/PathHelper.h"
 #include "framework/threading/ThreadMgr.h"
@@ -23,6 +25,7 @@
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LanguagePackBackend.h"
 #include "presentation/localisation/LocationMgr.h"
+#include "presentation/panels/UIMgr.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/TempDir.h"
@@ -116,6 +119,26 @@ TEST_F(ApplicationMgrTest, TheShippedConfigurationKeepsTheStartUpQuiet) {
   EXPECT_EQ(log.rfind("Check Is New Install:True\nchange i18n res:EN\n", 0), 0u) << log;
   EXPECT_EQ(log.find("Failed to load"), std::string::npos) << log;
   EXPECT_EQ(Log::CurLogFlag(), Log::Normal | Log::Warning | Log::Error);
+}
+
+TEST_F(ApplicationMgrTest, TheLogoPanelShowsTheBootAndClosesWhenTheGameTakesOver) {
+  engine::GameObject::Create("Loader")->AddComponent<AppLoader>();
+  std::vector<std::string> texts;
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!ApplicationMgr::S()->gameReady() && std::chrono::steady_clock::now() < limit) {
+    Frames(1);
+    auto* ui = TesselFramework::UIMgr::S();
+    if (auto* logo = dynamic_cast<LogoPanel*>(ui->FindPanel(TesselFramework::UIID::LogoPanel))) {
+      if (engine::Text* text = logo->m_FillText.get()) {
+        if (texts.empty() || texts.back() != text->text()) texts.push_back(text->text());
+      }
+    }
+  }
+  ASSERT_TRUE(ApplicationMgr::S()->gameReady());
+  // The bar counted up while the boot ran, showed 100% once it was done, and the panel closed.
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts.back(), "100%");
+  EXPECT_EQ(TesselFramework::UIMgr::S()->FindPanel(TesselFramework::UIID::LogoPanel), nullptr);
 }
 
 // The player data, and through it the flow's language tests and level records, answer with the
