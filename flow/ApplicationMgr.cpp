@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "base/Format.h"
@@ -34,6 +35,7 @@
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
 #include "presentation/resources/ResMgr.h"
+#include "services/AnalyticsFileSink.h"
 #include "services/EventPlatform.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
@@ -202,6 +204,8 @@ engine::Routine ApplicationMgr::InitThirdSDK() {
   m_TimeDebugger = std::make_shared<TesselFramework::TimeDebugger>();
   m_TimeDebugger->StartRecord();
   co_await engine::WaitFrame();
+  // The desktop's analytics service is a file in the data folder.
+  EventReportMgr::SetSink(std::make_shared<AnalyticsFileSink>(AnalyticsFileSink::DefaultFile()));
   EventReportMgr::S().ReportEvent("start_app", EventPlatform::Firebase, false);
   m_TimeDebugger->ShowCostTime("handle event report mgr finish");
   co_await engine::WaitFrame();

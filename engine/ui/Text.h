@@ -87,6 +87,9 @@ class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
  protected:
   void OnPopulateMesh(VertexHelper& vh) override;
   void CheckDirty() override;
+  // A mesh step of a derived text calls this after laying out: glyphs that its layout added to
+  // the atlas then do not ask for yet another rebuild.
+  void AcceptAtlasGeneration() { atlasGeneration_ = GlyphAtlas::Instance().generation(); }
 
  private:
   void Changed();

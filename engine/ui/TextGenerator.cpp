@@ -168,6 +168,7 @@ bool TextGenerator::Build(const std::u32string& codes, const TextGenerationSetti
   GlyphAtlas& atlas = GlyphAtlas::Instance();
   verts_.clear();
   characters_.clear();
+  characterQuads_.clear();
   lines_.clear();
   visibleCharacters_ = 0;
   extents_ = Rect();
@@ -211,6 +212,7 @@ bool TextGenerator::Build(const std::u32string& codes, const TextGenerationSetti
 
   size_t n = codes.size();
   characters_.resize(n + 1);
+  characterQuads_.assign(n, -1);
   Color32 base = s.color.ToColor32();
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   for (size_t k = 0; k < layout.lines.size(); ++k) {
@@ -230,6 +232,7 @@ bool TextGenerator::Build(const std::u32string& codes, const TextGenerationSetti
       float gt = baseline + static_cast<float>(g.top);
       float gw = static_cast<float>(g.width), gh = static_cast<float>(g.height);
       Color32 color = c.hasColor ? c.color : base;
+      characterQuads_[ui] = static_cast<int>(verts_.size() / 4);
       UIVertex v;
       v.color = color;
       v.position = {gx, gt, 0};
@@ -266,6 +269,7 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
   settings_ = settings;
   verts_.clear();
   characters_.clear();
+  characterQuads_.clear();
   lines_.clear();
   visibleCharacters_ = 0;
   if (!settings.font) return false;

@@ -97,6 +97,9 @@ class TextGenerator {
   const std::vector<UIVertex>& verts() const { return verts_; }
   const std::vector<UICharInfo>& characters() const { return characters_; }
   const std::vector<UILineInfo>& lines() const { return lines_; }
+  // Per code point of the string: the index of its quad in verts (four vertices each), or -1 for
+  // one drawn as nothing (markup, spaces, line breaks, truncated lines, empty glyphs).
+  const std::vector<int>& characterQuads() const { return characterQuads_; }
   int vertexCount() const { return static_cast<int>(verts_.size()); }
   int characterCount() const { return static_cast<int>(characters_.size()); }
   // Characters on the lines that are shown (without the caret entry).
@@ -130,6 +133,7 @@ class TextGenerator {
 
   std::vector<UIVertex> verts_;
   std::vector<UICharInfo> characters_;
+  std::vector<int> characterQuads_;
   std::vector<UILineInfo> lines_;
   int visibleCharacters_ = 0;
   int fontSizeUsed_ = 0;

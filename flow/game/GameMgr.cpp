@@ -29,6 +29,7 @@
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
 #include "presentation/panels/BackMgr.h"
+#include "services/AdsMgr.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
 
@@ -83,7 +84,7 @@ engine::Routine GameMgr::PreLoad() {
   TesselFramework::BackMgr::S().InitDeferred([] {
     return GameUtility::IsNewBackKey() || SaveDataMgr::S().GetGameData().backKeyGroup < 0;
   });
-  GameAds::Current().Init("GameConfig/ad_configs");
+  co_await SdkAdapter::AdsMgr::S().Init(SdkAdapter::AdsMgr::m_DefaultAdConfig);
   timer.ShowCostTime("handle version and ads");
   co_await engine::WaitFrame();
 

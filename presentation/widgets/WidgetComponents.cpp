@@ -1,5 +1,5 @@
 // Sections: field helpers, list views, shaped graphics and mesh effects, texts and layouts, small
-// widgets.
+// widgets, world-space UI.
 #include "presentation/widgets/WidgetComponents.h"
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/motion/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -19,10 +20,14 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "presentation/widgets/AlphaGradient.h"
+#include "presentation/widgets/CameraSizeAdjuster.h"
 #include "presentation/widgets/ClickText.h"
+#include "presentation/widgets/CustomEmojiText.h"
 #include "presentation/widgets/CustomGridCenter.h"
 #include "presentation/widgets/CustomGridLayout.h"
+#include "presentation/widgets/EmojiText.h"
 #include "presentation/widgets/FlowGuide.h"
+#include "presentation/widgets/FollowTarget.h"
 #include "presentation/widgets/GuideMaskImage.h"
 #include "presentation/widgets/HollowCircleImage.h"
 #include "presentation/widgets/IUListItemView.h"
@@ -43,6 +48,7 @@
 #include "presentation/widgets/UGridListView.h"
 #include "presentation/widgets/UIMeshModify.h"
 #include "presentation/widgets/USimpleListView.h"
+#include "presentation/widgets/WorldUI.h"
 
 namespace TesselFramework {
 namespace {
@@ -140,6 +146,11 @@ void RegisterShapes(engine::ComponentRegistry& r) {
 
 void RegisterTextsAndLayouts(engine::ComponentRegistry& r) {
   r.Register<ClickText>().Member("text", &ClickText::text);
+  r.Register<CustomEmojiText>()
+      .Inherit<engine::Text>()
+      .Member("offsetY", &CustomEmojiText::offsetY)
+      .Member("emojiTag", &CustomEmojiText::emojiTag);
+  r.Register<EmojiText>().Inherit<engine::Text>();
   auto rewards = r.Register<RewardLayout>();
   rewards.Member("pos1", &RewardLayout::pos1)
       .Member("pos2", &RewardLayout::pos2)
@@ -228,6 +239,35 @@ void RegisterSmallWidgets(engine::ComponentRegistry& r) {
       .Member("m_Radium", &SwitchAnimShaderEffect::m_Radium);
 }
 
+// --- world-space UI --------------------------------------------------------------------------
+
+template <class T>
+void WorldUIFields(ComponentTypeBuilder<T>& t) {
+  t.Member("m_TargetUI", &WorldUI::m_TargetUI)
+      .Member("m_WorldOffset", &WorldUI::m_WorldOffset)
+      .Member("m_UIOffset", &WorldUI::m_UIOffset);
+}
+
+void RegisterWorldUI(engine::ComponentRegistry& r) {
+  auto pos = r.Register<WorldUIBindPos>();
+  WorldUIFields(pos);
+  pos.Member("m_FollowPosition", &WorldUIBindPos::m_FollowPosition);
+  auto follow = r.Register<WorldUIBindTransform>();
+  WorldUIFields(follow);
+  follow.Member("m_FollowObject", &WorldUIBindTransform::m_FollowObject);
+  r.Register<FollowTarget>()
+      .Member("m_Target", &FollowTarget::m_Target)
+      .Member("m_Offset", &FollowTarget::m_Offset)
+      .Member("m_Axis", &FollowTarget::m_Axis)
+      .Member("m_LookAtTarget", &FollowTarget::m_LookAtTarget);
+  r.Register<CameraSizeAdjuster>()
+      .Member("m_ReferenceResolution", &CameraSizeAdjuster::m_ReferenceResolution)
+      .Member("m_MatchMode", &CameraSizeAdjuster::m_MatchMode)
+      .Member("m_NeedFit", &CameraSizeAdjuster::m_NeedFit)
+      .Member("m_ReferencePixelsPerUnit", &CameraSizeAdjuster::m_ReferencePixelsPerUnit)
+      .Member("m_Camera", &CameraSizeAdjuster::m_Camera);
+}
+
 }  // namespace
 
 void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
@@ -235,6 +275,7 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
   RegisterShapes(registry);
   RegisterTextsAndLayouts(registry);
   RegisterSmallWidgets(registry);
+  RegisterWorldUI(registry);
 }
 
 }  // namespace TesselFramework

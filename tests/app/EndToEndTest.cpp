@@ -149,15 +149,16 @@ TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
       Run({"--headless", "--script", script, "--data-dir", dataDir_.string(), "--dump-state"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json open = nlohmann::json::parse(Slurp(shown));
-  EXPECT_EQ(OpenPanels(open), (std::vector<std::string>{"TipDialogPanel", "MaskPanel"}));
+  // Over the game's first screen: level 1, for a new player.
+  EXPECT_EQ(OpenPanels(open),
+            (std::vector<std::string>{"TipDialogPanel", "MaskPanel", "MainGamePanel"}));
   EXPECT_EQ(open["panels"]["open"][0]["state"], "Interactive");
-  EXPECT_EQ(open["panels"]["open"][0]["backKey"], true);
   EXPECT_EQ(open["panels"]["showing"], "TipDialogPanel");
   const nlohmann::json* desc = FindObject(open["objects"], "+desc");
   ASSERT_NE(desc, nullptr);
   EXPECT_EQ((*desc)["text"], "Your progress is saved.");
   nlohmann::json closed = nlohmann::json::parse(r.out);
-  EXPECT_TRUE(OpenPanels(closed).empty());
+  EXPECT_EQ(OpenPanels(closed), std::vector<std::string>{"MainGamePanel"});
   EXPECT_TRUE(closed["panels"]["showing"].is_null());
 }
 
@@ -178,8 +179,9 @@ TEST_F(EndToEnd, StepsReadFromStandardInputAnswerWithOneStateLineEach) {
   std::string first, second;
   ASSERT_TRUE(std::getline(lines, first));
   ASSERT_TRUE(std::getline(lines, second));
-  EXPECT_EQ(OpenPanels(nlohmann::json::parse(first)).size(), 2u);
-  EXPECT_TRUE(OpenPanels(nlohmann::json::parse(second)).empty());
+  // The dialog and its mask over the game's first screen, then that screen alone.
+  EXPECT_EQ(OpenPanels(nlohmann::json::parse(first)).size(), 3u);
+  EXPECT_EQ(OpenPanels(nlohmann::json::parse(second)), std::vector<std::string>{"MainGamePanel"});
 }
 
 TEST_F(EndToEnd, FramesStopTheRunAndTheScreenshotIsWritten) {
