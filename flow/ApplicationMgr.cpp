@@ -13,6 +13,7 @@
 #include "flow/backend/LanguagePackClient.h"
 #include "flow/backend/WordNetHelper.h"
 #include "flow/backend/WordNetRecords.h"
+#include "flow/game/GameHosts.h"
 #include "flow/game/GameMgr.h"
 #include "flow/shared/GameUtility.h"
 #include "flow/shared/LocalisedPlayerDataHost.h"
@@ -195,6 +196,8 @@ engine::Routine ApplicationMgr::InitFramework() {
   TesselFramework::LanguagePackBackend::Install(std::make_shared<LanguagePackClient>());
   TesselFramework::I18NMgr::S().Init();
   PlayerDataHost::Install(std::make_shared<LocalisedPlayerDataHost>());
+  // The board, the level controller and the level screen play the game's own levels.
+  InstallGameHosts();
   TesselFramework::UIRegister::Register();
   TesselFramework::UIMgr::S();
   ShowLogoPanel();

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "flow/startup/LogoPanel.h"
 #include "presentation/panels/PanelComponents.h"
-#include "puzzle/board/BoardComponents.h"
+#include "puzzle/screen/ScreenComponents.h"
 
 namespace MainGame {
 namespace {
@@ -25,7 +25,7 @@ void Register(engine::ComponentRegistry& r) {
 }  // namespace
 
 void RegisterFlowTypes() {
-  UI::Board::RegisterBoardTypes();
+  RegisterScreenTypes();
   static std::once_flag once;
   std::call_once(once, [] { Register(engine::ComponentRegistry::Instance()); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The template names of the game flow's components (the logo panel), registered after the
-// board's and presentation's types:
+// level screen's, the board's and presentation's types:
 //
 //   {"component": "LogoPanel", "m_FillImg": {"ref": "bar/fill"}, ...}
 //

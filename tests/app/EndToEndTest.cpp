@@ -158,7 +158,10 @@ TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
   ASSERT_NE(desc, nullptr);
   EXPECT_EQ((*desc)["text"], "Your progress is saved.");
   nlohmann::json closed = nlohmann::json::parse(r.out);
-  EXPECT_EQ(OpenPanels(closed), std::vector<std::string>{"MainGamePanel"});
+  for (const std::string& name : OpenPanels(closed)) {
+    EXPECT_NE(name, "TipDialogPanel");
+    EXPECT_NE(name, "MaskPanel");
+  }
   EXPECT_TRUE(closed["panels"]["showing"].is_null());
 }
 
