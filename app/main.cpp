@@ -13,10 +13,12 @@
 #include "app/TemplateViewer.h"
 #include "base/DebugLog.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
 #include "flow/FlowComponents.h"
+#include "flow/game/GameStateDump.h"
 #include "flow/startup/LaunchIntent.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
     dump.AddSection("toasts", [] { return TesselFramework::PanelStateDump::Toasts(); });
     dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
     dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
+    dump.AddSection("game", [] { return MainGame::GameStateJson(); });
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
@@ -100,8 +103,10 @@ int main(int argc, char** argv) {
   }
   // The launching intent's start argument, as a notification would give it.
   if (parsed.options.startArg) MainGame::LaunchIntent::FromCommandLine(*parsed.options.startArg);
-  MainGame::ApplicationMgr::SetOnGameReady(
-      [] { base::DebugLogInfo(app::StartupClock::GameReadyLine()); });
+  MainGame::ApplicationMgr::SetOnGameReady([] {
+    base::DebugLogInfo(app::StartupClock::GameReadyLine() + " (frame " +
+                       std::to_string(engine::Time::frameCount()) + ")");
+  });
   app::Runner runner(std::move(parsed.options), std::move(steps), setup);
   // A script's open-dialog: a registered panel by name, queued like any dialog, with the text as
   // its one argument.
