@@ -18,8 +18,13 @@
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
 #include "flow/FlowComponents.h"
+#include "flow/game/GameMgr.h"
 #include "flow/game/GameStateDump.h"
+#include "flow/screens/FlowScreenComponents.h"
 #include "flow/startup/LaunchIntent.h"
+#include "home/HomeComponents.h"
+#include "home/HomeHost.h"
+#include "home/HomePanel.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
@@ -33,12 +38,29 @@
 #include "puzzle/screen/LevelStateDump.h"
 #include "puzzle/screen/ScreenComponents.h"
 
+namespace {
+
+// The home screen's host in the running game: the game manager starts the level, plays the music
+// and shows the banner, and keeps the flag that a home screen is open.
+class GameMgrHomeHost : public MainGame::HomeHost {
+ public:
+  bool isHomePanelShow() const override { return MainGame::GameMgr::S().isHomePanelShow; }
+  void set_isHomePanelShow(bool value) override { MainGame::GameMgr::S().isHomePanelShow = value; }
+  void StartGameLevel() override { MainGame::GameMgr::S().StartGameLevel(); }
+  void PlayBgm() override { MainGame::GameMgr::S().PlayBgm(); }
+  void ShowBanner() override { MainGame::GameMgr::S().ShowBanner(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   app::StartupClock::MarkMain();
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
     TesselFramework::RegisterPresentationTypes();
     MainGame::RegisterScreenTypes();
+    MainGame::RegisterHomeTypes();
+    MainGame::RegisterFlowScreenTypes();
     MainGame::RegisterFlowTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
@@ -101,6 +123,10 @@ int main(int argc, char** argv) {
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }
+  // The home screen sits above the game flow: the program connects it to the game manager.
+  MainGame::HomeHost::Install(std::make_shared<GameMgrHomeHost>());
+  // Opened by its class name: its registry entry is made on the class's first use.
+  TesselFramework::UIHashIDOf<MainGame::HomePanel>();
   // The launching intent's start argument, as a notification would give it.
   if (parsed.options.startArg) MainGame::LaunchIntent::FromCommandLine(*parsed.options.startArg);
   MainGame::ApplicationMgr::SetOnGameReady([] {
@@ -117,12 +143,25 @@ int main(int argc, char** argv) {
     TesselFramework::UIRegister::Register();
     TesselFramework::UIRegister::RegisterFrameworkClasses();
     MainGame::RegisterScreenPanels();
+    MainGame::RegisterHomePanels();
     std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
     if (!id) return false;
     TesselFramework::EventArgs dialogArgs;
     if (!text.empty()) dialogArgs.emplace_back(text);
     mgr->OpenDialogPanel(*id, TesselFramework::UIMgr::DialogShowType::Normal, true, {}, dialogArgs);
     return true;
+  });
+  // A script's open-panel: a registered panel by name, opened at once as a screen.
+  runner.SetOpenPanel([](const std::string& name) {
+    TesselFramework::UIMgr* mgr = TesselFramework::UIMgr::S();
+    if (!mgr) return false;
+    TesselFramework::UIRegister::Register();
+    TesselFramework::UIRegister::RegisterFrameworkClasses();
+    MainGame::RegisterScreenPanels();
+    MainGame::RegisterHomePanels();
+    std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
+    if (!id) return false;
+    return mgr->OpenPanelById(*id, TesselFramework::PanelType::Auto, {}, {}) != nullptr;
   });
   return runner.Run();
 }

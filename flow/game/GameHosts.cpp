@@ -7,7 +7,9 @@
 #include "flow/features/ExtraWordMgr.h"
 #include "flow/game/GameMgr.h"
 #include "flow/levels/GameProgressMgr.h"
+#include "flow/screens/LevelPassHost.h"
 #include "flow/shared/FlowHost.h"
+#include "flow/shared/LevelScreenGameHost.h"
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
@@ -45,7 +47,10 @@ class GameBoardHost : public UI::Board::BoardHost {
   }
 };
 
-class GameLevelPlayHost : public UI::LevelPlayHost {
+// The level screen's game host with the game manager's part: the level state, the finish chain,
+// going home, rewarded ads and the start of the next level after the tutorial. The screen's host
+// is also the in-level controller's.
+class GameLevelHost : public LevelScreenGameHost {
  public:
   bool levelFinish() const override { return GameMgr::S().levelFinish; }
   void set_levelFinish(bool value) override { GameMgr::S().levelFinish = value; }
@@ -58,10 +63,9 @@ class GameLevelPlayHost : public UI::LevelPlayHost {
   bool IsInChallenge() const override { return GameMgr::S().isInChallenge; }
   bool IsInThemeLevel() const override { return GameMgr::S().isInThemeLevel; }
   bool IsOldLevelMode() const override { return GameMgr::S().isOldLevelMode; }
+  bool IsFunctionLevelMode() const override { return GameMgr::S().isFunctionLevelMode; }
 
   Model::LevelProgress* Progress() override { return MainGame::Progress().LevelProgress().get(); }
-  int32_t CurrentLevelNum() override { return MainGame::Progress().CurrentLevelNum(); }
-  bool IsUnLockLevel() const override { return MainGame::Progress().IsUnLockLevel(); }
   void RefreshProgressFindWords(const std::string& word) override {
     MainGame::Progress().RefreshProgressFindWords(word);
   }
@@ -94,34 +98,25 @@ class GameLevelPlayHost : public UI::LevelPlayHost {
     return ExtraWordMgr::S().IsExtraWord(word);
   }
   void AddExtra(const std::string& word) override { ExtraWordMgr::S().AddExtra(word); }
-  std::string Localise(const std::string& key) const override {
-    return FlowHost::Current().Localise(key);
-  }
-};
 
-class GameLevelScreenHost : public LevelScreenHost {
- public:
-  int32_t PlayCount() const override { return Data().playCount; }
-  int32_t Coins() const override { return PropMgr::S().GetPropCount(PropEnum::Coin); }
-  void RefreshCoins(int32_t delta) override { GameMgr::S().RefreshCoins(delta); }
-  int32_t PropCount(int32_t prop) const override { return PropMgr::S().GetPropCount(prop); }
-  void AddProp(int32_t prop, int32_t count) override {
-    PropMgr::S().AddProp(PropItem(static_cast<PropEnum>(prop), count), true);
-  }
-  bool LevelFinish() const override { return GameMgr::S().levelFinish; }
-  bool IsInChallenge() const override { return GameMgr::S().isInChallenge; }
-  bool IsInThemeLevel() const override { return GameMgr::S().isInThemeLevel; }
-  bool IsOldLevelMode() const override { return GameMgr::S().isOldLevelMode; }
-  bool IsFunctionLevelMode() const override { return GameMgr::S().isFunctionLevelMode; }
-  bool IsUnLockLevel() const override { return Progress().IsUnLockLevel(); }
-  int32_t CurrentLevelNum() const override { return Progress().CurrentLevelNum(); }
   void FinishNoviceLevel() override {
     Data().AddPlayCount(1);
-    Progress().NextLevelData();
+    MainGame::Progress().NextLevelData();
     GameMgr::S().StartGameLevel();
   }
   void BackToHome() override { GameMgr::S().BackToHome(0); }
   void ShowReward(const std::string& /*scene*/, std::function<void(bool)> done) override {
+    GameMgr::S().ShowReward([done](const std::string&, bool rewarded) {
+      if (done) done(rewarded);
+    });
+  }
+};
+
+// The level-complete screen's game manager part: Next and the rewarded ads.
+class GameLevelPassHost : public LevelPassHost {
+ public:
+  void StartNextLevel() override { GameMgr::S().StartNextLevel(); }
+  void ShowReward(std::function<void(bool rewarded)> done) override {
     GameMgr::S().ShowReward([done](const std::string&, bool rewarded) {
       if (done) done(rewarded);
     });
@@ -134,14 +129,14 @@ void InstallGameHosts() {
   // The level screen's class registers its panel entry on first use; the game opens it by name.
   TesselFramework::UIHashIDOf<MainGamePanel>();
   UI::Board::BoardHost::Install(std::make_shared<GameBoardHost>());
-  UI::LevelPlayHost::Install(std::make_shared<GameLevelPlayHost>());
-  LevelScreenHost::Install(std::make_shared<GameLevelScreenHost>());
+  LevelScreenHost::Install(std::make_shared<GameLevelHost>());
+  LevelPassHost::Install(std::make_shared<GameLevelPassHost>());
 }
 
 void RemoveGameHosts() {
   UI::Board::BoardHost::Install(nullptr);
-  UI::LevelPlayHost::Install(nullptr);
   LevelScreenHost::Install(nullptr);
+  LevelPassHost::Install(nullptr);
 }
 
 }  // namespace MainGame
