@@ -23,7 +23,7 @@ bool ParseCount(const std::string& text, int64_t& out) {
 std::string CommandLine::Usage() {
   return "usage: wordgame [--headless] [--frames N] [--data-dir DIR] [--lang CODE]\n"
          "                [--now ISO-8601] [--screenshot FILE] [--dump-state] [--script FILE]\n"
-         "                [--template NAME] [--backend URL]";
+         "                [--template NAME] [--backend URL] [--start-arg N]";
 }
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
@@ -96,6 +96,13 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         return fail("--backend: '" + v + "' is not a back-end address: " + why);
       }
       r.options.backendUrl = v;
+    } else if (a == "--start-arg") {
+      if (!value(v)) return fail("--start-arg needs a number from 1 to 9");
+      int64_t n = 0;
+      if (!ParseCount(v, n) || n < 1 || n > 9) {
+        return fail("--start-arg: '" + v + "' is not a number from 1 to 9");
+      }
+      r.options.startArg = static_cast<int32_t>(n);
     } else {
       return fail("unknown option '" + a + "'");
     }

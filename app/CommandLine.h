@@ -19,6 +19,7 @@ struct RunOptions {
   std::optional<std::string> script;
   std::optional<std::string> templateName;  // show this UI template instead of the game
   std::optional<std::string> backendUrl;    // the back-end's base address, over the settings
+  std::optional<int32_t> startArg;          // the start argument (1 .. 9) the game launches with
 };
 
 class CommandLine {

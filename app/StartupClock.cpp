@@ -83,4 +83,14 @@ std::string StartupClock::FirstFrameLine() {
   return line;
 }
 
+std::string StartupClock::GameReadyLine() {
+  int64_t now = ClockNs(CLOCK_MONOTONIC);
+  std::optional<int64_t> start = StartNs();
+  if (!start) return "startup: game ready (the start time of the process is unknown)";
+  char line[96];
+  std::snprintf(line, sizeof line, "startup: game ready %.1f ms after exec",
+                static_cast<double>(now - *start) / 1e6);
+  return line;
+}
+
 }  // namespace app

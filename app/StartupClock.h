@@ -4,6 +4,11 @@
 //
 //   startup: first frame 23.4 ms after exec (9.8 ms before main)
 //
+// and, once the start-up chain has handed over and the game's first screen (the home screen, or
+// level 1 for a new player) takes input, how long the whole cold start took:
+//
+//   startup: game ready 180.2 ms after exec
+//
 // "Before main" is the dynamic loader and the static set-up of every library. The start is the
 // moment in the launch variable when a launcher gives it (WORDGAME_LAUNCH_NS: CLOCK_MONOTONIC
 // nanoseconds taken just before it started the program; the start-up benchmark does this), else
@@ -23,6 +28,9 @@ class StartupClock {
   static void MarkMain();
   // The line above, as it stands now.
   static std::string FirstFrameLine();
+  // The line told when the game's first screen takes input, as it stands now:
+  //   startup: game ready 180.2 ms after exec
+  static std::string GameReadyLine();
   // CLOCK_MONOTONIC nanoseconds of the start (see the top of the file); null when unknown.
   static std::optional<int64_t> StartNs();
   // The launch variable's value when it is usable at nowNs.

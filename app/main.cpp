@@ -11,12 +11,20 @@
 #include "app/StartupClock.h"
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
+#include "base/DebugLog.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "flow/FlowComponents.h"
+#include "flow/game/GameMgr.h"
+#include "flow/game/GameStateDump.h"
 #include "flow/screens/FlowScreenComponents.h"
+#include "flow/startup/LaunchIntent.h"
 #include "home/HomeComponents.h"
+#include "home/HomeHost.h"
+#include "home/HomePanel.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
@@ -31,6 +39,21 @@
 #include "puzzle/screen/LevelStateDump.h"
 #include "puzzle/screen/ScreenComponents.h"
 
+namespace {
+
+// The home screen's host in the running game: the game manager starts the level, plays the music
+// and shows the banner, and keeps the flag that a home screen is open.
+class GameMgrHomeHost : public MainGame::HomeHost {
+ public:
+  bool isHomePanelShow() const override { return MainGame::GameMgr::S().isHomePanelShow; }
+  void set_isHomePanelShow(bool value) override { MainGame::GameMgr::S().isHomePanelShow = value; }
+  void StartGameLevel() override { MainGame::GameMgr::S().StartGameLevel(); }
+  void PlayBgm() override { MainGame::GameMgr::S().PlayBgm(); }
+  void ShowBanner() override { MainGame::GameMgr::S().ShowBanner(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   app::StartupClock::MarkMain();
   // Before anything loads a template. A fault here is the program's own and ends every run.
@@ -40,6 +63,7 @@ int main(int argc, char** argv) {
     MainGame::RegisterHomeTypes();
     MainGame::RegisterFlowScreenTypes();
     UI::RegisterLevelTypes();
+    MainGame::RegisterFlowTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;
@@ -73,6 +97,7 @@ int main(int argc, char** argv) {
     dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
     dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
     dump.AddSection("levelPlay", [] { return UI::DescribeLevelPlay(); });
+    dump.AddSection("game", [] { return MainGame::GameStateJson(); });
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
@@ -102,6 +127,16 @@ int main(int argc, char** argv) {
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }
+  // The home screen sits above the game flow: the program connects it to the game manager.
+  MainGame::HomeHost::Install(std::make_shared<GameMgrHomeHost>());
+  // Opened by its class name: its registry entry is made on the class's first use.
+  TesselFramework::UIHashIDOf<MainGame::HomePanel>();
+  // The launching intent's start argument, as a notification would give it.
+  if (parsed.options.startArg) MainGame::LaunchIntent::FromCommandLine(*parsed.options.startArg);
+  MainGame::ApplicationMgr::SetOnGameReady([] {
+    base::DebugLogInfo(app::StartupClock::GameReadyLine() + " (frame " +
+                       std::to_string(engine::Time::frameCount()) + ")");
+  });
   app::Runner runner(std::move(parsed.options), std::move(steps), setup);
   // A script's open-dialog: a registered panel by name, queued like any dialog, with the text as
   // its one argument.

@@ -1,5 +1,7 @@
 #include "flow/ApplicationMgr.h"
 
+#include <exception>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -7,14 +9,23 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "flow/backend/CustomHttpRequest.h"
 #include "flow/backend/LanguagePackClient.h"
+#include "flow/backend/WordNetHelper.h"
+#include "flow/backend/WordNetRecords.h"
+#include "flow/game/GameHosts.h"
+#include "flow/game/GameMgr.h"
 #include "flow/shared/GameUtility.h"
-#include "flow/shared/LevelScreenGameHost.h"
 #include "flow/shared/LocalisedPlayerDataHost.h"
+#include "flow/startup/LaunchIntent.h"
+#include "flow/startup/LogoPanel.h"
 #include "framework/app/AppConfig.h"
+#include "framework/app/HalvarBehaviour.h"
 #include "framework/app/ServiceHooks.h"
 #include "framework/logging/Log.h"
 #include "framework/threading/ThreadMgr.h"
+#include "platform/Device.h"
+#include "platform/Preferences.h"
 #include "playerdata/GameData.h"
 #include "playerdata/SaveDataMgr.h"
 #include "presentation/audio/AudioMgr.h"
@@ -25,7 +36,6 @@
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
 #include "presentation/resources/ResMgr.h"
-#include "services/AdsMgr.h"
 #include "services/AnalyticsFileSink.h"
 #include "services/EventPlatform.h"
 #include "services/EventReportMgr.h"
@@ -69,10 +79,101 @@ void ApplicationMgr::Init() {
   Log::i("ApplicationMgr init", Log::Framework);
   ConnectServices();
   StartCoroutine(StartApp());
+  TryGetAndroidArgs();
+  // Before the game manager's own pause listener, so a resume reads the argument first.
+  if (!m_PauseListening) {
+    m_PauseListening = true;
+    TesselFramework::HalvarBehaviour::S()->AddAppPauseListener({this, &ApplicationMgr::OnAppPause});
+  }
+  TryCleanNoti();
+}
+
+void ApplicationMgr::TryGetAndroidArgs() {
+  try {
+    const std::optional<int32_t> extra = LaunchIntent::GetIntExtra();
+    if (!extra) return;
+    androidArgs = *extra;
+    Log::i("get android args:" + std::to_string(androidArgs), Log::Normal);
+    LaunchIntent::RemoveExtra();
+  } catch (const std::exception& e) {
+    Log::e(std::string("get android args:") + e.what(), Log::Error);
+  }
+}
+
+void ApplicationMgr::OnAppPause(bool paused) {
+  if (!paused) TryGetAndroidArgs();
+}
+
+void ApplicationMgr::TryCleanNoti() {
+  if (SaveDataMgr::S().GetGameData().notiClearTestGroup != 1) return;
+  // The desktop keeps no tray of delivered notices, so there is nothing more to clear.
+  Log::i("clean all noti", Log::Framework);
 }
 
 void ApplicationMgr::ShowLogoPanel() {
-  // The logo panel arrives with the panel system.
+  if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S()) {
+    ui->OpenPanel(TesselFramework::UIID::LogoPanel);
+  }
+}
+
+// ----- the user-group query --------------------------------------------------------------------
+
+void ApplicationMgr::RequestNetAbData() {
+  platform::Preferences& prefs = platform::Preferences::S();
+  if (prefs.GetInt(net_data_saved_key, 0) == 1) return;
+  Log::Log_Game("start request ab data");
+  RequestParams params;
+  params.Add("deviceId", platform::Device::deviceId());
+  const std::string url =
+      WordNetHelper::GetRequestUrl("/user/test-group/", &params, WordNetHelper::urlKey());
+  // Without a back-end (offline play) there is nothing to ask; the next start asks again.
+  if (url.empty()) return;
+  engine::Ref<ApplicationMgr> self(this);
+  auto request = CustomHttpRequest::Build(
+      url, CustomHttpRequest::GET,
+      [self](const std::vector<uint8_t>& bytes) { GetAbDataSuccess(self, bytes); },
+      [self] {
+        TesselFramework::ThreadMgr::S()->RunOnHalvarThread([self] {
+          if (ApplicationMgr* mgr = self.get()) mgr->GetAbDataFailed();
+        });
+      });
+  request->webRequest.timeOut = 10000;
+  request->StartRequest();
+}
+
+void ApplicationMgr::GetAbDataSuccess(engine::Ref<ApplicationMgr> self,
+                                      const std::vector<uint8_t>& bytes) {
+  const std::string text(bytes.begin(), bytes.end());
+  const auto reply = ParseRespond<std::map<std::string, int32_t>>(text);
+  if (!reply) return;
+  TesselFramework::ThreadMgr* threads = TesselFramework::ThreadMgr::S();
+  if (reply->code != 0) {
+    threads->RunOnHalvarThread([code = reply->code] {
+      Log::ErrorLog_Game("get ab data failed code:" + std::to_string(code));
+    });
+    return;
+  }
+  // A good reply without its results asks again at the next start.
+  if (!reply->results) return;
+  const auto found = reply->results->find(ab_net_data_key);
+  const int32_t group = found != reply->results->end() ? found->second : 0;
+  threads->RunOnHalvarThread([self, group] {
+    if (ApplicationMgr* mgr = self.get()) mgr->HandleAbData(group);
+  });
+}
+
+void ApplicationMgr::HandleAbData(int32_t group) {
+  platform::Preferences::S().SetInt(net_data_saved_key, 1);
+  Log::Log_Game("get ab data group:" + std::to_string(group));
+  if (group <= 0) return;
+  restoredAbData = true;
+  Log::Log_Game("set ab data group:" + std::to_string(group));
+  // The cloud-save manager starts from the player data and needs no further call here.
+  EventReportMgr::S().ReportEvent("data_ab_reset", EventPlatform::Firebase, false);
+}
+
+void ApplicationMgr::GetAbDataFailed() {
+  Log::ErrorLog_Game("get ab data failed");
 }
 
 engine::Routine ApplicationMgr::InitAppEnvironment() {
@@ -95,7 +196,8 @@ engine::Routine ApplicationMgr::InitFramework() {
   TesselFramework::LanguagePackBackend::Install(std::make_shared<LanguagePackClient>());
   TesselFramework::I18NMgr::S().Init();
   PlayerDataHost::Install(std::make_shared<LocalisedPlayerDataHost>());
-  LevelScreenHost::Install(std::make_shared<LevelScreenGameHost>());
+  // The board, the level controller and the level screen play the game's own levels.
+  InstallGameHosts();
   TesselFramework::UIRegister::Register();
   TesselFramework::UIMgr::S();
   ShowLogoPanel();
@@ -109,22 +211,32 @@ engine::Routine ApplicationMgr::InitThirdSDK() {
   EventReportMgr::SetSink(std::make_shared<AnalyticsFileSink>(AnalyticsFileSink::DefaultFile()));
   EventReportMgr::S().ReportEvent("start_app", EventPlatform::Firebase, false);
   m_TimeDebugger->ShowCostTime("handle event report mgr finish");
-  co_await SdkAdapter::AdsMgr::S().Init(SdkAdapter::AdsMgr::m_DefaultAdConfig);
+  co_await engine::WaitFrame();
 }
 
 engine::Routine ApplicationMgr::StartGame() {
   Log::i("start game", Log::Game);
-  // The country and the language packs come first: later managers ask for them.
-  co_await TesselFramework::LocationMgr::S().Init();
-  // The back-key stack answers the key only in the player's back-key group. A player without a
-  // group yet is a new player, whom the user-group set-up puts in it; until that set-up runs at
-  // start-up they are treated the same.
-  TesselFramework::BackMgr::S().InitDeferred([] {
-    return GameUtility::IsNewBackKey() || SaveDataMgr::S().GetGameData().backKeyGroup < 0;
-  });
-  progress = 1;
+  m_TimeDebugger = std::make_shared<TesselFramework::TimeDebugger>();
+  m_TimeDebugger->StartRecord();
+  RequestNetAbData();
+  m_TimeDebugger->ShowCostTime("handle app update");
+  m_TimeDebugger->StartRecord();
+  co_await GameMgr::S().PreLoad();
+  m_TimeDebugger->ShowCostTime("handle game preload:");
+  TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S();
+  if (auto* logo = ui ? dynamic_cast<LogoPanel*>(ui->FindPanel(TesselFramework::UIID::LogoPanel))
+                      : nullptr) {
+    progress = 1;
+    logo->SetProgress(1);
+  }
   co_await engine::WaitForSeconds(0.05f);
+  if (ui) ui->ClosePanelAsUIID(TesselFramework::UIID::LogoPanel);
+  GameMgr::S().StartGame();
   m_StartFinished = true;
+  // The game's first screen takes input from the next frame on.
+  co_await engine::WaitFrame();
+  m_GameReady = true;
+  if (const auto& hook = OnGameReadyHook()) hook();
 }
 
 }  // namespace MainGame

@@ -11,7 +11,7 @@ TEST(CommandLine, ReadsEveryOption) {
   auto r = CommandLine::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--lang",
                                "pt-BR", "--now", "2026-12-24T23:59:00Z", "--screenshot", "a.png",
                                "--dump-state", "--script", "s.txt", "--backend",
-                               "http://127.0.0.1:8080"});
+                               "http://127.0.0.1:8080", "--start-arg", "4"});
   ASSERT_TRUE(r.ok()) << r.error;
   const app::RunOptions& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -23,6 +23,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.dumpState);
   EXPECT_EQ(o.script, "s.txt");
   EXPECT_EQ(o.backendUrl, "http://127.0.0.1:8080");
+  EXPECT_EQ(o.startArg, 4);
 
   // The ends of the clock's range are accepted.
   for (const char* edge : {"1900-01-01T00:00:00Z", "2199-12-31T23:59:59Z"}) {
@@ -64,6 +65,9 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
       {{"--now", "1899-12-31T23:59:59Z"}, "outside the clock's range"},
       {{"--screenshot"}, "--screenshot needs a file name"},
       {{"--script"}, "--script needs a file name"},
+      {{"--start-arg"}, "--start-arg needs a number from 1 to 9"},
+      {{"--start-arg", "0"}, "'0' is not a number from 1 to 9"},
+      {{"--start-arg", "10"}, "'10' is not a number from 1 to 9"},
   };
   for (const Case& c : cases) {
     auto r = CommandLine::Parse(c.args);

@@ -71,7 +71,9 @@ class WindowRun : public ::testing::Test {
  protected:
   std::string Script(const std::string& shot, const std::string& state) {
     const fs::path file = dir_.path() / (fs::path(shot).stem().string() + ".txt");
+    // The window runs in real time: the start-up is given time to hand over to the game first.
     std::ofstream(file) << "frames 5\n"
+                           "wait 6\n"
                            "open-dialog TipDialogPanel Your progress is saved.\n"
                            "wait 1\n"
                            "screenshot "
@@ -129,7 +131,11 @@ TEST_F(WindowRun, UnderAVirtualDisplayTheDialogOpensAndEscapeClosesItAsHeadless)
 
   for (const std::string& state : {windowState, headlessState}) {
     nlohmann::json dump = nlohmann::json::parse(Slurp(state));
-    EXPECT_TRUE(dump["panels"]["open"].empty()) << state;
+    // The dialog closed (the game's own screens may stay below it).
+    for (const auto& panel : dump["panels"]["open"]) {
+      EXPECT_NE(panel["name"], "TipDialogPanel") << state;
+      EXPECT_NE(panel["name"], "MaskPanel") << state;
+    }
   }
   SDL_Surface* w = LoadRgba(windowShot);
   SDL_Surface* h = LoadRgba(headlessShot);

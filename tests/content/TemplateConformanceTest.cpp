@@ -21,6 +21,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITemplate.h"
+#include "flow/FlowComponents.h"
 #include "flow/screens/FlowScreenComponents.h"
 #include "home/HomeComponents.h"
 #include "platform/Clock.h"
@@ -61,6 +62,7 @@ std::string LoadAndBuild(const std::string& name) {
   MainGame::RegisterHomeTypes();
   MainGame::RegisterFlowScreenTypes();
   UI::RegisterLevelTypes();
+  MainGame::RegisterFlowTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(

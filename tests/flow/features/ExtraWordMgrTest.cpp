@@ -30,10 +30,11 @@ class ExtraWordMgrTest : public ::testing::Test {
 
 TEST_F(ExtraWordMgrTest, NothingLoadsBeforeInit) {
   ExtraWordMgr::ResetInstance();
-  host_->resources["en_all_words"] = Packed(R"(["BEFORE"])");
+  // A word no shipped list holds: an earlier start-up in this process may have loaded one.
+  host_->resources["en_all_words"] = Packed(R"(["QXBEFORE"])");
   ExtraWordMgr::S().LoadExtraWords();
   EXPECT_FALSE(ExtraWordMgr::S().inited());
-  EXPECT_FALSE(ExtraWordMgr::S().IsExtraWord("BEFORE"));
+  EXPECT_FALSE(ExtraWordMgr::S().IsExtraWord("QXBEFORE"));
 }
 
 TEST_F(ExtraWordMgrTest, WordsCompareExactly) {

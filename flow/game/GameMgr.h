@@ -1,0 +1,225 @@
+#pragma once
+// GameMgr: the game's central controller. It brings the managers up in a fixed order (PreLoad,
+// run by the start-up chain), enters the word game (the home screen, or level 1 for a player who
+// has not won a level yet), starts levels in every mode, runs the level finish chain that leads to
+// each mode's result, paces interstitials, keeps the server time, the network state, the play time
+// and the day, plays the day and night music, and acts on the start argument.
+//
+// Sections and their source files:
+//   boot, entry into the word game, level starts and mode exits     GameMgr.cpp
+//   interstitial gate, return ad, banners, rewarded ads             GameMgr_Ads.cpp
+//   pause and quit, server time, network, play time, days, music    GameMgr_Time.cpp
+//   the level finish chain                                          GameMgr_Finish.cpp
+//   start arguments, coin rewards, ad revenue milestones            GameMgr_Services.cpp
+//
+// Screens are opened by name through GameScreens, so a screen this build does not have is logged
+// and the flow goes on; ads go through GameAds, whose stand-in has none (every callback still
+// runs). The server time advances with the monotonic clock, so it keeps counting while the game
+// is paused or in the background. Main thread only; the manager lives for the whole run.
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/DateTime.h"
+#include "engine/Routine.h"
+#include "flow/features/FunctionMgr.h"
+#include "flow/game/InterstitialRules.h"
+#include "framework/app/TSingleton.h"
+#include "framework/eventing/OnEvent.h"
+#include "playerdata/Define.h"
+
+namespace TesselFramework {
+class KeyCodeTracker;
+}
+
+namespace MainGame {
+
+class GameMgr : public TesselFramework::TSingleton<GameMgr> {
+ public:
+  // Ad scenes of ShowInterstitial.
+  static constexpr int32_t kAdSceneNormal = 0;
+  static constexpr int32_t kAdScenePastLevel = 1;
+  static constexpr int32_t kAdSceneWordSearch = 1001;
+  // The ad service's events on the event system (revenue, ad shown, ad prepared).
+  static constexpr int32_t kSdkAdRevenue = 10000;
+  static constexpr int32_t kSdkAdShow = 10001;
+  static constexpr int32_t kSdkAdPrepare = 10002;
+  // Seconds of the day clip and of the night clip after which the music may switch. The loops
+  // are shorter than that, so the time counted is the clip's total play time since it started,
+  // not its position in the loop.
+  static constexpr float kDayToNightSeconds = 63;
+  static constexpr float kNightToDaySeconds = 97;
+
+  GameMgr();
+  ~GameMgr() override;
+
+  // ===== Boot and entry (GameMgr.cpp) =====
+  engine::Routine PreLoad();
+  void StartGame();
+  void StartWordGame();
+  // Number of main levels finished (GameData.playCount).
+  int32_t GetPlayLevelCount() const;
+  // Now in epoch ms minus levelStartTime.
+  int64_t GetLevelPassTime() const;
+
+  // ===== Level starts and exits (GameMgr.cpp) =====
+  void StartGameLevel();
+  void OpenMainGame();
+  void CloseMainGame();
+  void StartNextLevel() { StartGameLevel(); }
+  // Skips the level in play: no play count, no events, no rewards.
+  void ForceStartGame();
+  void PlayOldLevel(int32_t level);
+  void BackToHome(int32_t from);
+  void StartDailyChallenge();
+  void StopDailyChallenge();
+
+  // ===== Level finish chain (GameMgr_Finish.cpp) =====
+  void CheckLevelFinish();
+  void CheckTestClassifyPlayer();
+  void DoLevelFinish();
+  void OnCleanLevel();
+  void DoLevelClean();
+  void DoLevelPassReward(int32_t level, const std::string& title);
+  void ShowLevelPass(int32_t level, const std::string& title);
+  void OnMissionRewardFinish();
+  void OnFindGameWord() {}
+  int32_t CalcBrillianceScore(int64_t timeMs) const;
+  void SetEsAlSplitLevel();
+  void SetPtBrSplitLevel();
+  void TryUnlockActivityNextLevel();
+
+  // ===== Ads (GameMgr_Ads.cpp) =====
+  // The interstitial gate; the callback runs whether or not an ad shows.
+  bool ShowInterstitial(std::function<void()> callback, const std::string& sceneName,
+                        int32_t adScene);
+  int32_t GetInterCaps() const;
+  bool IsInterLevel(int32_t finishLevel) const;
+  void GetInterCloudConfig(const std::string& key);
+  void ShowBanner();
+  void HideBanner();
+  // (info, rewarded) when the ad closes, or after the wait; false when no ad showed at once.
+  bool ShowReward(std::function<void(const std::string&, bool)> callback);
+  const InterstitialRules& interRules() const { return m_InterRules; }
+
+  // ===== Pause, time, network, days, music (GameMgr_Time.cpp) =====
+  void OnAppPause(bool paused);
+  void OnAppQuit();
+  void LogAppHideEvent(int32_t type);
+  base::DateTime serverTime() const;
+  bool IsServerTimeValid() const { return m_ServerTime != base::DateTime::MinValue(); }
+  void SetServerTime(const base::DateTime& time);
+  void TryGetServerTime();
+  bool CheckOnline();
+  void UpdateCheckNet();
+  bool IsOfflineIn8Min() const { return m_OfflineSecs < m_OfflineMax; }
+  void CheckPlayNextDay();
+  void TryReportPlayTime();
+  void CheckNextDay();
+  void StartNextDayCheck();
+  void ReportCurrentLanguage();
+  void HandleEngineEvent(int32_t id, TesselFramework::EventArgs& args);
+  void PlayBgm();
+  void StopBgm();
+  void SetGameAudio(bool pause);
+  // The music the day/night timer is playing ("day_bgm1", "night_bgm"); empty when none.
+  const std::string& bgmClip() const { return m_BgmClip; }
+
+  // ===== Start argument, rewards, ad revenue (GameMgr_Services.cpp) =====
+  void HandleAndroidArgs();
+  void RefreshCoins(int32_t add);
+  void HandleSDKEvent(int32_t id, TesselFramework::EventArgs& args);
+  void CheckReportFirstDayRevenue();
+  void CheckReportDaily03Revenue();
+  void CheckReportDaily06Revenue();
+  void CheckReportDailyAdRevenue();
+  double GetAdRevenueThreshold(int32_t percent) const;
+  double GetAdRevenueThreshold03(int32_t percent) const;
+  double GetAdRevenueThreshold06(int32_t dayIndex, int32_t percent,
+                                 const std::string& country) const;
+  void TryReportAdEvent();
+  void CheckAdCount(int32_t count);
+
+  // ===== Run-time state read by the screens =====
+  bool start = false;
+  bool readyToClick = false;
+  int64_t levelStartTime = 0;  // epoch ms
+  int32_t errorCount = 0;
+  bool levelFinish = false;
+  int32_t currentFinishLevel = 0;
+  std::string currentFinishLevelTitle;
+  int32_t currentFinishLevelWordsCount = 0;
+  bool showThemeTip = false;
+  bool pauseByShare = false;
+  bool pauseByFb = false;
+  Define::PropType curGuidePropType = Define::PropType::Normal;
+  bool inPropGuide = false;
+  bool pauseByAd = false;
+  int32_t completeThemeId = -1;
+  int32_t playingThemeId = -1;
+  bool m_DcFirstFinish = false;
+  std::string m_FinishDcYearMonth;
+  int32_t m_FinishDay = 0;
+  int32_t brillianceScore = 0;
+  bool m_AddDc = false;
+  bool onLineState = false;
+  bool isInChallenge = false;
+  bool isInThemeLevel = false;
+  bool isOldLevelMode = false;
+  bool isFunctionLevelMode = false;
+  FunctionMgr::FunctionEnum functionLevelMode{};
+  bool isHomePanelShow = false;
+  int32_t wordPassDelta = 0;
+  bool bannerShowing = false;
+  std::map<std::string, std::any> interAdData;
+  std::map<std::string, std::any> rewardAdData;
+
+ private:
+  friend class GameMgrTestAccess;
+
+  void Update();
+  void OnPlayTimer(int32_t tick);
+  void OnNetTimer(int32_t tick);
+  void OnBgmTimer(int32_t tick);
+  void OnRewardWaitTick(int32_t tick, const std::function<void(const std::string&, bool)>& done);
+  bool DoShowReward(std::function<void(const std::string&, bool)> callback);
+  void HoldRes();
+  void AddDcFinishDay();
+  void OnCleanMainLevel(int64_t timeMs);
+  // The number of the level just won (still the current level's info during the chain).
+  int32_t FinishedLevelNumber() const;
+  InterstitialRules::ListKind RuleList() const;
+  std::optional<InterstitialRules::Country> RuleCountry() const;
+  // Monotonic seconds (unaffected by pauses and the game's time scale).
+  static double MonotonicSeconds();
+
+  base::DateTime m_ServerTime = base::DateTime::MinValue();
+  double m_TimeOffset = 0;  // monotonic seconds at which m_ServerTime arrived
+  std::unique_ptr<TesselFramework::KeyCodeTracker> m_KeyCodeTracker;
+  bool m_WaitToNextLevel = false;
+  int32_t m_PlayTimerId = -1;
+  int32_t m_NetTimerId = -1;
+  int32_t m_DayTimerId = -1;
+  int32_t m_OfflineSecs = 0;
+  int32_t m_Interval = 10;
+  int32_t m_OfflineMax = 480;
+  int32_t m_Offline5min = 300;
+  int32_t m_BgmAudioId = -1;
+  bool m_BgmPlaying = false;
+  int32_t m_EnvAudioId = -1;
+  int32_t m_BgmChangeTimerId = -1;
+  std::string m_BgmClip;
+  double m_BgmClipStart = 0;  // monotonic seconds at which m_BgmClip started
+  bool m_MissionShowed = false;
+  // Monotonic seconds of the last interstitial; none before the first of the run.
+  std::optional<double> m_LastShowInterTime;
+  int32_t m_RewardAdTimerId = -1;
+  InterstitialRules m_InterRules;
+  bool m_Started = false;
+};
+
+}  // namespace MainGame

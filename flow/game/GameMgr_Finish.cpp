@@ -1,0 +1,238 @@
+// GameMgr: the level finish chain, from the last word found to the mode's result screen.
+//
+//   CheckLevelFinish -> DoLevelFinish -> OnCleanLevel (counts, reports, features, next level)
+//     -> DoLevelClean (per mode) -> DoLevelPassReward (coins) -> ShowLevelPass
+//     -> interstitial (its callback runs in every case) -> LevelPassPanel (level, title)
+#include <memory>
+#include <string>
+
+#include "base/Format.h"
+#include "flow/features/FunctionLevelHandler.h"
+#include "flow/game/GameMgr.h"
+#include "flow/game/GameScreens.h"
+#include "flow/game/LevelFinishRules.h"
+#include "flow/levels/GameProgressMgr.h"
+#include "flow/levels/SingleLevelDownLoader.h"
+#include "flow/screens/RewardCoins.h"
+#include "flow/shared/FlowHost.h"
+#include "flow/shared/GameUtility.h"
+#include "framework/logging/Log.h"
+#include "playerdata/GameData.h"
+#include "playerdata/PropMgr.h"
+#include "playerdata/SaveDataMgr.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "services/EventReportMgr.h"
+
+namespace MainGame {
+
+using TesselFramework::Log;
+
+namespace {
+
+constexpr const char* kInterScene = "inter1";
+
+GameData& Data() {
+  return SaveDataMgr::S().GetGameData();
+}
+
+// The level in play's found and total word counts.
+std::pair<size_t, size_t> WordCounts() {
+  const auto progress = GameProgressMgr::S().LevelProgress();
+  if (!progress) return {0, 0};
+  return {progress->findWords.size(), progress->words.size()};
+}
+
+}  // namespace
+
+void GameMgr::CheckLevelFinish() {
+  const auto [found, total] = WordCounts();
+  levelFinish = total > 0 && found == total;
+  Log::Log_Game(base::Format("check level finish:{0},find:{1},total:{2}",
+                             levelFinish ? "True" : "False", found, total));
+}
+
+void GameMgr::CheckTestClassifyPlayer() {
+  GameData& data = Data();
+  const auto& info = GameProgressMgr::S().CurrentLevelInfo();
+  if (!levelFinish || data.testClassifyPlayer != -1 || !info ||
+      info->levelNumber > LevelFinishRules::kClassifyLevel || !GameUtility::TestClassifyPlayer()) {
+    return;
+  }
+  data.AddFirstSixLevelPassTime(GetLevelPassTime());
+  Log::Log_Game(base::Format("[six level pass time] = {0}", data.firstSixLevelPassTime));
+  if (info->levelNumber != LevelFinishRules::kClassifyLevel) return;
+  const auto result =
+      LevelFinishRules::ClassifyPlayer(FlowHost::Current().IsIn(), data.firstSixLevelPassTime);
+  EventReportMgr::S().ReportEvent(result.event);
+  if (result.divide) data.SetDivideClassifyPlayer(*result.divide);
+}
+
+void GameMgr::DoLevelFinish() {
+  readyToClick = false;
+  OnCleanLevel();
+}
+
+int32_t GameMgr::CalcBrillianceScore(int64_t timeMs) const {
+  const auto progress = GameProgressMgr::S().LevelProgress();
+  const auto& info = GameProgressMgr::S().CurrentLevelInfo();
+  const auto words = static_cast<int32_t>(info ? info->words.size() : 0);
+  return LevelFinishRules::CalcBrillianceScore(words, progress ? progress->comboMax : 0, timeMs);
+}
+
+void GameMgr::OnCleanLevel() {
+  GameData& data = Data();
+  GameProgressMgr& progress = GameProgressMgr::S();
+  EventReportMgr& report = EventReportMgr::S();
+  // 1. The play count (not for a replayed past level).
+  if (!isOldLevelMode) data.AddPlayCount(1);
+  // 2. The next batch of single levels.
+  std::make_shared<SingleLevelDownLoader>()->TryRefreshSingleLevelsOnLevelFinish(
+      TesselFramework::I18NMgr::S().language(), progress.CurrentLevelNum());
+  // 3. The time of the win.
+  const int64_t time = GetLevelPassTime();
+  // 4 .. 8. Per mode.
+  if (isInChallenge) {
+    AddDcFinishDay();
+  } else if (isInThemeLevel) {
+    const std::string level = std::to_string(progress.CurrentLevelNum());
+    const std::string type = std::to_string(progress.CurrentLevelThemeId());
+    report.ReportEvent("special_topic_play_succeed");
+    FlowHost::Current().ReportEvent("pass_special_level", {{"level", level}, {"type", type}});
+  } else if (isOldLevelMode) {
+    report.ReportEvent("past_level_pass", "level", progress.CurrentLevelNum());
+  } else if (isFunctionLevelMode) {
+    if (auto handler = FunctionMgr::S().GetFunctionLevelHandler(functionLevelMode)) {
+      handler->StopFunctionLevel(true);
+    }
+  } else {
+    OnCleanMainLevel(time);
+  }
+  // 9. The cloud-save state, then the mode's ending.
+  DoLevelClean();
+}
+
+void GameMgr::OnCleanMainLevel(int64_t time) {
+  GameProgressMgr& progress = GameProgressMgr::S();
+  SaveProgressData& record = SaveDataMgr::S().GetLevelData();
+  const auto& info = progress.CurrentLevelInfo();
+  const int32_t level = info ? info->levelNumber : progress.CurrentLevelNum();
+  const auto wordCount = static_cast<int32_t>(info ? info->words.size() : 0);
+  if (FunctionMgr::S().IsUnlock(FunctionMgr::FunctionEnum::WordPass)) wordPassDelta += wordCount;
+  brillianceScore = CalcBrillianceScore(time);
+  Data().RefreshBrillianceScore(brillianceScore);
+  if (level <= LevelFinishRules::kClassifyLevel) record.AddAllLevelTime(time);
+  SetEsAlSplitLevel();
+  SetPtBrSplitLevel();
+  currentFinishLevel = level;
+  currentFinishLevelTitle = info ? info->title : std::string();
+  currentFinishLevelWordsCount = wordCount;
+  progress.NextLevelData();
+  TryUnlockActivityNextLevel();
+  FlowHost::Current().SaveNativeProperty("game_play_level", std::to_string(Data().playCount));
+}
+
+void GameMgr::SetEsAlSplitLevel() {
+  if (FinishedLevelNumber() != LevelFinishRules::kClassifyLevel) return;
+  EventReportMgr::S().ReportEvent("TEST_PersonalizedWordListNew1_AL_OP6");
+  Data().SetEsAlSplitUserGroup(0);
+}
+
+void GameMgr::SetPtBrSplitLevel() {
+  if (FinishedLevelNumber() != LevelFinishRules::kClassifyLevel) return;
+  EventReportMgr& report = EventReportMgr::S();
+  GameData& data = Data();
+  report.ReportEvent("TEST_PersonalizedWordList_BR_OP6");
+  data.SetBrPtSplitUserGroup(0);
+  const auto split =
+      LevelFinishRules::PtBrSplit(SaveDataMgr::S().GetLevelData().allLevelFinishTime);
+  report.ReportEvent(split.event);
+  data.SetBrPtSplitUserGroup(split.group);
+}
+
+int32_t GameMgr::FinishedLevelNumber() const {
+  const auto& info = GameProgressMgr::S().CurrentLevelInfo();
+  return info ? info->levelNumber : GameProgressMgr::S().CurrentLevelNum();
+}
+
+void GameMgr::TryUnlockActivityNextLevel() {
+  // Themes, stamps and the tournament unlock with their subsystems; the bee's daily progress:
+  GameData& data = Data();
+  if (GameUtility::IsBeeUnlocked() && !data.HasGetBeeToday()) data.UpdatePropBeeProgress(1);
+  GameUtility::TryUnlockTournament();
+}
+
+void GameMgr::AddDcFinishDay() {
+  if (m_AddDc) return;
+  m_AddDc = true;
+  // The challenge's days are kept by the daily-challenge record, which comes with that mode;
+  // until then every finished day counts as a first finish.
+  m_DcFirstFinish = true;
+}
+
+void GameMgr::DoLevelClean() {
+  if (isInChallenge) {
+    ShowInterstitial(
+        [this] {
+          if (m_DcFirstFinish) {
+            GameScreens::Open("DCLevelPopDialogPanel");
+          } else {
+            GameScreens::OpenDialog("DCRewardDialogPanel",
+                                    {std::any(m_FinishDcYearMonth), std::any(m_FinishDay)});
+          }
+        },
+        kInterScene, kAdSceneNormal);
+    return;
+  }
+  if (isInThemeLevel) {
+    ShowInterstitial(
+        [this] { GameScreens::Open("TopicLevelPassPanel", {std::any(playingThemeId)}); },
+        kInterScene, kAdSceneNormal);
+    return;
+  }
+  if (isOldLevelMode) {
+    const bool shown = ShowInterstitial([this] { BackToHome(0); }, kInterScene, kAdScenePastLevel);
+    if (shown) EventReportMgr::S().ReportEvent("past_level_inters_show");
+    return;
+  }
+  if (isFunctionLevelMode) {
+    if (auto handler = FunctionMgr::S().GetFunctionLevelHandler(functionLevelMode)) {
+      handler->DoLevelFinish();
+    }
+    return;
+  }
+  const int32_t level = currentFinishLevel;
+  const std::string title = currentFinishLevelTitle;
+  const bool gift =
+      GameUtility::CheckShowSurpriseGifts([this, level, title] { ShowLevelPass(level, title); });
+  if (!gift) DoLevelPassReward(level, title);
+}
+
+void GameMgr::DoLevelPassReward(int32_t level, const std::string& title) {
+  GameProgressMgr& progress = GameProgressMgr::S();
+  if (progress.IsUnLockLevel() && progress.CurrentLevelNum() <= 500) {
+    const int32_t coins = RewardCoins::GetCleanLevelCoins();
+    if (coins > 0) {
+      // The coins fly to the top bar with the level-complete screen; they are added here.
+      PropMgr::S().AddProp(PropEnum::Coin, coins, true);
+    }
+  }
+  ShowLevelPass(level, title);
+}
+
+void GameMgr::ShowLevelPass(int32_t level, const std::string& title) {
+  // Word missions are off in this game, so the missions dialog never takes the screen's place.
+  CloseMainGame();
+  ShowInterstitial(
+      [level, title] {
+        GameScreens::Open("LevelPassPanel", {std::any(level), std::any(title)});
+      },
+      kInterScene, kAdSceneNormal);
+}
+
+void GameMgr::OnMissionRewardFinish() {
+  if (!m_WaitToNextLevel) return;
+  m_WaitToNextLevel = false;
+  ShowLevelPass(currentFinishLevel, currentFinishLevelTitle);
+}
+
+}  // namespace MainGame
