@@ -8,6 +8,7 @@
 // maps world to screen one to one, which is what a UI camera usually does (see MakeScreenCamera).
 // Screen points are pixels with y up; their z is the distance in front of the camera, which
 // looks along -z (z grows towards the viewer).
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "engine/MathTypes.h"
 
 namespace engine {
+
+class Texture;
 
 class Camera : public Cloneable<Camera> {
  public:
@@ -58,7 +61,11 @@ class Camera : public Cloneable<Camera> {
   }
   Color backgroundColor() const { return backgroundColor_; }
   void set_backgroundColor(Color value) { backgroundColor_ = value; }
-  // width / height of the screen.
+  // The texture this camera is meant to draw into instead of the screen (model views); null: the
+  // screen. The frame's drawing does not fill it yet; it sets the camera's aspect ratio.
+  const std::shared_ptr<Texture>& targetTexture() const { return targetTexture_; }
+  void set_targetTexture(std::shared_ptr<Texture> value) { targetTexture_ = std::move(value); }
+  // width / height of the target texture, else of the screen.
   float aspect() const;
   int pixelWidth() const;
   int pixelHeight() const;
@@ -83,6 +90,7 @@ class Camera : public Cloneable<Camera> {
   float depth_ = 0;
   int cullingMask_ = -1;
   Color backgroundColor_{0, 0, 0, 1};
+  std::shared_ptr<Texture> targetTexture_;
 };
 
 }  // namespace engine
