@@ -25,13 +25,15 @@
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/board/BoardStateDump.h"
+#include "puzzle/screen/LevelStateDump.h"
+#include "puzzle/screen/ScreenComponents.h"
 
 int main(int argc, char** argv) {
   app::StartupClock::MarkMain();
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
     TesselFramework::RegisterPresentationTypes();
-    UI::Board::RegisterBoardTypes();
+    MainGame::RegisterScreenTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     });
     dump.AddSection("toasts", [] { return TesselFramework::PanelStateDump::Toasts(); });
     dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
+    dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
     }
     setup = [name, loaded](engine::Engine& engine, app::StateDump& dump) {
       dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
+      dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
     // A script may run before the start-up has filled the registry.
     TesselFramework::UIRegister::Register();
     TesselFramework::UIRegister::RegisterFrameworkClasses();
+    MainGame::RegisterScreenPanels();
     std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
     if (!id) return false;
     TesselFramework::EventArgs dialogArgs;

@@ -6,15 +6,25 @@
 //   BM_UIFrameHiddenPanels  the static screen beside 10 hidden cached panels of 100 elements
 //                           each (on the layer the UI camera skips, parked out of view, as the
 //                           panel manager keeps them); range(1) 0 leaves them out, for the ratio
+//   BM_UIFrameOverlay       the same under an overlay canvas, each panel a canvas of its own
+//                           that overrides sorting, as the panel manager's root and panels are
 //   range(0) 1 renders to the device, 0 stops after the layout pass (what the toolkit costs
 //   without the rasteriser).
 // The canvas is drawn through a UI camera that skips the hidden layer, as the game's is. A
 // static frame equals the last one, so the back end skips its drawing (framesSkipped counts
 // those frames).
+//
+// Times alone say little on a shared machine, so BM_UIFrameVsMemset does a fixed amount of work
+// (a fixed number of frames, each followed by one memset of the whole surface, both timed on the
+// thread's CPU clock) and reports the frame as a multiple of the memset measured beside it:
+// xMemset is the ratio of the medians, xMemsetP90 that of the 90th percentiles. Load slows both
+// alike, so the ratios stay comparable between runs. Arguments: render, hidden panels, overlay.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,9 +141,15 @@ Screen500 BuildScreen(Transform* canvas) {
 constexpr int kShownLayer = 5, kHiddenLayer = 10;
 
 // A cached panel of 100 elements: a card with rows of an icon, a name and a button.
-int BuildHiddenPanel(Transform* canvas, int index) {
+int BuildHiddenPanel(Transform* canvas, int index, bool ownCanvas) {
   Screen500 count;
   GameObject* panel = Ui("CachedPanel", canvas, {0, 1000.0f * (index + 1)}, {1000, 1600}, count);
+  if (ownCanvas) {
+    auto* own = panel->AddComponent<Canvas>();
+    own->set_overrideSorting(true);
+    own->set_sortingOrder(20 + 10 * index);
+    panel->AddComponent<GraphicRaycaster>();
+  }
   panel->AddComponent<Image>()->set_color({0.95f, 0.95f, 0.97f, 1});
   GameObject* content = Ui("Content", panel->transform(), {0, 0}, {960, 1500}, count);
   auto* column = content->AddComponent<VerticalLayoutGroup>();
@@ -165,57 +181,94 @@ int BuildHiddenPanel(Transform* canvas, int index) {
   return count.elements;
 }
 
-void Run(benchmark::State& state, bool changeTexts, int hiddenPanels = 0) {
-  platform::Clock::SetManual(0);
-  engine::Screen::SetSize(1080, 1920);
-  auto device = SdlRenderDevice::CreateOffscreen(1080, 1920);
-  engine::RegisterEngineTypes();
-  Engine engine;
-  if (state.range(0) != 0) engine.SetRenderDevice(device.get());
-  Text::set_defaultFont(Font::Load(WORDGAME_SOURCE_DIR "/content/Fonts/DejaVuSans.ttf", 32));
-  GameObject* cameraObject = GameObject::Create("UICamera");
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->MakeScreenCamera();
-  camera->set_cullingMask(1 << kShownLayer);
-  GameObject* root = GameObject::CreateUI("Canvas");
-  root->set_layer(kShownLayer);
-  auto* canvas = root->AddComponent<Canvas>();
-  canvas->set_renderMode(RenderMode::ScreenSpaceCamera);
-  canvas->set_worldCamera(camera);
-  root->AddComponent<CanvasScaler>();
-  root->AddComponent<GraphicRaycaster>();
-  Screen500 screen = BuildScreen(root->transform());
-  int hiddenElements = 0;
-  for (int i = 0; i < hiddenPanels; ++i)
-    hiddenElements += BuildHiddenPanel(root->transform(), i);
-  // Everything of the screen itself on the shown layer.
-  std::vector<GameObject*> stack{root};
-  while (!stack.empty()) {
-    GameObject* go = stack.back();
-    stack.pop_back();
-    if (go->layer() == kHiddenLayer) continue;
-    go->set_layer(kShownLayer);
-    for (const auto& child : go->children())
-      stack.push_back(child.get());
+struct SceneOptions {
+  bool render = true;  // draw to the device, not only lay out
+  int hiddenPanels = 0;
+  bool overlay = false;  // an overlay root with a canvas per panel, as the panel manager has
+};
+
+// The screen, built once per benchmark, with its engine and device.
+class UIFrameScene {
+ public:
+  explicit UIFrameScene(const SceneOptions& options) {
+    platform::Clock::SetManual(0);
+    engine::Screen::SetSize(1080, 1920);
+    device_ = SdlRenderDevice::CreateOffscreen(1080, 1920);
+    engine::RegisterEngineTypes();
+    engine_ = std::make_unique<Engine>();
+    if (options.render) engine_->SetRenderDevice(device_.get());
+    Text::set_defaultFont(Font::Load(WORDGAME_SOURCE_DIR "/content/Fonts/DejaVuSans.ttf", 32));
+    GameObject* cameraObject = GameObject::Create("UICamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->MakeScreenCamera();
+    camera->set_cullingMask(1 << kShownLayer);
+    GameObject* root = GameObject::CreateUI("Canvas");
+    root->set_layer(kShownLayer);
+    auto* canvas = root->AddComponent<Canvas>();
+    if (options.overlay) {
+      canvas->set_renderMode(RenderMode::ScreenSpaceOverlay);
+    } else {
+      canvas->set_renderMode(RenderMode::ScreenSpaceCamera);
+      canvas->set_worldCamera(camera);
+    }
+    root->AddComponent<CanvasScaler>();
+    root->AddComponent<GraphicRaycaster>();
+    screen_ = BuildScreen(root->transform());
+    for (int i = 0; i < options.hiddenPanels; ++i)
+      hiddenElements_ += BuildHiddenPanel(root->transform(), i, options.overlay);
+    // Everything of the screen itself on the shown layer.
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+      GameObject* go = stack.back();
+      stack.pop_back();
+      if (go->layer() == kHiddenLayer) continue;
+      go->set_layer(kShownLayer);
+      for (const auto& child : go->children())
+        stack.push_back(child.get());
+    }
+    for (int i = 0; i < 3; ++i)
+      engine_->Step(1.0 / 60);
   }
-  for (int i = 0; i < 3; ++i)
-    engine.Step(1.0 / 60);
+  ~UIFrameScene() {
+    Text::set_defaultFont(nullptr);
+    engine_->SetRenderDevice(nullptr);
+    engine_.reset();
+  }
+  UIFrameScene(const UIFrameScene&) = delete;
+  UIFrameScene& operator=(const UIFrameScene&) = delete;
+
+  void Step() { engine_->Step(1.0 / 60); }
+  void ChangeTexts(int64_t frame) {
+    for (size_t i = 0; i < screen_.texts.size(); ++i)
+      screen_.texts[i]->set_text("Score " + std::to_string(frame * 131 + static_cast<int64_t>(i)));
+  }
+  void Report(benchmark::State& state) const {
+    state.counters["elements"] = screen_.elements;
+    state.counters["hiddenElements"] = hiddenElements_;
+    state.counters["framesSkipped"] = static_cast<double>(device_->framesSkipped());
+    state.counters["texts"] = static_cast<double>(screen_.texts.size());
+    state.counters["triangles"] = engine_->drawList().triangleCount();
+  }
+
+ private:
+  std::unique_ptr<SdlRenderDevice> device_;
+  std::unique_ptr<Engine> engine_;
+  Screen500 screen_;
+  int hiddenElements_ = 0;
+};
+
+void Run(benchmark::State& state, bool changeTexts, SceneOptions options) {
+  UIFrameScene scene(options);
   int64_t frame = 0;
   for (auto _ : state) {
-    if (changeTexts) {
-      ++frame;
-      for (size_t i = 0; i < screen.texts.size(); ++i)
-        screen.texts[i]->set_text("Score " + std::to_string(frame * 131 + static_cast<int64_t>(i)));
-    }
-    engine.Step(1.0 / 60);
+    if (changeTexts) scene.ChangeTexts(++frame);
+    scene.Step();
   }
-  state.counters["elements"] = screen.elements;
-  state.counters["hiddenElements"] = hiddenElements;
-  state.counters["framesSkipped"] = static_cast<double>(device->framesSkipped());
-  state.counters["texts"] = static_cast<double>(screen.texts.size());
-  state.counters["triangles"] = engine.drawList().triangleCount();
-  Text::set_defaultFont(nullptr);
-  engine.SetRenderDevice(nullptr);
+  scene.Report(state);
+}
+
+void Run(benchmark::State& state, bool changeTexts, int hiddenPanels = 0) {
+  Run(state, changeTexts, {.render = state.range(0) != 0, .hiddenPanels = hiddenPanels});
 }
 
 void BM_UIFrameStatic(benchmark::State& state) {
@@ -230,6 +283,13 @@ void BM_UIFrameHiddenPanels(benchmark::State& state) {
   Run(state, false, static_cast<int>(state.range(1)));
 }
 
+void BM_UIFrameOverlay(benchmark::State& state) {
+  Run(state, false,
+      {.render = state.range(0) != 0,
+       .hiddenPanels = static_cast<int>(state.range(1)),
+       .overlay = true});
+}
+
 }  // namespace
 
 BENCHMARK(BM_UIFrameStatic)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -240,6 +300,7 @@ BENCHMARK(BM_UIFrameHiddenPanels)
     ->Args({0, 0})
     ->Args({0, 10})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UIFrameOverlay)->ArgsProduct({{1, 0}, {0, 10}})->Unit(benchmark::kMicrosecond);
 
 namespace {
 
@@ -257,3 +318,53 @@ void BM_SurfaceMemset(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SurfaceMemset)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+int64_t ThreadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+
+double Percentile(std::vector<int64_t> values, double p) {
+  std::sort(values.begin(), values.end());
+  size_t i = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return static_cast<double>(values[i]);
+}
+
+void BM_UIFrameVsMemset(benchmark::State& state) {
+  UIFrameScene scene({.render = state.range(0) != 0,
+                      .hiddenPanels = static_cast<int>(state.range(1)),
+                      .overlay = state.range(2) != 0});
+  std::vector<uint8_t> surface(size_t{1080} * 1920 * 4);
+  uint8_t value = 0;
+  std::vector<int64_t> frames, memsets;
+  for (auto _ : state) {
+    int64_t t0 = ThreadCpuNs();
+    scene.Step();
+    int64_t t1 = ThreadCpuNs();
+    std::memset(surface.data(), ++value, surface.size());
+    benchmark::DoNotOptimize(surface.data());
+    benchmark::ClobberMemory();
+    int64_t t2 = ThreadCpuNs();
+    frames.push_back(t1 - t0);
+    memsets.push_back(t2 - t1);
+    state.SetIterationTime(static_cast<double>(t1 - t0) * 1e-9);
+  }
+  scene.Report(state);
+  double memsetMedian = std::max(1.0, Percentile(memsets, 0.5));
+  state.counters["xMemset"] = Percentile(frames, 0.5) / memsetMedian;
+  state.counters["xMemsetP90"] = Percentile(frames, 0.9) / std::max(1.0, Percentile(memsets, 0.9));
+  state.counters["memset_us"] = memsetMedian * 1e-3;
+}
+
+}  // namespace
+
+// A fixed number of frames so that every run does the same work.
+BENCHMARK(BM_UIFrameVsMemset)
+    ->ArgNames({"render", "hidden", "overlay"})
+    ->ArgsProduct({{1, 0}, {0, 10}, {0, 1}})
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

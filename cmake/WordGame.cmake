@@ -15,6 +15,8 @@ target_compile_definitions(wordgame_options INTERFACE
   WORDGAME_VERSION_CODE=${WORDGAME_VERSION_CODE})
 # Programs record only the shared libraries they call, so none is loaded at start for nothing.
 target_link_options(wordgame_options INTERFACE "LINKER:--as-needed")
+# Linked programs keep their debug information compressed: a build tree holds some forty of them.
+target_link_options(wordgame_options INTERFACE "LINKER:--compress-debug-sections=zlib")
 
 if(WORDGAME_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

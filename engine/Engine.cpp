@@ -521,6 +521,7 @@ void Engine::DestroyComponentNow(Component* component) {
   if (it == list.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   list.erase(it);
+  go->componentRolesStale_ = true;
   owned.reset();
 }
 

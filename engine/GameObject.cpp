@@ -27,8 +27,10 @@ GameObject::GameObject(PassKey, std::string name, bool rect) : name_(std::move(n
 GameObject::~GameObject() {
   // Children first, then components, the transform last (others may look at it while they go).
   children_.clear();
-  while (components_.size() > 1)
+  while (components_.size() > 1) {
     components_.pop_back();
+    componentRolesStale_ = true;
+  }
   components_.clear();
 }
 
@@ -98,6 +100,7 @@ Component* GameObject::AddTransformComponent(bool rect) {
     components_.insert(components_.begin(), std::move(t));
   }
   transform_ = static_cast<Transform*>(components_[0].get());
+  componentRolesStale_ = true;
   transform_->MarkDirty();
   // A new transform starts dirty, so the walk above stops at once: the children, placed by the
   // old transform, need telling themselves.
@@ -110,6 +113,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  componentRolesStale_ = true;
   if (auto* b = dynamic_cast<Behaviour*>(raw)) {
     if (Engine* e = Engine::Current()) e->Refresh(b);
   }
@@ -197,6 +201,7 @@ std::unique_ptr<GameObject> GameObject::CopyNode(const GameObject& o, CloneMap& 
     map.Add(&original, c.get());
     copies.push_back(c.get());
     copy->components_.push_back(std::move(c));
+    copy->componentRolesStale_ = true;
   }
   for (const auto& child : o.children_) {
     std::unique_ptr<GameObject> childCopy = CopyNode(*child, map, copies);

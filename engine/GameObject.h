@@ -86,6 +86,17 @@ class GameObject final : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // A bit set that a higher layer works out from the components' types (the UI toolkit's layout
+  // roles), kept until a component is added or removed: per-frame passes then skip objects with
+  // nothing for them without a type test per component.
+  template <class Compute>
+  uint32_t componentRoles(Compute&& compute) const {
+    if (componentRolesStale_) {
+      componentRoles_ = compute(*this);
+      componentRolesStale_ = false;
+    }
+    return componentRoles_;
+  }
 
   // --- hierarchy (the Transform functions are the usual interface)
   GameObject* parent() const { return parent_; }
@@ -135,6 +146,9 @@ class GameObject final : public Object {
   // stops at the first one already stale.
   mutable uint32_t subtreeLayers_ = 0;
   mutable bool subtreeLayersStale_ = true;
+  // Cached componentRoles(); stale whenever components_ changes.
+  mutable uint32_t componentRoles_ = 0;
+  mutable bool componentRolesStale_ = true;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool persistent_ = false;      // roots only

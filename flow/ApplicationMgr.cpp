@@ -1,5 +1,6 @@
 #include "flow/ApplicationMgr.h"
 
+#include <memory>
 #include <string>
 
 #include "base/Format.h"
@@ -23,6 +24,8 @@
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
 #include "presentation/resources/ResMgr.h"
+#include "services/AdsMgr.h"
+#include "services/AnalyticsFileSink.h"
 #include "services/EventPlatform.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
@@ -100,9 +103,11 @@ engine::Routine ApplicationMgr::InitThirdSDK() {
   m_TimeDebugger = std::make_shared<TesselFramework::TimeDebugger>();
   m_TimeDebugger->StartRecord();
   co_await engine::WaitFrame();
+  // The desktop's analytics service is a file in the data folder.
+  EventReportMgr::SetSink(std::make_shared<AnalyticsFileSink>(AnalyticsFileSink::DefaultFile()));
   EventReportMgr::S().ReportEvent("start_app", EventPlatform::Firebase, false);
   m_TimeDebugger->ShowCostTime("handle event report mgr finish");
-  co_await engine::WaitFrame();
+  co_await SdkAdapter::AdsMgr::S().Init(SdkAdapter::AdsMgr::m_DefaultAdConfig);
 }
 
 engine::Routine ApplicationMgr::StartGame() {

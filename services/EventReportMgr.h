@@ -11,12 +11,20 @@
 //   auto previous = EventReportMgr::SetReporter([&](const auto& r) { seen.push_back(r); });
 //   ...
 //   EventReportMgr::SetReporter(std::move(previous));
+//
+// The services: on the desktop the one service set up is the analytics file (AnalyticsFileSink,
+// installed with SetSink at start-up), which takes the events of every platform. With `single`,
+// an event already written once for that platform and name is not written again; the preference
+// store remembers it under "event_once_<platform>_<name>".
 // Main thread only.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "base/Json.h"
 #include "framework/app/TSingleton.h"
+#include "services/AnalyticsFileSink.h"
 #include "services/EventPlatform.h"
 
 namespace MainGame {
@@ -35,6 +43,10 @@ class EventReportMgr : public TesselFramework::TSingleton<EventReportMgr> {
 
   // Installs the reporter (an empty one removes it) and returns the previous one.
   static Reporter SetReporter(Reporter reporter);
+  // Installs the service that receives the events (null: none, the events only reach the
+  // reporter); returns the previous one.
+  static std::shared_ptr<AnalyticsFileSink> SetSink(std::shared_ptr<AnalyticsFileSink> sink);
+  static constexpr const char* kOncePrefix = "event_once_";
 
   void ReportEvent(std::string_view eventName, EventPlatform plat = EventPlatform::Firebase,
                    bool single = false);
@@ -52,8 +64,10 @@ class EventReportMgr : public TesselFramework::TSingleton<EventReportMgr> {
 
  private:
   static Reporter& CurrentReporter();
+  static std::shared_ptr<AnalyticsFileSink>& CurrentSink();
+  // `value` is the parameter as the service takes it (null for the form without one).
   static void Tell(std::string_view eventName, std::string_view argName, std::string argValue,
-                   EventPlatform plat, bool single);
+                   const base::Json& value, EventPlatform plat, bool single);
 };
 
 }  // namespace MainGame

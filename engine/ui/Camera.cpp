@@ -45,6 +45,17 @@ const std::vector<Camera*>& Camera::allCameras() {
   return Cameras();
 }
 
+uint32_t Camera::LayersSeenByAnyCamera() {
+  uint32_t seen = 0;
+  bool any = false;
+  for (const Camera* c : Cameras()) {
+    if (!c->gameObject() || !c->isActiveAndEnabled()) continue;
+    seen |= static_cast<uint32_t>(c->cullingMask_);
+    any = true;
+  }
+  return any ? seen : ~0u;
+}
+
 const Camera* Camera::CullingCameraOf(const GameObject* object) {
   if (!object) return nullptr;
   // By kind, not by type test: layout and drawing ask this for many objects each frame.

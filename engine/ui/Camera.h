@@ -8,6 +8,7 @@
 // maps world to screen one to one, which is what a UI camera usually does (see MakeScreenCamera).
 // Screen points are pixels with y up; their z is the distance in front of the camera, which
 // looks along -z (z grows towards the viewer).
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ class Camera : public Cloneable<Camera> {
     const Camera* camera = CullingCameraOf(object);
     return !camera || camera->SeesLayer(object->layer());
   }
+  // Bit i set: some enabled camera sees layer i; every bit without one. A layer outside it is
+  // drawn by no camera: what a canvas without a camera of its own counts as hidden.
+  static uint32_t LayersSeenByAnyCamera();
   // Sets this camera up to map the screen one to one (size and position from Screen).
   void MakeScreenCamera();
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/LayoutElementInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -23,36 +24,73 @@ bool Enabled(Component* c) {
 }
 
 bool HasActiveGroup(const GameObject* go) {
-  for (const auto& c : go->components()) {
-    if (IsLayoutGroup(c.get()) && Enabled(c.get())) return true;
+  if ((LayoutRoles(go) & kLayoutGroupRole) == 0) return false;
+  const auto& comps = go->components();
+  for (size_t i = kFirstLayoutComponent; i < comps.size(); ++i) {
+    if (IsLayoutGroup(comps[i].get()) && Enabled(comps[i].get())) return true;
   }
   return false;
 }
 
+// A few interfaces of one object, gathered before its children run: objects rarely carry more
+// than a handful, so the common case needs no heap allocation.
+template <class T>
+class SmallList {
+ public:
+  void push_back(T value) {
+    if (size_ < kInline) {
+      inline_[size_] = value;
+    } else {
+      spill_.push_back(value);
+    }
+    ++size_;
+  }
+  bool empty() const { return size_ == 0; }
+  template <class F>
+  void ForEach(F&& f) const {
+    for (size_t i = 0; i < size_ && i < kInline; ++i)
+      f(inline_[i]);
+    for (const T& v : spill_)
+      f(v);
+  }
+
+ private:
+  static constexpr size_t kInline = 8;
+  T inline_[kInline]{};
+  size_t size_ = 0;
+  std::vector<T> spill_;
+};
+
 void CalculateInput(GameObject* go, bool horizontal) {
   if (!go->activeInHierarchy()) return;
-  std::vector<ILayoutElement*> elements;
-  for (const auto& c : go->components()) {
-    if (ILayoutElement* e = AsLayoutElement(c.get()); e && Enabled(c.get())) elements.push_back(e);
+  if ((LayoutRoles(go) & (kLayoutElementRole | kLayoutGroupRole)) == 0) return;
+  SmallList<ILayoutElement*> elements;
+  const auto& comps = go->components();
+  for (size_t i = kFirstLayoutComponent; i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    if (ILayoutElement* e = AsLayoutElement(c); e && Enabled(c)) elements.push_back(e);
   }
   if (elements.empty() && !HasActiveGroup(go)) return;
   for (const auto& child : go->children())
     CalculateInput(child.get(), horizontal);
-  for (ILayoutElement* e : elements) {
+  elements.ForEach([horizontal](ILayoutElement* e) {
     if (horizontal) {
       e->CalculateLayoutInputHorizontal();
     } else {
       e->CalculateLayoutInputVertical();
     }
-  }
+  });
 }
 
 void Control(GameObject* go, bool horizontal) {
   if (!go->activeInHierarchy()) return;
-  std::vector<std::pair<ILayoutController*, bool>> controllers;  // and whether it sizes itself
-  for (const auto& c : go->components()) {
-    if (ILayoutController* lc = AsLayoutController(c.get()); lc && Enabled(c.get())) {
-      controllers.emplace_back(lc, IsLayoutSelfController(c.get()));
+  if ((LayoutRoles(go) & kLayoutControllerRole) == 0) return;
+  SmallList<std::pair<ILayoutController*, bool>> controllers;  // and whether it sizes itself
+  const auto& comps = go->components();
+  for (size_t i = kFirstLayoutComponent; i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    if (ILayoutController* lc = AsLayoutController(c); lc && Enabled(c)) {
+      controllers.push_back({lc, IsLayoutSelfController(c)});
     }
   }
   if (controllers.empty()) return;
@@ -63,12 +101,12 @@ void Control(GameObject* go, bool horizontal) {
       c->SetLayoutVertical();
     }
   };
-  for (auto [c, self] : controllers) {
-    if (self) run(c);
-  }
-  for (auto [c, self] : controllers) {
-    if (!self) run(c);
-  }
+  controllers.ForEach([&](const auto& entry) {
+    if (entry.second) run(entry.first);
+  });
+  controllers.ForEach([&](const auto& entry) {
+    if (!entry.second) run(entry.first);
+  });
   for (const auto& child : go->children())
     Control(child.get(), horizontal);
 }
@@ -108,11 +146,12 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 
 void LayoutRebuilder::RebuildAll() {
   std::vector<GameObject*> roots;
+  const uint32_t seenLayers = Camera::LayersSeenByAnyCamera();
   for (Component* c : Controllers()) {
     GameObject* go = c->gameObject();
     if (!go || !go->activeInHierarchy() || !go->rectTransform() || !Enabled(c)) continue;
     // Hidden and parked panels sit on a layer their camera skips: laid out when shown again.
-    if (!Camera::LayerShown(go)) continue;
+    if (!Camera::LayerShown(go) || UISystem::InHiddenOverlayUnit(go, seenLayers)) continue;
     GameObject* root = go;
     while (root->parent() && root->parent()->rectTransform() && HasActiveGroup(root->parent()))
       root = root->parent();

@@ -46,7 +46,11 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Getter&& prope
   if (!rect) return 0;
   float value = defaultValue;
   int best = INT_MIN;
-  for (const auto& c : rect->gameObject()->components()) {
+  const GameObject* go = rect->gameObject();
+  if ((LayoutRoles(go) & kLayoutElementRole) == 0) return value;
+  const auto& comps = go->components();
+  for (size_t i = kFirstLayoutComponent; i < comps.size(); ++i) {
+    const auto& c = comps[i];
     const ILayoutElement* e = AsLayoutElement(c.get());
     if (!e) continue;
     if (UIBehaviour* ui = c->AsUIBehaviour()) {

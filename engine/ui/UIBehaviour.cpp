@@ -1,5 +1,6 @@
 #include "engine/ui/UIBehaviour.h"
 
+#include "engine/GameObject.h"
 #include "engine/ui/LayoutElementInterfaces.h"
 
 namespace engine {
@@ -40,6 +41,20 @@ bool IsLayoutGroup(Component* c) {
 bool IsLayoutSelfController(Component* c) {
   if (UIBehaviour* ui = c->AsUIBehaviour()) return ui->isLayoutSelfController();
   return dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+}
+
+uint32_t LayoutRoles(const GameObject* object) {
+  return object->componentRoles([](const GameObject& go) {
+    uint32_t roles = 0;
+    const auto& comps = go.components();
+    for (size_t i = kFirstLayoutComponent; i < comps.size(); ++i) {
+      Component* c = comps[i].get();
+      if (AsLayoutElement(c)) roles |= kLayoutElementRole;
+      if (AsLayoutController(c)) roles |= kLayoutControllerRole;
+      if (IsLayoutGroup(c)) roles |= kLayoutGroupRole;
+    }
+    return roles;
+  });
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 // OnEnable and the rest freely; canvases notice enabled and active changes on their own each
 // frame. uiKind() and the interface accessors let the per-frame passes find what they need
 // without a type lookup per component (each component works its interfaces out once).
+#include <cstdint>
+
 #include "engine/Behaviour.h"
 
 namespace engine {
@@ -60,5 +62,18 @@ ILayoutController* AsLayoutController(Component* component);
 ILayoutIgnorer* AsLayoutIgnorer(Component* component);
 bool IsLayoutGroup(Component* component);
 bool IsLayoutSelfController(Component* component);
+
+// What the components of an object are to the layout pass, enabled or not: bits of LayoutRole.
+// Worked out once per component list (GameObject::componentRoles), so the pass passes over the
+// many objects with no layout component at the cost of one load.
+enum LayoutRole : uint32_t {
+  kLayoutElementRole = 1u << 0,     // an ILayoutElement
+  kLayoutControllerRole = 1u << 1,  // an ILayoutController (groups and self controllers too)
+  kLayoutGroupRole = 1u << 2,       // an ILayoutGroup
+};
+uint32_t LayoutRoles(const GameObject* object);
+// The first component that may be a layout interface: the transform, at 0, belongs to the engine
+// core below the toolkit and so never is one.
+inline constexpr size_t kFirstLayoutComponent = 1;
 
 }  // namespace engine

@@ -200,11 +200,13 @@ void UISystem::UpdateCanvases() {
   }
   placed_.clear();
 
+  const uint32_t seenLayers = Camera::LayersSeenByAnyCamera();
   for (Unit& unit : units_) {
     unit.ops.clear();
     Canvas* canvas = unit.canvas.get();
     if (!canvas) continue;
     canvas->renderOrder_ = static_cast<int>(&unit - units_.data());
+    if (IsHiddenOverlayUnit(canvas, seenLayers)) continue;
     Prepare prepare(unit.ops, placed_);
     WalkState state;
     state.alpha = CanvasGroup::AlphaAt(canvas->gameObject()->parent());
@@ -250,6 +252,27 @@ void UISystem::PlaceRootCanvas(Canvas* canvas) {
       !Approximately(p.z, center.z)) {
     rt->set_position(center);
   }
+}
+
+bool UISystem::IsHiddenOverlayUnit(const Canvas* unitCanvas, uint32_t seenLayers) {
+  const Canvas* root = unitCanvas->rootCanvas();
+  if (!root || root->renderMode() != RenderMode::ScreenSpaceOverlay) return false;
+  return (unitCanvas->gameObject()->subtreeLayers() & seenLayers) == 0;
+}
+
+bool UISystem::InHiddenOverlayUnit(const GameObject* object, uint32_t seenLayers) {
+  // The nearest enabled canvas that draws as a unit: a root, or one that overrides sorting.
+  for (const GameObject* go = object; go; go = go->parent()) {
+    const auto& comps = go->components();
+    for (size_t i = 1; i < comps.size(); ++i) {
+      UIBehaviour* ui = comps[i]->AsUIBehaviour();
+      if (!ui || ui->uiKind() != UIKind::Canvas || !ui->IsActive()) continue;
+      auto* canvas = static_cast<const Canvas*>(ui);
+      if (canvas->overrideSorting() || canvas->isRootCanvas())
+        return IsHiddenOverlayUnit(canvas, seenLayers);
+    }
+  }
+  return false;
 }
 
 std::vector<UISystem::UnitInfo> UISystem::units() const {
@@ -391,6 +414,7 @@ void UISystem::RaycastCanvas(const Canvas* target, Vector2 screenPoint, std::vec
   auto it = std::find_if(units.begin(), units.end(),
                          [&](const Unit& u) { return u.canvas.get() == unitCanvas; });
   if (it == units.end()) return;
+  if (IsHiddenOverlayUnit(unitCanvas, Camera::LayersSeenByAnyCamera())) return;
 
   class Test : public Visitor {
    public:

@@ -15,7 +15,11 @@
 // its children to its graphic's rectangle and a RectMask2D to its own rectangle (screen-aligned
 // boxes around them); graphics wholly outside their clip are culled. In camera-space canvases
 // objects on layers the camera does not see are neither drawn nor hit, and subtrees with no
-// object on a seen layer are not walked at all.
+// object on a seen layer are not walked at all. An overlay canvas has no camera, so objects on
+// any layer draw and are hit in it (an invisible touch area lives on the hidden layer inside a
+// shown panel); but a whole drawing unit under it whose objects are all on layers no enabled
+// camera sees (a parked panel) is neither walked, drawn, hit nor laid out.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,6 +70,12 @@ class UISystem : public EngineSystem {
     int sortingOrder;
   };
   std::vector<UnitInfo> units() const;
+
+  // The unit of unitCanvas (a root canvas or one with overrideSorting) is under an overlay root
+  // and holds nothing on a layer some enabled camera sees (see the walk rules above).
+  static bool IsHiddenOverlayUnit(const Canvas* unitCanvas, uint32_t seenLayers);
+  // The same for the unit that object draws in; false outside canvases.
+  static bool InHiddenOverlayUnit(const GameObject* object, uint32_t seenLayers);
 
  private:
   struct DrawOp {

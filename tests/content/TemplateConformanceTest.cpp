@@ -24,6 +24,7 @@
 #include "platform/Clock.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
+#include "puzzle/screen/ScreenComponents.h"
 
 namespace contenttest {
 namespace {
@@ -53,7 +54,7 @@ std::vector<std::string> TemplateNames() {
 std::string LoadAndBuild(const std::string& name) {
   platform::Clock::SetManual(1'700'000'000'000);
   TesselFramework::RegisterPresentationTypes();
-  UI::Board::RegisterBoardTypes();
+  MainGame::RegisterScreenTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(

@@ -32,6 +32,7 @@
 #include "platform/Paths.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
+#include "puzzle/screen/ScreenComponents.h"
 
 namespace fs = std::filesystem;
 
@@ -204,7 +205,7 @@ int main(int argc, char** argv) {
   }
   try {
     TesselFramework::RegisterPresentationTypes();
-    UI::Board::RegisterBoardTypes();
+    MainGame::RegisterScreenTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "panelsheet: %s\n", e.what());
     return 1;

@@ -5,7 +5,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -264,6 +266,64 @@ TEST_F(Events, ParkedSubtreesSkipOnlyWhatNothingInThemShows) {
   camera->set_cullingMask((1 << 5) | (1 << 10));
   Frame();
   EXPECT_EQ(Hits(At(0, 0)), (Names{"Moved", "Badge", "Cell", "Row", "Panel"}));
+}
+
+TEST_F(Events, OverlayCanvasesSkipOnlyWholeUnitsThatNoCameraShows) {
+  // The canvas stays an overlay: objects on any layer draw and are hit in it. Panels are units
+  // of their own (a canvas that overrides sorting), parked on layer 10.
+  auto panel = [&](const char* name, Vector2 size) {
+    GameObject* go = Box(name, size);
+    auto* own = go->AddComponent<Canvas>();
+    own->set_overrideSorting(true);
+    go->AddComponent<GraphicRaycaster>();
+    return go;
+  };
+  GameObject* shown = panel("Shown", {400, 400});
+  GameObject* area = Box("Area", {300, 300}, shown->transform());
+  GameObject* parked = panel("Parked", {200, 200});
+  GameObject* row = Box("Row", {100, 100}, parked->transform());
+  auto* column = parked->AddComponent<VerticalLayoutGroup>();
+  column->set_childForceExpandHeight(false);
+  row->AddComponent<LayoutElement>()->set_preferredHeight(40);
+  RectTransformUtility::SetLayerRecursively(canvas->gameObject(), 5);
+  // A touch area of a shown panel on the parking layer, and the parked panel.
+  area->set_layer(10);
+  RectTransformUtility::SetLayerRecursively(parked, 10);
+
+  // Without a camera no layer counts as hidden. The group puts the row at the panel's top.
+  Frame();
+  const Vector2 top = At(0, 80);
+  EXPECT_EQ(Hits(top), (Names{"Row", "Parked", "Area", "Shown"}));
+
+  auto* camera = GameObject::Create("UICamera")->AddComponent<Camera>();
+  camera->set_cullingMask(1 << 5);
+  row->GetComponent<LayoutElement>()->set_preferredHeight(60);
+  Frame();
+  EXPECT_EQ(Hits(top), (Names{"Area", "Shown"}));
+  EXPECT_EQ(DepthOf(parked), -1);
+  EXPECT_EQ(DepthOf(row), -1);
+  EXPECT_GE(DepthOf(area), 0);
+  // Not laid out while parked; laid out in the frame it is shown again.
+  EXPECT_FLOAT_EQ(row->rectTransform()->rect().height, 40);
+
+  RectTransformUtility::SetLayerRecursively(parked, 5);
+  Frame();
+  EXPECT_EQ(Hits(top), (Names{"Row", "Parked", "Area", "Shown"}));
+  EXPECT_FLOAT_EQ(row->rectTransform()->rect().height, 60);
+
+  // Parked again, and then a camera that sees the parking layer: the panel is shown.
+  RectTransformUtility::SetLayerRecursively(parked, 10);
+  Frame();
+  EXPECT_EQ(DepthOf(row), -1);
+  camera->set_cullingMask((1 << 5) | (1 << 10));
+  Frame();
+  EXPECT_GE(DepthOf(row), 0);
+  // A disabled camera shows nothing: only the enabled ones count.
+  camera->set_cullingMask(1 << 5);
+  auto* other = GameObject::Create("OtherCamera")->AddComponent<Camera>();
+  other->set_enabled(false);
+  Frame();
+  EXPECT_EQ(DepthOf(row), -1);
 }
 
 TEST_F(Events, AHandlerMayDestroyWhatWasClicked) {

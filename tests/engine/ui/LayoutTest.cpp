@@ -119,6 +119,40 @@ TEST_F(Layouts, VerticalGroupAlignsChildrenItDoesNotSize) {
   }
 }
 
+TEST_F(Layouts, ComponentsAddedOrRemovedLaterTakePartInTheNextPass) {
+  // The pass remembers which objects hold layout components: that knowledge must follow every
+  // change of an object's components, in both directions, and survive a copy.
+  GameObject* column = Make("Column", {300, 400});
+  GameObject* first = Make("First", {10, 10}, column->transform());
+  GameObject* second = Make("Second", {10, 10}, column->transform());
+  Frame();
+  EXPECT_FLOAT_EQ(first->rectTransform()->rect().height, 10);
+
+  auto* group = column->AddComponent<VerticalLayoutGroup>();
+  group->set_childForceExpandHeight(false);
+  auto* size = first->AddComponent<LayoutElement>();
+  size->set_preferredHeight(70);
+  Frame();
+  EXPECT_FLOAT_EQ(first->rectTransform()->rect().height, 70);
+  EXPECT_FLOAT_EQ(Placed(second).y, 70);
+
+  DestroyImmediate(size);
+  second->AddComponent<LayoutElement>()->set_preferredHeight(30);
+  Frame();
+  EXPECT_FLOAT_EQ(first->rectTransform()->rect().height, 0);
+  EXPECT_FLOAT_EQ(second->rectTransform()->rect().height, 30);
+
+  GameObject* copy = Instantiate(column, canvas->transform(), false);
+  Frame();
+  ASSERT_EQ(copy->children().size(), 2u);
+  EXPECT_FLOAT_EQ(copy->children()[1]->rectTransform()->rect().height, 30);
+
+  DestroyImmediate(group);
+  first->rectTransform()->set_sizeDelta({10, 15});
+  Frame();
+  EXPECT_FLOAT_EQ(first->rectTransform()->rect().height, 15);
+}
+
 TEST_F(Layouts, NestedGroupsOfTextsFitTheirContent) {
   // A column of two rows: [label][label] and [label]; the column fits its content.
   GameObject* column = Make("Column", {10, 10});

@@ -1,0 +1,85 @@
+#include "puzzle/screen/LevelScreenHost.h"
+
+#include <algorithm>
+
+namespace MainGame {
+namespace {
+
+std::shared_ptr<LevelScreenHost>& Slot() {
+  static std::shared_ptr<LevelScreenHost> host = std::make_shared<LevelScreenHost>();
+  return host;
+}
+
+}  // namespace
+
+LevelScreenHost& LevelScreenHost::Current() {
+  return *Slot();
+}
+
+void LevelScreenHost::Install(std::shared_ptr<LevelScreenHost> host) {
+  Slot() = host ? std::move(host) : std::make_shared<LevelScreenHost>();
+}
+
+int32_t LevelScreenHost::PropCount(int32_t prop) const {
+  auto it = m_Props.find(prop);
+  return it == m_Props.end() ? 0 : std::max(0, it->second);
+}
+
+void LevelScreenHost::ReactionProp(int32_t prop, int32_t price) {
+  ReportEventByConfig("insufficient_coin");
+  m_Calls.push_back("reaction " + std::to_string(prop) + " " + std::to_string(price));
+  OpenFreeCoinsDialog();
+}
+
+void LevelScreenHost::RefreshLightningPropCount(int32_t delta) {
+  m_Lightning = std::max(0, m_Lightning + delta);
+}
+
+void LevelScreenHost::SetSplashUnlocked() {
+  m_SplashUnlocked = true;
+  m_Lightning = 1;
+}
+
+void LevelScreenHost::SetGuideShown(BoosterType type) {
+  if (type == BoosterType::Search) m_Guides.search = true;
+  if (type == BoosterType::Shuffle) m_Guides.shuffle = true;
+  if (type == BoosterType::Tips) m_Guides.tips = true;
+}
+
+bool LevelScreenHost::IsReportWord(int32_t level, const std::string& word) const {
+  return m_Reported.contains({level, word});
+}
+
+void LevelScreenHost::ReportWord(int32_t level, const std::string& word) {
+  m_Reported.insert({level, word});
+}
+
+void LevelScreenHost::FinishNoviceLevel() {
+  ++m_PlayCount;
+  ++m_Level;
+  m_Calls.push_back("next level");
+}
+
+void LevelScreenHost::ShowReward(const std::string& scene, std::function<void(bool)> done) {
+  m_Calls.push_back("reward " + scene);
+  if (done) done(false);
+}
+
+void LevelScreenHost::TryShowDictionaryInfo(int32_t scene, const std::string& word) {
+  m_Calls.push_back("dictionary " + std::to_string(scene) + " " + word);
+}
+
+std::optional<WordDefinitions> LevelScreenHost::FindDefinitions(const std::string&) const {
+  return std::nullopt;
+}
+
+void LevelScreenHost::SendWordReport(const std::string& word, std::function<void(bool)> done) {
+  m_Calls.push_back("report " + word);
+  if (done) done(false);
+}
+
+void LevelScreenHost::ReportEvent(const std::string& name, const std::vector<EventParameter>&) {
+  m_Events.push_back(name);
+}
+
+}  // namespace MainGame

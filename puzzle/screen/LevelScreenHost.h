@@ -1,0 +1,173 @@
+#pragma once
+// What the level screen and its dialogs need of the game around them that sits above the puzzle
+// folder: the player record and the inventory, the game manager's level state and its actions,
+// the bonus-word counter, the dictionary and the word report, and the rewarded ads. The game
+// connects its own host at start-up (Install); until then this base class answers with
+// stand-ins that keep their state in memory, so the screen can be opened and played on its own
+// (the template viewer, tests):
+//
+//   player          play count 0, no coins, no boosters, every guide unseen; changes are kept
+//   level kind      a main level, the newest one, not finished
+//   level flow      the tutorial's end and the home button only log; nothing else opens
+//   bonus words     0 of 10; no dictionary group; definitions never arrive; a report fails
+//   ads             no rewarded ad is ready (the callback hears "not rewarded" at once)
+//
+//   LevelScreenHost& host = LevelScreenHost::Current();
+//   if (host.Coins() >= 70) ...;
+//   LevelScreenHost::Install(std::make_shared<MyHost>());   // the game, or a test
+//
+// Main thread only.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "puzzle/screen/BoosterRules.h"
+#include "puzzle/screen/DictionaryPages.h"
+
+namespace MainGame {
+
+class LevelScreenHost {
+ public:
+  virtual ~LevelScreenHost() = default;
+
+  static LevelScreenHost& Current();
+  // Replaces the host (null puts a fresh stand-in back).
+  static void Install(std::shared_ptr<LevelScreenHost> host);
+
+  // --- The player record (GameData) and the inventory (PropMgr) ---
+
+  virtual int32_t PlayCount() const { return m_PlayCount; }
+  virtual int32_t DailyPlayCount() const { return m_PlayCount; }
+  virtual int32_t Coins() const { return m_Coins; }
+  // GameMgr.RefreshCoins: adds delta (negative to pay) and tells the top bar.
+  virtual void RefreshCoins(int32_t delta) { m_Coins += delta; }
+  // PropMgr.GetPropCount of an inventory item (config PropEnum numbering).
+  virtual int32_t PropCount(int32_t prop) const;
+  // PropMgr.AddProp with its events (count may be negative).
+  virtual void AddProp(int32_t prop, int32_t count) { m_Props[prop] += count; }
+  // PropMgr.ReactionProp: too few coins: the "insufficient_coin" event and the free-coins offer.
+  virtual void ReactionProp(int32_t prop, int32_t price);
+  // The free-coins dialog, queued (the lightning button opens it itself).
+  virtual void OpenFreeCoinsDialog() { m_Calls.push_back("free coins"); }
+  virtual int32_t LightningCount() const { return m_Lightning; }
+  virtual void RefreshLightningPropCount(int32_t delta);
+  virtual bool SplashUnlocked() const { return m_SplashUnlocked; }
+  // GameData.SetSplashUnlocked: unlocked with one lightning.
+  virtual void SetSplashUnlocked();
+  virtual int32_t SplashToolTestGroup() const { return 0; }
+  virtual GuidesShown Guides() const { return m_Guides; }
+  virtual void SetGuideShown(BoosterType type);
+  virtual bool ShowedNoviceGuide() const { return m_NoviceShown; }
+  virtual void SetShowedNoviceGuide(bool value) { m_NoviceShown = value; }
+  virtual bool BonusTipPanelShowed() const { return m_BonusTipShown; }
+  virtual void SetBonusTipPanelShowed() { m_BonusTipShown = true; }
+  virtual bool HasGetBonusBee() const { return m_HasBonusBee; }
+  virtual void SetHasGetBonusBee() { m_HasBonusBee = true; }
+  virtual bool IsReportWord(int32_t level, const std::string& word) const;
+  virtual void ReportWord(int32_t level, const std::string& word);
+
+  // --- The game manager (GameMgr) and the level position (GameProgressMgr) ---
+
+  virtual bool LevelFinish() const { return false; }
+  virtual bool IsInChallenge() const { return false; }
+  virtual bool IsInThemeLevel() const { return false; }
+  virtual bool IsOldLevelMode() const { return false; }
+  virtual bool IsFunctionLevelMode() const { return false; }
+  // GameProgressMgr.IsUnLockLevel: the level in play is the newest unlocked one.
+  virtual bool IsUnLockLevel() const { return true; }
+  virtual int32_t CurrentLevelNum() const { return m_Level; }
+  virtual BoosterType CurGuidePropType() const { return m_GuideType; }
+  virtual void SetCurGuidePropType(BoosterType type) { m_GuideType = type; }
+  virtual bool InPropGuide() const { return m_InPropGuide; }
+  virtual void SetInPropGuide(bool value) { m_InPropGuide = value; }
+  // GameUtility.IsNoviceLevel: the tutorial was never completed and no level was won.
+  bool IsNoviceLevel() const { return !ShowedNoviceGuide() && PlayCount() == 0; }
+  // The tutorial's end: GameData.AddPlayCount(1), GameProgressMgr.NextLevelData() and
+  // GameMgr.StartGameLevel(). The stand-in counts the level and moves its level number on.
+  virtual void FinishNoviceLevel();
+  // GameMgr.BackToHome(0).
+  virtual void BackToHome() { m_Calls.push_back("home"); }
+  // GameMgr.ShowReward: a rewarded ad; the callback hears whether it was watched to the end.
+  virtual void ShowReward(const std::string& scene, std::function<void(bool)> done);
+  // The board's boosters (GameBoard): each answers whether the board changed. The stand-in
+  // has no controller and changes nothing.
+  virtual bool ShuffleBoard() { return false; }
+  virtual bool SearchWord(bool /*isHint*/) { return false; }
+  virtual bool TipsWord() { return false; }
+  virtual bool LightningWord() { return false; }
+  // GameBoard.OnWordSelected: the controller takes the swipe (true), or none is attached.
+  virtual bool OnWordSelected(const std::string& /*word*/,
+                              const std::vector<std::array<int32_t, 2>>& /*cells*/) {
+    return false;
+  }
+  // GameUtility.TryUnlockSplashTool and the prompts of the start of play that live above the
+  // screen (review, vault, missions).
+  virtual void OnPlayStarted() {}
+
+  // --- Words (ExtraWordMgr, WordDictionaryMgr, the back end) ---
+
+  virtual int32_t ExtraNowCount() const { return 0; }
+  virtual int32_t ExtraTargetCount() const { return HasGetBonusBee() ? 20 : 10; }
+  // GameUtility.IsHasExtraWord: the bonus-word dictionary is loaded.
+  virtual bool IsHasExtraWord() const { return true; }
+  // RewardCoins.GetBonusWordRewardCoins.
+  virtual int32_t BonusWordRewardCoins() const { return 50; }
+  virtual bool IsTestDictionary() const { return false; }
+  // ThemeMgr.m_CurrentTheme.wordListColor: dark letter boxes with white letters.
+  virtual bool WordListColorDark() const { return false; }
+  // GameUtility.TryShowDictionaryInfo(scene, word).
+  virtual void TryShowDictionaryInfo(int32_t scene, const std::string& word);
+  // WordDictionaryMgr.wordsExplainDic by lower-case word; none when not cached.
+  virtual std::optional<WordDefinitions> FindDefinitions(const std::string& word) const;
+  // WordDictionaryMgr.FindWords: asks the back end; OnWordDicInfoDownSuccess follows on success.
+  virtual void RequestDefinitions(const std::string& word) { m_Calls.push_back("define " + word); }
+  // POST "/misspelled-words/" with the word; done(true) once the back end took it.
+  virtual void SendWordReport(const std::string& word, std::function<void(bool)> done);
+
+  // --- Outside services ---
+
+  using EventParameter = std::pair<std::string, std::variant<int32_t, std::string>>;
+  virtual void ReportEvent(const std::string& name, const std::vector<EventParameter>& params);
+  // EventReportMgr.ReportEventByConfig.
+  virtual void ReportEventByConfig(const std::string& name) { ReportEvent(name, {}); }
+
+  // What the stand-in was asked to do, for tests and the state dump.
+  const std::vector<std::string>& calls() const { return m_Calls; }
+  const std::vector<std::string>& events() const { return m_Events; }
+
+ protected:
+  std::vector<std::string> m_Calls;
+  std::vector<std::string> m_Events;
+
+ private:
+  int32_t m_PlayCount = 0;
+  int32_t m_Coins = 0;
+  int32_t m_Level = 1;
+  int32_t m_Lightning = 0;
+  bool m_SplashUnlocked = false;
+  bool m_NoviceShown = false;
+  bool m_BonusTipShown = false;
+  bool m_HasBonusBee = false;
+  bool m_InPropGuide = false;
+  BoosterType m_GuideType = BoosterType::Normal;
+  GuidesShown m_Guides;
+  std::map<int32_t, int32_t> m_Props;
+  std::set<std::pair<int32_t, std::string>> m_Reported;
+
+ public:
+  // Stand-in set-up for tests and the template viewer.
+  void SetStandInPlayer(int32_t playCount, int32_t coins) {
+    m_PlayCount = playCount;
+    m_Coins = coins;
+  }
+};
+
+}  // namespace MainGame

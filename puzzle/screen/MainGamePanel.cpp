@@ -1,0 +1,282 @@
+// MainGamePanel: set-up, start and end.
+#include "puzzle/screen/MainGamePanel.h"
+
+#include <memory>
+
+#include "base/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/eventing/EventID.h"
+#include "framework/extensions/CustomExtensions.h"
+#include "framework/extensions/CustomExtensions_Scene.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/panels/BackMgr.h"
+#include "presentation/panels/ChildBinding.h"
+#include "presentation/panels/UIMgr.h"
+#include "puzzle/board/BoardHost.h"
+#include "puzzle/board/EnterAnim.h"
+#include "puzzle/model/BoardCreator.h"
+#include "puzzle/screen/LevelScreenHost.h"
+#include "puzzle/screen/LevelScreenLayout.h"
+#include "puzzle/screen/LevelScreenTexts.h"
+#include "puzzle/screen/NoviceGuide.h"
+#include "puzzle/screen/PropButton.h"
+#include "puzzle/screen/PropGuide.h"
+#include "puzzle/screen/WordList.h"
+
+namespace MainGame {
+namespace {
+
+engine::Ref<MainGamePanel>& OpenScreen() {
+  static engine::Ref<MainGamePanel> screen;
+  return screen;
+}
+
+std::string Localised(const std::string& key) {
+  return TesselFramework::I18NMgr::S().GetCurrentLanguageStr(key);
+}
+
+// Only the first letter upper-cased, the rest as it is.
+std::string FirstToUpper(const std::string& text) {
+  return TesselFramework::CustomExtensions::FirstToUpper(text);
+}
+
+}  // namespace
+
+MainGamePanel* MainGamePanel::Current() {
+  return OpenScreen().get();
+}
+
+void MainGamePanel::AutoUIInit() {
+  engine::GameObject* go = gameObject();
+  using TesselFramework::BindChild;
+  hintIcon = BindChild<engine::Image>(go, "SafeArea/Bottom/Hint/Circle/+hintIcon");
+  hintText = BindChild<engine::Text>(go, "SafeArea/Bottom/Hint/ad/+hintText");
+  adImg = BindChild<engine::Image>(go, "SafeArea/Bottom/Hint/+adImg");
+  newTitleText_Text = BindChild<engine::Text>(go, "SafeArea/UICanvas/WordTitle&List/+newTitleText");
+  animGo = go->transform()->Find("SafeArea/UICanvas/WordTitle&List/+animGo")->gameObject();
+  badgeAnimEndPos = go->transform()->Find("SafeArea/UICanvas/Top/BadgeBar/+badgeAnimEndPos");
+  ban = go->transform()->Find("SafeArea/UICanvas/+ban")->gameObject();
+  animTool = go->transform()->Find("+animTool")->gameObject();
+}
+
+void MainGamePanel::OnUIInit() {
+  AbstractPanel::OnUIInit();
+  auto bind = [this](const engine::Ref<engine::Button>& b, void (MainGamePanel::*fn)()) {
+    if (b) b->onClick().AddListener({this, fn});
+  };
+  bind(extraBtn, &MainGamePanel::OnExtraClick);
+  bind(hintBtn, &MainGamePanel::OnHintClick);
+  bind(backHomeBtn, &MainGamePanel::OnClickBackToHomeBtn);
+  auto bindProp = [this](const engine::Ref<PropButton>& p, void (MainGamePanel::*fn)()) {
+    if (!p) return;
+    if (auto* b = p->gameObject()->GetComponent<engine::Button>())
+      b->onClick().AddListener({this, fn});
+  };
+  bindProp(shufflePropBtn, &MainGamePanel::OnShuffleClick);
+  bindProp(searchPropBtn, &MainGamePanel::OnSearchClick);
+  bindProp(tipsPropBtn, &MainGamePanel::OnTipsClick);
+  bindProp(lightningBtn, &MainGamePanel::OnLightningBtnClick);
+  TesselFramework::BackMgr::S().AddBackCall(gameObject(),
+                                            [self = engine::Ref<MainGamePanel>(this)] {
+                                              if (MainGamePanel* p = self.get())
+                                                p->OnClickBackToHomeBtn();
+                                            });
+}
+
+void MainGamePanel::Start() {
+  AbstractPanel::Start();
+  // Shown without the panel manager (the template viewer): open it here, once.
+  if (!m_Opened) OnPanelOpen({});
+}
+
+void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
+  m_Opened = true;
+  m_Started = false;
+  OpenScreen() = engine::Ref<MainGamePanel>(this);
+  RegisterEvent(MainGame::EventID::OnPropRefresh,
+                TesselFramework::OnEvent(this, &MainGamePanel::OnPropRefresh));
+  if (ban) ban->SetActive(false);
+  InitProp();
+  if (hintText) {
+    std::string text = Localised("hint");
+    for (char& c : text)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    hintText->set_text(text);
+  }
+  RefreshExtraWordBtn();
+  InitGame();
+  // The banner and the entry animation; play starts when the animation ends.
+  if (enterAnim) {
+    if (!m_SubscribedStart) {
+      m_SubscribedStart = true;
+      enterAnim->AddFinished([self = engine::Ref<MainGamePanel>(this)] {
+        if (MainGamePanel* p = self.get()) p->StartGame();
+      });
+    }
+    enterAnim->HideMainPage();
+    enterAnim->StartEnterAnim();
+  } else {
+    StartGame();
+  }
+  RefreshFindExtra();
+  RefreshLightning();
+  RefreshTopBar();
+  LevelScreenHost::Current().ReportEvent("game_page", {});
+}
+
+void MainGamePanel::EnsureLevel() {
+  UI::Board::BoardHost& board = UI::Board::BoardHost::Current();
+  if (board.LevelProgress() || previewWords.empty()) return;
+  auto progress = std::make_shared<Model::LevelProgress>();
+  progress->level = LevelScreenHost::Current().CurrentLevelNum();
+  progress->words = previewWords;
+  {
+    // The generator also draws from the global source: the seed fixes the board.
+    base::ScopedGlobalRandom same(
+        std::make_shared<base::Random>(static_cast<uint64_t>(previewSeed)));
+    progress->board = Utility::BoardCreator::Create(false, previewWords, 4, 4, previewSeed);
+  }
+  if (progress->board) board.SetLevelProgress(progress);
+}
+
+void MainGamePanel::InitGame() {
+  // The screen's rectangles settle first: the word list, the grid and the bars place themselves
+  // by them.
+  engine::Canvas::ForceUpdateCanvases();
+  EnsureLevel();
+  UI::Board::BoardHost::Current().SetReadyToClick(false);
+  RefreshLevelText();
+  RefreshTitleText();
+  if (wordList) wordList->Init();
+  SetPopRoot();
+  if (grid && UI::Board::BoardHost::Current().LevelProgress()) {
+    grid->Initialize();
+    grid->OnWordSelected = [this](const std::string& word,
+                                  const std::vector<UI::Board::CellPos>& cells, bool,
+                                  bool) { OnWordSelected(word, cells); };
+    grid->Setup();
+  }
+}
+
+void MainGamePanel::RefreshLevelText() {
+  if (!levelText) return;
+  LevelScreenHost& host = LevelScreenHost::Current();
+  std::string text;
+  if (host.IsFunctionLevelMode()) {
+    text = FirstToUpper(Localised("christmas"));
+  } else if (host.IsInThemeLevel()) {
+    text = FirstToUpper(Localised("Special Topics"));
+  } else {
+    text = LevelScreenTexts::Pair(FirstToUpper(Localised("level_text")),
+                                  std::to_string(host.CurrentLevelNum()));
+  }
+  levelText->set_text(text);
+}
+
+void MainGamePanel::RefreshTitleText() {
+  if (titleText) titleText->gameObject()->SetActive(false);
+  Model::LevelProgress* progress = UI::Board::BoardHost::Current().LevelProgress();
+  std::string title = progress ? progress->topic : std::string();
+  title = LevelScreenTexts::JoinTitle(title);
+  if (!title.empty()) title = TesselFramework::CustomExtensions::OnlyFirstToUpper(title);
+  if (newTitleText_Text) newTitleText_Text->set_text(title);
+  if (titleText) titleText->set_text(title);
+}
+
+void MainGamePanel::RefreshTopBar() {
+  // The ticket and badge bars belong to the stamp event and the tournament; while neither runs
+  // both stay hidden and the level text shows.
+  const bool ticket = false;
+  const bool badge = false;
+  if (goTicketBar) goTicketBar->SetActive(ticket);
+  if (badgeObj) badgeObj->SetActive(badge);
+  if (levelText) levelText->transform()->parent()->gameObject()->SetActive(!(ticket && badge));
+  if (badge != ticket) {
+    engine::GameObject* single = badge ? badgeObj.get() : goTicketBar.get();
+    if (single && single->rectTransform())
+      single->rectTransform()->set_anchoredPosition(kSingleBarPos);
+  }
+}
+
+void MainGamePanel::RefreshExtraWordBtn() {
+  LevelScreenHost& host = LevelScreenHost::Current();
+  if (extraBtn) extraBtn->gameObject()->SetActive(!host.IsNoviceLevel() && host.IsHasExtraWord());
+  UpdateBottomSize();
+}
+
+void MainGamePanel::RefreshFindExtra() {
+  LevelScreenHost& host = LevelScreenHost::Current();
+  const int32_t target = host.ExtraTargetCount();
+  if (extraProgress && target > 0)
+    extraProgress->set_fillAmount(static_cast<float>(host.ExtraNowCount()) /
+                                  static_cast<float>(target));
+  UpdateBottomSize();
+}
+
+void MainGamePanel::SetPopRoot() {
+  if (!popRootRect || !wordList) return;
+  engine::RectTransform* list = wordList->gameObject()->rectTransform();
+  if (!list) return;
+  popRootRect->set_anchoredPosition(
+      {0, -(std::abs(list->anchoredPosition().y) + wordList->height())});
+}
+
+void MainGamePanel::AddGameReadyListener(std::function<void()> callback) {
+  m_OnGameReady.push_back(std::move(callback));
+}
+
+void MainGamePanel::BanInteractive() {
+  if (ban) ban->SetActive(true);
+}
+
+void MainGamePanel::StartGame() {
+  m_Started = true;
+  UI::Board::BoardHost::Current().SetReadyToClick(true);
+  auto ready = std::move(m_OnGameReady);
+  m_OnGameReady.clear();
+  for (auto& callback : ready)
+    if (callback) callback();
+  LevelScreenHost& host = LevelScreenHost::Current();
+  host.ReportEvent("start_game", {});
+  if (host.IsNoviceLevel() && noviceGuide) noviceGuide->StartNoviceGuide();
+  CheckAndShowPropGuide();
+  host.OnPlayStarted();
+}
+
+void MainGamePanel::OnClickBackToHomeBtn() {
+  if (grid && !grid->ready()) {
+    // Swallowed while tiles move; the back key must still work afterwards.
+    auto& back = TesselFramework::BackMgr::S();
+    if (!back.HasRegisterBack(gameObject())) {
+      back.AddBackCall(gameObject(), [self = engine::Ref<MainGamePanel>(this)] {
+        if (MainGamePanel* p = self.get()) p->OnClickBackToHomeBtn();
+      });
+    }
+    return;
+  }
+  LevelScreenHost::Current().BackToHome();
+}
+
+void MainGamePanel::OnExtraClick() {
+  if (auto* mgr = TesselFramework::UIMgr::S())
+    mgr->OpenDialogPanel(TesselFramework::UIID::ExtraDialogPanel,
+                         TesselFramework::UIMgr::DialogShowType::ShowNew, true, {}, {});
+}
+
+void MainGamePanel::OnClose() {
+  if (grid) grid->RecycleAllGrid();
+  m_OnGameReady.clear();
+  if (OpenScreen().get() == this) OpenScreen().reset();
+  m_Opened = false;
+}
+
+void MainGamePanel::OnPropRefresh(int32_t, TesselFramework::EventArgs&) {
+  UpdatePropButton();
+}
+
+}  // namespace MainGame

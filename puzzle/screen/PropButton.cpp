@@ -1,0 +1,61 @@
+#include "puzzle/screen/PropButton.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "puzzle/screen/LevelScreenHost.h"
+
+namespace MainGame {
+
+int32_t PropButton::HeldCount() const {
+  LevelScreenHost& host = LevelScreenHost::Current();
+  switch (type) {
+    case BoosterType::Search:
+    case BoosterType::Tips:
+    case BoosterType::Shuffle:
+      return host.PropCount(static_cast<int32_t>(BoosterRules::PropOf(type)));
+    case BoosterType::Lightning:
+      return host.LightningCount();
+    default:
+      return 0;
+  }
+}
+
+bool PropButton::ShowsFree() const {
+  LevelScreenHost& host = LevelScreenHost::Current();
+  return type != BoosterType::Normal && host.CurGuidePropType() == type && !host.IsInChallenge();
+}
+
+void PropButton::UpdateProp(int32_t setCount) {
+  auto show = [](const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+  };
+  if (ShowsFree()) {
+    show(free, true);
+    show(counts, false);
+    show(coins, false);
+    show(welcomeFree, false);
+    return;
+  }
+  if (coinsNumber) coinsNumber->set_text(std::to_string(BoosterRules::Price(type)));
+  int32_t count = HeldCount();
+  if (!notRefresh) {
+    if (setCount > 0) count = setCount;
+    if (countNumber) countNumber->set_text(std::to_string(count));
+  }
+  show(counts, count > 0);
+  show(coins, count <= 0);
+  show(free, false);
+  show(welcomeFree, false);
+}
+
+void PropButton::OnCloned(const engine::CloneMap& map) {
+  coins = map.Remap(coins);
+  counts = map.Remap(counts);
+  free = map.Remap(free);
+  welcomeFree = map.Remap(welcomeFree);
+  coinsNumber = map.Remap(coinsNumber);
+  countNumber = map.Remap(countNumber);
+}
+
+}  // namespace MainGame

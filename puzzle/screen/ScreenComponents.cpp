@@ -1,0 +1,118 @@
+#include "puzzle/screen/ScreenComponents.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "presentation/panels/PanelComponents.h"
+#include "presentation/panels/UIMgr.h"
+#include "puzzle/board/BoardComponents.h"
+#include "puzzle/board/EnterAnim.h"
+#include "puzzle/screen/MainGamePanel.h"
+#include "puzzle/screen/NoviceGuide.h"
+#include "puzzle/screen/PropButton.h"
+#include "puzzle/screen/PropGuide.h"
+#include "puzzle/screen/WordLine.h"
+#include "puzzle/screen/WordList.h"
+
+namespace MainGame {
+namespace {
+
+void Register(engine::ComponentRegistry& r) {
+  r.Register<UI::Word>()
+      .Member("whiteAlpha08", &UI::Word::whiteAlpha08)
+      .Member("blackAlpha08", &UI::Word::blackAlpha08)
+      .Member("bg", &UI::Word::bg)
+      .Member("text", &UI::Word::text);
+  r.Register<UI::WordLine>()
+      .Member("rect", &UI::WordLine::rect)
+      .Member("unFind", &UI::WordLine::unFind)
+      .Member("find", &UI::WordLine::find)
+      .Member("findText", &UI::WordLine::findText)
+      .Member("unFindImage", &UI::WordLine::unFindImage)
+      .Member("findImg", &UI::WordLine::findImg)
+      .Member("word", &UI::WordLine::word)
+      .Member("findGroup", &UI::WordLine::findGroup)
+      .Member("unFindGroup", &UI::WordLine::unFindGroup);
+  r.Register<UI::WordList>()
+      .Member("m_MaxHeight", &UI::WordList::m_MaxHeight)
+      .Member("lineFormlet", &UI::WordList::lineFormlet)
+      .Member("rectT", &UI::WordList::rectT)
+      .Member("titleWordRoot", &UI::WordList::titleWordRoot)
+      .Member("m_XSpace", &UI::WordList::m_XSpace)
+      .Member("m_YSpace", &UI::WordList::m_YSpace);
+  r.Register<PropButton>()
+      .Member("type", &PropButton::type)
+      .Member("coins", &PropButton::coins)
+      .Member("counts", &PropButton::counts)
+      .Member("free", &PropButton::free)
+      .Member("welcomeFree", &PropButton::welcomeFree)
+      .Member("coinsNumber", &PropButton::coinsNumber)
+      .Member("countNumber", &PropButton::countNumber);
+  r.Register<PropGuide>()
+      .Member("content", &PropGuide::content)
+      .Member("box", &PropGuide::box)
+      .Member("newBox", &PropGuide::newBox)
+      .Member("btn", &PropGuide::btn)
+      .Member("contextTextOld", &PropGuide::contextTextOld)
+      .Member("triangleOld", &PropGuide::triangleOld);
+  r.Register<NoviceGuide>()
+      .Member("gridHandler", &NoviceGuide::gridHandler)
+      .Member("grid", &NoviceGuide::grid)
+      .Member("content", &NoviceGuide::content)
+      .Member("hand", &NoviceGuide::hand)
+      .Member("toast", &NoviceGuide::toast)
+      .Member("toastText", &NoviceGuide::toastText)
+      .Member("combo", &NoviceGuide::combo);
+  auto panel = r.Register<MainGamePanel>();
+  TesselFramework::AddPanelFields<MainGamePanel>(panel);
+  panel.Member("levelText", &MainGamePanel::levelText)
+      .Member("titleText", &MainGamePanel::titleText)
+      .Member("wordList", &MainGamePanel::wordList)
+      .Member("grid", &MainGamePanel::grid)
+      .Member("enterAnim", &MainGamePanel::enterAnim)
+      .Member("noviceGuide", &MainGamePanel::noviceGuide)
+      .Member("propGuide", &MainGamePanel::propGuide)
+      .Member("popRootRect", &MainGamePanel::popRootRect)
+      .Member("uiEffectRoot", &MainGamePanel::uiEffectRoot)
+      .Member("menuBtn", &MainGamePanel::menuBtn)
+      .Member("backHomeBtn", &MainGamePanel::backHomeBtn)
+      .Member("shufflePropBtn", &MainGamePanel::shufflePropBtn)
+      .Member("searchPropBtn", &MainGamePanel::searchPropBtn)
+      .Member("tipsPropBtn", &MainGamePanel::tipsPropBtn)
+      .Member("lightningBtn", &MainGamePanel::lightningBtn)
+      .Member("hintBtn", &MainGamePanel::hintBtn)
+      .Member("bottomGroup", &MainGamePanel::bottomGroup)
+      .Member("extraBtn", &MainGamePanel::extraBtn)
+      .Member("extraProgress", &MainGamePanel::extraProgress)
+      .Member("goTicketBar", &MainGamePanel::goTicketBar)
+      .Member("badgeObj", &MainGamePanel::badgeObj)
+      .Custom<std::vector<std::string>>(
+          "previewWords",
+          [](const engine::TemplateJson& j, engine::TemplateParseContext& ctx) {
+            return engine::TemplateValue<std::vector<std::string>>::Parse(j, ctx);
+          },
+          [](MainGamePanel& c, const std::vector<std::string>& v) { c.previewWords = v; })
+      .Member("previewSeed", &MainGamePanel::previewSeed);
+}
+
+}  // namespace
+
+void RegisterScreenTypes() {
+  UI::Board::RegisterBoardTypes();
+  static std::once_flag once;
+  std::call_once(once, [] { Register(engine::ComponentRegistry::Instance()); });
+}
+
+void RegisterScreenPanels() {
+  TesselFramework::UIHashIDOf<MainGamePanel>();
+}
+
+}  // namespace MainGame

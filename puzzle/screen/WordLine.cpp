@@ -1,0 +1,182 @@
+#include "puzzle/screen/WordLine.h"
+
+#include <algorithm>
+
+#include "base/Utf16.h"
+#include "engine/Instantiate.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventID.h"
+#include "framework/logging/Log.h"
+#include "presentation/audio/AudioMgr.h"
+#include "puzzle/board/BoardHost.h"
+#include "puzzle/screen/LevelScreenHost.h"
+
+namespace UI {
+
+using MainGame::EventID;
+using TesselFramework::EnumEventSystem;
+
+// --- Word ---
+
+void Word::Awake() {
+  EnumEventSystem::S().Register(EventID::OnThemeChange,
+                                TesselFramework::OnEvent(this, &Word::OnThemeChange));
+  ChangeColor();
+}
+
+void Word::OnDestroy() {
+  EnumEventSystem::S().UnRegister(EventID::OnThemeChange,
+                                  TesselFramework::OnEvent(this, &Word::OnThemeChange));
+}
+
+void Word::OnThemeChange(int32_t, TesselFramework::EventArgs&) {
+  ChangeColor();
+}
+
+void Word::Init(const std::string& letter, bool hint) {
+  word = letter;
+  isHint = false;
+  if (text) text->set_text("");
+  if (hint) ShowWord();
+}
+
+void Word::ShowWord() {
+  isHint = true;
+  if (text) text->set_text(word);
+}
+
+void Word::ChangeColor() {
+  const bool dark = MainGame::LevelScreenHost::Current().WordListColorDark();
+  if (bg) bg->set_color(dark ? blackAlpha08 : whiteAlpha08);
+  if (text) text->set_color(dark ? engine::Color::white() : engine::Color(0.137f, 0.188f, 0.267f));
+}
+
+void Word::OnCloned(const engine::CloneMap& map) {
+  bg = map.Remap(bg);
+  text = map.Remap(text);
+}
+
+// --- WordLine ---
+
+void WordLine::InitLine(const std::string& w, int32_t hints, bool isFind, bool) {
+  TesselFramework::Log::Log_Game("InitLine:" + w + "  " + (isFind ? "True" : "False"));
+  _word = w;
+  _hints = hints;
+  const auto letters = static_cast<float>(base::ToUtf16(w).size());
+  _width = kLetterWidth * letters + 2 * kPadding;
+  _height = kHeight;
+  if (engine::RectTransform* r = rect.get() ? rect.get() : gameObject()->rectTransform())
+    r->set_sizeDelta({_width, _height});
+  if (isFind)
+    InitFind();
+  else
+    InitUnFind();
+  auto& host = MainGame::LevelScreenHost::Current();
+  if (host.IsTestDictionary() && !m_HasButton) {
+    m_HasButton = true;
+    auto* button = gameObject()->AddComponent<engine::Button>();
+    if (findImg) {
+      findImg->set_raycastTarget(true);
+      button->set_targetGraphic(findImg.get());
+    }
+    button->onClick().AddListener({this, &WordLine::OnClick});
+  }
+}
+
+void WordLine::InitFind() {
+  _isFind = true;
+  if (unFindGroup) unFindGroup->set_alpha(0);
+  if (findGroup) findGroup->set_alpha(1);
+  if (findText) findText->set_text(_word);
+  if (find) find->set_sizeDelta({_width, find->sizeDelta().y});
+}
+
+void WordLine::InitUnFind() {
+  _isFind = false;
+  if (findGroup) findGroup->set_alpha(0);
+  if (unFindGroup) unFindGroup->set_alpha(1);
+  if (unFind) {
+    unFind->set_sizeDelta({_width, unFind->sizeDelta().y});
+    unFind->set_anchoredPosition({0, 0});
+  }
+  if (unFindImage) unFindImage->set_enabled(false);
+  for (auto& box : _words)
+    if (box) engine::Destroy(box->gameObject());
+  _words.clear();
+  if (!word || !unFind) return;
+  const std::u16string letters = base::ToUtf16(_word);
+  for (size_t i = 0; i < letters.size(); ++i) {
+    Word* box = engine::Instantiate(word.get(), unFind.get(), false);
+    box->gameObject()->SetActive(true);
+    if (auto* r = box->gameObject()->rectTransform())
+      r->set_anchoredPosition({kPadding + kLetterWidth * (static_cast<float>(i) + 0.5f), 0});
+    box->Init(base::ToUtf8(std::u16string(1, letters[i])), static_cast<int32_t>(i) <= _hints);
+    _words.emplace_back(box);
+  }
+  ShowLightning();
+}
+
+void WordLine::ShowFind() {
+  InitFind();
+}
+
+void WordLine::ShowLightning() {
+  Model::LevelProgress* progress = UI::Board::BoardHost::Current().LevelProgress();
+  if (!progress) return;
+  auto it = progress->lightningTiles.find(_word);
+  if (it == progress->lightningTiles.end()) return;
+  for (int32_t i = 0; i <= it->second && i < static_cast<int32_t>(_words.size()); ++i)
+    if (Word* box = _words[static_cast<size_t>(i)].get()) box->ShowWord();
+}
+
+void WordLine::DoLightningAnim(int32_t startIndex, int32_t endIndex) {
+  // The trail and the burst are effects of the screen; the letters show as each one lands.
+  for (int32_t i = std::max(0, startIndex);
+       i <= endIndex && i < static_cast<int32_t>(_words.size()); ++i) {
+    if (Word* box = _words[static_cast<size_t>(i)].get()) box->ShowWord();
+  }
+}
+
+void WordLine::OnClick() {
+  if (!_isFind) return;
+  EnumEventSystem::S().Send(EventID::HideMainGameDicGuide);
+  MainGame::LevelScreenHost::Current().TryShowDictionaryInfo(1, _word);
+  TesselFramework::AudioMgr::S()->PlaySoundShoot("btn_click");
+}
+
+std::string WordLine::ShownLetters() const {
+  if (_isFind) return _word;
+  std::string out;
+  for (const auto& box : _words) {
+    if (box && box->isHint)
+      out += box->word;
+    else
+      out += '_';
+  }
+  return out;
+}
+
+engine::Vector3 WordLine::GetPosition() const {
+  return unFind ? unFind->position() : transform()->position();
+}
+
+void WordLine::OnCloned(const engine::CloneMap& map) {
+  rect = map.Remap(rect);
+  unFind = map.Remap(unFind);
+  find = map.Remap(find);
+  findText = map.Remap(findText);
+  unFindImage = map.Remap(unFindImage);
+  findImg = map.Remap(findImg);
+  word = map.Remap(word);
+  findGroup = map.Remap(findGroup);
+  unFindGroup = map.Remap(unFindGroup);
+  _words.clear();
+  m_HasButton = false;
+}
+
+}  // namespace UI

@@ -1,0 +1,104 @@
+#pragma once
+// One word of the level screen's word list (namespace UI): `Word` is one letter box, `WordLine`
+// the whole word. An unfound line is a row of letter boxes (letters shown by lightning or bees),
+// a found line the written word; a line never goes back.
+//
+//   line->InitLine("CAT", -1, false, false);   // three empty boxes
+//   line->ShowFind();                          // the written word, its ticket collected
+//
+// A line is 58 x letters + 14 wide and 75 high. The boxes colour themselves when made and on
+// every theme change, for as long as they exist.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Ref.h"
+#include "framework/eventing/OnEvent.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace UI {
+
+class Word : public engine::Cloneable<Word> {
+ public:
+  static constexpr std::string_view kComponentName = "Word";
+
+  engine::Color whiteAlpha08 = engine::Color(1, 1, 1, 0.8f);
+  engine::Color blackAlpha08 = engine::Color(0, 0, 0, 0.8f);
+  engine::Ref<engine::Image> bg;
+  engine::Ref<engine::Text> text;
+  std::string word;  // the letter this box stands for
+  bool isHint = false;
+
+  void Init(const std::string& letter, bool hint);
+  void ShowWord();
+  void ChangeColor();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  void OnThemeChange(int32_t key, TesselFramework::EventArgs& args);
+};
+
+class WordLine : public engine::Cloneable<WordLine> {
+ public:
+  static constexpr std::string_view kComponentName = "WordLine";
+  static constexpr float kLetterWidth = 58;
+  static constexpr float kPadding = 7;
+  static constexpr float kHeight = 75;
+
+  engine::Ref<engine::RectTransform> rect;
+  engine::Ref<engine::RectTransform> unFind;
+  engine::Ref<engine::RectTransform> find;
+  engine::Ref<engine::Text> findText;
+  engine::Ref<engine::Image> unFindImage;
+  engine::Ref<engine::Image> findImg;
+  engine::Ref<Word> word;  // the letter-box template
+  engine::Ref<engine::CanvasGroup> findGroup;
+  engine::Ref<engine::CanvasGroup> unFindGroup;
+
+  void InitLine(const std::string& word, int32_t hints, bool isFind, bool isBeeWord);
+  void ShowFind();
+  // Letters 0 to the level progress's lightning index of this word (inclusive).
+  void ShowLightning();
+  // Lights the letters from startIndex to endIndex (the board has stored the new index).
+  void DoLightningAnim(int32_t startIndex, int32_t endIndex);
+  // A tap on a found word (dictionary group): its dictionary entry.
+  void OnClick();
+
+  float Width() const { return _width; }
+  float Height() const { return _height; }
+  const std::string& wordStr() const { return _word; }
+  bool IsFind() const { return _isFind; }
+  const std::vector<engine::Ref<Word>>& words() const { return _words; }
+  // The letters shown so far, with '_' for a hidden one (the state dump).
+  std::string ShownLetters() const;
+  engine::Vector3 GetPosition() const;
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  void InitFind();
+  void InitUnFind();
+
+  std::vector<engine::Ref<Word>> _words;
+  float _width = 0;
+  float _height = kHeight;
+  std::string _word;
+  int32_t _hints = -1;
+  bool _isFind = false;
+  bool m_HasButton = false;
+};
+
+}  // namespace UI

@@ -1,0 +1,125 @@
+#include "puzzle/screen/WordList.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/Instantiate.h"
+#include "engine/RectTransform.h"
+#include "framework/logging/Log.h"
+#include "puzzle/board/BoardHost.h"
+#include "puzzle/screen/LevelScreenHost.h"
+#include "puzzle/screen/LevelScreenLayout.h"
+#include "puzzle/screen/WordLine.h"
+
+namespace UI {
+namespace {
+
+bool Contains(const std::vector<std::string>& list, const std::string& word) {
+  return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+}  // namespace
+
+void WordList::Clear() {
+  for (auto& line : m_WordLines)
+    if (line) engine::Destroy(line->gameObject());
+  m_WordLines.clear();
+  m_TitleWord.clear();
+}
+
+WordLine* WordList::MakeLine(engine::Transform* parent, const std::string& word, bool isFind,
+                             bool isBeeWord) {
+  if (!lineFormlet) return nullptr;
+  WordLine* line = engine::Instantiate(lineFormlet.get(), parent, false);
+  line->gameObject()->SetActive(true);
+  line->InitLine(word, -1, isFind, isBeeWord);
+  m_LineHeight = line->Height();
+  m_WordLines.emplace_back(line);
+  return line;
+}
+
+void WordList::Init() {
+  Clear();
+  Model::LevelProgress* progress = UI::Board::BoardHost::Current().LevelProgress();
+  if (!progress) return;
+  const bool dc = MainGame::LevelScreenHost::Current().IsInChallenge();
+  if (dc) m_TitleWord = progress->titleWord;
+  for (const std::string& w : progress->words) {
+    if (dc && w == m_TitleWord) continue;
+    WordLine* line =
+        MakeLine(transform(), w, Contains(progress->findWords, w), Contains(progress->beeWords, w));
+    if (auto* r = line ? line->gameObject()->rectTransform() : nullptr) {
+      r->set_anchorMin({0.5f, 1});
+      r->set_anchorMax({0.5f, 1});
+      r->set_pivot({0, 1});
+    }
+  }
+  InitWordLocation();
+}
+
+void WordList::InitWordLocation() {
+  engine::RectTransform* self = rectT ? rectT.get() : gameObject()->rectTransform();
+  const float W = self ? self->rect().width : 0;
+  std::vector<WordLine*> lines;
+  std::vector<float> widths;
+  for (auto& ref : m_WordLines) {
+    WordLine* line = ref.get();
+    if (!line || (!m_TitleWord.empty() && line->wordStr() == m_TitleWord)) continue;
+    lines.push_back(line);
+    widths.push_back(line->Width());
+  }
+  MainGame::WordListFlow flow =
+      MainGame::LevelScreenLayout::FlowWordList(widths, W, m_XSpace, m_YSpace, m_MaxHeight);
+  for (int32_t step = 1; step <= flow.shrinkSteps; ++step) {
+    const float s = 1 - MainGame::LevelScreenLayout::kShrinkStep * static_cast<float>(step);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "line scale:x=%g,y=%g", s, s);
+    TesselFramework::Log::Log_Game(buf);
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    lines[i]->transform()->set_localScale({flow.scale, flow.scale, 1});
+    if (auto* r = lines[i]->gameObject()->rectTransform())
+      r->set_anchoredPosition(flow.positions[i]);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "set line word pos x=%g,y=%g", flow.positions[i].x,
+                  flow.positions[i].y);
+    TesselFramework::Log::Log_Game(buf);
+  }
+  m_LineScale = flow.scale;
+  m_WordListHeight = flow.height;
+  if (self && !lines.empty())
+    self->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, flow.height);
+}
+
+void WordList::ShowFind(const std::string& word) {
+  if (WordLine* line = GetFindWordLine(word)) line->ShowFind();
+}
+
+WordLine* WordList::GetFindWordLine(const std::string& word) const {
+  for (const auto& line : m_WordLines)
+    if (line && line->wordStr() == word) return line.get();
+  return nullptr;
+}
+
+WordLine* WordList::CreateTitleWordLine(const std::vector<std::string>& finds,
+                                        const std::string& word) {
+  engine::Transform* parent = titleWordRoot ? titleWordRoot.get() : transform();
+  WordLine* line = MakeLine(parent, word, Contains(finds, word), false);
+  if (!line) return nullptr;
+  if (auto* r = line->gameObject()->rectTransform()) {
+    r->set_anchorMin({0.5f, 1});
+    r->set_anchorMax({0.5f, 1});
+    r->set_pivot({0.5f, 0.5f});
+  }
+  line->transform()->set_localScale({1, 1, 1});
+  return line;
+}
+
+void WordList::OnCloned(const engine::CloneMap& map) {
+  lineFormlet = map.Remap(lineFormlet);
+  rectT = map.Remap(rectT);
+  titleWordRoot = map.Remap(titleWordRoot);
+  m_WordLines.clear();
+}
+
+}  // namespace UI

@@ -1,0 +1,68 @@
+#pragma once
+// WordList: the level's words above the board, one WordLine each, flowed into centred rows
+// under the list's top edge (LevelScreenLayout::FlowWordList); while the rows stand taller than
+// 440 every line shrinks by 0.1 and the rows are filled again. Built once per opening of the
+// level screen from the level in play (BoardHost::LevelProgress), so a resumed level shows its
+// found words and lit letters again.
+//
+//   wordList->Init();
+//   wordList->ShowFind("CAT");           // the line switches to its found state
+//   WordLine* line = wordList->GetFindWordLine("CAT");
+//
+// In a daily challenge the hidden title word gets its own line under titleWordRoot
+// (CreateTitleWordLine); look-ups reach it like any other line, but the layout leaves it alone.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+namespace UI {
+
+class WordLine;
+
+class WordList : public engine::Cloneable<WordList> {
+ public:
+  static constexpr std::string_view kComponentName = "WordList";
+
+  float m_MaxHeight = 440;
+  engine::Ref<WordLine> lineFormlet;
+  engine::Ref<engine::RectTransform> rectT;
+  engine::Ref<engine::Transform> titleWordRoot;
+  float m_XSpace = 10;
+  float m_YSpace = 16;
+
+  void Init();
+  void ShowFind(const std::string& word);
+  WordLine* GetFindWordLine(const std::string& word) const;
+  WordLine* CreateTitleWordLine(const std::vector<std::string>& finds, const std::string& word);
+  // Called by the board after every change of the selectable words; nothing to do.
+  void UpdateCanFind() {}
+  void InitWordLocation();
+
+  const std::vector<engine::Ref<WordLine>>& wordLines() const { return m_WordLines; }
+  float height() const { return m_WordListHeight; }
+  float lineScale() const { return m_LineScale; }
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  void Clear();
+  WordLine* MakeLine(engine::Transform* parent, const std::string& word, bool isFind,
+                     bool isBeeWord);
+
+  std::vector<engine::Ref<WordLine>> m_WordLines;
+  float m_WordListHeight = 100;
+  float m_LineScale = 1;
+  std::string m_TitleWord;
+  float m_LineHeight = 75;
+};
+
+}  // namespace UI

@@ -1,0 +1,92 @@
+#include "services/AnalyticsFileSink.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/DebugLog.h"
+#include "base/Json.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/Preferences.h"
+#include "services/EventReportMgr.h"
+#include "tests/support/TempDir.h"
+
+namespace MainGame {
+namespace {
+
+class AnalyticsFileSinkTest : public ::testing::Test {
+ protected:
+  AnalyticsFileSinkTest() {
+    platform::Paths::SetDataDir(dir.path());
+    platform::Preferences::CloseShared();
+    platform::Clock::SetManual(1'798'502'400'000);
+    previous = EventReportMgr::SetSink(
+        std::make_shared<AnalyticsFileSink>(AnalyticsFileSink::DefaultFile()));
+  }
+  ~AnalyticsFileSinkTest() override {
+    EventReportMgr::SetSink(previous);
+    platform::Preferences::CloseShared();
+    platform::Paths::Reset();
+    platform::Clock::UseRealTime();
+  }
+
+  std::vector<base::Json> Lines() const {
+    std::vector<base::Json> lines;
+    std::ifstream in(dir / AnalyticsFileSink::kFileName);
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(base::Json::parse(line));
+    return lines;
+  }
+
+  testsupport::TempDir dir;
+  std::shared_ptr<AnalyticsFileSink> previous;
+};
+
+TEST_F(AnalyticsFileSinkTest, EachEventIsOneJsonLineWithItsParameterTypedAndTheTime) {
+  EventReportMgr::S().ReportEvent("start_game_skip");
+  EventReportMgr::S().ReportEvent("swipe_bonus_word", "level", 12);
+  EventReportMgr::S().ReportEvent("json_error", "err", "bad \"quote\"", EventPlatform::All);
+  EventReportMgr::S().ReportEvent("time", "time", 1.5, EventPlatform::Adjust);
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].dump(),
+            R"({"name":"start_game_skip","params":{},"time":1798502400000,"platform":1})");
+  EXPECT_EQ(lines[1]["params"].dump(), R"({"level":12})");
+  EXPECT_EQ(lines[2]["params"]["err"], "bad \"quote\"");
+  EXPECT_EQ(lines[2]["platform"], 0);
+  EXPECT_EQ(lines[3]["params"]["time"], 1.5);
+  EXPECT_EQ(lines[3]["platform"], 3);
+}
+
+TEST_F(AnalyticsFileSinkTest, AOncePerInstallEventIsWrittenOnlyTheFirstTimeForItsPlatform) {
+  std::vector<std::string> reported;
+  auto reporter = EventReportMgr::SetReporter(
+      [&](const EventReportMgr::Report& r) { reported.push_back(r.eventName); });
+  EventReportMgr::S().ReportEvent("first_open", EventPlatform::Firebase, true);
+  EventReportMgr::S().ReportEvent("first_open", EventPlatform::Firebase, true);
+  EventReportMgr::S().ReportEvent("first_open", EventPlatform::Facebook, true);
+  EventReportMgr::SetReporter(std::move(reporter));
+  // The reporter sees what the game asks for; the service only what it sends.
+  EXPECT_EQ(reported.size(), 3u);
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["platform"], 1);
+  EXPECT_EQ(lines[1]["platform"], 2);
+}
+
+TEST_F(AnalyticsFileSinkTest, AFileThatCannotBeWrittenIsLoggedOnceAndNothingThrows) {
+  base::ScopedLogCapture capture;
+  EventReportMgr::SetSink(std::make_shared<AnalyticsFileSink>(dir / "missing" / "a.jsonl"));
+  EventReportMgr::S().ReportEvent("a");
+  EventReportMgr::S().ReportEvent("b");
+  const std::string text = capture.Text();
+  EXPECT_NE(text.find("analytics: cannot write"), std::string::npos);
+  EXPECT_EQ(text.find("analytics: cannot write"), text.rfind("analytics: cannot write"));
+}
+
+}  // namespace
+}  // namespace MainGame
