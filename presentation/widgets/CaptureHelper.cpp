@@ -137,6 +137,10 @@ engine::Routine CaptureHelper::CaptureElement(engine::RectTransform* element,
   if (listener) listener(texture, path);
 }
 
+void CaptureHelperTester::OnCloned(const engine::CloneMap& map) {
+  m_Image = map.Remap(m_Image);
+}
+
 void CaptureHelperTester::Start() {
   UIRoot* root = UIMgr::S()->uiRoot();
   engine::Camera* camera = root ? root->uiCamera() : nullptr;

@@ -77,6 +77,7 @@ class CaptureHelperTester : public engine::Cloneable<CaptureHelperTester> {
 
   engine::Ref<engine::RawImage> m_Image;
   const std::shared_ptr<engine::Texture>& texture() const { return m_Tex; }
+  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void Start() override;

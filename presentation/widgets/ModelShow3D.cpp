@@ -24,6 +24,11 @@ engine::Transform* ModelShow3D::cameraRoot() const {
   return m_Camera ? m_Camera->transform() : nullptr;
 }
 
+void ModelShow3D::OnCloned(const engine::CloneMap& map) {
+  m_Image = map.Remap(m_Image);
+  m_Camera = map.Remap(m_Camera);
+}
+
 void ModelShow3D::Awake() {
   m_RenderTexture = m_Config.Allocate();
   if (m_Camera) m_Camera->set_targetTexture(m_RenderTexture);

@@ -66,6 +66,7 @@ class ModelShow3D : public engine::Cloneable<ModelShow3D> {
 
   engine::Transform* cameraRoot() const;
   const std::shared_ptr<engine::Texture>& renderTexture() const { return m_RenderTexture; }
+  void OnCloned(const engine::CloneMap& map) override;
 
   // Template fields.
   engine::Ref<engine::RawImage> m_Image;

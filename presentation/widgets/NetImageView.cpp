@@ -21,6 +21,10 @@ NetImageView::~NetImageView() {
   Release(m_PreRes);
 }
 
+void NetImageView::OnCloned(const engine::CloneMap& map) {
+  m_Image = map.Remap(m_Image);
+}
+
 void NetImageView::Awake() {
   if (!m_Image) m_Image = gameObject()->GetComponent<engine::RawImage>();
   RequestUpdateImage();

@@ -51,6 +51,7 @@ class NetImageView : public engine::Cloneable<NetImageView> {
   }
 
   void RequestUpdateImage();
+  void OnCloned(const engine::CloneMap& map) override;
   void OnResLoadFinish(bool result, IRes* res);
 
   // The resources held (for tests and dumps).
