@@ -388,28 +388,50 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
   }
 }
 
-bool SdlRenderDevice::SavePng(const std::string& path) {
-  SDL_Surface* shot = surface_;
-  bool owned = false;
-  if (!shot) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!shot) return false;
-    owned = true;
-    // A presented back buffer cannot be read back: draw the last frame again, unpresented.
-    if (haveLast_) Draw(last_, lastClear_);
-    // Reads the whole output, not the logical viewport.
-    SDL_RenderSetLogicalSize(renderer_, 0, 0);
-    int rc =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
-    SDL_RenderSetLogicalSize(renderer_, width_, height_);
-    if (rc != 0) {
-      base::DebugLogError(std::string("Screenshot read failed: ") + SDL_GetError());
-      SDL_FreeSurface(shot);
-      return false;
-    }
+SDL_Surface* SdlRenderDevice::ReadFrame(bool* owned) {
+  *owned = false;
+  if (surface_) return surface_;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) return nullptr;
+  // A presented back buffer cannot be read back: draw the last frame again, unpresented.
+  if (haveLast_) Draw(last_, lastClear_);
+  // Reads the whole output, not the logical viewport.
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  int rc =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+  SDL_RenderSetLogicalSize(renderer_, width_, height_);
+  if (rc != 0) {
+    base::DebugLogError(std::string("Screenshot read failed: ") + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return nullptr;
   }
+  *owned = true;
+  return shot;
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::CaptureFrame() {
+  bool owned = false;
+  SDL_Surface* shot = ReadFrame(&owned);
+  if (!shot) return nullptr;
+  if (owned) return Texture::FromSurface(shot);  // takes the read-back surface over
+  // The off-screen surface keeps drawing the next frames: copy it (tightly packed rows).
+  std::vector<uint8_t> pixels(static_cast<size_t>(shot->w) * static_cast<size_t>(shot->h) * 4);
+  SDL_LockSurface(shot);
+  const auto rowBytes = static_cast<size_t>(shot->w) * 4;
+  for (int y = 0; y < shot->h; ++y)
+    std::memcpy(&pixels[static_cast<size_t>(y) * rowBytes],
+                static_cast<const uint8_t*>(shot->pixels) + static_cast<ptrdiff_t>(y) * shot->pitch,
+                rowBytes);
+  SDL_UnlockSurface(shot);
+  return Texture::FromPixels(shot->w, shot->h, pixels.data());
+}
+
+bool SdlRenderDevice::SavePng(const std::string& path) {
+  bool owned = false;
+  SDL_Surface* shot = ReadFrame(&owned);
+  if (!shot) return false;
   int rc = IMG_SavePNG(shot, path.c_str());
   if (owned) SDL_FreeSurface(shot);
   if (rc != 0) {

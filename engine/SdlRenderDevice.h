@@ -43,6 +43,7 @@ class SdlRenderDevice : public RenderDevice {
 
   void Render(const DrawList& list, Color clearColor) override;
   bool SavePng(const std::string& path) override;
+  std::shared_ptr<Texture> CaptureFrame() override;
   int width() const override { return width_; }
   int height() const override { return height_; }
 
@@ -61,6 +62,9 @@ class SdlRenderDevice : public RenderDevice {
 
  private:
   SdlRenderDevice() = default;
+  // The last frame's pixels (RGBA32): the off-screen surface itself (*owned false), or a new
+  // surface read back from the window (*owned true). Null (logged) on failure.
+  SDL_Surface* ReadFrame(bool* owned);
   struct Upload_;
   Upload_* Upload(const Texture* texture);
   bool SameAsLast(const DrawList& list, Color clearColor) const;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "base/DebugLog.h"
 #include "engine/SdlRenderDevice.h"
@@ -49,6 +51,30 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return nullptr;
   }
   return FromSurface(s);
+}
+
+std::shared_ptr<Texture> Texture::CopyRegion(int x, int y, int w, int h) const {
+  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  const int x1 = std::min(x + w, surface_->w), y1 = std::min(y + h, surface_->h);
+  if (x1 <= x0 || y1 <= y0) return nullptr;
+  const auto rowBytes = static_cast<size_t>(x1 - x0) * 4;
+  std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(y1 - y0));
+  SDL_LockSurface(surface_);
+  for (int row = y0; row < y1; ++row)
+    std::memcpy(&pixels[static_cast<size_t>(row - y0) * rowBytes],
+                static_cast<const uint8_t*>(surface_->pixels) +
+                    static_cast<ptrdiff_t>(row) * surface_->pitch + static_cast<ptrdiff_t>(x0) * 4,
+                rowBytes);
+  SDL_UnlockSurface(surface_);
+  return FromPixels(x1 - x0, y1 - y0, pixels.data());
+}
+
+bool Texture::SaveJpg(const std::string& path, int quality) const {
+  if (IMG_SaveJPG(surface_, path.c_str(), quality) != 0) {
+    base::DebugLogError("Texture: cannot write " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
 }
 
 int Texture::width() const {

@@ -24,6 +24,13 @@ class Texture {
   // A PNG or JPEG file; null (logged) when it cannot be read.
   static std::shared_ptr<Texture> Load(const std::string& path);
 
+  // A copy of the pixels of x, y, width, height (image rows, top row 0), clipped to the
+  // texture; null when nothing is left.
+  std::shared_ptr<Texture> CopyRegion(int x, int y, int width, int height) const;
+  // Writes the pixels as a JPEG file (quality 1..100; the alpha channel is dropped). False
+  // (logged) when it cannot be written.
+  bool SaveJpg(const std::string& path, int quality = 90) const;
+
   int width() const;
   int height() const;
   // RGBA32 pixels; call MarkChanged after writing to them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Screen.h"
+#include "engine/Texture.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -77,6 +78,9 @@ void Camera::MakeScreenCamera() {
 }
 
 float Camera::aspect() const {
+  if (targetTexture_ && targetTexture_->height() > 0)
+    return static_cast<float>(targetTexture_->width()) /
+           static_cast<float>(targetTexture_->height());
   return Screen::height() > 0 ? static_cast<float>(Screen::width()) / Screen::height() : 1.0f;
 }
 

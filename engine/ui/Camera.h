@@ -9,6 +9,7 @@
 // Screen points are pixels with y up; their z is the distance in front of the camera, which
 // looks along -z (z grows towards the viewer).
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "engine/MathTypes.h"
 
 namespace engine {
+
+class Texture;
 
 class Camera : public Cloneable<Camera> {
  public:
@@ -62,7 +65,11 @@ class Camera : public Cloneable<Camera> {
   }
   Color backgroundColor() const { return backgroundColor_; }
   void set_backgroundColor(Color value) { backgroundColor_ = value; }
-  // width / height of the screen.
+  // The texture this camera is meant to draw into instead of the screen (model views); null: the
+  // screen. The frame's drawing does not fill it yet; it sets the camera's aspect ratio.
+  const std::shared_ptr<Texture>& targetTexture() const { return targetTexture_; }
+  void set_targetTexture(std::shared_ptr<Texture> value) { targetTexture_ = std::move(value); }
+  // width / height of the target texture, else of the screen.
   float aspect() const;
   int pixelWidth() const;
   int pixelHeight() const;
@@ -87,6 +94,7 @@ class Camera : public Cloneable<Camera> {
   float depth_ = 0;
   int cullingMask_ = -1;
   Color backgroundColor_{0, 0, 0, 1};
+  std::shared_ptr<Texture> targetTexture_;
 };
 
 }  // namespace engine

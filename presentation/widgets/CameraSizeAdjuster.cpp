@@ -6,6 +6,10 @@
 
 namespace TesselFramework {
 
+void CameraSizeAdjuster::OnCloned(const engine::CloneMap& map) {
+  m_Camera = map.Remap(m_Camera);
+}
+
 void CameraSizeAdjuster::Awake() {
   if (!m_Camera) m_Camera = gameObject()->GetComponent<engine::Camera>();
   Adjust();

@@ -32,6 +32,7 @@ class CameraSizeAdjuster : public engine::Cloneable<CameraSizeAdjuster> {
   void Adjust();
   // The size Adjust sets for a screen of that many pixels.
   float SizeFor(float screenWidth, float screenHeight) const;
+  void OnCloned(const engine::CloneMap& map) override;
 
   // Template fields.
   engine::Vector2 m_ReferenceResolution{1080, 1920};

@@ -19,6 +19,7 @@ class FollowTarget : public engine::Cloneable<FollowTarget> {
   engine::Transform* target() const { return m_Target.get(); }
   // Stores the target and places the object at once.
   void set_target(engine::Transform* value);
+  void OnCloned(const engine::CloneMap& map) override { m_Target = map.Remap(m_Target); }
 
   // Template fields.
   engine::Ref<engine::Transform> m_Target;

@@ -1,5 +1,6 @@
 // Sections: field helpers, list views, shaped graphics and mesh effects, texts and layouts, small
-// widgets, world-space UI.
+// widgets, world-space UI, pictures
+// from elsewhere.
 #include "presentation/widgets/WidgetComponents.h"
 
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/widgets/AlphaGradient.h"
 #include "presentation/widgets/CameraSizeAdjuster.h"
+#include "presentation/widgets/CaptureHelper.h"
 #include "presentation/widgets/ClickText.h"
 #include "presentation/widgets/CustomEmojiText.h"
 #include "presentation/widgets/CustomGridCenter.h"
@@ -31,7 +33,9 @@
 #include "presentation/widgets/GuideMaskImage.h"
 #include "presentation/widgets/HollowCircleImage.h"
 #include "presentation/widgets/IUListItemView.h"
+#include "presentation/widgets/ModelShow3D.h"
 #include "presentation/widgets/MultiStepProgressBar.h"
+#include "presentation/widgets/NetImageView.h"
 #include "presentation/widgets/PositionAdjuster.h"
 #include "presentation/widgets/ProgressPositionSetter.h"
 #include "presentation/widgets/RaycastArea.h"
@@ -268,6 +272,36 @@ void RegisterWorldUI(engine::ComponentRegistry& r) {
       .Member("m_Camera", &CameraSizeAdjuster::m_Camera);
 }
 
+// --- pictures from elsewhere ------------------------------------------------------------------
+
+// A field of the model view's texture settings, written flat in the component.
+template <class V>
+void ConfigField(ComponentTypeBuilder<ModelShow3D>& t, const std::string& name,
+                 V RenderTextureConfig::*member) {
+  t.template Custom<V>(
+      name,
+      [](const engine::TemplateJson& j, engine::TemplateParseContext& ctx) {
+        return engine::TemplateValue<V>::Parse(j, ctx);
+      },
+      [member](ModelShow3D& c, const V& value) { c.m_Config.*member = value; });
+}
+
+void RegisterPictures(engine::ComponentRegistry& r) {
+  r.Register<NetImageView>()
+      .Member("m_Image", &NetImageView::m_Image)
+      .Member("m_PrefixKey", &NetImageView::m_PrefixKey)
+      .Member("m_Url", &NetImageView::m_Url)
+      .Member("m_HideWhenLoading", &NetImageView::m_HideWhenLoading);
+  r.Register<CaptureHelperTester>().Member("m_Image", &CaptureHelperTester::m_Image);
+  auto model = r.Register<ModelShow3D>();
+  model.Member("m_Image", &ModelShow3D::m_Image).Member("m_Camera", &ModelShow3D::m_Camera);
+  ConfigField(model, "m_Size", &RenderTextureConfig::m_Size);
+  ConfigField(model, "m_Depth", &RenderTextureConfig::m_Depth);
+  ConfigField(model, "m_Format", &RenderTextureConfig::m_Format);
+  ConfigField(model, "m_FilterMode", &RenderTextureConfig::m_FilterMode);
+  ConfigField(model, "m_WrapMode", &RenderTextureConfig::m_WrapMode);
+}
+
 }  // namespace
 
 void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
@@ -277,6 +311,7 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
   RegisterSmallWidgets(registry);
   RegisterWorldUI(registry);
   RegisterAnimationComponents(registry);
+  RegisterPictures(registry);
 }
 
 }  // namespace TesselFramework

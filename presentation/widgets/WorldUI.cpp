@@ -21,6 +21,11 @@ void WorldUI::set_uiOffset(Vector3 value) {
   UpdateBinding();
 }
 
+void WorldUI::OnCloned(const engine::CloneMap& map) {
+  m_TargetUI = map.Remap(m_TargetUI);
+  m_Binding.reset();
+}
+
 void WorldUI::UpdateBinding() {
   if (!m_TargetUI) return;
   SetDirty();
@@ -60,6 +65,11 @@ void WorldUIBindPos::OnWorldUIBinding() {
 void WorldUIBindTransform::set_followTransform(engine::Transform* value) {
   m_FollowObject = value;
   UpdateBinding();
+}
+
+void WorldUIBindTransform::OnCloned(const engine::CloneMap& map) {
+  WorldUI::OnCloned(map);
+  m_FollowObject = map.Remap(m_FollowObject);
 }
 
 void WorldUIBindTransform::OnWorldUIBinding() {

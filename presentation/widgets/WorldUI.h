@@ -41,6 +41,8 @@ class WorldUI : public engine::Behaviour {
   // it lies within the screen plus a fifth on every side. False without a main camera.
   bool IsWorldPositionInView(engine::Vector3 pos);
   const WorldUIBinding* binding() const { return m_Binding ? &*m_Binding : nullptr; }
+  // A copy follows the copies of what its original followed; it binds afresh when it starts.
+  void OnCloned(const engine::CloneMap& map) override;
 
   // Template fields.
   engine::Ref<engine::Transform> m_TargetUI;
@@ -80,6 +82,8 @@ class WorldUIBindTransform : public engine::Cloneable<WorldUIBindTransform, Worl
   void set_followTransform(engine::Transform* value);
 
   engine::Ref<engine::Transform> m_FollowObject;
+
+  void OnCloned(const engine::CloneMap& map) override;
 
  protected:
   void OnWorldUIBinding() override;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Instantiate.h"
+#include "engine/Texture.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/ScrollRect.h"
@@ -15,16 +16,23 @@
 #include "presentation/setup/PresentationSetup.h"
 #include "presentation/tweens/VibrationMgr.h"
 #include "presentation/widgets/AlphaGradient.h"
+#include "presentation/widgets/CameraSizeAdjuster.h"
+#include "presentation/widgets/CustomEmojiText.h"
 #include "presentation/widgets/CustomGridLayout.h"
+#include "presentation/widgets/EmojiText.h"
 #include "presentation/widgets/FlowGuide.h"
+#include "presentation/widgets/FollowTarget.h"
 #include "presentation/widgets/GuideMaskImage.h"
+#include "presentation/widgets/ModelShow3D.h"
 #include "presentation/widgets/MultiStepProgressBar.h"
+#include "presentation/widgets/NetImageView.h"
 #include "presentation/widgets/PositionAdjuster.h"
 #include "presentation/widgets/RewardLayout.h"
 #include "presentation/widgets/RoundedImage.h"
 #include "presentation/widgets/SpinReward.h"
 #include "presentation/widgets/UIMeshModify.h"
 #include "presentation/widgets/USimpleListView.h"
+#include "presentation/widgets/WorldUI.h"
 #include "tests/engine/ui/UIFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -90,7 +98,29 @@ constexpr const char* kEverything = R"({"root": {"name": "Screen",
       {"component": "FlowGuide", "guide": {"ref": "Flow"}, "guideMask": {"ref": "Flow"}},
       {"component": "SpinReward", "pack": {"ref": "Shapes"}, "singleText": {"ref": "Label"}},
       {"component": "RaycastArea", "raycastTarget": true},
-      {"component": "VibrationComponent", "vibrationEnum": "Wrong"}]}
+      {"component": "VibrationComponent", "vibrationEnum": "Wrong"}]},
+    {"name": "Pinned", "rect": {}, "components": [
+      {"component": "WorldUIBindPos", "m_TargetUI": {"ref": "Pinned"}, "m_FollowPosition": [1, 2, 0],
+       "m_UIOffset": [0, 40, 0], "m_WorldOffset": [0, 0.5, 0]},
+      {"component": "WorldUIBindTransform", "m_FollowObject": {"ref": "Shapes"}},
+      {"component": "FollowTarget", "m_Target": {"ref": "Shapes"}, "m_Offset": [0, 1, -10],
+       "m_Axis": [1, 0, 1], "m_LookAtTarget": true}]},
+    {"name": "Camera", "rect": {}, "components": [
+      {"component": "Camera"},
+      {"component": "CameraSizeAdjuster", "m_ReferenceResolution": [1080, 2400], "m_MatchMode": "Width",
+       "m_NeedFit": false, "m_ReferencePixelsPerUnit": 50}]},
+    {"name": "Pictures", "rect": {}, "components": [
+      {"component": "RawImage"},
+      {"component": "NetImageView", "m_PrefixKey": "NetImage:", "m_HideWhenLoading": false},
+      {"component": "ModelShow3D", "m_Camera": {"ref": "Pictures/ModelCamera"}, "m_Size": [300, 200],
+       "m_Depth": 16, "m_Format": "ARGB32", "m_FilterMode": "Point", "m_WrapMode": "Repeat"}],
+     "children": [{"name": "ModelCamera", "components": [{"component": "Camera"}]}]},
+    {"name": "Capture", "rect": {}, "components": [
+      {"component": "RawImage"}, {"component": "CaptureHelperTester", "m_Image": {"ref": "Capture"}}]},
+    {"name": "GameEmoji", "rect": {}, "components": [
+      {"component": "CustomEmojiText", "text": "Win [3]", "offsetY": 2, "emojiTag": "OO"}]},
+    {"name": "FrameworkEmoji", "rect": {}, "components": [
+      {"component": "EmojiText", "text": "Hi [smile]", "fontSize": 30}]}
   ]}})";
 
 class WidgetTemplateTest : public uitest::UIFixture {
@@ -145,6 +175,33 @@ TEST_F(WidgetTemplateTest, EveryComponentLoadsFromATemplateWithItsFields) {
             VibrationMgr::VibrationEnum::Wrong);
   EXPECT_EQ(flow->GetComponent<SpinReward>()->singleText.get(),
             screen->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>());
+
+  auto* pinned = screen->transform()->Find("Pinned")->gameObject();
+  EXPECT_EQ(pinned->GetComponent<WorldUIBindPos>()->followPosition(), engine::Vector3(1, 2, 0));
+  EXPECT_EQ(pinned->GetComponent<WorldUIBindPos>()->uiOffset(), engine::Vector3(0, 40, 0));
+  EXPECT_EQ(pinned->GetComponent<WorldUIBindTransform>()->followTransform(), shapes->transform());
+  EXPECT_EQ(pinned->GetComponent<FollowTarget>()->m_Axis, engine::Vector3(1, 0, 1));
+  auto* sizer =
+      screen->transform()->Find("Camera")->gameObject()->GetComponent<CameraSizeAdjuster>();
+  EXPECT_EQ(sizer->m_MatchMode, CameraSizeAdjuster::MatchMode::Width);
+  EXPECT_FLOAT_EQ(sizer->m_ReferencePixelsPerUnit, 50);
+  auto* pictures = screen->transform()->Find("Pictures")->gameObject();
+  EXPECT_FALSE(pictures->GetComponent<NetImageView>()->m_HideWhenLoading);
+  auto* model = pictures->GetComponent<ModelShow3D>();
+  EXPECT_EQ(model->m_Config.m_Format, RenderTextureFormat::ARGB32);
+  EXPECT_EQ(model->m_Config.m_WrapMode, TextureWrapMode::Repeat);
+  ASSERT_TRUE(model->renderTexture());
+  EXPECT_EQ(model->renderTexture()->width(), 300);
+  auto* game =
+      screen->transform()->Find("GameEmoji")->gameObject()->GetComponent<CustomEmojiText>();
+  EXPECT_EQ(game->emojiText(), "Win OO");
+  EXPECT_FLOAT_EQ(game->offsetY, 2);
+  EXPECT_EQ(screen->transform()
+                ->Find("FrameworkEmoji")
+                ->gameObject()
+                ->GetComponent<EmojiText>()
+                ->fontSize(),
+            30);
 }
 
 TEST_F(WidgetTemplateTest, AFaultInAWidgetFieldNamesThePlace) {

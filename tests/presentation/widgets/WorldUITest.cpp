@@ -7,6 +7,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/ui/Camera.h"
@@ -92,6 +93,24 @@ TEST_F(WorldUITest, AFollowedObjectFarOffScreenIsNoLongerFollowed) {
   Frame();
   Frame();  // a destroyed follow object leaves the element where it was
   uitest::ExpectNear(Placed().xy(), {540, 960 + 192});
+}
+
+TEST_F(WorldUITest, ACopiedPinFollowsTheCopiesOfItsTargets) {
+  GameObject* group = Make("Group", {10, 10});
+  GameObject* label = Make("Label", {50, 20}, group->transform());
+  GameObject* anchor = GameObject::Create("Anchor", group->transform());
+  anchor->transform()->set_position({0, 1, 0});
+  auto* pin = group->AddComponent<WorldUIBindTransform>();
+  pin->set_targetUI(label->transform());
+  pin->set_followTransform(anchor->transform());
+  GameObject* copy = engine::Instantiate(group, canvas->transform());
+  auto* copied = copy->GetComponent<WorldUIBindTransform>();
+  EXPECT_EQ(copied->targetUI(), copy->transform()->Find("Label"));
+  EXPECT_EQ(copied->followTransform(), copy->transform()->Find("Anchor"));
+  copy->transform()->Find("Anchor")->set_position({0, -1, 0});
+  Frame();
+  EXPECT_NEAR(copy->transform()->Find("Label")->position().y, 960 - 192, 1e-2);
+  EXPECT_NEAR(label->transform()->position().y, 960 + 192, 1e-2);
 }
 
 TEST_F(WorldUITest, ABindingWithoutElementOrObjectStaysUnbound) {
