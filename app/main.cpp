@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "flow/screens/FlowScreenComponents.h"
+#include "home/HomeComponents.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
   try {
     TesselFramework::RegisterPresentationTypes();
     MainGame::RegisterScreenTypes();
+    MainGame::RegisterHomeTypes();
+    MainGame::RegisterFlowScreenTypes();
     UI::RegisterLevelTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
@@ -108,12 +112,25 @@ int main(int argc, char** argv) {
     TesselFramework::UIRegister::Register();
     TesselFramework::UIRegister::RegisterFrameworkClasses();
     MainGame::RegisterScreenPanels();
+    MainGame::RegisterHomePanels();
     std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
     if (!id) return false;
     TesselFramework::EventArgs dialogArgs;
     if (!text.empty()) dialogArgs.emplace_back(text);
     mgr->OpenDialogPanel(*id, TesselFramework::UIMgr::DialogShowType::Normal, true, {}, dialogArgs);
     return true;
+  });
+  // A script's open-panel: a registered panel by name, opened at once as a screen.
+  runner.SetOpenPanel([](const std::string& name) {
+    TesselFramework::UIMgr* mgr = TesselFramework::UIMgr::S();
+    if (!mgr) return false;
+    TesselFramework::UIRegister::Register();
+    TesselFramework::UIRegister::RegisterFrameworkClasses();
+    MainGame::RegisterScreenPanels();
+    MainGame::RegisterHomePanels();
+    std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
+    if (!id) return false;
+    return mgr->OpenPanelById(*id, TesselFramework::PanelType::Auto, {}, {}) != nullptr;
   });
   return runner.Run();
 }

@@ -9,6 +9,7 @@
 #include "engine/Screen.h"
 #include "flow/backend/LanguagePackClient.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/LevelScreenGameHost.h"
 #include "flow/shared/LocalisedPlayerDataHost.h"
 #include "framework/app/AppConfig.h"
 #include "framework/app/ServiceHooks.h"
@@ -94,6 +95,7 @@ engine::Routine ApplicationMgr::InitFramework() {
   TesselFramework::LanguagePackBackend::Install(std::make_shared<LanguagePackClient>());
   TesselFramework::I18NMgr::S().Init();
   PlayerDataHost::Install(std::make_shared<LocalisedPlayerDataHost>());
+  LevelScreenHost::Install(std::make_shared<LevelScreenGameHost>());
   TesselFramework::UIRegister::Register();
   TesselFramework::UIMgr::S();
   ShowLogoPanel();

@@ -6,7 +6,13 @@ namespace MainGame {
 namespace {
 
 std::shared_ptr<LevelScreenHost>& Slot() {
-  static std::shared_ptr<LevelScreenHost> host = std::make_shared<LevelScreenHost>();
+  // The first stand-in answers for the controller too, so that both see the same tutorial
+  // level and player.
+  static std::shared_ptr<LevelScreenHost> host = [] {
+    auto made = std::make_shared<LevelScreenHost>();
+    UI::LevelPlayHost::Install(made);
+    return made;
+  }();
   return host;
 }
 
@@ -18,6 +24,7 @@ LevelScreenHost& LevelScreenHost::Current() {
 
 void LevelScreenHost::Install(std::shared_ptr<LevelScreenHost> host) {
   Slot() = host ? std::move(host) : std::make_shared<LevelScreenHost>();
+  UI::LevelPlayHost::Install(Slot());
 }
 
 int32_t LevelScreenHost::PropCount(int32_t prop) const {
@@ -56,7 +63,6 @@ void LevelScreenHost::ReportWord(int32_t level, const std::string& word) {
 
 void LevelScreenHost::FinishNoviceLevel() {
   ++m_PlayCount;
-  ++m_Level;
   m_Calls.push_back("next level");
 }
 

@@ -17,7 +17,6 @@
 //   LevelScreenHost::Install(std::make_shared<MyHost>());   // the game, or a test
 //
 // Main thread only.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,17 +28,17 @@
 #include <variant>
 #include <vector>
 
+#include "puzzle/level/LevelPlayHost.h"
 #include "puzzle/screen/BoosterRules.h"
 #include "puzzle/screen/DictionaryPages.h"
 
 namespace MainGame {
 
-class LevelScreenHost {
+class LevelScreenHost : public UI::LevelPlayHost {
  public:
-  virtual ~LevelScreenHost() = default;
-
   static LevelScreenHost& Current();
-  // Replaces the host (null puts a fresh stand-in back).
+  // Replaces the host of the screen and of the controller (null puts a fresh stand-in back in
+  // both).
   static void Install(std::shared_ptr<LevelScreenHost> host);
 
   // --- The player record (GameData) and the inventory (PropMgr) ---
@@ -62,7 +61,6 @@ class LevelScreenHost {
   virtual bool SplashUnlocked() const { return m_SplashUnlocked; }
   // GameData.SetSplashUnlocked: unlocked with one lightning.
   virtual void SetSplashUnlocked();
-  virtual int32_t SplashToolTestGroup() const { return 0; }
   virtual GuidesShown Guides() const { return m_Guides; }
   virtual void SetGuideShown(BoosterType type);
   virtual bool ShowedNoviceGuide() const { return m_NoviceShown; }
@@ -76,20 +74,15 @@ class LevelScreenHost {
 
   // --- The game manager (GameMgr) and the level position (GameProgressMgr) ---
 
-  virtual bool LevelFinish() const { return false; }
-  virtual bool IsInChallenge() const { return false; }
-  virtual bool IsInThemeLevel() const { return false; }
-  virtual bool IsOldLevelMode() const { return false; }
   virtual bool IsFunctionLevelMode() const { return false; }
-  // GameProgressMgr.IsUnLockLevel: the level in play is the newest unlocked one.
-  virtual bool IsUnLockLevel() const { return true; }
-  virtual int32_t CurrentLevelNum() const { return m_Level; }
+  // The level kinds, the level number and the newest-level test are the controller host's:
+  // IsInChallenge, IsInThemeLevel, IsOldLevelMode, CurrentLevelNum, IsUnLockLevel.
   virtual BoosterType CurGuidePropType() const { return m_GuideType; }
   virtual void SetCurGuidePropType(BoosterType type) { m_GuideType = type; }
   virtual bool InPropGuide() const { return m_InPropGuide; }
   virtual void SetInPropGuide(bool value) { m_InPropGuide = value; }
   // GameUtility.IsNoviceLevel: the tutorial was never completed and no level was won.
-  bool IsNoviceLevel() const { return !ShowedNoviceGuide() && PlayCount() == 0; }
+  bool IsNoviceLevel() const override { return !ShowedNoviceGuide() && PlayCount() == 0; }
   // The tutorial's end: GameData.AddPlayCount(1), GameProgressMgr.NextLevelData() and
   // GameMgr.StartGameLevel(). The stand-in counts the level and moves its level number on.
   virtual void FinishNoviceLevel();
@@ -97,17 +90,6 @@ class LevelScreenHost {
   virtual void BackToHome() { m_Calls.push_back("home"); }
   // GameMgr.ShowReward: a rewarded ad; the callback hears whether it was watched to the end.
   virtual void ShowReward(const std::string& scene, std::function<void(bool)> done);
-  // The board's boosters (GameBoard): each answers whether the board changed. The stand-in
-  // has no controller and changes nothing.
-  virtual bool ShuffleBoard() { return false; }
-  virtual bool SearchWord(bool /*isHint*/) { return false; }
-  virtual bool TipsWord() { return false; }
-  virtual bool LightningWord() { return false; }
-  // GameBoard.OnWordSelected: the controller takes the swipe (true), or none is attached.
-  virtual bool OnWordSelected(const std::string& /*word*/,
-                              const std::vector<std::array<int32_t, 2>>& /*cells*/) {
-    return false;
-  }
   // GameUtility.TryUnlockSplashTool and the prompts of the start of play that live above the
   // screen (review, vault, missions).
   virtual void OnPlayStarted() {}
@@ -150,7 +132,6 @@ class LevelScreenHost {
  private:
   int32_t m_PlayCount = 0;
   int32_t m_Coins = 0;
-  int32_t m_Level = 1;
   int32_t m_Lightning = 0;
   bool m_SplashUnlocked = false;
   bool m_NoviceShown = false;

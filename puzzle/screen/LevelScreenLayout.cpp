@@ -1,6 +1,7 @@
 #include "puzzle/screen/LevelScreenLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace MainGame {
 
@@ -77,6 +78,23 @@ WordListFlow LevelScreenLayout::FlowWordList(const std::vector<float>& widths, f
     flow.height = FlowOnce(widths, listWidth, xSpace, ySpace, scale, flow);
   }
   flow.scale = scale;
+  return flow;
+}
+
+LabelFlow LevelScreenLayout::FlowLabels(const std::vector<engine::Vector2>& sizes, float W,
+                                        float H) {
+  LabelFlow flow;
+  float x = -W / 2;
+  float y = -34;
+  for (const engine::Vector2& size : sizes) {
+    if (x + size.x > W / 2) {
+      y = y - size.y - 10;
+      x = -W / 2;
+    }
+    flow.positions.push_back({x, y});
+    x = x + size.x + 50;
+  }
+  flow.height = std::max(H, std::abs(y) + 60);
   return flow;
 }
 

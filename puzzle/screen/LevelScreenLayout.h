@@ -30,6 +30,13 @@ struct WordListFlow {
   int32_t shrinkSteps = 0;
 };
 
+// The bonus-word dialog's labels after their flow: each label's top-left corner and the
+// container's height.
+struct LabelFlow {
+  std::vector<engine::Vector2> positions;
+  float height = 0;
+};
+
 class LevelScreenLayout {
  public:
   static constexpr float kRowGap = 10;      // the least gap between booster buttons
@@ -65,6 +72,11 @@ class LevelScreenLayout {
   // rows 0 .. R.
   // While the list is taller than maxHeight every line shrinks by 0.1 and the rows are filled
   // again. `widths` are unscaled line widths.
+  // Labels of the given preferred sizes in a container W x H, left to right from (-W/2, -34):
+  // a label that would pass W/2 starts a new line at the left, lower by its height + 10; labels
+  // on a line are 50 apart. The container grows to max(H, |y| + 60) so a long list scrolls.
+  static LabelFlow FlowLabels(const std::vector<engine::Vector2>& sizes, float W, float H);
+
   static WordListFlow FlowWordList(const std::vector<float>& widths, float listWidth, float xSpace,
                                    float ySpace, float maxHeight);
 };

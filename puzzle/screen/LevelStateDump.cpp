@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "puzzle/board/BoardHost.h"
+#include "puzzle/level/GameBoard.h"
 #include "puzzle/screen/LevelScreenHost.h"
 #include "puzzle/screen/MainGamePanel.h"
 #include "puzzle/screen/NoviceGuide.h"
@@ -55,8 +56,11 @@ nlohmann::json DescribeLevel() {
   out["words"] = words;
   out["bonusWords"] = progress ? progress->findExtraWords : std::vector<std::string>{};
   out["bonus"] = {{"count", host.ExtraNowCount()}, {"target", host.ExtraTargetCount()}};
-  out["combo"] = progress ? progress->comboMax : 1;
+  out["combo"] = screen->board ? screen->board->continuousFindNumber() : 0;
+  out["comboMax"] = progress ? progress->comboMax : 1;
   out["coins"] = host.Coins();
+  out["playCount"] = host.PlayCount();
+  out["tutorialShown"] = host.ShowedNoviceGuide();
   nlohmann::json boosters = nlohmann::json::array();
   for (const PropButton* b : {screen->shufflePropBtn.get(), screen->searchPropBtn.get(),
                               screen->tipsPropBtn.get(), screen->lightningBtn.get()}) {

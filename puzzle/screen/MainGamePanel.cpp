@@ -19,6 +19,7 @@
 #include "presentation/panels/UIMgr.h"
 #include "puzzle/board/BoardHost.h"
 #include "puzzle/board/EnterAnim.h"
+#include "puzzle/level/GameBoard.h"
 #include "puzzle/model/BoardCreator.h"
 #include "puzzle/screen/LevelScreenHost.h"
 #include "puzzle/screen/LevelScreenLayout.h"
@@ -133,7 +134,7 @@ void MainGamePanel::EnsureLevel() {
   UI::Board::BoardHost& board = UI::Board::BoardHost::Current();
   if (board.LevelProgress() || previewWords.empty()) return;
   auto progress = std::make_shared<Model::LevelProgress>();
-  progress->level = LevelScreenHost::Current().CurrentLevelNum();
+  progress->level = 1;
   progress->words = previewWords;
   {
     // The generator also draws from the global source: the seed fixes the board.
@@ -154,11 +155,19 @@ void MainGamePanel::InitGame() {
   RefreshTitleText();
   if (wordList) wordList->Init();
   SetPopRoot();
-  if (grid && UI::Board::BoardHost::Current().LevelProgress()) {
+  if (!UI::Board::BoardHost::Current().LevelProgress()) return;
+  if (board) {
+    board->grid = grid;
+    board->wordList = engine::Ref<engine::Behaviour>(wordList.get());
+    board->guide = engine::Ref<engine::Behaviour>(noviceGuide.get());
+    board->extraBtn = extraBtn ? engine::Ref<engine::Transform>(extraBtn->transform())
+                               : engine::Ref<engine::Transform>();
+    board->uiEffectRoot = uiEffectRoot;
+    board->effectSortingOrder = maxSortingOrder();
+    board->wordListHeight = wordList ? wordList->height() : 0;
+    board->Init();
+  } else if (grid) {
     grid->Initialize();
-    grid->OnWordSelected = [this](const std::string& word,
-                                  const std::vector<UI::Board::CellPos>& cells, bool,
-                                  bool) { OnWordSelected(word, cells); };
     grid->Setup();
   }
 }

@@ -30,6 +30,7 @@
 
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "presentation/panels/AbstractPanel.h"
 #include "puzzle/board/GridHandler.h"
 #include "puzzle/screen/BoosterRules.h"
@@ -46,6 +47,7 @@ class Transform;
 
 namespace UI {
 class EnterAnim;
+class GameBoard;
 class WordList;
 }  // namespace UI
 
@@ -69,6 +71,7 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   engine::Ref<engine::Text> titleText;
   engine::Ref<UI::WordList> wordList;
   engine::Ref<UI::Board::GridHandler> grid;
+  engine::Ref<UI::GameBoard> board;
   engine::Ref<UI::EnterAnim> enterAnim;
   engine::Ref<NoviceGuide> noviceGuide;
   engine::Ref<PropGuide> propGuide;
@@ -116,6 +119,9 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   void OnGuideClickShuffle() { OnShuffleClick(); }
   void OnGuideClickTips() { OnTipsClick(); }
   void CheckAndShowPropGuide();
+  // After the lightning unlock dialog: the button enters the row with its unlock animation, then
+  // the first lightning is used at once.
+  void UnlockSplashTool();
 
   // --- state ---
   BoosterType guidePropType() const { return m_GuidePropType; }
@@ -147,8 +153,7 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   void PayBooster(BoosterType type, int32_t price, bool free);
   bool CanPlay() const;
   void CloseGuideOnUse();
-  // The level's words.
-  void OnWordSelected(const std::string& word, const std::vector<UI::Board::CellPos>& cells);
+  engine::Routine ShowBtnUnlockAnim(engine::Transform* t, std::function<void()> action);
   void OnPropRefresh(int32_t key, TesselFramework::EventArgs& args);
 
   BoosterType m_GuidePropType = BoosterType::Normal;

@@ -1,8 +1,6 @@
-// MainGamePanel: the booster row, its prices and guides, and what a tap on a booster pays.
-//
-// Until the in-level controller runs the boosters on the board, a tap is judged and paid here and
-// the board's part (reveal, shuffle, light) is the controller's; a tap the board cannot apply
-// costs nothing.
+// MainGamePanel: the booster row, its prices and guides, and what a tap on a booster pays. The
+// board's part (reveal, shuffle, light) is the controller's (GameBoard); a tap the board cannot
+// apply costs nothing, a shuffle included (paid only when the board really shuffled).
 #include <algorithm>
 
 #include "engine/RectTransform.h"
@@ -12,7 +10,9 @@
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/FloatMessagePanel.h"
+#include "presentation/tweens/GlideHelper.h"
 #include "puzzle/board/BoardHost.h"
+#include "puzzle/level/GameBoard.h"
 #include "puzzle/screen/LevelScreenHost.h"
 #include "puzzle/screen/LevelScreenLayout.h"
 #include "puzzle/screen/MainGamePanel.h"
@@ -99,7 +99,7 @@ void MainGamePanel::CheckAndShowPropGuide() {
 }
 
 bool MainGamePanel::CanPlay() const {
-  return !LevelScreenHost::Current().LevelFinish() &&
+  return !LevelScreenHost::Current().levelFinish() &&
          UI::Board::BoardHost::Current().ReadyToClick();
 }
 
@@ -133,7 +133,7 @@ void MainGamePanel::OnShuffleClick() {
                                             host.Coins(), BoosterRules::kShufflePrice);
   if (pay == Payment::Offer) {
     host.ReactionProp(prop, BoosterRules::kShufflePrice);
-  } else if (host.ShuffleBoard()) {
+  } else if (board && board->ShuffleBoard(false)) {
     // Paid only when the board really shuffled: a tap while tiles move takes nothing.
     PlaySound("use_shuffle");
     PayBooster(type, BoosterRules::kShufflePrice, pay == Payment::Free);
@@ -154,7 +154,7 @@ void MainGamePanel::OnSearchClick() {
     host.ReactionProp(prop, BoosterRules::kSearchPrice);
   } else {
     if (searchPropBtn) clickToolPos = searchPropBtn->transform()->position();
-    if (host.SearchWord(false)) {
+    if (board && board->SearchWord(false)) {
       PlaySound("use_search");
       PayBooster(type, BoosterRules::kSearchPrice, pay == Payment::Free);
     }
@@ -178,7 +178,7 @@ void MainGamePanel::OnTipsClick() {
     host.ReactionProp(prop, BoosterRules::kTipsPrice);
   } else {
     if (tipsPropBtn) clickToolPos = tipsPropBtn->transform()->position();
-    if (host.TipsWord()) {
+    if (board && board->TipsWord()) {
       PlaySound("use_hint");
       PayBooster(type, BoosterRules::kTipsPrice, free);
     }
@@ -196,8 +196,9 @@ void MainGamePanel::OnHintClick() {
     if (!p || !rewarded) return;
     LevelScreenHost::Current().ReportEvent("hint_reward_show", {});
     if (p->hintBtn) p->clickToolPos = p->hintBtn->transform()->position();
-    TesselFramework::CustomExtensions::CallWithDelay(p, 0.1f, [] {
-      if (LevelScreenHost::Current().SearchWord(true)) PlaySound("use_search");
+    TesselFramework::CustomExtensions::CallWithDelay(p, 0.1f, [self] {
+      MainGamePanel* screen = self.get();
+      if (screen && screen->board && screen->board->SearchWord(true)) PlaySound("use_search");
     });
   });
   host.ReportEvent("click_hint_reward", {});
@@ -208,7 +209,7 @@ void MainGamePanel::OnHintClick() {
 void MainGamePanel::OnLightningBtnClick() {
   LevelScreenHost& host = LevelScreenHost::Current();
   if (host.LightningCount() > 0 || host.Coins() >= BoosterRules::kLightningPrice) {
-    if (host.LightningWord()) {
+    if (board && board->LightningWord()) {
       host.ReportEvent("use_lightning", {{"level", host.CurrentLevelNum()}});
       PlaySound("fly_trail");
       if (host.LightningCount() > 0)
@@ -224,6 +225,46 @@ void MainGamePanel::OnLightningBtnClick() {
   }
   host.ReportEventByConfig("insufficient_coin");
   host.OpenFreeCoinsDialog();
+}
+
+void MainGamePanel::UnlockSplashTool() {
+  PropButton* button = lightningBtn.get();
+  if (!button) return;
+  auto* click = button->gameObject()->GetComponent<engine::Button>();
+  if (click) click->set_interactable(false);
+  if (button->coins) button->coins->SetActive(false);
+  if (button->counts) button->counts->SetActive(false);
+  StartCoroutine(ShowBtnUnlockAnim(button->transform(), [self = engine::Ref<MainGamePanel>(this)] {
+    MainGamePanel* p = self.get();
+    if (!p || !p->lightningBtn) return;
+    p->lightningBtn->UpdateProp(0);
+    if (auto* b = p->lightningBtn->gameObject()->GetComponent<engine::Button>())
+      b->set_interactable(true);
+    p->OnLightningBtnClick();
+  }));
+}
+
+engine::Routine MainGamePanel::ShowBtnUnlockAnim(engine::Transform* t,
+                                                 std::function<void()> action) {
+  engine::Ref<engine::Transform> target(t);
+  t->gameObject()->SetActive(true);
+  co_await engine::WaitFrame();
+  UpdateBottomSize();
+  co_await engine::WaitFrame();
+  co_await engine::WaitFrame();
+  if (!target) co_return;
+  // The button grows in where the row put it: out-back to twice its size, a pause, the trail
+  // sound, then back to the row's scale.
+  const float scale = target->localScale().x;
+  target->set_localScale({0, 0, 1});
+  engine::Tween grow = TesselFramework::GlideHelper::DoScale(target.get(), 2 * scale, 0.3f);
+  grow.SetEase(engine::Ease::OutBack);
+  co_await engine::WaitForSeconds(0.8f);
+  if (!target) co_return;
+  PlaySound("fly_trail");
+  TesselFramework::GlideHelper::DoScale(target.get(), scale, 1.0f);
+  co_await engine::WaitForSeconds(1.0f);
+  if (action) action();
 }
 
 }  // namespace MainGame

@@ -23,6 +23,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventInterfaces.h"
 #include "puzzle/board/GridHandler.h"
+#include "puzzle/level/LevelViews.h"
 #include "puzzle/model/SelectableWord.h"
 
 namespace engine {
@@ -38,7 +39,8 @@ namespace MainGame {
 class NoviceGuide : public engine::Cloneable<NoviceGuide>,
                     public engine::IPointerDownHandler,
                     public engine::IDragHandler,
-                    public engine::IPointerUpHandler {
+                    public engine::IPointerUpHandler,
+                    public UI::INoviceGuide {
  public:
   static constexpr std::string_view kComponentName = "NoviceGuide";
   static constexpr float kHandSecondsPerLetter = 0.5f;
@@ -53,9 +55,9 @@ class NoviceGuide : public engine::Cloneable<NoviceGuide>,
   engine::Ref<engine::Transform> combo;
 
   void StartNoviceGuide();
-  void WordSelected(const std::string& word);
-  void UpdateNoviceWord();
-  void ShowToast(const std::string& message, float time, bool autoHide);
+  void WordSelected(const std::string& word) override;
+  void UpdateNoviceWord() override;
+  void ShowToast(const std::string& message, float time, bool autoHide) override;
   void HideToast();
 
   // The hint number after `index`: one more, kept within 1 to 3.

@@ -15,17 +15,67 @@
 #include "presentation/panels/UIMgr.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/board/EnterAnim.h"
+#include "puzzle/level/GameBoard.h"
+#include "puzzle/screen/DictionaryDialogPanel.h"
+#include "puzzle/screen/ExtraDialogPanel.h"
 #include "puzzle/screen/MainGamePanel.h"
 #include "puzzle/screen/NoviceGuide.h"
 #include "puzzle/screen/PropButton.h"
 #include "puzzle/screen/PropGuide.h"
+#include "puzzle/screen/SmallDialogs.h"
 #include "puzzle/screen/WordLine.h"
 #include "puzzle/screen/WordList.h"
 
 namespace MainGame {
 namespace {
 
+template <class T>
+void DialogFields(engine::ComponentTypeBuilder<T>& b) {
+  TesselFramework::AddPanelFields<T>(b);
+  b.Member("showAnim", &TesselFramework::BaseDialogPanel::showAnim)
+      .Member("animRoot", &TesselFramework::BaseDialogPanel::animRoot);
+}
+
+void RegisterDialogs(engine::ComponentRegistry& r) {
+  auto dictionary = r.Register<DictionaryDialogPanel>();
+  DialogFields(dictionary);
+  dictionary.Member("closeBtn", &DictionaryDialogPanel::closeBtn)
+      .Member("leftBtn", &DictionaryDialogPanel::leftBtn)
+      .Member("rightBtn", &DictionaryDialogPanel::rightBtn)
+      .Member("reportBtn", &DictionaryDialogPanel::reportBtn)
+      .Member("wordText", &DictionaryDialogPanel::wordText)
+      .Member("explainText", &DictionaryDialogPanel::explainText)
+      .Member("countText", &DictionaryDialogPanel::countText)
+      .Member("waitingImg", &DictionaryDialogPanel::waitingImg);
+  auto extra = r.Register<ExtraDialogPanel>();
+  DialogFields(extra);
+  extra.Member("closeBtn", &ExtraDialogPanel::closeBtn)
+      .Member("closeBtnNew", &ExtraDialogPanel::closeBtnNew)
+      .Member("emptyBtn", &ExtraDialogPanel::emptyBtn)
+      .Member("wordContainer", &ExtraDialogPanel::wordContainer)
+      .Member("noWord", &ExtraDialogPanel::noWord)
+      .Member("wordFontSize", &ExtraDialogPanel::wordFontSize)
+      .Member("wordColor", &ExtraDialogPanel::wordColor)
+      .Member("progressBee", &ExtraDialogPanel::progressBee)
+      .Member("progressBeeText", &ExtraDialogPanel::progressBeeText)
+      .Member("rewardText", &ExtraDialogPanel::rewardText);
+  auto tip = r.Register<ExtraTipPanel>();
+  TesselFramework::AddPanelFields<ExtraTipPanel>(tip);
+  tip.Member("arrowTran", &ExtraTipPanel::arrowTran).Member("text", &ExtraTipPanel::text);
+  auto message = r.Register<MessageTipPanel>();
+  TesselFramework::AddPanelFields<MessageTipPanel>(message);
+  message.Member("closeBtn", &MessageTipPanel::closeBtn);
+  auto splash = r.Register<SplashUnlockDialogPanel>();
+  DialogFields(splash);
+  splash.Member("text", &SplashUnlockDialogPanel::text)
+      .Member("closeBtn", &SplashUnlockDialogPanel::closeBtn)
+      .Member("tryFreeBtn", &SplashUnlockDialogPanel::tryFreeBtn);
+}
+
 void Register(engine::ComponentRegistry& r) {
+  RegisterDialogs(r);
+  // The controller sits on the screen's root; the screen hands it its views in code.
+  r.Register<UI::GameBoard>();
   r.Register<UI::Word>()
       .Member("whiteAlpha08", &UI::Word::whiteAlpha08)
       .Member("blackAlpha08", &UI::Word::blackAlpha08)
@@ -77,6 +127,7 @@ void Register(engine::ComponentRegistry& r) {
       .Member("titleText", &MainGamePanel::titleText)
       .Member("wordList", &MainGamePanel::wordList)
       .Member("grid", &MainGamePanel::grid)
+      .Member("board", &MainGamePanel::board)
       .Member("enterAnim", &MainGamePanel::enterAnim)
       .Member("noviceGuide", &MainGamePanel::noviceGuide)
       .Member("propGuide", &MainGamePanel::propGuide)
@@ -113,6 +164,7 @@ void RegisterScreenTypes() {
 
 void RegisterScreenPanels() {
   TesselFramework::UIHashIDOf<MainGamePanel>();
+  TesselFramework::UIHashIDOf<DictionaryDialogPanel>();
 }
 
 }  // namespace MainGame

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/Random.h"
 #include "engine/Instantiate.h"
 #include "engine/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/logging/Log.h"
 #include "puzzle/board/BoardHost.h"
 #include "puzzle/screen/LevelScreenHost.h"
@@ -93,6 +95,49 @@ void WordList::InitWordLocation() {
 
 void WordList::ShowFind(const std::string& word) {
   if (WordLine* line = GetFindWordLine(word)) line->ShowFind();
+}
+
+std::optional<std::vector<IWordListView::LetterSlot>> WordList::GetFindWords(
+    const std::string& word) {
+  WordLine* line = GetFindWordLine(word);
+  if (!line) return std::nullopt;
+  std::vector<LetterSlot> slots;
+  for (const auto& box : line->words()) {
+    if (!box) continue;
+    LetterSlot slot;
+    slot.worldPos = box->transform()->position();
+    slot.fontSize = box->text ? box->text->fontSize() : 0;
+    slots.push_back(slot);
+  }
+  return slots;
+}
+
+std::optional<engine::Vector3> WordList::WordLineCenter(const std::string& word) {
+  WordLine* line = GetFindWordLine(word);
+  if (!line) return std::nullopt;
+  engine::Rect r = line->gameObject()->rectTransform()->worldRect();
+  return engine::Vector3{r.x + r.width / 2, r.y + r.height / 2, 0};
+}
+
+std::vector<std::string> WordList::WordLineWords() {
+  std::vector<std::string> words;
+  for (const auto& line : m_WordLines)
+    if (line) words.push_back(line->wordStr());
+  return words;
+}
+
+void WordList::ShuffleWordLines() {
+  // CustomExtensions.SortRandom: Fisher-Yates from the end on the global source.
+  for (size_t n = m_WordLines.size(); n >= 2; --n) {
+    const auto j = static_cast<size_t>(base::Random::Global().Range(0, static_cast<int>(n)));
+    std::swap(m_WordLines[j], m_WordLines[n - 1]);
+  }
+}
+
+void WordList::DoLightningAnim(int32_t lineIndex, int32_t first, int32_t last) {
+  if (lineIndex < 0 || lineIndex >= static_cast<int32_t>(m_WordLines.size())) return;
+  if (WordLine* line = m_WordLines[static_cast<size_t>(lineIndex)].get())
+    line->DoLightningAnim(first, last);
 }
 
 WordLine* WordList::GetFindWordLine(const std::string& word) const {

@@ -17,6 +17,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "puzzle/level/LevelViews.h"
 
 namespace engine {
 class RectTransform;
@@ -27,7 +28,7 @@ namespace UI {
 
 class WordLine;
 
-class WordList : public engine::Cloneable<WordList> {
+class WordList : public engine::Cloneable<WordList>, public IWordListView {
  public:
   static constexpr std::string_view kComponentName = "WordList";
 
@@ -39,12 +40,20 @@ class WordList : public engine::Cloneable<WordList> {
   float m_YSpace = 16;
 
   void Init();
-  void ShowFind(const std::string& word);
   WordLine* GetFindWordLine(const std::string& word) const;
   WordLine* CreateTitleWordLine(const std::vector<std::string>& finds, const std::string& word);
-  // Called by the board after every change of the selectable words; nothing to do.
-  void UpdateCanFind() {}
   void InitWordLocation();
+
+  // --- the controller's view of the list ---
+  void ShowFind(const std::string& word) override;
+  // The letter boxes of the word's line: where the flying letters land, at the boxes' size.
+  std::optional<std::vector<LetterSlot>> GetFindWords(const std::string& word) override;
+  // Called by the board after every change of the selectable words; nothing to do.
+  void UpdateCanFind() override {}
+  std::optional<engine::Vector3> WordLineCenter(const std::string& word) override;
+  std::vector<std::string> WordLineWords() override;
+  void ShuffleWordLines() override;
+  void DoLightningAnim(int32_t lineIndex, int32_t first, int32_t last) override;
 
   const std::vector<engine::Ref<WordLine>>& wordLines() const { return m_WordLines; }
   float height() const { return m_WordListHeight; }

@@ -69,7 +69,7 @@ TEST_F(MainGamePanelTest, SearchIsBoughtWithSeventyCoinsAndSixtyNineOpenTheOffer
   EXPECT_TRUE(search->coins->activeSelf());
   Click(search);
   EXPECT_EQ(host->Coins(), 0);
-  EXPECT_TRUE(host->HasCall("search"));
+  EXPECT_EQ(Progress().tileHints.size(), 1u);  // one letter of a word marked on the board
   EXPECT_TRUE(host->HasEvent("prop_search"));
 
   host->RefreshCoins(69);
@@ -82,6 +82,7 @@ TEST_F(MainGamePanelTest, SearchIsBoughtWithSeventyCoinsAndSixtyNineOpenTheOffer
   // An owned search is used before coins, and the badge shows the count.
   host->AddProp(3, 1);
   screen->UpdatePropButton();
+  Frames(60);  // the first search's hint has landed: the grid takes boosters again
   EXPECT_TRUE(search->counts->activeSelf());
   EXPECT_EQ(search->countNumber->text(), "1");
   Click(search);
@@ -89,41 +90,58 @@ TEST_F(MainGamePanelTest, SearchIsBoughtWithSeventyCoinsAndSixtyNineOpenTheOffer
   EXPECT_EQ(host->Coins(), 69);
 }
 
-TEST_F(MainGamePanelTest, ABoosterTheBoardCannotApplyCostsNothing) {
+TEST_F(MainGamePanelTest, ATipWhileATippedWordIsOpenDoesNothing) {
   host->SetShowedNoviceGuide(true);
-  host->SetStandInPlayer(9, 500);
-  host->boardChanges = false;
+  host->SetStandInPlayer(12, 500);
   Open({"CAT", "DOG", "SUN"});
   Settle();
-  screen->propGuide->HideGuideProp();
-  for (PropButton* b : {screen->searchPropBtn.get(), screen->shufflePropBtn.get()})
-    Click(b);
-  Progress().tipsWords = {"CAT"};  // a tipped word still open: the tap does nothing
   Click(screen->tipsPropBtn.get());
-  EXPECT_EQ(host->Coins(), 500);
-  EXPECT_TRUE(host->HasCall("shuffle"));
-  EXPECT_FALSE(host->HasCall("tips"));
+  EXPECT_EQ(host->Coins(), 400);
+  ASSERT_EQ(Progress().tipsWords.size(), 1u);
+  Click(screen->tipsPropBtn.get());
+  EXPECT_EQ(host->Coins(), 400);
+  EXPECT_EQ(Progress().tipsWords.size(), 1u);
 }
 
 TEST_F(MainGamePanelTest, LightningWithNothingToLightShowsTheMessageAndKeepsItsPrice) {
   host->SetShowedNoviceGuide(true);
-  host->SetStandInPlayer(30, 200);
+  host->SetStandInPlayer(30, 1000);
   host->SetSplashUnlocked();
-  Open({"CAT", "DOG", "SUN"});
+  Open({"CAT", "DOG", "SUN", "HAT", "PEN"});  // one lightning lights three of them
   Settle();
   EXPECT_TRUE(Shown(screen->lightningBtn.get()));
-  host->boardChanges = false;
-  Click(screen->lightningBtn.get());
-  EXPECT_EQ(host->LightningCount(), 1);
-  host->boardChanges = true;
-  Click(screen->lightningBtn.get());
+  Click(screen->lightningBtn.get());  // the owned one first
   EXPECT_EQ(host->LightningCount(), 0);
-  EXPECT_EQ(host->Coins(), 200);
-  Click(screen->lightningBtn.get());
-  EXPECT_EQ(host->Coins(), 20);
+  EXPECT_EQ(host->Coins(), 1000);
   EXPECT_TRUE(host->HasEvent("use_lightning level=1"));
-  Click(screen->lightningBtn.get());  // 20 coins, none owned: the offer
+  // Light until nothing is left to light; then a tap keeps the coins.
+  for (int i = 0; i < 10; ++i) {
+    const int32_t before = host->Coins();
+    Click(screen->lightningBtn.get());
+    Frames(60);
+    if (host->Coins() == before) break;
+  }
+  const int32_t coins = host->Coins();
+  EXPECT_LT(coins, 1000);
+  Click(screen->lightningBtn.get());
+  EXPECT_EQ(host->Coins(), coins);
+  // The controller lights the words that can be spelled now; at least one lightning's worth.
+  int lit = 0;
+  for (const auto& line : screen->wordList->wordLines())
+    lit += line->ShownLetters() == line->wordStr();
+  EXPECT_GE(lit, 3);
+}
+
+TEST_F(MainGamePanelTest, LightningWithoutOneOrItsPriceOpensTheOffer) {
+  host->SetShowedNoviceGuide(true);
+  host->SetStandInPlayer(30, 179);
+  host->SetSplashUnlocked();
+  host->RefreshLightningPropCount(-1);
+  Open({"CAT", "DOG", "SUN"});
+  Settle();
+  Click(screen->lightningBtn.get());
   EXPECT_TRUE(host->HasCall("free coins"));
+  EXPECT_EQ(host->Coins(), 179);
 }
 
 TEST_F(MainGamePanelTest, GuideOkReportsTheSecondsItWasShown) {
@@ -164,6 +182,7 @@ TEST_F(MainGamePanelTest, TutorialGuidesEachWordAndStartsTheNextLevel) {
       EXPECT_EQ(Progress().findWords.size(), i);
       Frames(10);
       Swipe(word);
+      Frames(90);  // the letters fly to the word list, then the tutorial moves on
       ASSERT_EQ(Progress().findWords.size(), i + 1) << word;
       EXPECT_TRUE(screen->wordList->GetFindWordLine(word)->IsFind());
     }

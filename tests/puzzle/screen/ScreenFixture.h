@@ -33,15 +33,9 @@
 
 namespace screentest {
 
-// Records the screen's requests; the board's boosters answer as set.
+// Records the screen's requests and events with their parameters.
 class TestHost : public MainGame::LevelScreenHost {
  public:
-  bool ShuffleBoard() override { return Note("shuffle"), boardChanges; }
-  bool SearchWord(bool hint) override {
-    return Note(hint ? "hint search" : "search"), boardChanges;
-  }
-  bool TipsWord() override { return Note("tips"), boardChanges; }
-  bool LightningWord() override { return Note("lightning"), boardChanges; }
   void ReportEvent(const std::string& name, const std::vector<EventParameter>& params) override {
     std::string line = name;
     for (const auto& [key, value] : params) {
@@ -60,7 +54,6 @@ class TestHost : public MainGame::LevelScreenHost {
     return std::find(calls().begin(), calls().end(), line) != calls().end();
   }
   void Note(const std::string& call) { m_Calls.push_back(call); }
-  bool boardChanges = true;
 };
 
 class ScreenFixture : public enginetest::EngineFixture {

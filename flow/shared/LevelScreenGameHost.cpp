@@ -1,0 +1,165 @@
+#include "flow/shared/LevelScreenGameHost.h"
+
+#include "config/PropEnum.h"
+#include "flow/features/ExtraWordMgr.h"
+#include "flow/features/WordDictionaryMgr.h"
+#include "flow/levels/GameProgressMgr.h"
+#include "flow/shared/FlowHost.h"
+#include "flow/shared/GameUtility.h"
+#include "playerdata/GameData.h"
+#include "playerdata/PropMgr.h"
+#include "playerdata/SaveDataMgr.h"
+#include "services/EventReportMgr.h"
+
+namespace MainGame {
+namespace {
+
+GameData& Data() {
+  return SaveDataMgr::S().GetGameData();
+}
+
+}  // namespace
+
+int32_t LevelScreenGameHost::PlayCount() const {
+  return Data().playCount;
+}
+int32_t LevelScreenGameHost::DailyPlayCount() const {
+  return Data().dailyPlayCount;
+}
+int32_t LevelScreenGameHost::Coins() const {
+  return PropMgr::S().GetPropCount(PropEnum::Coin);
+}
+
+void LevelScreenGameHost::RefreshCoins(int32_t delta) {
+  PropMgr::S().AddProp(PropEnum::Coin, delta, true);
+}
+
+int32_t LevelScreenGameHost::PropCount(int32_t prop) const {
+  return PropMgr::S().GetPropCount(prop);
+}
+
+void LevelScreenGameHost::AddProp(int32_t prop, int32_t count) {
+  PropMgr::S().AddProp(static_cast<PropEnum>(prop), count, true);
+}
+
+int32_t LevelScreenGameHost::LightningCount() const {
+  return Data().lightningPropCount;
+}
+void LevelScreenGameHost::RefreshLightningPropCount(int32_t delta) {
+  Data().RefreshLightningPropCount(delta);
+}
+bool LevelScreenGameHost::SplashUnlocked() const {
+  return Data().splashUnlocked;
+}
+void LevelScreenGameHost::SetSplashUnlocked() {
+  Data().SetSplashUnlocked();
+}
+int32_t LevelScreenGameHost::SplashToolTestGroup() const {
+  return Data().splashToolTestGroup;
+}
+
+GuidesShown LevelScreenGameHost::Guides() const {
+  const GameData& d = Data();
+  return {d.showedSearchGuide, d.showedShuffleGuide, d.showedTipsGuide};
+}
+
+void LevelScreenGameHost::SetGuideShown(BoosterType type) {
+  if (type == BoosterType::Search) Data().SetShowedSearchGuide(true);
+  if (type == BoosterType::Shuffle) Data().SetShowedShuffleGuide(true);
+  if (type == BoosterType::Tips) Data().SetShowedTipsGuide(true);
+}
+
+bool LevelScreenGameHost::ShowedNoviceGuide() const {
+  return Data().showedNoviceGuide;
+}
+void LevelScreenGameHost::SetShowedNoviceGuide(bool value) {
+  Data().SetShowedNoviceGuide(value);
+}
+bool LevelScreenGameHost::BonusTipPanelShowed() const {
+  return Data().bonusTipPanelShowed;
+}
+void LevelScreenGameHost::SetBonusTipPanelShowed() {
+  Data().SetBonusTipPanelShowed();
+}
+bool LevelScreenGameHost::HasGetBonusBee() const {
+  return Data().hasGetBonusBee;
+}
+void LevelScreenGameHost::SetHasGetBonusBee() {
+  Data().HasGetBonusBee();
+}
+
+bool LevelScreenGameHost::IsReportWord(int32_t level, const std::string& word) const {
+  return Data().IsReportWord(level, word);
+}
+void LevelScreenGameHost::ReportWord(int32_t level, const std::string& word) {
+  Data().ReportWord(level, word);
+}
+
+int32_t LevelScreenGameHost::CurrentLevelNum() {
+  // Before the level position is read (a screen opened ahead of the game's start) the level in
+  // play tells.
+  const int32_t level = GameProgressMgr::S().CurrentLevelNum();
+  return level > 0 ? level : LevelScreenHost::CurrentLevelNum();
+}
+bool LevelScreenGameHost::IsUnLockLevel() const {
+  return GameProgressMgr::S().IsUnLockLevel();
+}
+
+void LevelScreenGameHost::FinishNoviceLevel() {
+  Data().AddPlayCount(1);
+  GameProgressMgr::S().NextLevelData();
+  // GameMgr.StartGameLevel: the game manager's host starts level 2 from here.
+  LevelScreenHost::FinishNoviceLevel();
+}
+
+int32_t LevelScreenGameHost::ExtraNowCount() const {
+  return ExtraWordMgr::S().NowCount();
+}
+int32_t LevelScreenGameHost::ExtraTargetCount() const {
+  return ExtraWordMgr::S().TargetCount();
+}
+bool LevelScreenGameHost::IsHasExtraWord() const {
+  return GameUtility::IsHasExtraWord();
+}
+bool LevelScreenGameHost::IsTestDictionary() const {
+  return GameUtility::IsTestDictionary();
+}
+
+void LevelScreenGameHost::TryShowDictionaryInfo(int32_t scene, const std::string& word) {
+  GameUtility::TryShowDictionaryInfo(scene, word);
+}
+
+std::optional<WordDefinitions> LevelScreenGameHost::FindDefinitions(const std::string& word) const {
+  const auto& known = WordDictionaryMgr::S().wordsExplainDic;
+  auto it = known.find(WordDictionaryMgr::LowerWord(word));
+  if (it == known.end()) return std::nullopt;
+  WordDefinitions out{it->second.word, it->second.existGender, {}};
+  for (const auto& e : it->second.content)
+    out.content.push_back({e.partOfSpeech, e.definition});
+  return out;
+}
+
+void LevelScreenGameHost::RequestDefinitions(const std::string& word) {
+  std::vector<std::string> words{word};
+  WordDictionaryMgr::S().FindWords(words);
+}
+
+void LevelScreenGameHost::ReportEvent(const std::string& name,
+                                      const std::vector<EventParameter>& params) {
+  // The analytics entry takes one parameter an event: the first one the screen gives.
+  if (params.empty()) {
+    EventReportMgr::S().ReportEvent(name);
+    return;
+  }
+  const auto& [key, value] = params.front();
+  if (const auto* n = std::get_if<int32_t>(&value))
+    EventReportMgr::S().ReportEvent(name, key, *n);
+  else
+    EventReportMgr::S().ReportEvent(name, key, std::get<std::string>(value));
+}
+
+void LevelScreenGameHost::ReportEventByConfig(const std::string& name) {
+  FlowHost::Current().ReportEventByConfig(name, false, true);
+}
+
+}  // namespace MainGame
