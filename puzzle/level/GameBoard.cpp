@@ -187,8 +187,10 @@ engine::Routine GameBoard::WordFoundRoutine(std::string word, std::vector<CellPo
   if (grid) {
     for (Board::GridLetterTile* tile : grid->GetLetterTiles(position)) {
       if (!tile) continue;
-      ShowEffect("FindWordEffect", tile->transform()->position(), 1.0f, 0,
-                 host.WordEffectAnimName());
+      if (engine::GameObject* effect = ShowEffect("FindWordEffect", tile->transform()->position(),
+                                                  1.0f, 0, host.WordEffectAnimName())) {
+        effect->transform()->set_localScale(tile->transform()->localScale());
+      }
     }
   }
   host.RefreshProgressFindWords(word);
@@ -301,17 +303,17 @@ void GameBoard::OnLettersArrived(const std::string& word) {
   TryMissionWordFind(word);
 }
 
-void GameBoard::ShowEffect(const std::string& name, engine::Vector3 pos, float life, int sortOffset,
-                           const std::string& animName) {
+engine::GameObject* GameBoard::ShowEffect(const std::string& name, engine::Vector3 pos, float life,
+                                          int sortOffset, const std::string& animName) {
   engine::GameObject* effect = Board::BoardHost::Current().ShowUIEffect(
       name, pos, life, uiEffectRoot.get(), effectSortingOrder + sortOffset);
-  if (!effect) return;
-  if (grid) effect->transform()->set_localScale(grid->transform()->localScale());
+  if (!effect) return nullptr;
   if (auto* skeleton = effect->GetComponentInChildren<engine::SkeletonGraphic>()) {
     if (engine::AnimationState* state = skeleton->animationState()) {
       state->SetAnimation(0, animName, false);
     }
   }
+  return effect;
 }
 
 void GameBoard::OnArrival() {

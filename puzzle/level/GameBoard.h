@@ -160,8 +160,9 @@ class GameBoard : public engine::Cloneable<GameBoard> {
   engine::Routine FinishRoutine();
   engine::GameObject* CreateTextObj();
   void GiveUpLevel();
-  void ShowEffect(const std::string& name, engine::Vector3 pos, float life, int sortOffset,
-                  const std::string& anim);
+  // A screen effect playing the current skin's animation; null when the effect does not exist.
+  engine::GameObject* ShowEffect(const std::string& name, engine::Vector3 pos, float life,
+                                 int sortOffset, const std::string& anim);
 
   // Game events
   void OnThemeChangeEvent(int32_t key, std::vector<std::any>& args);

@@ -156,8 +156,8 @@ void Register(engine::ComponentRegistry& r) {
 }  // namespace
 
 void RegisterScreenTypes() {
-  UI::Board::RegisterBoardTypes();
-  // The controller sits on the screen's root; the screen hands it its views in code.
+  // The board's types, then the controller's (the controller sits on the screen's root; the
+  // screen hands it its views in code).
   UI::RegisterLevelTypes();
   static std::once_flag once;
   std::call_once(once, [] { Register(engine::ComponentRegistry::Instance()); });

@@ -8,6 +8,7 @@
 #include "base/DebugLog.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
+#include "framework/pooling/ScenetPoolMgr.h"
 #include "presentation/tweens/GlideHelper.h"
 #include "presentation/tweens/VibrationMgr.h"
 #include "services/EventReportMgr.h"
@@ -143,6 +144,18 @@ TEST_F(GameBoardTest, TheLevelEndsEvenWhenNoLetterCanFly) {
   DragWord("CAT");
   RunUntil([&] { return level->levelFinishCalls > 0; });
   EXPECT_EQ(level->levelFinishCalls, 1);
+}
+
+TEST_F(GameBoardTest, TheLevelEndsEvenWhenTheLetterPoolGivesNothing) {
+  // A pool without a template hands out nothing: no letter flies, and the level still ends.
+  TesselFramework::ScenetPoolMgr::S()->AddPool(UI::GameBoard::kLetterTextPoolName, nullptr, 50, 0);
+  base::ScopedLogCapture log;
+  Start({"CAT"}, {"CAT"});
+  DragWord("CAT");
+  RunUntil([&] { return level->levelFinishCalls > 0; });
+  EXPECT_EQ(level->levelFinishCalls, 1);
+  EXPECT_TRUE(log.Contains("text pool error!"));
+  TesselFramework::ScenetPoolMgr::S()->RemovePool(UI::GameBoard::kLetterTextPoolName, false);
 }
 
 TEST_F(GameBoardTest, APausedFinishCheckWaitsForTheResumeEvent) {
