@@ -118,6 +118,7 @@ int Runner::Run() {
     actions.quit = [] { engine::Application::Quit(); };
     actions.locate = &Runner::LocateObject;
     actions.openDialog = openDialog_;
+    actions.openPanel = openPanel_;
     script = std::make_unique<ScriptRunner>(std::move(script_), std::move(actions));
     if (*o.script == "-") script->ReadStream(stdin, "stdin");
     script->Attach(engine);

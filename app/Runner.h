@@ -37,6 +37,10 @@ class Runner {
   void SetOpenDialog(std::function<bool(const std::string& name, const std::string& text)> open) {
     openDialog_ = std::move(open);
   }
+  // What the script's open-panel step does.
+  void SetOpenPanel(std::function<bool(const std::string& name)> open) {
+    openPanel_ = std::move(open);
+  }
   // The centre of an active object's rectangle in screen pixels, by its path of names from a
   // scene root ("UIRoot/PanelRoot/TipDialogPanel/bg/+okBtn"); none when missing or inactive.
   static std::optional<engine::Vector2> LocateObject(const std::string& path);
@@ -49,6 +53,7 @@ class Runner {
   std::vector<ScriptStep> script_;
   SceneSetup setup_;
   std::function<bool(const std::string&, const std::string&)> openDialog_;
+  std::function<bool(const std::string&)> openPanel_;
 };
 
 }  // namespace app

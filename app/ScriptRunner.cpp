@@ -182,10 +182,14 @@ Script::Result Script::Parse(const std::string& text, const std::string& name, i
       step.kind = Kind::OpenDialog;
       step.file = args[0];
       step.text = Trim(rest.substr(args[0].size()));
+    } else if (command == "open-panel") {
+      if (args.size() != 1) return fail("'open-panel NAME' with one panel name");
+      step.kind = Kind::OpenPanel;
+      step.file = args[0];
     } else {
       return fail(
           "one of tap, drag, back, key, wait, frames, screenshot, dump-state, quit, click, "
-          "open-dialog");
+          "open-dialog, open-panel");
     }
     r.steps.push_back(std::move(step));
   }
@@ -426,6 +430,14 @@ void ScriptRunner::OnFrame(double dt) {
       case Kind::OpenDialog:
         if (!actions_.openDialog || !actions_.openDialog(s.file, s.text)) {
           std::fprintf(stderr, "wordgame: script line %d: open-dialog: no dialog '%s'\n", s.line,
+                       s.file.c_str());
+          allSucceeded_ = false;
+        }
+        done();
+        continue;
+      case Kind::OpenPanel:
+        if (!actions_.openPanel || !actions_.openPanel(s.file)) {
+          std::fprintf(stderr, "wordgame: script line %d: open-panel: no panel '%s'\n", s.line,
                        s.file.c_str());
           allSucceeded_ = false;
         }

@@ -12,6 +12,7 @@
 //                           from a scene root, "/"-separated, as in the state dump); the run
 //                           fails with the script line when it is missing or inactive
 //   open-dialog NAME [TEXT] queue the dialog NAME (a panel name) with TEXT as its argument
+//   open-panel NAME         open the screen NAME (a panel name) at once, outside the dialog queue
 //   screenshot FILE         a PNG of the last drawn frame
 //   dump-state FILE         the state as JSON, as it stands after the last frame; "-" writes it
 //                           to standard output as one line
@@ -64,13 +65,14 @@ struct ScriptStep {
     Quit,
     Click,
     OpenDialog,
+    OpenPanel,
   };
   Kind kind;
   int line = 0;
   engine::Vector2 from, to;  // Tap: from; Drag: from and to
   double amount = 0;         // Drag: milliseconds; Wait: seconds; Frames: count
-  std::string file;          // Screenshot, DumpState; Click: the path; OpenDialog: the name
-  std::string text;          // OpenDialog: the argument
+  std::string file;  // Screenshot, DumpState; Click: the path; OpenDialog, OpenPanel: the name
+  std::string text;  // OpenDialog: the argument
   engine::KeyCode key = engine::KeyCode::None;  // Key
 };
 
@@ -104,6 +106,7 @@ class ScriptRunner {
     // The screen point at the centre of an active object's rectangle, or none.
     std::function<std::optional<engine::Vector2>(const std::string& path)> locate;
     std::function<bool(const std::string& name, const std::string& text)> openDialog;
+    std::function<bool(const std::string& name)> openPanel;
   };
 
   ScriptRunner(std::vector<ScriptStep> steps, Actions actions);

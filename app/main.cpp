@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
+#include "flow/screens/FlowScreenComponents.h"
+#include "home/HomeComponents.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
@@ -25,6 +27,7 @@
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/board/BoardStateDump.h"
+#include "puzzle/level/LevelComponents.h"
 #include "puzzle/screen/LevelStateDump.h"
 #include "puzzle/screen/ScreenComponents.h"
 
@@ -34,6 +37,9 @@ int main(int argc, char** argv) {
   try {
     TesselFramework::RegisterPresentationTypes();
     MainGame::RegisterScreenTypes();
+    MainGame::RegisterHomeTypes();
+    MainGame::RegisterFlowScreenTypes();
+    UI::RegisterLevelTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;
@@ -66,6 +72,7 @@ int main(int argc, char** argv) {
     dump.AddSection("toasts", [] { return TesselFramework::PanelStateDump::Toasts(); });
     dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
     dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
+    dump.AddSection("levelPlay", [] { return UI::DescribeLevelPlay(); });
     dump.AddSection("startup", [] {
       auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
       return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
@@ -91,6 +98,7 @@ int main(int argc, char** argv) {
     setup = [name, loaded](engine::Engine& engine, app::StateDump& dump) {
       dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
       dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
+      dump.AddSection("levelPlay", [] { return UI::DescribeLevelPlay(); });
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }
@@ -104,12 +112,25 @@ int main(int argc, char** argv) {
     TesselFramework::UIRegister::Register();
     TesselFramework::UIRegister::RegisterFrameworkClasses();
     MainGame::RegisterScreenPanels();
+    MainGame::RegisterHomePanels();
     std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
     if (!id) return false;
     TesselFramework::EventArgs dialogArgs;
     if (!text.empty()) dialogArgs.emplace_back(text);
     mgr->OpenDialogPanel(*id, TesselFramework::UIMgr::DialogShowType::Normal, true, {}, dialogArgs);
     return true;
+  });
+  // A script's open-panel: a registered panel by name, opened at once as a screen.
+  runner.SetOpenPanel([](const std::string& name) {
+    TesselFramework::UIMgr* mgr = TesselFramework::UIMgr::S();
+    if (!mgr) return false;
+    TesselFramework::UIRegister::Register();
+    TesselFramework::UIRegister::RegisterFrameworkClasses();
+    MainGame::RegisterScreenPanels();
+    MainGame::RegisterHomePanels();
+    std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
+    if (!id) return false;
+    return mgr->OpenPanelById(*id, TesselFramework::PanelType::Auto, {}, {}) != nullptr;
   });
   return runner.Run();
 }

@@ -1,5 +1,6 @@
 #include "playerdata/PlayerDataHost.h"
 
+#include "services/AdsMgr.h"
 #include "services/EventReportMgr.h"
 
 namespace MainGame {
@@ -19,6 +20,13 @@ PlayerDataHost& PlayerDataHost::Current() {
 
 void PlayerDataHost::Install(std::shared_ptr<PlayerDataHost> host) {
   Installed() = std::move(host);
+}
+
+bool PlayerDataHost::ShowRewardVideo(std::function<void(bool earned)> callback) {
+  return SdkAdapter::AdsMgr::S().ShowReward(
+      "", [callback = std::move(callback)](const std::string&, bool earned) {
+        if (callback) callback(earned);
+      });
 }
 
 void PlayerDataHost::Report(const std::string& eventName) {

@@ -9,10 +9,13 @@
 //   language          English; a text key gives "no_" + key, as for a key the tables lack
 //   theme-topic test  off
 //   daily tasks, tournament gems, notification switch    nothing happens
-//   analytics         EventReportMgr, main service, every time
+//   store test        off (the top bar's add button opens the free-coins dialog)
+//   star-task boxes   nothing happens; coin bursts end at once; rewarded videos straight from the
+//   ad manager analytics         EventReportMgr, main service, every time
 //
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +48,20 @@ class PlayerDataHost {
   virtual void AddTournamentGems(int32_t /*count*/) {}
   // NotificationMgr.AndroidSetDCOpenState(open).
   virtual void SetDcOpenState(bool /*open*/) {}
+  // The top bar's add button under the store test: GameUtility.IsTestStore and
+  // GameUtility.GoToStore with no arguments (the store panel). Off until the flow connects it.
+  virtual bool IsTestStore() const { return false; }
+  virtual void GoToStore() {}
+  // DailyTaskMgr.CollectStarTaskBox(index): the star-task box of that index is collected.
+  virtual void CollectStarTaskBox(int32_t /*index*/) {}
+  // GameMgr.PlayAddCoinsAnim(count, finished, true): the coin burst into the top bar, effect
+  // only; finished runs when it ends (at once here: no burst to wait for).
+  virtual void PlayAddCoinsAnim(int32_t /*count*/, std::function<void()> finished) {
+    if (finished) finished();
+  }
+  // GameMgr.ShowReward(callback): a rewarded video; false when none could start. The callback
+  // hears whether the reward was earned. The stand-in asks the ad manager directly.
+  virtual bool ShowRewardVideo(std::function<void(bool earned)> callback);
   // An analytics event to the main analytics service, sent every time.
   virtual void Report(const std::string& eventName);
   virtual void Report(const std::string& eventName, const std::string& argName, int32_t value);

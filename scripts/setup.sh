@@ -13,6 +13,7 @@ packages=(
   wamerican
   libvorbis-dev
   xvfb
+  librsvg2-bin optipng
 )
 
 missing=()

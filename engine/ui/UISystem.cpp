@@ -97,6 +97,18 @@ bool PlaceRenderer(const SortedRenderer* r, bool& clipped, Rect& clip) {
     clip = clipped ? Intersect(clip, box) : box;
     clipped = true;
   }
+  if (const Material* m = r->material().get(); m && m->HasProperty("_MinX") &&
+                                               m->HasProperty("_MinY") && m->HasProperty("_MaxX") &&
+                                               m->HasProperty("_MaxY")) {
+    const Canvas* root = canvas->rootCanvas();
+    if (!root) root = canvas;
+    Rect box = ScreenBox(root->transform(),
+                         Rect::MinMax(m->GetFloat("_MinX") * 100, m->GetFloat("_MinY") * 100,
+                                      m->GetFloat("_MaxX") * 100, m->GetFloat("_MaxY") * 100),
+                         root);
+    clip = clipped ? Intersect(clip, box) : box;
+    clipped = true;
+  }
   return !clipped || (clip.width > 0 && clip.height > 0);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/SortedRenderer.h"
 #include "engine/ui/Text.h"
 #include "presentation/panels/FloatMessagePanel.h"
 #include "presentation/panels/FrameworkLogoPanel.h"
@@ -33,7 +34,11 @@ void RegisterPanelComponents(engine::ComponentRegistry& r) {
       .Member("m_UIEventSystem", &UIRoot::m_UIEventSystem)
       .Member("m_AutoDragThreshold", &UIRoot::m_AutoDragThreshold)
       .Member("m_DragValue", &UIRoot::m_DragValue);
-  r.Register<SortingOrderObserver>();
+  r.Register<SortingOrderObserver>()
+      .Member("m_TargetCanvas", &SortingOrderObserver::m_TargetCanvas)
+      .Member("m_OrderOffset", &SortingOrderObserver::m_OrderOffset)
+      .Member("m_Renderer", &SortingOrderObserver::m_Renderer)
+      .Member("allChild", &SortingOrderObserver::allChild);
 
   auto mask = r.Register<MaskPanel>();
   AddPanelFields<MaskPanel>(mask);

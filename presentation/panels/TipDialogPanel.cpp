@@ -9,6 +9,7 @@
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/ChildBinding.h"
 #include "presentation/tweens/VibrationMgr.h"
+#include "presentation/widgets/Buttons.h"
 
 namespace TesselFramework {
 
@@ -33,9 +34,11 @@ void TipDialogPanel::AutoUIInit() {
   bgBtn = BindChild<engine::Button>(go, "+bgBtn");
   desc = BindChild<MyText>(go, "bg/+desc");
   okBtn_Button = BindChild<engine::Button>(go, "bg/+okBtn");
+  okBtn_UIClickSoundComponent = BindChild<UIClickSoundComponent>(go, "bg/+okBtn");
   okBtn_LayoutElement = BindChild<engine::LayoutElement>(go, "bg/+okBtn");
   okBtn_VibrationComponent = BindChild<VibrationComponent>(go, "bg/+okBtn");
   closeBtn_Button = BindChild<engine::Button>(go, "bg/+closeBtn");
+  closeBtn_UIClickSoundComponent = BindChild<UIClickSoundComponent>(go, "bg/+closeBtn");
   closeBtn_LayoutElement = BindChild<engine::LayoutElement>(go, "bg/+closeBtn");
   closeBtn_VibrationComponent = BindChild<VibrationComponent>(go, "bg/+closeBtn");
 }

@@ -15,6 +15,7 @@ class LayoutElement;
 namespace TesselFramework {
 
 class MyText;
+class UIClickSoundComponent;
 class VibrationComponent;
 
 class TipDialogPanel : public BaseDialogPanel {
@@ -28,9 +29,11 @@ class TipDialogPanel : public BaseDialogPanel {
   engine::Ref<engine::Button> bgBtn;
   engine::Ref<MyText> desc;
   engine::Ref<engine::Button> okBtn_Button;
+  engine::Ref<UIClickSoundComponent> okBtn_UIClickSoundComponent;
   engine::Ref<engine::LayoutElement> okBtn_LayoutElement;
   engine::Ref<VibrationComponent> okBtn_VibrationComponent;
   engine::Ref<engine::Button> closeBtn_Button;
+  engine::Ref<UIClickSoundComponent> closeBtn_UIClickSoundComponent;
   engine::Ref<engine::LayoutElement> closeBtn_LayoutElement;
   engine::Ref<VibrationComponent> closeBtn_VibrationComponent;
 

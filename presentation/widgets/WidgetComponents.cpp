@@ -276,6 +276,7 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
   RegisterTextsAndLayouts(registry);
   RegisterSmallWidgets(registry);
   RegisterWorldUI(registry);
+  RegisterAnimationComponents(registry);
 }
 
 }  // namespace TesselFramework

@@ -20,5 +20,7 @@ class ComponentRegistry;
 namespace TesselFramework {
 
 void RegisterWidgetComponents(engine::ComponentRegistry& registry);
+// The effects, animation widgets and buttons (AnimationComponents.cpp); called by the above.
+void RegisterAnimationComponents(engine::ComponentRegistry& registry);
 
 }  // namespace TesselFramework

@@ -4,6 +4,7 @@
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/Sprite.h"
 #include "framework/logging/Log.h"
+#include "presentation/widgets/EffectMgr.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
 
@@ -69,6 +70,14 @@ std::shared_ptr<engine::Sprite> BoardHost::GetSprite(const std::string& name) {
   }
   TesselFramework::Log::e("board sprite not found: " + name);
   return nullptr;
+}
+
+engine::GameObject* BoardHost::ShowUIEffect(const std::string& name, engine::Vector3 worldPos,
+                                            float lifeTime, engine::Transform* root,
+                                            int sortingOrder) {
+  TesselFramework::EffectMgr* effects = TesselFramework::EffectMgr::S();
+  return effects ? effects->ShowUIEffectInPanel(name, worldPos, lifeTime, root, sortingOrder)
+                 : nullptr;
 }
 
 void BoardHost::ReportEvent(const std::string& eventName,

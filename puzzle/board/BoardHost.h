@@ -15,7 +15,8 @@
 //   bonus words         none
 //   analytics           the event name to the main analytics service (without its
 //                       parameters: the analytics entry takes one parameter an event)
-//   sounds, effects     nothing plays; an effect is never made; no top bar opens
+//   sounds, top bar     nothing plays; no top bar opens
+//   effects             shown through the effect manager (EffectMgr.ShowUIEffectInPanel)
 //
 //   if (BoardHost::Current().ReadyToClick()) ...;
 //   BoardHost::Install(std::make_shared<MyHost>());   // the game, or a test
@@ -119,11 +120,9 @@ class BoardHost {
   virtual void OpenTopBarPanel() {}
   // EffectMgr.ShowUIEffectInPanel: a copy of the named effect at the world position under
   // root, sorted at sortingOrder, removed after lifeTime seconds (-1: kept); null when none.
-  virtual engine::GameObject* ShowUIEffect(const std::string& /*name*/,
-                                           engine::Vector3 /*worldPos*/, float /*lifeTime*/,
-                                           engine::Transform* /*root*/, int /*sortingOrder*/) {
-    return nullptr;
-  }
+  virtual engine::GameObject* ShowUIEffect(const std::string& name, engine::Vector3 worldPos,
+                                           float lifeTime, engine::Transform* root,
+                                           int sortingOrder);
 
  private:
   std::shared_ptr<Model::LevelProgress> m_Progress;

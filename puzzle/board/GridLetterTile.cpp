@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "framework/pooling/ScenetPoolMgr.h"
 #include "presentation/tweens/GlideHelper.h"
+#include "presentation/widgets/SinewMgr.h"
 #include "puzzle/board/BlockSkin.h"
 #include "puzzle/board/BoardHost.h"
 #include "puzzle/board/UIAnimation.h"
@@ -138,24 +139,19 @@ void GridLetterTile::UpdateScale() {
 }
 
 void GridLetterTile::ChangeBg() {
-  if (!skeletonGraphic || !skeletonGraphic->valid()) return;
-  engine::Skeleton* skeleton = skeletonGraphic->skeleton();
+  engine::SkeletonGraphic* graphic = skeletonGraphic.get();
+  if (!graphic || !graphic->valid()) return;
   BoardHost& host = BoardHost::Current();
-  // The fragments' attachments "1/block1_<k>" of slots "<k>" show the theme's fragment
-  // pictures "block_<k>_<colour>", in a skin of this tile's own.
-  auto skin = std::make_shared<engine::Skin>("character-combined");
+  // Slots "<k>" show the theme's fragment pictures "block_<k>_<colour>" as their attachments
+  // "1/block1_<k>" (SinewMgr.ChangeSlots, with the sprites the host finds by theme).
+  auto custom = std::make_shared<engine::Skin>("custom skin");
   for (int k = 1; k <= 6; ++k) {
     std::string slot = std::to_string(k);
-    std::string attachment = "1/block1_" + slot;
-    int index = skeleton->FindSlotIndex(slot);
-    if (index < 0) continue;
-    engine::RegionAttachment* base = skeleton->GetAttachment(index, attachment);
     auto sprite = host.GetThemeSprite("block_" + slot + "_");
-    if (!base || !sprite) continue;
-    skin->SetAttachment(index, attachment,
-                        base->WithRegion(engine::TextureRegion::FromSprite(*sprite)));
+    if (!sprite) continue;
+    TesselFramework::SinewMgr::ChangeSlot(custom, graphic, sprite, slot, "1/block1_" + slot, false);
   }
-  skeleton->SetSkin(skin);
+  TesselFramework::SinewMgr::SetSkin(graphic, graphic->skeleton(), custom);
 }
 
 // --- moves, removal and reset -----------------------------------------------------------------

@@ -64,6 +64,13 @@ class LevelPlayHost {
   virtual bool IsInChallenge() const { return false; }
   virtual bool IsInThemeLevel() const { return false; }
   virtual bool IsOldLevelMode() const { return false; }
+  virtual bool IsFunctionLevelMode() const { return false; }
+  // The daily challenge's date (year, month 1-12, day) and whether that day is completed.
+  virtual int32_t ChallengeMonth() const { return 1; }
+  virtual int32_t ChallengeDay() const { return 1; }
+  virtual bool ChallengeDayFinished() const { return false; }
+  // The theme level's category (LevelConfigMgr.GetLevelThemeConfig); empty without one.
+  virtual std::string LevelThemeCategory() const { return {}; }
 
   // --- The level in play (GameProgressMgr) ---
 
@@ -97,6 +104,11 @@ class LevelPlayHost {
   virtual bool IsTestCombo() const { return false; }
   virtual bool IsTestSearchFly() const { return false; }
   virtual bool IsTestNewThemeTopic() const { return false; }
+  // GameUtility.IsHaveDictionary: English, Spanish, Portuguese, French or Indonesian.
+  virtual bool IsHaveDictionary() const { return true; }
+  // FunctionMgr.IsNewFunction(Dictionary) and FunctionData.RemoveFunctionNewState(4).
+  virtual bool IsNewDictionaryFunction() const { return false; }
+  virtual void RemoveDictionaryNewState() {}
   // The player record's splashToolTestGroup (lightning lists 2 words at 2).
   virtual int32_t SplashToolTestGroup() const { return 0; }
 

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/BoardDump.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -24,59 +25,7 @@ class BoardPreviewTest : public ::testing::Test {
  protected:
   // Runs the preview with a script and returns the state dumped at its end.
   json RunScript(const std::string& steps) {
-    std::string script = (dir / "steps.txt").string();
-    std::ofstream(script) << steps << "dump-state " << (dir / "state.json").string() << "\n";
-    testsupport::ProgramRun r =
-        testsupport::RunProgram(WORDGAME_EXECUTABLE,
-                                {"--headless", "--data-dir", (dir / "data").string(), "--template",
-                                 "UI/Board/BoardPreview", "--script", script},
-                                dir.path());
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::ifstream in(dir / "state.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return json::parse(text.str());
-  }
-
-  struct Run {
-    std::string word;
-    std::vector<std::pair<int, int>> cells;
-  };
-  // The first listed word lying straight on the dumped board, in the order it reads.
-  static std::optional<Run> FindWord(const json& board) {
-    std::map<std::pair<int, int>, std::string> at;
-    for (const json& c : board["cells"])
-      at[{c["row"].get<int>(), c["col"].get<int>()}] = c["letter"].get<std::string>();
-    const int steps[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
-    for (const json& w : board["words"]) {
-      std::string word = w.get<std::string>();
-      for (const auto& [start, letter] : at) {
-        for (const auto& step : steps) {
-          Run run{word, {}};
-          bool ok = true;
-          for (size_t i = 0; i < word.size() && ok; ++i) {
-            std::pair<int, int> p{start.first + step[0] * static_cast<int>(i),
-                                  start.second + step[1] * static_cast<int>(i)};
-            auto it = at.find(p);
-            ok = it != at.end() && it->second == std::string(1, word[i]);
-            run.cells.push_back(p);
-          }
-          if (ok) return run;
-        }
-      }
-    }
-    return std::nullopt;
-  }
-  static std::pair<double, double> Centre(const json& board, std::pair<int, int> cell) {
-    for (const json& c : board["cells"]) {
-      if (c["row"] == cell.first && c["col"] == cell.second) {
-        const json& r = c["rect"];
-        return {r["x"].get<double>() + r["width"].get<double>() / 2,
-                r["y"].get<double>() + r["height"].get<double>() / 2};
-      }
-    }
-    ADD_FAILURE() << "no tile at " << cell.first << "," << cell.second;
-    return {0, 0};
+    return RunTemplateScript(dir.path(), "UI/Board/BoardPreview", steps);
   }
 
   testsupport::TempDir dir;
@@ -87,17 +36,12 @@ TEST_F(BoardPreviewTest, ADragAcrossAWordRemovesItAndTheBoardMatchesTheTilesAfte
   ASSERT_TRUE(before.is_object());
   EXPECT_TRUE(before["ready"].get<bool>());
   EXPECT_TRUE(before["findWords"].empty());
-  std::optional<Run> run = FindWord(before);
+  std::optional<BoardRun> run =
+      FindWordOnBoard(before, before["words"].get<std::vector<std::string>>());
   ASSERT_TRUE(run.has_value()) << before.dump();
 
-  auto [x1, y1] = Centre(before, run->cells.front());
-  auto [x2, y2] = Centre(before, run->cells.back());
-  std::ostringstream drag;
-  drag << "wait 1.5\n"
-       << "drag " << static_cast<int>(x1) << " " << static_cast<int>(y1) << " "
-       << static_cast<int>(x2) << " " << static_cast<int>(y2) << " 300\n"
-       << "wait 2\n";
-  json after = RunScript(drag.str())["board"];
+  json after = RunScript("wait 1.5\n" + DragStep(before, run->cells.front(), run->cells.back()) +
+                         "wait 2\n")["board"];
 
   EXPECT_EQ(after["findWords"], json::array({run->word}));
   EXPECT_EQ(after["cells"].size(), before["cells"].size() - run->word.size());

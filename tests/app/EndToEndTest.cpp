@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -159,6 +160,33 @@ TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
   nlohmann::json closed = nlohmann::json::parse(r.out);
   EXPECT_TRUE(OpenPanels(closed).empty());
   EXPECT_TRUE(closed["panels"]["showing"].is_null());
+}
+
+TEST_F(EndToEnd, TheLevelCompleteScreenOpensFromAScriptAndLeadsHome) {
+  std::string shown = (dir_ / "shown.json").string();
+  std::string picture = (dir_ / "level1.png").string();
+  std::string script = Write("pass.txt",
+                             "frames 5\n"
+                             "open-dialog LevelPassPanel 1\n"
+                             "wait 2   # bars filled, buttons in\n"
+                             "screenshot " +
+                                 picture + "\ndump-state " + shown +
+                                 "\n"
+                                 "click UIRoot/PanelRoot/LevelPassPanel/backHomeBtn\n"
+                                 "wait 0.5\n");
+  RunResult r =
+      Run({"--headless", "--script", script, "--data-dir", dataDir_.string(), "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(picture));
+  nlohmann::json open = nlohmann::json::parse(Slurp(shown));
+  EXPECT_EQ(open["panels"]["showing"], "LevelPassPanel");
+  const nlohmann::json* label = FindObject(open["objects"], "levelProgressText");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ((*label)["text"], "Next gift (1/5)");
+  nlohmann::json closed = nlohmann::json::parse(r.out);
+  std::vector<std::string> after = OpenPanels(closed);
+  EXPECT_EQ(std::count(after.begin(), after.end(), "LevelPassPanel"), 0);
+  EXPECT_EQ(std::count(after.begin(), after.end(), "HomePanel"), 1);
 }
 
 TEST_F(EndToEnd, StepsReadFromStandardInputAnswerWithOneStateLineEach) {

@@ -21,9 +21,12 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITemplate.h"
+#include "flow/screens/FlowScreenComponents.h"
+#include "home/HomeComponents.h"
 #include "platform/Clock.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
+#include "puzzle/level/LevelComponents.h"
 #include "puzzle/screen/ScreenComponents.h"
 
 namespace contenttest {
@@ -55,6 +58,9 @@ std::string LoadAndBuild(const std::string& name) {
   platform::Clock::SetManual(1'700'000'000'000);
   TesselFramework::RegisterPresentationTypes();
   MainGame::RegisterScreenTypes();
+  MainGame::RegisterHomeTypes();
+  MainGame::RegisterFlowScreenTypes();
+  UI::RegisterLevelTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(

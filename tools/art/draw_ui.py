@@ -1,6 +1,7 @@
 """The screens built first: the shared UI kit (panels, buttons, bars, toasts), the top bar, the
 home screen and settings icons, the puzzle board and its boosters, the letter tiles and their
 theme colours, and the reward pictures of props."""
+import math
 from kit import add, THEME_ATLASES
 import svg as S
 
@@ -300,6 +301,29 @@ def board():
     add("block_hint", g, UI, (152, 162), lambda: S.doc(152, 162, S.rrect(3, 3, 146, 156, 26,
         "none", f'stroke="{S.HINT}" stroke-width="6"')), first=f,
         note="hint outline over a letter tile")
+
+    def burst():
+        # Twelve tapering rays of two lengths around a soft white core: the flash of a tile
+        # that a hint or a found word lights up (drawn additively, tinted by the effect).
+        body = ""
+        for k in range(12):
+            a = math.pi * 2 * k / 12
+            r = 124 if k % 2 == 0 else 84
+            w = 0.16 if k % 2 == 0 else 0.12
+            tip = (128 + r * math.cos(a), 128 + r * math.sin(a))
+            left = (128 + 26 * math.cos(a - w * 2), 128 + 26 * math.sin(a - w * 2))
+            right = (128 + 26 * math.cos(a + w * 2), 128 + 26 * math.sin(a + w * 2))
+            body += S.polygon([left, tip, right], "url(#br)")
+        body += S.circle(128, 128, 44, "url(#bc)")
+        defs = ('<radialGradient id="br" cx="128" cy="128" r="128" gradientUnits="userSpaceOnUse">'
+                '<stop offset="0.1" stop-color="#FFFFFF" stop-opacity="1"/>'
+                '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>'
+                '<radialGradient id="bc"><stop offset="0" stop-color="#FFFFFF" stop-opacity="1"/>'
+                '<stop offset="0.6" stop-color="#FFFFFF" stop-opacity="0.5"/>'
+                '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>')
+        return S.doc(256, 256, body, defs)
+    add("tile_burst", g, UI, 256, burst, first=f,
+        note="burst of light on a hinted or found tile (effects)")
     for name, colour, ic, note in [("ic_tip", S.TILES[0], "bulb", "booster: tip (one letter)"),
                                    ("ic_search", S.SECONDARY, "search", "booster: search (one word)"),
                                    ("ic_shuffle", S.TILES[4], "arrows-shuffle", "booster: shuffle"),

@@ -2,7 +2,8 @@
 """Writes content/Skeletons/LetterTile: the letter tile's skeleton, whose animation "Red" flies
 the six fragments of a tile (slots "1" to "6", attachments "1/block1_1" ... "1/block1_6") in and
 assembles them; its event "alpha" is where the letter shows. The tile swaps in the theme's
-fragment pictures at run time, so the skeleton's own pictures are the grey masters.
+fragment pictures at run time (copies of the attachments of the skin "red"), so the skeleton's
+own pictures are the grey masters.
 
 Run from the repository root after render.sh: python3 tools/art/letter_tile_skeleton.py
 """
@@ -49,7 +50,9 @@ def main():
         ]
     timelines.append({"bone": "root", "property": "scale", "keys": SETTLE})
     data = {"name": "letter_tile", "bones": bones, "slots": slots,
-            "skins": [{"name": "default", "attachments": attachments}],
+            # "red" holds the templates that the theme's pictures replace at run time.
+            "skins": [{"name": "default", "attachments": attachments},
+                      {"name": "red", "attachments": attachments}],
             "events": [{"name": "alpha"}],
             "animations": [{"name": "Red", "duration": SETTLE[-1][0], "timelines": timelines,
                             "events": [[ALPHA_AT, "alpha"]]}]}

@@ -15,6 +15,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/GoldenPicture.h"
@@ -172,6 +173,44 @@ TEST_F(EffectCulling, ParticlesUnderAScrollViewAreClippedToIt) {
     EXPECT_EQ(px(68, y), (Color32{0, 0, 0, 255})) << y;
   uitest::ExpectMatchesGolden(*device, WORDGAME_SOURCE_DIR "/tests/engine/ui/golden",
                               "particles_in_scroll_view.png");
+}
+
+// A renderer whose own material names a rectangle ("_MinX" ... in the root canvas's units / 100)
+// draws only inside it, as a moving mask asks.
+TEST_F(EffectCulling, AMaterialRectangleClipsARenderer) {
+  UseDevice(540, 960);
+  engine_->set_clearColor({0, 0, 0, 1});
+  canvas->gameObject()->AddComponent<CanvasScaler>();
+  GameObject* sparks = Make("Sparks", {10, 10});
+  ParticleSystem* ps = Still(sparks, 0, 5);
+  ps->shape.type = ParticleShapeType::Box;
+  ps->shape.boxSize = {1000, 1000, 0};
+  ps->Emit(400);
+  Material& m = ps->EnsureMaterial();
+  // The right half of the reference canvas's centre square of 400 (x 0..200, y -200..200).
+  m.SetFloat("_MinX", 0);
+  m.SetFloat("_MaxX", 2);
+  m.SetFloat("_MinY", -2);
+  m.SetFloat("_MaxY", 2);
+  Frames(2);
+  SDL_Surface* s = device->surface();
+  auto lit = [&](int x, int yDown) {
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + yDown * s->pitch + x * 4;
+    return p[0] != 0 || p[1] != 0 || p[2] != 0;
+  };
+  int inside = 0;
+  for (int y = 0; y < 960; y += 2) {
+    for (int x = 0; x < 540; x += 2) {
+      // The canvas is half the reference size here: x 270..370, y 380..580 (top down).
+      bool in = x >= 270 && x < 370 && y >= 380 && y < 580;
+      if (!in) {
+        ASSERT_FALSE(lit(x, y)) << x << "," << y;
+      } else if (lit(x, y)) {
+        ++inside;
+      }
+    }
+  }
+  EXPECT_GT(inside, 100);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/SortedRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/pooling/ScenetPoolMgr.h"
 #include "tests/puzzle/board/BoardFixture.h"
@@ -233,6 +234,57 @@ TEST_F(GridHandlerTest, HintsFollowTheLevelProgress) {
   EXPECT_TRUE(grid->ready());
   for (int c = 0; c < 3; ++c)
     EXPECT_TRUE(grid->CellAt(1, c)->letterTile->IsHintDisplayed());
+}
+
+// The tip's flight on screen: a trail from the tool button to the tile, then a star left on the
+// tile and a splash under it; the star goes when the tile is deselected.
+TEST_F(GridHandlerTest, AHintFliesATrailAndLeavesAStarAndASplash) {
+  Load({"CAT.", "DOGS"}, {"CAT", "DOGS"});
+  engine::GameObject* effects = Make("Effects", {10, 10});
+  grid->uiEffectRoot = effects->transform();
+  grid->clickToolPos = {900, 200, 0};
+  grid->effectSortingOrder = 50;
+  auto cat = Progress().CheckWordSelectable("CAT");
+  ASSERT_TRUE(cat.has_value());
+  GridLetterTile* tile = grid->CellAt(1, 0)->letterTile.get();
+  const engine::Vector3 at = tile->transform()->position();
+  grid->AddHintNum(1);
+  grid->PlayHintAnim(*cat, 0, true);
+  auto named = [&](engine::Transform* parent, const std::string& name) -> engine::GameObject* {
+    for (int i = 0; i < parent->childCount(); ++i) {
+      engine::GameObject* child = parent->GetChild(i)->gameObject();
+      if (child->name() == name && !child->IsDestroying()) return child;
+    }
+    return nullptr;
+  };
+  engine::Ref<engine::GameObject> trail = named(effects->transform(), "ToolTrail");
+  ASSERT_TRUE(trail);
+  for (auto* r : trail->GetComponentsInChildren<engine::SortedRenderer>(true))
+    EXPECT_EQ(r->sortingOrder(), 60);
+  Frames(12);  // 0.2 s: on its way
+  EXPECT_LT(trail->transform()->position().x, 880);
+  EXPECT_GT(trail->transform()->position().x, at.x + 20);
+  EXPECT_FALSE(tile->IsHintDisplayed());
+  EXPECT_FALSE(grid->ready());
+  Frames(14);  // 0.43 s: arrived
+  EXPECT_TRUE(tile->IsHintDisplayed());
+  EXPECT_TRUE(grid->ready());
+  engine::GameObject* star = tile->tipStarEffect();
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(star->name(), "ToolBoom");
+  EXPECT_EQ(star->parent(), effects);
+  EXPECT_EQ(star->transform()->position(), at);
+  engine::Ref<engine::GameObject> splash = named(tile->transform(), "GridLetterSplash");
+  ASSERT_TRUE(splash);
+  Frames(10);
+  EXPECT_FALSE(trail) << "the trail lives 0.5 s";
+  Frames(120);
+  EXPECT_FALSE(splash) << "the splash lives 2 s";
+  engine::Ref<engine::GameObject> kept = tile->tipStarEffect();
+  EXPECT_TRUE(kept) << "the star stays";
+  tile->SetSelected(false, false);
+  Frame();
+  EXPECT_FALSE(kept);
 }
 
 }  // namespace

@@ -1,0 +1,268 @@
+#include "home/HomePanel.h"
+
+#include "base/CaseMap.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "flow/features/FunctionMgr.h"
+#include "flow/shared/GameUtility.h"
+#include "framework/eventing/EventID.h"
+#include "framework/eventing/Timer.h"
+#include "framework/extensions/CustomExtensions_Scene.h"
+#include "framework/logging/Log.h"
+#include "home/HomeHost.h"
+#include "home/themes/ThemeMgr.h"
+#include "home/themes/ThemeViews.h"
+#include "playerdata/GameData.h"
+#include "playerdata/SaveDataMgr.h"
+#include "playerdata/records/SaveProgressData.h"
+#include "playerdata/rewards/TopBarPanel.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/MyText.h"
+#include "presentation/panels/ChildBinding.h"
+#include "presentation/panels/UIMgr.h"
+
+namespace MainGame {
+
+using TesselFramework::EventArgs;
+using TesselFramework::OnEvent;
+using TesselFramework::UIMgr;
+
+// --- Creation ----------------------------------------------------------------------------------
+
+void HomePanel::AutoUIInit() {
+  decorate2 = TesselFramework::BindChild<engine::RectTransform>(gameObject(),
+                                                                "SafeArea/LevelBtn/+decorate2");
+}
+
+void HomePanel::OnUIInit() {
+  AbstractPanel::OnUIInit();
+  if (engine::Button* b = settingBtn.get())
+    b->onClick().AddListener({this, &HomePanel::OnClickSetting});
+  if (engine::Button* b = levelBtn.get())
+    b->onClick().AddListener({this, &HomePanel::OnClickLevelBtn});
+  if (engine::GameObject* info = boxRewardInfo.get())
+    _bubbleCanvas = info->GetComponent<engine::Canvas>();
+  OnClickPass();
+}
+
+// --- Open --------------------------------------------------------------------------------------
+
+void HomePanel::OnPanelOpen(const EventArgs& args) {
+  m_RectOffset = RectOffset{-10, 0, -20, 0};
+  HomeHost::Current().set_isHomePanelShow(true);
+  AbstractPanel::OnPanelOpen(args);
+  // The theme manager starts with the game's start-up; a home screen opened before it (a
+  // script, a tool) starts it here so the background and colours are right.
+  if (!ThemeMgr::S().CurrentTheme()) ThemeMgr::S().InitNow();
+  UIMgr::S()->OpenDependPanel<TopBarPanel>(panelID());
+  if (GameUtility::IsTestBgmHome()) HomeHost::Current().PlayBgm();
+  CheckFunction();
+  ResetState();
+  if (!args.empty()) {
+    if (const auto* from = std::any_cast<int>(&args[0])) m_From = *from;
+  }
+  if (args.size() >= 2 && scoreBtn) {
+    if (const auto* rotation = std::any_cast<engine::Quaternion>(&args[1])) {
+      if (engine::Transform* light = scoreBtn->transform()->Find("Light"))
+        light->set_rotation(*rotation);
+    }
+  }
+  Register();
+  RefreshUI();
+  HomeHost::Current().ShowBanner();
+  RefreshUIMissionTest();
+  if (ThemeBgEffect* effect = bgEffect.get()) effect->OnOpen();
+  TesselFramework::CustomExtensions::CallWithDelay(this, -1, [self = engine::Ref<HomePanel>(this)] {
+    if (HomePanel* panel = self.get()) panel->SetCanvasSort();
+  });
+  RefreshXmasUI();
+  RewardFlyHome::SetOpen(this);
+}
+
+engine::Transform* HomePanel::RewardLayout() {
+  return rewardLayout ? rewardLayout.get() : transform();
+}
+
+engine::Vector3 HomePanel::GetPropFlyPos(const PropItem& item) {
+  if (item.propEnum == PropEnum::Coin) {
+    if (TopBarPanel* bar = UIMgr::S()->FindPanel<TopBarPanel>()) return bar->GetCoinsPosition();
+  }
+  return levelBtn ? levelBtn->transform()->position() : transform()->position();
+}
+
+void HomePanel::CheckFunction() {
+  for (FunctionUnlockType type : {FunctionUnlockType::Level, FunctionUnlockType::LevelLater,
+                                  FunctionUnlockType::LimitTime, FunctionUnlockType::PlayTime}) {
+    FunctionMgr::S().CheckFunction(type);
+  }
+}
+
+void HomePanel::ResetState() {
+  m_From = 0;
+  const float alpha = GameUtility::IsTestElderlyAnimation() ? 0.f : 1.f;
+  if (engine::CanvasGroup* g = levelBtnGroup.get()) g->set_alpha(alpha);
+  if (engine::CanvasGroup* g = dcAndTopicBtnGroup.get()) {
+    g->set_alpha(alpha);
+    g->set_blocksRaycasts(true);
+  }
+  if (engine::RectTransform* l = left.get()) {
+    l->set_anchorMin({0, 0.5f});
+    l->set_anchorMax({0, 0.5f});
+    l->set_anchoredPosition({100, -304});
+  }
+  if (engine::RectTransform* r = right.get()) {
+    r->set_anchorMin({1, 0.5f});
+    r->set_anchorMax({1, 0.5f});
+    r->set_anchoredPosition({-100, -304});
+  }
+  if (engine::GameObject* effect = levelBtnStarEffect.get()) effect->SetActive(false);
+  OnClickPass();
+}
+
+void HomePanel::Register() {
+  for (EventID id :
+       {EventID::OnCoinRefresh, EventID::OnRewardDialogPanelClose, EventID::OnWheelPanelClose,
+        EventID::OnAccountChange, EventID::OnDailyTaskAndAchieveComplete,
+        EventID::OnDailyTaskPanelClose, EventID::OnGetStamp, EventID::OnSelfWeekRankChange,
+        EventID::OnActivityPopFinish, EventID::OnRewardCommonOpenBox, EventID::OnGetBlockSkin,
+        EventID::HomeRedRefresh, EventID::HomeRefreshUI,
+        // Not in the Part's table: the settings dialog sends it when the language
+        // changed while this screen stays open beneath it.
+        EventID::OnChangeGameLanguage}) {
+    RegisterEvent(id, OnEvent(this, &HomePanel::HandleEvent));
+  }
+}
+
+void HomePanel::SetCanvasSort() {
+  engine::Canvas* bubble = _bubbleCanvas.get();
+  TopBarPanel* bar = UIMgr::S()->FindPanel<TopBarPanel>();
+  if (!bubble || !bar) return;
+  if (engine::Canvas* barCanvas = bar->gameObject()->GetComponent<engine::Canvas>())
+    bubble->set_sortingOrder(barCanvas->sortingOrder() + 1);
+}
+
+// --- Events ------------------------------------------------------------------------------------
+
+void HomePanel::HandleEvent(int32_t id, EventArgs&) {
+  if (!HomeHost::Current().isHomePanelShow()) return;
+  switch (static_cast<EventID>(id)) {
+    case EventID::OnRewardDialogPanelClose:
+      m_StarAnimFinish = true;
+      break;
+    case EventID::OnWheelPanelClose:
+      if (settingBtn) settingBtn->gameObject()->SetActive(true);
+      break;
+    case EventID::HomeRedRefresh:
+      RefreshRed();
+      break;
+    case EventID::HomeRefreshUI:
+      RefreshUI();
+      break;
+    case EventID::OnChangeGameLanguage:
+      RefreshUIInfo();
+      break;
+    default:
+      // The achievements, daily tasks, stamps, tournament, guides and skins that the other
+      // entries refresh are not part of the game yet.
+      break;
+  }
+}
+
+// --- Refresh -----------------------------------------------------------------------------------
+
+void HomePanel::RefreshUI() {
+  RefreshUIMissionTest();
+  RefreshText();
+  RefreshRed();
+}
+
+void HomePanel::RefreshUIMissionTest() {
+  if (engine::GameObject* bar = topTaskBar.get())
+    bar->SetActive(GameUtility::IsNewMissionRewardEnable());
+  if (engine::GameObject* logo = logoImg.get()) logo->SetActive(!GameUtility::IsTestElderlyHome());
+}
+
+void HomePanel::RefreshText() {
+  RefreshScoreUI();
+  RefreshLevelText();
+}
+
+void HomePanel::RefreshScoreUI() {
+  if (engine::Text* text = scoreText.get())
+    text->set_text(std::to_string(SaveDataMgr::S().GetGameData().brillianceScore));
+}
+
+std::string HomePanel::LevelLabel(int32_t level) {
+  auto& i18n = TesselFramework::I18NMgr::S();
+  const std::string culture = TesselFramework::I18NMgr::GetLanCode(i18n.language());
+  return base::ToUpper(i18n.GetCurrentLanguageStr("level_text"), culture) + " " +
+         std::to_string(level);
+}
+
+void HomePanel::RefreshLevelText() {
+  if (TesselFramework::MyText* text = levelText.get())
+    text->set_text(LevelLabel(SaveDataMgr::S().GetLevelData().unlockLevel));
+}
+
+void HomePanel::RefreshUIInfo() {
+  RefreshLevelText();
+  RefreshText();
+  RefreshUIMissionTest();
+}
+
+void HomePanel::RefreshXmasUI() {
+  const bool xmas = GameUtility::IsTestXmas();
+  for (engine::GameObject* d : {decorate1.get(), decorate3.get(), decorate4.get()})
+    if (d) d->SetActive(xmas);
+  if (engine::RectTransform* d = decorate2.get()) d->gameObject()->SetActive(xmas);
+}
+
+void HomePanel::OnClickPass() {
+  _bubbleIsOpen = false;
+  if (engine::GameObject* info = boxRewardInfo.get()) info->SetActive(false);
+  if (engine::GameObject* pass = clickPass.get()) pass->SetActive(false);
+}
+
+// --- Buttons -----------------------------------------------------------------------------------
+
+void HomePanel::OnClickLevelBtn() {
+  CloseSelfPanel();
+  HomeHost::Current().StartGameLevel();
+}
+
+void HomePanel::OnClickSetting() {
+  UIMgr::S()->OpenDialogPanel(TesselFramework::UIID::SettingDialogPanel);
+}
+
+// --- Close -------------------------------------------------------------------------------------
+
+void HomePanel::OnClose() {
+  HomeHost::Current().set_isHomePanelShow(false);
+  if (RewardFlyHome::Open() == this) RewardFlyHome::SetOpen(nullptr);
+  AbstractPanel::OnClose();
+  _animAfterCall = nullptr;
+  if (ThemeBgEffect* effect = bgEffect.get()) effect->OnClose();
+  EndTaskTime();
+  if (m_WordPassTimerId != -1) {
+    TesselFramework::Timer::S()->Cancel(m_WordPassTimerId);
+    m_WordPassTimerId = -1;
+  }
+  for (auto& obj : m_TempAddObjs)
+    if (engine::GameObject* go = obj.get()) engine::Destroy(go);
+  m_TempAddObjs.clear();
+}
+
+void HomePanel::EndTaskTime() {
+  for (int32_t* id : {&_taskCountDownTimer, &_tourTime}) {
+    if (*id == -1) continue;
+    TesselFramework::Timer::S()->Cancel(*id);
+    *id = -1;
+  }
+}
+
+}  // namespace MainGame

@@ -1,0 +1,146 @@
+#pragma once
+// HomePanel: the hub page between levels. A full-screen panel opened by its class (no UIID) and
+// never cached: a closed home screen is destroyed and the next opening makes a new one.
+//
+//   UIMgr::S()->OpenPanel<HomePanel>();                       // after start-up, a level, ...
+//   UIMgr::S()->OpenPanel<HomePanel>({}, {std::any(1), std::any(rotation)});   // level complete
+//
+// Open, in this order: the margins, the shared flag (HomeHost), the base open, the top bar as a
+// depend panel, the home music under its test, the feature unlocks (Level, LevelLater,
+// LimitTime, PlayTime), the reset (m_From 0, the level groups faded in or not, the side columns
+// put back), the arguments (m_From, the score light's rotation), the event table, the refresh,
+// the banner, the background, and on the next frame the star-box bubble above the top bar.
+// Steps that belong to subsystems the game does not have yet (the pet, notifications' open
+// type, the garden race, the post-level fly-in, the guides, the coin vault) are skipped where
+// they would run.
+//
+// Events are ignored while the shared flag is false: a late event after the close does nothing.
+// The level button closes the screen and then starts the current main level through HomeHost.
+// Main thread only.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/MathTypes.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "playerdata/PropItem.h"
+#include "playerdata/rewards/RewardFlyHome.h"
+#include "presentation/panels/AbstractPanel.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class CanvasGroup;
+class GameObject;
+class Image;
+class RawImage;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace TesselFramework {
+class MyText;
+}
+
+namespace MainGame {
+
+class ThemeBgEffect;
+
+// Layout margins (left, right, top, bottom) of the bottom-button spacing.
+struct RectOffset {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+
+class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
+ public:
+  static constexpr std::string_view kComponentName = "HomePanel";
+  static constexpr TesselFramework::UIInfoConfigAttribute kUIInfo{"HomePanel", 1, 0};
+
+  // --- Template fields (assigned in the template unless bound by path in AutoUIInit)
+  engine::Ref<engine::Button> levelBtn;
+  engine::Ref<TesselFramework::MyText> levelText;
+  engine::Ref<engine::CanvasGroup> levelBtnGroup;
+  engine::Ref<engine::CanvasGroup> dcAndTopicBtnGroup;
+  engine::Ref<engine::GameObject> levelBtnStarEffect;
+  engine::Ref<engine::Button> scoreBtn;
+  engine::Ref<engine::Text> scoreText;
+  engine::Ref<engine::GameObject> logoImg;
+  engine::Ref<engine::GameObject> topTaskBar;
+  engine::Ref<engine::Button> settingBtn;
+  engine::Ref<engine::Button> themeBtn;
+  engine::Ref<engine::RectTransform> top;
+  engine::Ref<engine::RectTransform> bottom;
+  engine::Ref<engine::RectTransform> left;
+  engine::Ref<engine::RectTransform> right;
+  engine::Ref<engine::RectTransform> center;
+  engine::Ref<engine::RectTransform> middleLayout;
+  engine::Ref<engine::RawImage> bgImg;
+  engine::Ref<ThemeBgEffect> bgEffect;
+  engine::Ref<engine::GameObject> boxRewardInfo;
+  engine::Ref<engine::GameObject> clickPass;
+  engine::Ref<engine::GameObject> decorate1;
+  engine::Ref<engine::RectTransform> decorate2;  // bound: "SafeArea/LevelBtn/+decorate2"
+  engine::Ref<engine::GameObject> decorate3;
+  engine::Ref<engine::GameObject> decorate4;
+  engine::Ref<engine::Transform> rewardLayout;  // flying reward cells live here
+
+  // --- State
+  int32_t m_From = 0;  // 1 when opened from the level-complete screen
+  RectOffset m_RectOffset;
+  engine::Ref<engine::Canvas> _bubbleCanvas;
+  bool _bubbleIsOpen = false;
+  std::function<void()> _animAfterCall;
+  float m_ActiveHeight = 422;
+  float m_WaitTimeMax = 5;
+  bool m_StarAnimFinish = true;
+  float _activtiyOffsetY = -194;
+  std::vector<PropItem> _boxRewards;
+  std::vector<PropItem> levelPropItems;
+  std::vector<engine::Ref<engine::GameObject>> m_TempAddObjs;
+  float _backHomeAnimSpeed = 1;
+  int32_t _taskCountDownTimer = -1;
+  int32_t _tourTime = -1;
+  int32_t m_WordPassTimerId = -1;
+
+  // --- Operations other code calls
+  void OnClickLevelBtn();
+  void ClickLvButton() { OnClickLevelBtn(); }
+  void OnClickSetting();
+  void HandleEvent(int32_t id, TesselFramework::EventArgs& args);
+  void RefreshUI();
+  void RefreshRed() {}
+  void RefreshText();
+  void RefreshLevelText();
+  void RefreshScoreUI();
+  void RefreshUIMissionTest();
+  void RefreshUIInfo();
+  void OnClickPass();
+  // Reward targets: coins land on the top bar's coin icon, every other reward on the level
+  // button (the feature icons that would take them are not part of the game yet).
+  engine::Transform* RewardLayout() override;
+  engine::Vector3 GetPropFlyPos(const PropItem& item) override;
+  int MaxSortingOrder() const override { return maxSortingOrder(); }
+  // The level text: the localised "level_text" upper-cased in the language, a blank, the level.
+  static std::string LevelLabel(int32_t level);
+
+ protected:
+  void AutoUIInit() override;
+  void OnUIInit() override;
+  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnClose() override;
+
+ private:
+  void CheckFunction();
+  void ResetState();
+  void Register();
+  void SetCanvasSort();
+  void RefreshXmasUI();
+  void EndTaskTime();
+};
+
+}  // namespace MainGame

@@ -1,0 +1,435 @@
+#include "home/settings/SettingDialogPanel.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/AssetSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/features/ExtraWordMgr.h"
+#include "flow/levels/GameProgressMgr.h"
+#include "flow/levels/LevelConfigMgr.h"
+#include "flow/levels/SingleLevelDownLoader.h"
+#include "framework/app/HalvarBehaviour.h"
+#include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventID.h"
+#include "framework/logging/Log.h"
+#include "home/settings/NotificationSwitch.h"
+#include "home/themes/ThemeMgr.h"
+#include "playerdata/GameData.h"
+#include "playerdata/SaveDataMgr.h"
+#include "presentation/audio/AudioMgr.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/MyText.h"
+#include "presentation/panels/BackMgr.h"
+#include "presentation/panels/UIMgr.h"
+#include "presentation/panels/WaitingPanel.h"
+#include "presentation/tweens/GlideHelper.h"
+#include "presentation/tweens/VibrationMgr.h"
+#include "services/EventReportMgr.h"
+
+namespace MainGame {
+
+using TesselFramework::EventArgs;
+using TesselFramework::GlideHelper;
+using TesselFramework::I18NMgr;
+using TesselFramework::OnEvent;
+
+namespace {
+
+constexpr std::array<AllLanguage, SettingDialogPanel::kLanguageButtons> kButtonLanguages = {
+    AllLanguage::English,    AllLanguage::Spanish, AllLanguage::Portuguese,
+    AllLanguage::Indonesian, AllLanguage::French,  AllLanguage::Malaysia,
+    AllLanguage::Russian,    AllLanguage::Turkish, AllLanguage::Polish,
+    AllLanguage::Ukrainian,  AllLanguage::German,  AllLanguage::Romanian,
+    AllLanguage::Bulgarian,  AllLanguage::Italian};
+
+constexpr float kPopTime = 0.33f;  // seconds, the chooser's and the confirmation's pop
+
+void Report(std::string_view name) {
+  EventReportMgr::S().ReportEvent(name);
+}
+
+void SetSprite(engine::Image* image, const std::string& name) {
+  if (!image) return;
+  std::string error;
+  if (auto sprite = engine::AssetSource::current().LoadSprite(name, &error))
+    image->set_sprite(sprite);
+  else
+    TesselFramework::Log::e("settings: " + error);
+}
+
+void Listen(engine::Button* button, SettingDialogPanel* panel, void (SettingDialogPanel::*fn)()) {
+  if (button) button->onClick().AddListener({panel, fn});
+}
+
+void SetGroup(engine::CanvasGroup* group, float alpha, bool input) {
+  if (!group) return;
+  group->set_alpha(alpha);
+  group->set_blocksRaycasts(input);
+  group->set_interactable(input);
+}
+
+}  // namespace
+
+AllLanguage SettingDialogPanel::LanguageOfButton(int index) {
+  if (index < 0 || index >= kLanguageButtons) return AllLanguage::Unknown;
+  return kButtonLanguages[static_cast<size_t>(index)];
+}
+
+int SettingDialogPanel::ButtonOfLanguage(AllLanguage lan) {
+  auto it = std::find(kButtonLanguages.begin(), kButtonLanguages.end(), lan);
+  return it == kButtonLanguages.end() ? 0 : static_cast<int>(it - kButtonLanguages.begin());
+}
+
+// --- Creation and open -------------------------------------------------------------------------
+
+void SettingDialogPanel::OnUIInit() {
+  BaseDialogPanel::OnUIInit();
+  Listen(bgCloseBtn.get(), this, &SettingDialogPanel::OnClickClose);
+  Listen(closeBtn.get(), this, &SettingDialogPanel::OnClickClose);
+  Listen(soundBtn.get(), this, &SettingDialogPanel::OnSoundClick);
+  Listen(musicBtn.get(), this, &SettingDialogPanel::OnMusicClick);
+  Listen(vibrationBtn.get(), this, &SettingDialogPanel::OnVibrationClick);
+  Listen(notificationBtn.get(), this, &SettingDialogPanel::OnNotificationBtnClick);
+  Listen(okBtn.get(), this, &SettingDialogPanel::OnConfirmOkBtnClick);
+  Listen(noBtn.get(), this, &SettingDialogPanel::OnConfirmNoBtnClick);
+  Listen(confirmCloseBtn.get(), this, &SettingDialogPanel::OnConfirmCloseBtnClick);
+  Listen(languageBtn.get(), this, &SettingDialogPanel::OnClickLanguageBtn);
+  Listen(lanConfirmBtn.get(), this, &SettingDialogPanel::OnConfirmLanChange);
+  Listen(closeLanBtn.get(), this, &SettingDialogPanel::OnCloseLanBtnClick);
+  Listen(bgLanCloseBtn.get(), this, &SettingDialogPanel::OnCloseLanBtnClick);
+  Listen(feedBackBtn.get(), this, &SettingDialogPanel::OnClickFeedBackBtn);
+  Listen(deleteBtn.get(), this, &SettingDialogPanel::OnClickDelete);
+  for (size_t i = 0; i < lanBtn.size(); ++i) {
+    engine::Button* button = lanBtn[i].get();
+    if (!button) continue;
+    button->onClick().AddListener([self = engine::Ref<SettingDialogPanel>(this), i] {
+      if (SettingDialogPanel* panel = self.get()) panel->OnLanBtnClick(static_cast<int>(i));
+    });
+  }
+  if (auto* save = saveprogressBtn.get()) {
+    if (auto* b = save->GetComponent<engine::Button>())
+      Listen(b, this, &SettingDialogPanel::OnClickSaveProgress);
+  }
+  if (auto* signOut = signOutBtn.get()) {
+    if (auto* b = signOut->GetComponent<engine::Button>())
+      Listen(b, this, &SettingDialogPanel::OnClickSignOut);
+  }
+  TesselFramework::BackMgr::S().AddBackCall(gameObject(),
+                                            [self = engine::Ref<SettingDialogPanel>(this)] {
+                                              if (SettingDialogPanel* d = self.get())
+                                                d->OnClickClose();
+                                            });
+}
+
+void SettingDialogPanel::OnPanelOpen(const EventArgs& args) {
+  BaseDialogPanel::OnPanelOpen(args);
+  for (EventID id : {EventID::OnFbSignIn, EventID::OnFbSignOut, EventID::OnFbNetIdGet,
+                     EventID::OnChangeGameLanguage, EventID::OnCmpShow, EventID::OnCmpFailed}) {
+    RegisterEvent(id, OnEvent(this, &SettingDialogPanel::HandleEvent));
+  }
+  TesselFramework::HalvarBehaviour::S()->AddAppPauseListener(
+      {this, &SettingDialogPanel::OnAppPause});
+  UpdateSoundImage();
+  UpdateMusicImage();
+  UpdateVibration();
+  RefreshNotification();
+  HideNotiConfirmDialog();
+  SetGroup(lanSelectGroup.get(), 0, false);
+  if (auto* mask = lanMask.get()) mask->SetActive(false);
+  RefreshUI();
+  m_OldLan = I18NMgr::S().language();
+  m_LanConfirmed = false;
+  Report("game_setting_dialog");
+}
+
+void SettingDialogPanel::OnClose() {
+  TesselFramework::HalvarBehaviour::S()->RemoveAppPauseListener(
+      {this, &SettingDialogPanel::OnAppPause});
+  RevertUnconfirmedLanguage();
+  BaseDialogPanel::OnClose();
+}
+
+void SettingDialogPanel::RevertUnconfirmedLanguage() {
+  if (m_LanConfirmed || I18NMgr::S().language() == m_OldLan) return;
+  I18NMgr::S().ChangeLanguage(m_OldLan);
+  TesselFramework::EnumEventSystem::S().Send(EventID::HomeRefreshUI);
+}
+
+void SettingDialogPanel::OnAppPause(bool paused) {
+  if (!paused) RefreshNotification();
+}
+
+void SettingDialogPanel::HandleEvent(int32_t id, EventArgs&) {
+  switch (static_cast<EventID>(id)) {
+    case EventID::OnFbSignIn:
+    case EventID::OnFbSignOut:
+    case EventID::OnFbNetIdGet:
+      RefreshSaveDataUI();
+      break;
+    case EventID::OnCmpShow:
+    case EventID::OnCmpFailed:
+      TesselFramework::UIMgr::S()->ClosePanel<TesselFramework::WaitingPanel>();
+      break;
+    default:
+      break;  // 31: the consent text's underline; its button never shows
+  }
+}
+
+void SettingDialogPanel::RefreshUI() {
+  if (auto* old = oldBg.get()) old->SetActive(false);
+  if (auto* bg = newBg.get()) bg->gameObject()->SetActive(true);
+  if (RefreshSaveDataUI()) m_ShowSaveBtn = true;
+  if (auto* cmp = cmpRestBtn.get()) cmp->SetActive(false);
+  RefreshBgSize();
+}
+
+bool SettingDialogPanel::RefreshSaveDataUI() {
+  const auto& id = SaveDataMgr::S().GetGameData().fbNetId;
+  const bool signedIn = id && !id->empty();
+  if (auto* save = saveprogressBtn.get()) save->SetActive(!signedIn);
+  if (auto* signOut = signOutBtn.get()) signOut->SetActive(signedIn);
+  return true;  // the cloud-save group holds for every player
+}
+
+void SettingDialogPanel::RefreshBgSize() {
+  if (auto* bg = newBg.get()) {
+    float height = m_ShowSaveBtn ? 1581.f : 1346.f;
+    if (m_ShowCmpBtn) height += 80;
+    bg->set_sizeDelta({947, height});
+  }
+  if (auto* line = deleteTextLineImg.get(); line && deleteText)
+    line->set_sizeDelta({deleteText->preferredWidth(), 4});
+}
+
+// --- Switches ----------------------------------------------------------------------------------
+
+void SettingDialogPanel::OnSoundClick() {
+  auto* audio = TesselFramework::AudioMgr::S();
+  audio->set_isSoundEnable(!audio->isSoundEnable());
+  UpdateSoundImage();
+  EventReportMgr::S().ReportEvent("click_game_settings_sound", "state",
+                                  audio->isSoundEnable() ? 1 : 0);
+}
+
+void SettingDialogPanel::OnMusicClick() {
+  auto* audio = TesselFramework::AudioMgr::S();
+  audio->set_isMusicEnable(!audio->isMusicEnable());
+  UpdateMusicImage();
+  EventReportMgr::S().ReportEvent("click_game_settings_music", "state",
+                                  audio->isMusicEnable() ? 1 : 0);
+}
+
+void SettingDialogPanel::OnVibrationClick() {
+  auto& vibration = TesselFramework::VibrationMgr::S();
+  vibration.set_vibrationEnable(!vibration.vibrationEnable());
+  UpdateVibration();
+}
+
+void SettingDialogPanel::UpdateSoundImage() {
+  SetSprite(newSoundImg.get(),
+            TesselFramework::AudioMgr::S()->isSoundEnable() ? "ic_sound_on" : "ic_sound_off");
+}
+
+void SettingDialogPanel::UpdateMusicImage() {
+  SetSprite(newMusicImg.get(),
+            TesselFramework::AudioMgr::S()->isMusicEnable() ? "ic_music_on" : "ic_music_off");
+}
+
+void SettingDialogPanel::UpdateVibration() {
+  SetSprite(vibrationIcon.get(), TesselFramework::VibrationMgr::S().vibrationEnable()
+                                     ? "ic_vibrate_on"
+                                     : "ic_vibrate_off");
+}
+
+// --- Notifications -----------------------------------------------------------------------------
+
+bool SettingDialogPanel::IsNotiOpen() const {
+  return SaveDataMgr::S().GetGameData().isNotiOpen && NotificationSwitch::IsNotiStateOpen();
+}
+
+void SettingDialogPanel::RefreshNotification() {
+  SetSprite(newNotiImage.get(), IsNotiOpen() ? "ic_notice_on" : "ic_notice_off");
+}
+
+void SettingDialogPanel::OnNotificationBtnClick() {
+  if (IsNotiOpen()) {
+    Report("push_off_click");
+    ShowConfirm(true);
+  } else {
+    Report("push_on_click");
+    NotificationSwitch::SetNotiState(true);
+    RefreshNotification();
+  }
+}
+
+void SettingDialogPanel::OnConfirmOkBtnClick() {
+  NotificationSwitch::SetNotiState(false);
+  Report("push_off_click_sure");
+  ShowConfirm(false);
+}
+
+void SettingDialogPanel::HideNotiConfirmDialog() {
+  m_ConfirmShown = false;
+  SetGroup(confirmGroup.get(), 0, false);
+}
+
+void SettingDialogPanel::ShowConfirm(bool show) {
+  engine::Ref<SettingDialogPanel> self(this);
+  if (show) {
+    m_ConfirmShown = true;
+    SetGroup(confirmGroup.get(), 1, false);
+    if (auto* tip = confirmTipText.get()) {
+      tip->set_text(I18NMgr::S().GetCurrentLanguageStr(
+          SaveDataMgr::S().GetGameData().isNotiOpen ? m_OffTipKey : m_OpenTipKey));
+    }
+    GlideHelper::DoPopAnim(confirmAnimRoot.get(), true, kPopTime, [self] {
+      if (auto* d = self.get()) SetGroup(d->confirmGroup.get(), 1, true);
+    });
+  } else {
+    RefreshNotification();
+    GlideHelper::DoPopAnim(confirmAnimRoot.get(), false, kPopTime, [self] {
+      if (auto* d = self.get()) d->HideNotiConfirmDialog();
+    });
+  }
+}
+
+// --- Language ----------------------------------------------------------------------------------
+
+void SettingDialogPanel::OnClickLanguageBtn() {
+  Report("click_language_switch");
+  ShowLanguageSelect(true);
+}
+
+void SettingDialogPanel::ShowLanguageSelect(bool show) {
+  RefreshLanSelect();
+  engine::Ref<SettingDialogPanel> self(this);
+  m_IsLanAnim = true;
+  if (show) {
+    SetGroup(lanSelectGroup.get(), 1, false);
+    if (auto* mask = lanMask.get()) mask->SetActive(true);
+    GlideHelper::DoPopAnim(lanAnimRoot.get(), true, kPopTime, [self] {
+      if (auto* d = self.get()) {
+        d->m_IsLanAnim = false;
+        SetGroup(d->lanSelectGroup.get(), 1, true);
+      }
+    });
+  } else {
+    if (auto* mask = lanMask.get()) mask->SetActive(false);
+    GlideHelper::DoPopAnim(lanAnimRoot.get(), false, kPopTime, [self] {
+      if (auto* d = self.get()) {
+        SetGroup(d->lanSelectGroup.get(), 0, false);
+        d->m_IsLanAnim = false;
+      }
+    });
+  }
+}
+
+void SettingDialogPanel::RefreshLanSelect() {
+  OnLanBtnClick(ButtonOfLanguage(I18NMgr::S().language()));
+}
+
+void SettingDialogPanel::OnLanBtnClick(int index) {
+  const AllLanguage lan = LanguageOfButton(index);
+  if (index >= 0 && static_cast<size_t>(index) < lanTexts.size()) {
+    if (auto* text = lanTexts[static_cast<size_t>(index)].get())
+      text->set_color(engine::Color(1, 1, 1, 1));
+  }
+  if (index >= 0 && static_cast<size_t>(index) < lanSelectedImg.size()) {
+    if (auto* img = lanSelectedImg[static_cast<size_t>(index)].get()) img->SetActive(true);
+  }
+  if (lan != AllLanguage::Unknown) I18NMgr::S().ChangeLanguage(lan);
+  TesselFramework::EnumEventSystem::S().Send(EventID::HomeRefreshUI);
+  UnSelectExcept(index);
+  if (lan != m_OldLan) {
+    EventReportMgr::S().ReportEvent("click_another_language", "language", I18NMgr::GetLanCode(lan));
+  }
+}
+
+void SettingDialogPanel::UnSelectExcept(int index) {
+  for (size_t i = 0; i < lanTexts.size(); ++i) {
+    if (static_cast<int>(i) == index) continue;
+    if (auto* text = lanTexts[i].get()) text->set_color(lanTextColor);
+    if (i < lanSelectedImg.size())
+      if (auto* img = lanSelectedImg[i].get()) img->SetActive(false);
+  }
+}
+
+bool SettingDialogPanel::CheckLanChange() const {
+  return I18NMgr::S().language() != m_OldLan;
+}
+
+void SettingDialogPanel::OnCloseLanBtnClick() {
+  if (m_IsLanAnim) return;
+  I18NMgr::S().ChangeLanguage(m_OldLan);
+  TesselFramework::EnumEventSystem::S().Send(EventID::HomeRefreshUI);
+  ShowLanguageSelect(false);
+}
+
+void SettingDialogPanel::OnConfirmLanChange() {
+  if (m_IsLanAnim) return;
+  if (!CheckLanChange()) {
+    OnClickClose();
+    return;
+  }
+  EventReportMgr::S().ReportEvent("click_another_language_confirm", "language",
+                                  I18NMgr::GetLanCode(I18NMgr::S().language()));
+  if (m_ChangeLanResumant.IsRunning()) return;
+  m_LanConfirmed = true;
+  m_ChangeLanResumant = StartCoroutine(ChangeLanStartGame());
+}
+
+engine::Routine SettingDialogPanel::ChangeLanStartGame() {
+  const AllLanguage lan = I18NMgr::S().language();
+  LevelConfigMgr::S().InitLevelInfo(lan);
+  co_await engine::WaitFrame{};
+  // The daily challenge's month of the new language loads with that mode, not part of the game.
+  co_await engine::WaitFrame{};
+  co_await GameProgressMgr::S().InitController();
+  std::make_shared<SingleLevelDownLoader>()->TryRefreshSingleLevelsOnChangeLan();
+  co_await engine::WaitFrame{};
+  ThemeMgr::S().ChangeThemeByLan();
+  co_await engine::WaitFrame{};
+  ExtraWordMgr::S().LoadExtraWords();
+  TesselFramework::EnumEventSystem::S().Send(EventID::OnChangeGameLanguage);
+  CloseSelfPanel();
+}
+
+// --- Links -------------------------------------------------------------------------------------
+
+void SettingDialogPanel::OnClickClose() {
+  CloseSelfPanel();
+}
+
+void SettingDialogPanel::OnClickFeedBackBtn() {
+  // The feedback form is not part of the game yet; the report tells that the player asked.
+  Report("click_setting_feedback");
+}
+
+void SettingDialogPanel::OnClickSaveProgress() {
+  EventReportMgr::S().ReportEvent("click_save_progress", "level",
+                                  GameProgressMgr::S().CurrentLevelNum());
+  TesselFramework::UIMgr::S()->TryOpenDialogPanelByName(
+      "FBSaveDataDialogPanel", TesselFramework::UIMgr::DialogShowType::ShowNew, true, {},
+      {std::any(1)});
+}
+
+void SettingDialogPanel::OnClickSignOut() {
+  EventReportMgr::S().ReportEvent("click_sign_out", "level",
+                                  GameProgressMgr::S().CurrentLevelNum());
+  TesselFramework::UIMgr::S()->TryOpenDialogPanelByName(
+      "FBSaveDataDialogPanel", TesselFramework::UIMgr::DialogShowType::ShowNew, true, {},
+      {std::any(2)});
+}
+
+void SettingDialogPanel::OnClickDelete() {
+  TesselFramework::UIMgr::S()->TryOpenPanelByUIID("DeleteAccountPanel",
+                                                  TesselFramework::PanelType::Top, {}, {});
+}
+
+}  // namespace MainGame

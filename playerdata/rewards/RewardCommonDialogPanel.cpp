@@ -1,0 +1,346 @@
+#include "playerdata/rewards/RewardCommonDialogPanel.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/AssetSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UITemplate.h"
+#include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventID.h"
+#include "framework/extensions/CustomExtensions_Scene.h"
+#include "framework/logging/Log.h"
+#include "playerdata/PlayerDataHost.h"
+#include "playerdata/PropMgr.h"
+#include "playerdata/rewards/RewardCommonItem.h"
+#include "playerdata/rewards/RewardFlyHome.h"
+#include "presentation/audio/AudioMgr.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/MyText.h"
+#include "presentation/panels/BackMgr.h"
+#include "presentation/tweens/GlideHelper.h"
+#include "presentation/widgets/CustomGridLayout.h"
+#include "services/EventReportMgr.h"
+
+namespace MainGame {
+
+using TesselFramework::EventArgs;
+using TesselFramework::GlideHelper;
+using TesselFramework::Log;
+using TesselFramework::CustomExtensions::CallWithDelay;
+
+namespace {
+constexpr float kClickDelay = 0.8f;  // seconds before a claim is taken
+constexpr float kRevealStep = 0.09f;
+constexpr float kRevealMove = 0.2f;
+}  // namespace
+
+std::string RewardCommonDialogPanel::BoxIdleAnim(int boxId) {
+  if (boxId > 100) return "td" + std::to_string(boxId - 100);
+  return "bx_" + std::to_string(boxId >= 0 && boxId <= 6 ? boxId + 1 : 1) + "_td";
+}
+
+std::string RewardCommonDialogPanel::BoxOpenAnim(int boxId) {
+  if (boxId > 100) return "lx" + std::to_string(boxId - 100);
+  return "bx_" + std::to_string(boxId >= 0 && boxId <= 6 ? boxId + 1 : 1) + "_lx";
+}
+
+void RewardCommonDialogPanel::AddCloseCallBack(std::function<void()> call) {
+  if (call) _callBack.push_back(std::move(call));
+}
+
+// --- Creation and open -------------------------------------------------------------------------
+
+void RewardCommonDialogPanel::OnUIInit() {
+  AbstractPanel::OnUIInit();
+  if (engine::Button* b = claimBtn.get())
+    b->onClick().AddListener({this, &RewardCommonDialogPanel::OnClickClaimBtn});
+  if (engine::Button* b = doubleRewardBtn.get())
+    b->onClick().AddListener({this, &RewardCommonDialogPanel::OnClickDoubleAdBtn});
+  ReState();
+  TesselFramework::BackMgr::S().isPause = true;
+}
+
+void RewardCommonDialogPanel::ReState() {
+  if (engine::GameObject* bg = bgImg.get()) bg->SetActive(true);
+  if (engine::GameObject* body = content.get()) body->SetActive(true);
+  if (engine::Button* b = claimBtn.get()) b->gameObject()->SetActive(false);
+}
+
+void RewardCommonDialogPanel::OnPanelOpen(const EventArgs& args) {
+  AbstractPanel::OnPanelOpen(args);
+  m_RewardItems.clear();
+  _isBoxOpened = false;
+  ReState();
+  TesselFramework::AudioMgr::S()->PlaySoundShoot("get_bonus");
+  if (args.empty()) {
+    Log::e("奖励界面道具信息传参错误");
+    CloseSelfPanel();
+    return;
+  }
+  if (const auto* list = std::any_cast<std::vector<PropItem>>(&args[0])) {
+    _rewardItems = *list;  // the dialog's own copy: a double never changes the opener's list
+  } else {
+    Log::e("reward dialog: the first argument is no reward list");
+    CloseSelfPanel();
+    return;
+  }
+  if (args.size() >= 3) {
+    if (const auto* id = std::any_cast<int>(&args[2])) _boxId = *id;
+    if (_boxId > 100 && rewardContent) {
+      engine::Vector2 p = rewardContent->anchoredPosition();
+      rewardContent->set_anchoredPosition({p.x, p.y + 100});
+    }
+  }
+  if (args.size() >= 2) {
+    if (const auto* common = std::any_cast<bool>(&args[1])) _isCommon = *common;
+    if (!_isCommon) isHomeReward = true;
+  } else {
+    isHomeReward = true;
+  }
+  // With only the effect, the opener granted the list as it stands: no double.
+  if (engine::Button* b = doubleRewardBtn.get()) b->gameObject()->SetActive(!_isOnlyEffect);
+  if (engine::GameObject* box = boxContent.get()) box->SetActive(!_isCommon);
+  if (!_isCommon) PlayBoxAnim(false);
+  UpdateBtn();
+  CallWithDelay(this, -1, [self = engine::Ref<RewardCommonDialogPanel>(this)] {
+    if (auto* d = self.get()) d->UpdateRewardContent();
+  });
+  if (claimText) {
+    GlideHelper::DoScaleFromTo(claimText->transform(), 0, 1, 0.5f).SetLink(claimText->gameObject());
+  }
+  GlideHelper::Delay(
+      kClickDelay,
+      [self = engine::Ref<RewardCommonDialogPanel>(this)] {
+        if (auto* d = self.get()) d->_isCanClick = true;
+      },
+      gameObject());
+}
+
+void RewardCommonDialogPanel::UpdateBtn() {
+  if (engine::Button* b = claimBtn.get()) b->gameObject()->SetActive(true);
+  const char* key = !_isCommon && !_isBoxOpened ? "tap_open" : "tap_claim";
+  if (TesselFramework::MyText* text = claimText.get())
+    text->set_text(TesselFramework::I18NMgr::S().GetCurrentLanguageStr(key));
+}
+
+void RewardCommonDialogPanel::PlayBoxAnim(bool open) {
+  engine::SkeletonGraphic* view = _boxId > 100 ? hiddenSinew.get() : boxSinew.get();
+  if (!view || !view->animationState()) return;
+  const std::string name = open ? BoxOpenAnim(_boxId) : BoxIdleAnim(_boxId);
+  // The game's box skeleton names its animations plainly; the numbered names are kept for
+  // skeletons that carry one look per box.
+  engine::AnimationState* state = view->animationState();
+  if (!state->SetAnimation(0, name, !open)) state->SetAnimation(0, open ? "open" : "idle", !open);
+}
+
+// --- The cells ---------------------------------------------------------------------------------
+
+void RewardCommonDialogPanel::UpdateRewardContent() {
+  if (_isCommon) {
+    ShowNewCommonReward(false);
+  } else if (_isBoxOpened) {
+    StartCoroutine(ShowRewardAnim());
+  }
+}
+
+void RewardCommonDialogPanel::ShowNewCommonReward(bool hidden) {
+  TesselFramework::CustomGridLayout* grid = customGridLayout.get();
+  if (!grid) return;
+  std::string error;
+  auto cell = engine::AssetSource::current().LoadTemplate(kCellTemplate, &error);
+  if (!cell) {
+    Log::e("reward dialog: " + error);
+    return;
+  }
+  std::vector<engine::GameObject*> objects;
+  for (const PropItem& item : _rewardItems) {
+    engine::GameObject* go = engine::Instantiate(*cell, grid->transform());
+    auto* shown = go->GetComponent<RewardCommonItem>();
+    if (!shown) continue;
+    shown->InitData(item, {});
+    m_RewardItems.emplace_back(shown);
+    objects.push_back(go);
+  }
+  // Up to three rewards in one row; more in two, the first holding the larger half.
+  grid->ClearItems();
+  const size_t first = objects.size() <= 3 ? objects.size() : (objects.size() + 1) / 2;
+  grid->AddNewLineItems({objects.begin(), objects.begin() + static_cast<long>(first)});
+  if (first < objects.size())
+    grid->AddNewLineItems({objects.begin() + static_cast<long>(first), objects.end()});
+  grid->CalcObjPos();
+  for (engine::GameObject* go : objects)
+    go->SetActive(!hidden);
+}
+
+engine::Routine RewardCommonDialogPanel::ShowRewardAnim() {
+  TesselFramework::CustomGridLayout* grid = customGridLayout.get();
+  if (!grid) co_return;
+  ShowNewCommonReward(true);
+  const std::vector<engine::Vector2> slots = grid->CalcAnchoredPos();
+  const engine::Vector3 start =
+      boxSinewOpenPos ? boxSinewOpenPos->position() : grid->transform()->position();
+  for (size_t i = 0; i < m_RewardItems.size() && i < slots.size(); ++i) {
+    RewardCommonItem* cell = m_RewardItems[i].get();
+    if (!cell) continue;
+    cell->transform()->set_position(start);
+    cell->Show(true);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform())) {
+      GlideHelper::DoFloat(0, 1, kRevealMove,
+                           [r = engine::Ref<engine::RectTransform>(rect),
+                            from = rect->anchoredPosition(), to = slots[i]](float t) {
+                             if (auto* rt = r.get())
+                               rt->set_anchoredPosition(from + (to - from) * t);
+                           })
+          .SetLink(gameObject());
+    }
+    co_await engine::WaitForSeconds(kRevealStep);
+  }
+}
+
+// --- Buttons -----------------------------------------------------------------------------------
+
+void RewardCommonDialogPanel::OnClickClaimBtn() {
+  if (!_isCommon && !_isBoxOpened) {
+    _isCanClick = false;
+    _isBoxOpened = true;
+    UpdateBtn();
+    OpenBox();
+    return;
+  }
+  GetReward();
+}
+
+void RewardCommonDialogPanel::OpenBox() {
+  engine::Ref<RewardCommonDialogPanel> self(this);
+  PlayBoxAnim(true);
+  CallWithDelay(this, 0.1f, [] { TesselFramework::AudioMgr::S()->PlaySound("box_drop"); });
+  CallWithDelay(this, 0.16f, [self] {
+    RewardCommonDialogPanel* d = self.get();
+    if (!d) return;
+    // Only the star-task box of the home screen is one of the daily tasks' boxes; the side
+    // modes' boxes share its ids and must not collect it.
+    if (d->isStarTaskBox) PlayerDataHost::Current().CollectStarTaskBox(d->_boxId);
+    TesselFramework::EnumEventSystem::S().Send(EventID::OnRewardCommonOpenBox);
+  });
+  CallWithDelay(this, 0.38f, [] { TesselFramework::AudioMgr::S()->PlaySound("box_reward_open"); });
+  GlideHelper::Delay(
+      0.4f,
+      [self] {
+        if (auto* d = self.get(); d && d->lightEffect) d->lightEffect->SetActive(true);
+      },
+      gameObject());
+  CallWithDelay(this, 0.58f, [self] {
+    if (auto* d = self.get()) d->UpdateRewardContent();
+  });
+  GlideHelper::Delay(
+      kClickDelay,
+      [self] {
+        if (auto* d = self.get()) d->_isCanClick = true;
+      },
+      gameObject());
+}
+
+void RewardCommonDialogPanel::OnClickDoubleAdBtn() {
+  if (_isClaimed || _isOnlyEffect) return;
+  engine::Ref<RewardCommonDialogPanel> self(this);
+  std::vector<PropItem> asked = _rewardItems;
+  const bool started = PlayerDataHost::Current().ShowRewardVideo([self, asked](bool earned) {
+    if (!earned) return;
+    if (RewardCommonDialogPanel* d = self.get()) {
+      d->OnEarnedReward(asked);
+    } else {
+      // The dialog is gone: its claim granted the list once, the video pays the second time.
+      for (const PropItem& item : asked)
+        PropMgr::S().AddProp(item, true);
+    }
+  });
+  if (started) EventReportMgr::S().ReportEvent("dailytask_reward_ad_show");
+}
+
+void RewardCommonDialogPanel::OnEarnedReward(const std::vector<PropItem>& asked) {
+  if (_isClaimed) {
+    // Claimed while the video ran: the doubled list can no longer be granted by the claim.
+    if (!_isOnlyEffect)
+      for (const PropItem& item : asked)
+        PropMgr::S().AddProp(item, true);
+    return;
+  }
+  for (PropItem& item : _rewardItems)
+    item.count *= 2;
+  TesselFramework::AudioMgr::S()->PlaySoundShoot("awardCi_full");
+  for (size_t i = 0; i < m_RewardItems.size() && i < _rewardItems.size(); ++i)
+    if (RewardCommonItem* cell = m_RewardItems[i].get())
+      cell->PlayAddCount(_rewardItems[i].count, 0.4f);
+  if (engine::Button* b = doubleRewardBtn.get()) b->gameObject()->SetActive(false);
+}
+
+// --- Claim -------------------------------------------------------------------------------------
+
+void RewardCommonDialogPanel::GetReward() {
+  if (!_isCanClick || _isClaimed) return;
+  _isClaimed = true;
+  if (engine::Button* b = doubleRewardBtn.get()) b->gameObject()->SetActive(false);
+  HideSelfPanel();
+  if (!_isOnlyEffect) {
+    for (const PropItem& item : _rewardItems)
+      PropMgr::S().AddProp(item, false);
+    // One refresh for the whole list, so the counters show the new totals.
+    TesselFramework::EnumEventSystem::S().Send(EventID::OnPropRefresh);
+    TesselFramework::EnumEventSystem::S().Send(EventID::OnCoinRefresh);
+  }
+  TryPlayRewardAnim();
+}
+
+void RewardCommonDialogPanel::TryPlayRewardAnim() {
+  if (_noEffect) {
+    CloseAfterClaim();
+    return;
+  }
+  if (isHomeReward && RewardFlyHome::Open()) {
+    if (RewardFlyHome* home = RewardFlyHome::Open()) {
+      // The cells move under the home screen, so their flights outlive this dialog.
+      for (auto& ref : m_RewardItems) {
+        if (RewardCommonItem* cell = ref.get()) {
+          cell->SetTrailEffectSortOrder(home->MaxSortingOrder() - 10);
+          cell->transform()->SetParent(home->RewardLayout(), true);
+          cell->Show(true);
+          TesselFramework::AudioMgr::S()->PlaySoundShoot("fly_trail");
+          cell->StartFly(home->GetPropFlyPos(cell->propItem));
+        }
+      }
+    }
+    CloseAfterClaim();
+    return;
+  }
+  int bursts = 0;
+  for (const PropItem& item : _rewardItems) {
+    if (item.propEnum != PropEnum::Coin) continue;
+    ++bursts;
+    PlayerDataHost::Current().PlayAddCoinsAnim(item.count,
+                                               [self = engine::Ref<RewardCommonDialogPanel>(this)] {
+                                                 if (auto* d = self.get()) d->CloseAfterClaim();
+                                               });
+  }
+  if (bursts == 0) CloseAfterClaim();
+}
+
+void RewardCommonDialogPanel::CloseAfterClaim() {
+  CloseSelfPanel();
+}
+
+void RewardCommonDialogPanel::OnClose() {
+  TesselFramework::EnumEventSystem::S().Send(EventID::OnRewardDialogPanelClose);
+  AbstractPanel::OnClose();
+  for (auto& call : _callBack)
+    call();
+  _callBack.clear();
+  TesselFramework::BackMgr::S().isPause = false;
+}
+
+}  // namespace MainGame

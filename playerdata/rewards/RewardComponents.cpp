@@ -1,0 +1,76 @@
+#include "playerdata/rewards/RewardComponents.h"
+
+#include <mutex>
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+#include "engine/motion/Animation.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "playerdata/rewards/RewardCommonDialogPanel.h"
+#include "playerdata/rewards/RewardCommonItem.h"
+#include "playerdata/rewards/RewardFlyEffects.h"
+#include "playerdata/rewards/TopBarPanel.h"
+#include "presentation/localisation/MyText.h"
+#include "presentation/panels/PanelComponents.h"
+#include "presentation/setup/PresentationSetup.h"
+#include "presentation/widgets/CustomGridLayout.h"
+
+namespace MainGame {
+
+void RegisterRewardTypes() {
+  TesselFramework::RegisterPresentationTypes();
+  static std::once_flag once;
+  std::call_once(once, [] {
+    auto& r = engine::ComponentRegistry::Instance();
+    auto bar = r.Register<TopBarPanel>();
+    TesselFramework::AddPanelFields<TopBarPanel>(bar);
+    bar.Member("coinText", &TopBarPanel::coinText)
+        .Member("coinFly", &TopBarPanel::coinFly)
+        .Member("btn", &TopBarPanel::btn)
+        .Member("topFrom", &TopBarPanel::topFrom)
+        .Member("topEnd", &TopBarPanel::topEnd)
+        .Member("coinAni", &TopBarPanel::coinAni)
+        .Member("costNum", &TopBarPanel::costNum);
+    r.Register<RewardComment>();
+    r.Register<FlyPropItem>()
+        .Member("propIcons", &FlyPropItem::propIcons)
+        .Member("countText", &FlyPropItem::countText)
+        .Member("flyInterval", &FlyPropItem::flyInterval);
+    r.Register<TrailReward>()
+        .Member("items", &TrailReward::items)
+        .Member("flyFinishEffect", &TrailReward::flyFinishEffect);
+    r.Register<RewardCommonItem>()
+        .Member("content", &RewardCommonItem::content)
+        .Member("rewardIcon", &RewardCommonItem::rewardIcon)
+        .Member("rewradNum", &RewardCommonItem::rewradNum)
+        .Member("headImg", &RewardCommonItem::headImg)
+        .Member("headObj", &RewardCommonItem::headObj)
+        .Member("numBg", &RewardCommonItem::numBg)
+        .Member("anim", &RewardCommonItem::anim)
+        .Member("effect", &RewardCommonItem::effect)
+        .Member("trail", &RewardCommonItem::trail)
+        .Member("flyTime", &RewardCommonItem::flyTime);
+    using D = RewardCommonDialogPanel;
+    auto dialog = r.Register<D>();
+    TesselFramework::AddPanelFields<D>(dialog);
+    dialog.Member("bgImg", &D::bgImg)
+        .Member("content", &D::content)
+        .Member("rewardContent", &D::rewardContent)
+        .Member("boxContent", &D::boxContent)
+        .Member("boxSinew", &D::boxSinew)
+        .Member("hiddenSinew", &D::hiddenSinew)
+        .Member("boxSinewOpenPos", &D::boxSinewOpenPos)
+        .Member("lightEffect", &D::lightEffect)
+        .Member("customGridLayout", &D::customGridLayout)
+        .Member("claimBtn", &D::claimBtn)
+        .Member("claimText", &D::claimText)
+        .Member("doubleRewardBtn", &D::doubleRewardBtn);
+  });
+}
+
+}  // namespace MainGame

@@ -1,0 +1,96 @@
+#pragma once
+// The reward fly effects that show a grant; the callers add the props themselves.
+//
+// FlyPropItem: a group of icons of one reward. The last icon rests under its count text ("+5",
+// "+30min" for 3 CloverGain); the others fly one after another (one frame and flyInterval
+// apart) along the reward curve to endPos, and the first arrival counts the top bar's coins up
+// and pulses the target. A flight whose time does not exceed flyInterval x icons logs
+// "飞行时间不足" and runs flyFinishCallback instead.
+//
+// TrailReward: up to 8 icons flying from one point to a counter 0.08 s apart; each arrival steps
+// the counter text by (target - now) / icons, and the last one writes the target and calls back.
+// A flight with nothing to count (target not above now) calls back at once.
+//
+// Main thread only; every sequence runs on the effect's own object and dies with it.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/MathTypes.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "playerdata/PropItem.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace MainGame {
+
+class FlyPropItem : public engine::Cloneable<FlyPropItem> {
+ public:
+  static constexpr std::string_view kComponentName = "FlyPropItem";
+
+  // "+" and the count; CloverGain counts ten minutes a unit.
+  static std::string CountText(const PropItem& item);
+  // The time each copy flies: time - interval x icons, none when that is not above 0.
+  static std::optional<float> FlyTime(float time, float interval, size_t icons);
+  // The texts of the coin count-up with n icons: now + step ... (n - 1 values), then now + add;
+  // the step is add / (n - 1) for n > 1, else add.
+  static std::vector<int32_t> CoinCountUp(int32_t now, int32_t add, size_t icons);
+
+  std::vector<engine::Ref<engine::Image>> propIcons;
+  engine::Ref<engine::Text> countText;
+  float flyInterval = 0.1f;  // seconds between take-offs
+  engine::Vector3 endPos;
+  PropItem propItem;
+  std::function<void()> flyFinishCallback;
+
+  void RefreshShow();
+  engine::Routine DoFlyToTarget(float time);
+  // The top bar's coin text, when one is open (the home screen's counter); set by the caller.
+  engine::Ref<engine::Text> coinText;
+
+ private:
+  void OnArrive();
+  bool m_TargetAnimPlayed = false;
+};
+
+class TrailReward : public engine::Cloneable<TrailReward> {
+ public:
+  static constexpr std::string_view kComponentName = "TrailReward";
+  static constexpr int32_t kMaxIcons = 8;
+  static constexpr float kTakeOffGap = 0.08f;  // seconds
+  static constexpr float kWaitEnd = 0.5f;      // seconds after the last arrival
+
+  std::vector<engine::Ref<engine::Image>> items;
+  std::vector<engine::Ref<engine::GameObject>> flyFinishEffect;
+
+  void StartAnim(int sort, engine::Text* text, int32_t nowValue, int32_t targetValue,
+                 engine::Vector3 startPos, engine::Vector3 endPos, std::function<void()> callback,
+                 float scale, float animTime);
+  void OnItemFlyFinish(int index);
+  int32_t count() const { return m_Count; }
+  int32_t delta() const { return m_Delta; }
+  bool allFinish() const { return m_AllFinish; }
+
+ private:
+  engine::Routine DoAnim(float animTime);
+  engine::Ref<engine::Text> m_Text;
+  int32_t m_NowValue = 0;
+  int32_t m_TargetValue = 0;
+  int32_t m_Count = 0;
+  int32_t m_Delta = 0;
+  engine::Vector3 m_StartPos, m_EndPos;
+  float m_TargetScale = 1;
+  std::function<void()> m_Action;
+  int32_t m_FlyEndCount = 0;
+  bool m_AllFinish = false;
+};
+
+}  // namespace MainGame

@@ -1,0 +1,328 @@
+// The level-complete screen through the panel system with its real template: the bars, the
+// order of the reward dialogs, the buttons and the ways home.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "engine/Screen.h"
+#include "engine/ui/AssetSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TemplateLoader.h"
+#include "engine/ui/Text.h"
+#include "flow/screens/FlowScreenComponents.h"
+#include "flow/screens/LevelPassHost.h"
+#include "flow/screens/LevelPassPanel.h"
+#include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventID.h"
+#include "platform/Paths.h"
+#include "playerdata/SaveDataMgr.h"
+#include "presentation/panels/BackMgr.h"
+#include "presentation/panels/PanelComponents.h"
+#include "presentation/panels/PanelTemplateSource.h"
+#include "presentation/panels/UIDataTable.h"
+#include "presentation/panels/UIMgr.h"
+#include "presentation/panels/UIRegister.h"
+#include "tests/flow/shared/FlowFixture.h"
+
+namespace MainGame::testing {
+namespace {
+
+using TesselFramework::EventArgs;
+using TesselFramework::UIMgr;
+
+// Stands in for the home screen: remembers the arguments of its last opening.
+class HomeProbe : public TesselFramework::AbstractPanel {
+ public:
+  static constexpr std::string_view kComponentName = "HomeProbe";
+  static inline EventArgs lastArgs;
+  static inline int opens = 0;
+
+ protected:
+  void OnPanelOpen(const EventArgs& args) override {
+    lastArgs = args;
+    ++opens;
+  }
+};
+
+constexpr int32_t kHomeId = 910001;
+
+class Host : public LevelPassHost {
+ public:
+  std::vector<Model::ThemeConfig> themes;
+  bool dialogs = true;  // the reward dialog exists
+  bool adWatched = true;
+  std::vector<std::string> calls;
+
+  std::vector<Model::ThemeConfig> Themes() const override { return themes; }
+  void UpdateTheme(const Model::ThemeConfig& theme) override {
+    calls.push_back("theme " + std::to_string(theme.id));
+  }
+  void CompleteStarTask(int32_t id) override { calls.push_back("star task " + std::to_string(id)); }
+  void StartNextLevel() override { calls.push_back("next level"); }
+  void ShowReward(std::function<void(bool)> done) override {
+    calls.push_back("ad");
+    done(adWatched);
+  }
+  bool OpenRewardDialog(const std::vector<PropItem>& rewards) override {
+    std::string text = "dialog";
+    for (const PropItem& item : rewards)
+      text += " " + std::to_string(static_cast<int32_t>(item.propEnum)) + "x" +
+              std::to_string(item.count);
+    calls.push_back(text);
+    return dialogs;
+  }
+  void ShowToast(const std::string& text) override { calls.push_back("toast " + text); }
+};
+
+std::string DialogText(PropEnum a, int32_t n) {
+  return std::to_string(static_cast<int32_t>(a)) + "x" + std::to_string(n);
+}
+
+class LevelPassPanelTest : public FlowFixture {
+ protected:
+  LevelPassPanelTest() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+      RegisterFlowScreenTypes();
+      auto probe = engine::ComponentRegistry::Instance().Register<HomeProbe>();
+      TesselFramework::AddPanelFields<HomeProbe>(probe);
+      TesselFramework::UIRegister::Register();
+      TesselFramework::UIDataTable::AddPanelData(kHomeId, "HomePanel", nullptr, true, 0);
+    });
+    engine::Screen::SetSize(1080, 1920);
+    source_ = std::make_shared<Source>();
+    engine::AssetSource::SetCurrent(source_);
+    TesselFramework::PanelTemplateSource::SetLoader([this](const std::string& path) {
+      std::string error;
+      return source_->LoadTemplate(path, &error);
+    });
+    TesselFramework::BackMgr::S().isPause = false;
+    LevelPassHost::Install(host_);
+    HomeProbe::opens = 0;
+    HomeProbe::lastArgs.clear();
+    UIMgr::S();
+  }
+  ~LevelPassPanelTest() override {
+    LevelPassHost::Install(nullptr);
+    engine_.reset();
+    engine::AssetSource::SetCurrent(nullptr);
+    TesselFramework::PanelTemplateSource::SetLoader(nullptr);
+  }
+
+  // Wins `level` with `unlock` the furthest level reached.
+  LevelPassPanel* Open(int32_t level, int32_t unlock) {
+    SaveDataMgr::S().GetLevelData().unlockLevel = unlock;
+    UIMgr::S()->OpenPanel(TesselFramework::UIID::LevelPassPanel, {},
+                          {std::any(level), std::any(std::string("Level"))});
+    Frame();
+    return Panel();
+  }
+  LevelPassPanel* Panel() {
+    return dynamic_cast<LevelPassPanel*>(
+        UIMgr::S()->FindPanel(TesselFramework::UIID::LevelPassPanel));
+  }
+  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+  void CloseDialog(EventID id = EventID::OnRewardDialogPanelClose) {
+    TesselFramework::EnumEventSystem::S().Send(id);
+    Frame();
+  }
+  std::vector<std::string> TakeCalls() {
+    std::vector<std::string> out;
+    out.swap(host_->calls);
+    return out;
+  }
+
+  struct Source : engine::FileAssetSource {
+    Source() : FileAssetSource(platform::Paths::ContentDir().string()) {}
+    std::shared_ptr<engine::UITemplate> LoadTemplate(const std::string& name,
+                                                     std::string* error) override {
+      if (name == "UI/Panels/HomePanel") {
+        return engine::TemplateLoader::Parse(
+            R"({"root": {"name": "HomePanel", "rect": {},
+                "components": [{"component": "Canvas"}, {"component": "HomeProbe"}]}})",
+            name, *this, error);
+      }
+      return FileAssetSource::LoadTemplate(name, error);
+    }
+  };
+  std::shared_ptr<Source> source_;
+  std::shared_ptr<Host> host_ = std::make_shared<Host>();
+};
+
+TEST_F(LevelPassPanelTest, TheGiftBarCountsTheLevelsOfItsIntervalAndTheGiftLevelPaysOnce) {
+  struct Case {
+    int32_t level;
+    int32_t unlock;
+    std::string label;
+    float fill;
+    bool gift;
+  };
+  const Case cases[] = {
+      {30, 31, "(5/5)", 1.0f, true},
+      {31, 32, "(1/10)", 0.1f, false},
+      {400, 401, "(10/15)", 10.0f / 15, false},
+      {401, 402, "(1/20)", 0.05f, false},
+      {30, 60, "(5/5)", 1.0f, false},  // a replayed earlier level
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    LevelPassPanel* panel = Open(c.level, c.unlock);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->levelProgressText->text(), flow_->Localise("level_reward_text") + c.label);
+    EXPECT_FLOAT_EQ(panel->progressBarGroup->alpha(), 0);
+    EXPECT_FALSE(panel->themeProgressObj->activeSelf());  // no theme list
+    Seconds(0.9);
+    EXPECT_NEAR(panel->levelProgressImg->fillAmount(), c.fill, 1e-4);
+    EXPECT_EQ(panel->levelProgressComplete->activeSelf(), c.fill >= 1);
+    const std::vector<std::string> calls = TakeCalls();
+    if (c.gift) {
+      EXPECT_EQ(calls, (std::vector<std::string>{"dialog " + DialogText(PropEnum::Coin, 25)}));
+      EXPECT_TRUE(panel->laterVaultReward());
+      EXPECT_NEAR(panel->rewardBoxTop->localPosition().x, LevelPassPanel::kOpenPos.x, 1e-4);
+      Seconds(1);
+      EXPECT_FALSE(panel->buttonsReady());  // waits for the dialog
+      CloseDialog();
+    } else {
+      EXPECT_TRUE(calls.empty());
+    }
+    Seconds(0.5);
+    EXPECT_TRUE(panel->buttonsReady());
+    EXPECT_TRUE(panel->backHomeBtn->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(panel->nextButtonGroup->alpha(), 1);
+    UIMgr::S()->ClosePanel(panel);
+    Frame();
+  }
+  EXPECT_FALSE(TesselFramework::BackMgr::S().isPause);
+}
+
+TEST_F(LevelPassPanelTest, RewardDialogsFollowOneAnotherAndTheThemeNeedsNone) {
+  auto theme = [](int32_t id, int32_t unlock, const char* background) {
+    Model::ThemeConfig t;
+    t.id = id;
+    t.unlock = unlock;
+    t.background = background;
+    return t;
+  };
+  host_->themes = {theme(1, 1, "bg_day"), theme(2, 11, "bg_night"), theme(3, 23, "bg_aurora"),
+                   theme(4, 40, "bg_harvest")};
+  // Level 10 reaches theme 2 and is a gift level; the bee meter is full.
+  gameData().propsBeeProgress = 5;
+  LevelPassPanel* panel = Open(10, 11);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->themeProgressObj->activeSelf());
+  EXPECT_EQ(panel->themeProgressText->text(), flow_->Localise("theme_reward_text") + "(10/10)");
+  Seconds(0.9);
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"theme 2", "star task 308",
+                                                   "dialog " + DialogText(PropEnum::Coin, 25) +
+                                                       " " + DialogText(PropEnum::Bee, 1)}));
+  EXPECT_FLOAT_EQ(panel->returnHomeDelay(), 0);
+  EXPECT_NE(
+      std::find(flow_->calls.begin(), flow_->calls.end(), "click_theme_apply theme=\"bg_night\""),
+      flow_->calls.end());
+  CloseDialog();
+  EXPECT_TRUE(TakeCalls().empty());  // nothing else was due
+  Seconds(0.5);
+  EXPECT_TRUE(panel->buttonsReady());
+  UIMgr::S()->ClosePanel(panel);
+  Frame();
+
+  // Level 22 reaches theme 3 and earns nothing else: buttons at once after the entry step.
+  gameData().propsBeeProgress = 0;
+  panel = Open(22, 23);
+  EXPECT_EQ(panel->themeProgressText->text(), flow_->Localise("theme_reward_text") + "(12/12)");
+  Seconds(0.9);
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"theme 3", "star task 308"}));
+  Seconds(0.5);
+  EXPECT_TRUE(panel->buttonsReady());
+  UIMgr::S()->ClosePanel(panel);
+  Frame();
+
+  // A replayed earlier level: no theme bar, no theme.
+  panel = Open(10, 15);
+  EXPECT_FALSE(panel->themeProgressObj->activeSelf());
+  Seconds(0.9);
+  EXPECT_TRUE(TakeCalls().empty());
+}
+
+TEST_F(LevelPassPanelTest, WithoutARewardDialogTheRewardsArriveAndTheScreenGoesOn) {
+  host_->dialogs = false;
+  LevelPassPanel* panel = Open(5, 6);
+  Seconds(0.9);
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"dialog " + DialogText(PropEnum::Coin, 25)}));
+  Seconds(0.5);
+  EXPECT_TRUE(panel->buttonsReady());
+  EXPECT_FALSE(panel->laterVaultReward());
+}
+
+TEST_F(LevelPassPanelTest, EveryAdWatchedToItsEndPaysAndTheButtonsFadeInAgain) {
+  LevelPassPanel* panel = Open(3, 4);
+  Seconds(1.5);
+  ASSERT_TRUE(panel->buttonsReady());
+  EXPECT_EQ(panel->rewardText->text(), "+100");
+  for (int i = 0; i < 2; ++i) {
+    panel->adBtn->onClick().Invoke();
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{"ad", "dialog " + DialogText(PropEnum::Coin, 100)}));
+    CloseDialog();
+    EXPECT_LT(panel->nextButtonGroup->alpha(), 1);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(panel->nextButtonGroup->alpha(), 1);
+  }
+  host_->adWatched = false;
+  panel->adBtn->onClick().Invoke();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"ad"}));
+  int shown = 0;
+  for (const std::string& c : flow_->calls)
+    shown += c == "check_page_reward_show";
+  EXPECT_EQ(shown, 2);
+}
+
+TEST_F(LevelPassPanelTest, NextStartsTheNextLevelAndHomeOpensTheHomeScreen) {
+  LevelPassPanel* panel = Open(3, 4);
+  Seconds(1.5);
+  panel->nextBtn->onClick().Invoke();
+  Frame();
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"next level"}));
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(HomeProbe::opens, 0);
+
+  panel = Open(3, 4);
+  Seconds(1.5);
+  panel->backHomeBtn->onClick().Invoke();
+  Frame();
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(HomeProbe::opens, 1);
+  EXPECT_TRUE(HomeProbe::lastArgs.empty());
+}
+
+TEST_F(LevelPassPanelTest, TheLargeUIGroupReturnsHomeByItselfWithoutButtons) {
+  gameData().testSuitForAgingGroup = 2;
+  LevelPassPanel* panel = Open(3, 4);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->nextButtonGroup->interactable());
+  EXPECT_FLOAT_EQ(panel->progressBarGroup->gameObject()->rectTransform()->anchoredPosition().y,
+                  -292);
+  Seconds(0.9);
+  // The mask fades for 0.25 s, and 0.25 s later the home screen opens.
+  const auto* mask = panel->bgMask->GetComponent<engine::Image>();
+  Seconds(0.15);
+  EXPECT_LT(mask->color().a, LevelPassPanel::kMaskAlpha);
+  Seconds(0.15);
+  EXPECT_FLOAT_EQ(mask->color().a, 0);
+  EXPECT_NE(Panel(), nullptr);
+  Seconds(0.3);
+  EXPECT_EQ(Panel(), nullptr);
+  ASSERT_EQ(HomeProbe::opens, 1);
+  ASSERT_EQ(HomeProbe::lastArgs.size(), 2u);
+  EXPECT_EQ(std::any_cast<int32_t>(HomeProbe::lastArgs[0]), 1);
+  // The turning light's rotation, for the home screen's own light.
+  EXPECT_NE(std::any_cast<engine::Quaternion>(HomeProbe::lastArgs[1]),
+            engine::Quaternion::identity());
+}
+
+}  // namespace
+}  // namespace MainGame::testing

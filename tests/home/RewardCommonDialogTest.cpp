@@ -1,0 +1,196 @@
+// The common reward dialog and its cells: the list and box forms, the box's timeline, the claim,
+// the double by rewarded video and the flight to the home screen.
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "playerdata/rewards/RewardCommonDialogPanel.h"
+#include "playerdata/rewards/RewardCommonItem.h"
+#include "tests/home/HomeFixture.h"
+
+namespace MainGame::testing {
+namespace {
+
+class RewardHost : public RecordingHost {
+ public:
+  std::vector<int32_t> collectedBoxes;
+  std::function<void(bool)> video;  // the rewarded video waiting for its end
+  void CollectStarTaskBox(int32_t index) override { collectedBoxes.push_back(index); }
+  bool ShowRewardVideo(std::function<void(bool)> callback) override {
+    video = std::move(callback);
+    return true;
+  }
+};
+
+class RewardCommonDialogTest : public HomeFixture {
+ protected:
+  RewardCommonDialogTest() { PlayerDataHost::Install(rewards); }
+
+  RewardCommonDialogPanel* Open(TesselFramework::EventArgs args,
+                                std::function<void(RewardCommonDialogPanel*)> set = {}) {
+    mgr().OpenTopPanel<RewardCommonDialogPanel>(
+        [set](TesselFramework::AbstractPanel* p) {
+          if (set) set(dynamic_cast<RewardCommonDialogPanel*>(p));
+        },
+        std::move(args));
+    Frames(2);
+    return mgr().FindPanel<RewardCommonDialogPanel>();
+  }
+  int Coins() { return PropMgr::S().GetPropCount(PropEnum::Coin); }
+  int ShownActive(RewardCommonDialogPanel* d) {
+    int n = 0;
+    for (const auto& c : d->shownCells())
+      if (c && c->gameObject()->activeSelf()) ++n;
+    return n;
+  }
+
+  std::shared_ptr<RewardHost> rewards = std::make_shared<RewardHost>();
+};
+
+TEST_F(RewardCommonDialogTest, BoxAnimationNamesFollowTheBoxId) {
+  const std::tuple<int, std::string, std::string> cases[] = {
+      {5, "bx_6_td", "bx_6_lx"},  {0, "bx_1_td", "bx_1_lx"}, {7, "bx_1_td", "bx_1_lx"},
+      {-1, "bx_1_td", "bx_1_lx"}, {101, "td1", "lx1"},       {103, "td3", "lx3"}};
+  for (const auto& [id, idle, open] : cases) {
+    EXPECT_EQ(RewardCommonDialogPanel::BoxIdleAnim(id), idle) << id;
+    EXPECT_EQ(RewardCommonDialogPanel::BoxOpenAnim(id), open) << id;
+  }
+}
+
+TEST_F(RewardCommonDialogTest, CellBadgesReadPerProp) {
+  const std::pair<PropItem, std::optional<std::string>> cases[] = {
+      {{PropEnum::CloverGain, 3}, "30min"},
+      {{PropEnum::Coin, 5}, "x5"},
+      {{PropEnum::Tip, 1}, "x1"},
+      {{PropEnum::TimeBee, 2}, std::nullopt},
+      {{PropEnum::BlockSkin, 7}, std::nullopt},
+      {{PropEnum::Head, 4}, std::nullopt}};
+  for (const auto& [item, badge] : cases)
+    EXPECT_EQ(RewardCommonItem::BadgeText(item), badge) << static_cast<int>(item.propEnum);
+}
+
+TEST_F(RewardCommonDialogTest, AListIsClaimedAfterItsDelayAndClosesWhenTheCoinsHaveFlown) {
+  EventRecorder events;
+  events.Listen({EventID::OnRewardDialogPanelClose});
+  const int before = Coins();
+  const std::vector<PropItem> list{{PropEnum::Coin, 25}, {PropEnum::Tip, 2}};
+  RewardCommonDialogPanel* d = Open({std::any(list)});
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->isCommon());
+  ASSERT_EQ(d->shownCells().size(), 2u);
+  EXPECT_EQ(d->shownCells()[0]->rewradNum->text(), "x25");
+  d->claimBtn->onClick().Invoke();  // within 0.8 s: ignored
+  EXPECT_EQ(Coins(), before);
+  Frames(50);
+  d->claimBtn->onClick().Invoke();
+  EXPECT_EQ(Coins(), before + 25);
+  EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Tip), 2 + 0);
+  Frame();
+  EXPECT_EQ(mgr().FindPanel<RewardCommonDialogPanel>(), nullptr);
+  EXPECT_EQ(events.ids().size(), 1u);
+}
+
+TEST_F(RewardCommonDialogTest, ABoxOpensOnItsTimelineAndOnlyTheStarTaskBoxIsCollected) {
+  for (bool starTask : {true, false}) {
+    rewards->collectedBoxes.clear();
+    EventRecorder events;
+    events.Listen({EventID::OnRewardCommonOpenBox});
+    const std::vector<PropItem> list{
+        {PropEnum::Coin, 10}, {PropEnum::Tip, 1}, {PropEnum::Search, 1}};
+    RewardCommonDialogPanel* d =
+        Open({std::any(list), std::any(false), std::any(5)},
+             [starTask](RewardCommonDialogPanel* p) { p->isStarTaskBox = starTask; });
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->isCommon());
+    EXPECT_TRUE(d->shownCells().empty());  // a closed box shows nothing
+    Frames(50);
+    d->claimBtn->onClick().Invoke();  // the tap opens the box
+    EXPECT_TRUE(d->isBoxOpened());
+    EXPECT_FALSE(d->isCanClick());
+    Frames(9);  // 0.15 s
+    EXPECT_TRUE(events.ids().empty());
+    Frames(2);  // 0.18 s
+    EXPECT_EQ(events.ids().size(), 1u);
+    EXPECT_EQ(rewards->collectedBoxes, starTask ? std::vector<int32_t>{5} : std::vector<int32_t>{});
+    Frames(12);  // 0.38 s
+    EXPECT_FALSE(d->lightEffect->activeSelf());
+    Frames(3);  // 0.43 s
+    EXPECT_TRUE(d->lightEffect->activeSelf());
+    Frames(8);  // 0.56 s
+    EXPECT_TRUE(d->shownCells().empty());
+    Frames(3);  // 0.61 s: the first cell is out
+    EXPECT_EQ(ShownActive(d), 1);
+    Frames(6);  // 0.71 s
+    EXPECT_EQ(ShownActive(d), 2);
+    EXPECT_FALSE(d->isCanClick());
+    Frames(6);  // 0.81 s
+    EXPECT_TRUE(d->isCanClick());
+    EXPECT_EQ(ShownActive(d), 3);
+    d->claimBtn->onClick().Invoke();
+    Frames(2);
+    EXPECT_EQ(mgr().FindPanel<RewardCommonDialogPanel>(), nullptr);
+  }
+}
+
+TEST_F(RewardCommonDialogTest, ADoubledListGrantsTwiceAndTheOpenersListStaysAsItWas) {
+  const int before = Coins();
+  const std::vector<PropItem> list{{PropEnum::Coin, 50}};
+  RewardCommonDialogPanel* d = Open({std::any(list)});
+  d->doubleRewardBtn->onClick().Invoke();
+  ASSERT_TRUE(rewards->video);
+  rewards->video(true);
+  EXPECT_EQ(d->rewards()[0].count, 100);
+  EXPECT_FALSE(d->doubleRewardBtn->gameObject()->activeSelf());
+  Frames(50);
+  d->claimBtn->onClick().Invoke();
+  EXPECT_EQ(Coins(), before + 100);
+  EXPECT_EQ(list[0].count, 50);
+}
+
+TEST_F(RewardCommonDialogTest, AVideoThatEndsAfterTheClaimGrantsTheDifference) {
+  const int before = Coins();
+  RewardCommonDialogPanel* d = Open({std::any(std::vector<PropItem>{{PropEnum::Coin, 50}})});
+  d->doubleRewardBtn->onClick().Invoke();
+  Frames(50);
+  d->claimBtn->onClick().Invoke();
+  EXPECT_EQ(Coins(), before + 50);
+  d->doubleRewardBtn->onClick().Invoke();  // refused once the claim started
+  Frames(5);
+  EXPECT_EQ(mgr().FindPanel<RewardCommonDialogPanel>(), nullptr);
+  ASSERT_TRUE(rewards->video);
+  rewards->video(true);  // the dialog is gone: the second 50 still arrives
+  EXPECT_EQ(Coins(), before + 100);
+}
+
+TEST_F(RewardCommonDialogTest, OnlyTheEffectGrantsNothingAndOffersNoDouble) {
+  const int before = Coins();
+  RewardCommonDialogPanel* d = Open({std::any(std::vector<PropItem>{{PropEnum::Coin, 30}})},
+                                    [](RewardCommonDialogPanel* p) { p->SetOnlyEffect(true); });
+  EXPECT_FALSE(d->doubleRewardBtn->gameObject()->activeSelf());
+  d->OnClickDoubleAdBtn();
+  EXPECT_FALSE(rewards->video);
+  Frames(50);
+  d->claimBtn->onClick().Invoke();
+  EXPECT_EQ(Coins(), before);
+}
+
+TEST_F(RewardCommonDialogTest, WithTheHomeScreenOpenTheCellsFlyThereAndOutliveTheDialog) {
+  HomePanel* home = OpenHome();
+  RewardCommonDialogPanel* d =
+      Open({std::any(std::vector<PropItem>{{PropEnum::Tip, 1}, {PropEnum::Coin, 5}})});
+  Frames(50);
+  d->claimBtn->onClick().Invoke();
+  Frame();
+  EXPECT_EQ(mgr().FindPanel<RewardCommonDialogPanel>(), nullptr);
+  EXPECT_EQ(home->rewardLayout->childCount(), 2);
+  Frames(90);  // the 1 s flight and 0.3 s after it
+  EXPECT_EQ(home->rewardLayout->childCount(), 0);
+}
+
+TEST_F(RewardCommonDialogTest, NoArgumentClosesAtOnce) {
+  EXPECT_EQ(Open({}), nullptr);
+}
+
+}  // namespace
+}  // namespace MainGame::testing
