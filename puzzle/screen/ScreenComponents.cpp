@@ -14,6 +14,7 @@
 #include "presentation/panels/PanelComponents.h"
 #include "presentation/panels/UIMgr.h"
 #include "puzzle/board/BoardComponents.h"
+#include "puzzle/level/LevelComponents.h"
 #include "puzzle/board/EnterAnim.h"
 #include "puzzle/level/GameBoard.h"
 #include "puzzle/screen/DictionaryDialogPanel.h"
@@ -74,8 +75,6 @@ void RegisterDialogs(engine::ComponentRegistry& r) {
 
 void Register(engine::ComponentRegistry& r) {
   RegisterDialogs(r);
-  // The controller sits on the screen's root; the screen hands it its views in code.
-  r.Register<UI::GameBoard>();
   r.Register<UI::Word>()
       .Member("whiteAlpha08", &UI::Word::whiteAlpha08)
       .Member("blackAlpha08", &UI::Word::blackAlpha08)
@@ -157,7 +156,8 @@ void Register(engine::ComponentRegistry& r) {
 }  // namespace
 
 void RegisterScreenTypes() {
-  UI::Board::RegisterBoardTypes();
+  // The controller's types (and the board's below them) first: the screen's template holds it.
+  UI::RegisterLevelTypes();
   static std::once_flag once;
   std::call_once(once, [] { Register(engine::ComponentRegistry::Instance()); });
 }
