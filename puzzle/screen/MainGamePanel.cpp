@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/CaseMap.h"
 #include "base/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -59,10 +60,11 @@ void MainGamePanel::AutoUIInit() {
   hintText = BindChild<engine::Text>(go, "SafeArea/Bottom/Hint/ad/+hintText");
   adImg = BindChild<engine::Image>(go, "SafeArea/Bottom/Hint/+adImg");
   newTitleText_Text = BindChild<engine::Text>(go, "SafeArea/UICanvas/WordTitle&List/+newTitleText");
-  animGo = go->transform()->Find("SafeArea/UICanvas/WordTitle&List/+animGo")->gameObject();
-  badgeAnimEndPos = go->transform()->Find("SafeArea/UICanvas/Top/BadgeBar/+badgeAnimEndPos");
-  ban = go->transform()->Find("SafeArea/UICanvas/+ban")->gameObject();
-  animTool = go->transform()->Find("+animTool")->gameObject();
+  using engine::RectTransform;
+  animGo = BindChild<RectTransform>(go, "SafeArea/UICanvas/WordTitle&List/+animGo")->gameObject();
+  badgeAnimEndPos = BindChild<RectTransform>(go, "SafeArea/UICanvas/Top/BadgeBar/+badgeAnimEndPos");
+  ban = BindChild<RectTransform>(go, "SafeArea/UICanvas/+ban")->gameObject();
+  animTool = BindChild<RectTransform>(go, "+animTool")->gameObject();
 }
 
 void MainGamePanel::OnUIInit() {

@@ -14,6 +14,7 @@
 #include "presentation/panels/PanelComponents.h"
 #include "presentation/panels/UIMgr.h"
 #include "puzzle/board/BoardComponents.h"
+#include "puzzle/level/LevelComponents.h"
 #include "puzzle/board/EnterAnim.h"
 #include "puzzle/level/GameBoard.h"
 #include "puzzle/level/LevelComponents.h"
@@ -156,8 +157,7 @@ void Register(engine::ComponentRegistry& r) {
 }  // namespace
 
 void RegisterScreenTypes() {
-  // The board's types, then the controller's (the controller sits on the screen's root; the
-  // screen hands it its views in code).
+  // The controller's types (and the board's below them) first: the screen's template holds it.
   UI::RegisterLevelTypes();
   static std::once_flag once;
   std::call_once(once, [] { Register(engine::ComponentRegistry::Instance()); });

@@ -3,10 +3,11 @@
 //
 //   {"component": "PropButton", "type": "Search", "coins": {"ref": "Price"}}
 //
-// RegisterScreenTypes() registers the board's and the controller's types first
-// (UI::RegisterLevelTypes) and then these, and puts the panels that have no panel id in the
-// registry by name (so that a script can open them: `open-dialog MainGamePanel`). Call it once at
-// the start of the program, before the first template loads; later calls do nothing.
+// RegisterScreenTypes() registers the controller's and the board's types first
+// (UI::RegisterLevelTypes) and then these. Call it once at the start of the program, before the
+// first template loads; later calls do nothing. RegisterScreenPanels() puts the panels that have
+// no panel id in the registry by name, so that a script can open them (`open-dialog
+// MainGamePanel`).
 namespace MainGame {
 
 void RegisterScreenTypes();
