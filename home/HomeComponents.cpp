@@ -61,7 +61,15 @@ void RegisterHome(engine::ComponentRegistry& r) {
       .Member("decorate1", &HomePanel::decorate1)
       .Member("decorate3", &HomePanel::decorate3)
       .Member("decorate4", &HomePanel::decorate4)
-      .Member("rewardLayout", &HomePanel::rewardLayout);
+      .Member("rewardLayout", &HomePanel::rewardLayout)
+      .Member("taskProgress", &HomePanel::taskProgress)
+      .Member("taskProgressDesc", &HomePanel::taskProgressDesc)
+      .Member("taskCountDown", &HomePanel::taskCountDown)
+      .Member("taskBoxImg", &HomePanel::taskBoxImg)
+      .Member("downBoxImg", &HomePanel::downBoxImg)
+      .Member("boxBtn", &HomePanel::boxBtn)
+      .Member("masked", &HomePanel::masked)
+      .Member("animLayout", &HomePanel::animLayout);
 }
 
 void RegisterSettings(engine::ComponentRegistry& r) {

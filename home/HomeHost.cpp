@@ -1,6 +1,9 @@
 #include "home/HomeHost.h"
 
 #include "framework/logging/Log.h"
+#include "playerdata/PropMgr.h"
+#include "playerdata/SaveDataMgr.h"
+#include "playerdata/records/DailyTaskData.h"
 
 namespace MainGame {
 
@@ -22,6 +25,22 @@ void HomeHost::Install(std::shared_ptr<HomeHost> host) {
 
 void HomeHost::StartGameLevel() {
   TesselFramework::Log::w("home: no game manager to start the level", TesselFramework::Log::Game);
+}
+
+std::vector<int32_t> HomeHost::GetTaskBoxState() const {
+  std::vector<int32_t> states = SaveDataMgr::Data<DailyTaskData>()
+                                    ? SaveDataMgr::Data<DailyTaskData>()->TaskStarBoxStates
+                                    : std::vector<int32_t>{};
+  states.resize(DailyTaskData::kBoxCount, 0);
+  return states;
+}
+
+bool HomeHost::IsCanClaimBox(int32_t index) const {
+  const std::vector<int32_t> states = GetTaskBoxState();
+  if (index < 0 || static_cast<size_t>(index) >= states.size() ||
+      states[static_cast<size_t>(index)] != 0)
+    return false;
+  return PropMgr::S().GetPropCount(PropEnum::Star) >= GetBoxNeedStar(index);
 }
 
 }  // namespace MainGame

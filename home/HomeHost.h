@@ -9,7 +9,11 @@
 //   HomeHost::Current().StartGameLevel();
 //
 // Main thread only.
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "playerdata/PropItem.h"
 
 namespace MainGame {
 
@@ -30,8 +34,20 @@ class HomeHost {
   virtual void PlayBgm() {}
   virtual void ShowBanner() {}
 
+  // The daily star tasks (DailyTaskMgr): the stars box i needs (20, 40 ... 140), the states of
+  // the seven boxes (1 collected; the daily-task record's), the box's rewards (none until the
+  // daily tasks bring their table, so no box is ever due), the stars still to be animated in
+  // after a level, and whether box i can be claimed (enough stars, not collected).
+  virtual int32_t GetBoxNeedStar(int32_t index) const { return 20 * (index + 1); }
+  virtual std::vector<int32_t> GetTaskBoxState() const;
+  virtual std::vector<PropItem> GetBoxRewards(int32_t /*index*/) const { return {}; }
+  virtual int32_t GetStarNums() const { return m_StarNums; }
+  virtual void SetStarNums(int32_t value) { m_StarNums = value; }
+  virtual bool IsCanClaimBox(int32_t index) const;
+
  private:
   bool m_IsHomePanelShow = false;
+  int32_t m_StarNums = 0;
 };
 
 }  // namespace MainGame

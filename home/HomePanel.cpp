@@ -25,6 +25,7 @@
 #include "presentation/localisation/MyText.h"
 #include "presentation/panels/ChildBinding.h"
 #include "presentation/panels/UIMgr.h"
+#include "presentation/tweens/GlideHelper.h"
 
 namespace MainGame {
 
@@ -45,6 +46,11 @@ void HomePanel::OnUIInit() {
     b->onClick().AddListener({this, &HomePanel::OnClickSetting});
   if (engine::Button* b = levelBtn.get())
     b->onClick().AddListener({this, &HomePanel::OnClickLevelBtn});
+  if (engine::Button* b = boxBtn.get()) b->onClick().AddListener({this, &HomePanel::OnBoxBtnClick});
+  if (engine::GameObject* pass = clickPass.get()) {
+    if (auto* b = pass->GetComponent<engine::Button>())
+      b->onClick().AddListener({this, &HomePanel::OnClickPass});
+  }
   if (engine::GameObject* info = boxRewardInfo.get())
     _bubbleCanvas = info->GetComponent<engine::Canvas>();
   OnClickPass();
@@ -80,6 +86,7 @@ void HomePanel::OnPanelOpen(const EventArgs& args) {
   TesselFramework::CustomExtensions::CallWithDelay(this, -1, [self = engine::Ref<HomePanel>(this)] {
     if (HomePanel* panel = self.get()) panel->SetCanvasSort();
   });
+  CheckHomePanelOpen();
   RefreshXmasUI();
   RewardFlyHome::SetOpen(this);
 }
@@ -154,6 +161,14 @@ void HomePanel::HandleEvent(int32_t id, EventArgs&) {
     case EventID::OnRewardDialogPanelClose:
       m_StarAnimFinish = true;
       break;
+    case EventID::OnDailyTaskAndAchieveComplete:
+      RefreshTaskProgressForCur();
+      HomeHost::Current().SetStarNums(0);
+      ShowBoxAnim();
+      break;
+    case EventID::OnRewardCommonOpenBox:
+      RefreshTaskProgressForCur();
+      break;
     case EventID::OnWheelPanelClose:
       if (settingBtn) settingBtn->gameObject()->SetActive(true);
       break;
@@ -220,6 +235,18 @@ void HomePanel::RefreshXmasUI() {
   for (engine::GameObject* d : {decorate1.get(), decorate3.get(), decorate4.get()})
     if (d) d->SetActive(xmas);
   if (engine::RectTransform* d = decorate2.get()) d->gameObject()->SetActive(xmas);
+}
+
+void HomePanel::OnBoxBtnClick() {
+  _bubbleIsOpen = !_bubbleIsOpen;
+  if (engine::GameObject* info = boxRewardInfo.get()) {
+    info->SetActive(_bubbleIsOpen);
+    info->transform()->set_localScale({0, 0, 0});
+    TesselFramework::GlideHelper::DoScale(info->transform(), 1, 0.3f)
+        .SetEase(engine::Ease::OutBack)
+        .SetLink(info);
+  }
+  if (engine::GameObject* pass = clickPass.get()) pass->SetActive(_bubbleIsOpen);
 }
 
 void HomePanel::OnClickPass() {

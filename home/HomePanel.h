@@ -88,6 +88,15 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Ref<engine::GameObject> decorate3;
   engine::Ref<engine::GameObject> decorate4;
   engine::Ref<engine::Transform> rewardLayout;  // flying reward cells live here
+  // The star box (HomePanel_StarBox.cpp).
+  engine::Ref<engine::Image> taskProgress;  // filled
+  engine::Ref<engine::Text> taskProgressDesc;
+  engine::Ref<engine::Text> taskCountDown;
+  engine::Ref<engine::Image> taskBoxImg;
+  engine::Ref<engine::Image> downBoxImg;
+  engine::Ref<engine::Button> boxBtn;
+  engine::Ref<engine::Image> masked;
+  engine::Ref<engine::Transform> animLayout;
 
   // --- State
   int32_t m_From = 0;  // 1 when opened from the level-complete screen
@@ -106,6 +115,8 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   int32_t _taskCountDownTimer = -1;
   int32_t _tourTime = -1;
   int32_t m_WordPassTimerId = -1;
+  int32_t _curBoxIndex = 0;
+  int32_t m_BoxNeedStar = 0;
 
   // --- Operations other code calls
   void OnClickLevelBtn();
@@ -120,6 +131,16 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   void RefreshUIMissionTest();
   void RefreshUIInfo();
   void OnClickPass();
+  // --- The star box
+  void CheckHomePanelOpen();
+  void RefreshTaskProgress(int32_t count);
+  void RefreshTaskProgressForCur();
+  bool HasBoxReward() const;
+  void TryShowStarAnim(int32_t starCount);
+  void ShowBoxAnim();
+  void OnBoxBtnClick();
+  // "{0}/{1}" with the stars and the need, or "{0}" when the need is 0.
+  static std::string StarText(int32_t count, int32_t need);
   // Reward targets: coins land on the top bar's coin icon, every other reward on the level
   // button (the feature icons that would take them are not part of the game yet).
   engine::Transform* RewardLayout() override;
@@ -141,6 +162,11 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   void SetCanvasSort();
   void RefreshXmasUI();
   void EndTaskTime();
+  void RefreshBoxData();
+  void RefreshBoxIcon();
+  void ShowTaskProgressAnim(int32_t delta);
+  void CheckBoxReward();
+  void OpenBoxDialog();
 };
 
 }  // namespace MainGame

@@ -49,12 +49,14 @@ TEST_F(HomePanelTest, OpensWithItsTopBarAndTakesTheLevelCompleteArguments) {
   ASSERT_NE(TopBar(), nullptr);
   ASSERT_TRUE(ThemeMgr::S().CurrentTheme());  // started by the screen when nothing did before
 
+  engine::Ref<HomePanel> closed(home);
   mgr().ClosePanel(home);
   Frame();
+  EXPECT_FALSE(closed);  // never cached: a closed home screen is destroyed
   EXPECT_FALSE(HomeHost::Current().isHomePanelShow());
   EXPECT_EQ(TopBar(), nullptr);  // closes with its master
   HomePanel* again = OpenHome();
-  EXPECT_NE(again, home);  // never cached
+  ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->m_From, 0);
 }
 

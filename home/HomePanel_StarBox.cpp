@@ -1,0 +1,197 @@
+// HomePanel: the daily-task star box on the top task bar: the progress towards the next box, the
+// box that drops to the middle of the screen and opens in the common reward dialog when enough
+// stars are in, and the bubble with the box's rewards.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/AssetSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/HomeHost.h"
+#include "home/HomePanel.h"
+#include "playerdata/PlayerDataHost.h"
+#include "playerdata/PropMgr.h"
+#include "playerdata/rewards/RewardCommonDialogPanel.h"
+#include "presentation/panels/UIMgr.h"
+#include "presentation/tweens/GlideHelper.h"
+
+namespace MainGame {
+
+using TesselFramework::GlideHelper;
+
+namespace {
+constexpr float kFillTime = 0.8f;   // seconds, divided by the home animations' speed
+constexpr float kCountTime = 0.4f;  // seconds
+constexpr float kDropTime = 0.6f;
+}  // namespace
+
+std::string HomePanel::StarText(int32_t count, int32_t need) {
+  return need == 0 ? std::to_string(count) : std::to_string(count) + "/" + std::to_string(need);
+}
+
+void HomePanel::CheckHomePanelOpen() {
+  HomeHost& host = HomeHost::Current();
+  int32_t count = PropMgr::S().GetPropCount(PropEnum::Star);
+  if (host.GetStarNums() > 0) count -= host.GetStarNums();
+  RefreshTaskProgress(std::max(0, count));
+  if (scoreBtn) scoreBtn->gameObject()->SetActive(false);
+}
+
+void HomePanel::RefreshTaskProgressForCur() {
+  RefreshTaskProgress(PropMgr::S().GetPropCount(PropEnum::Star));
+}
+
+void HomePanel::RefreshBoxData() {
+  const std::vector<int32_t> states = HomeHost::Current().GetTaskBoxState();
+  auto first = std::find(states.begin(), states.end(), 0);
+  const int32_t index = first != states.end() ? static_cast<int32_t>(first - states.begin())
+                                              : static_cast<int32_t>(states.size()) - 1;
+  _boxRewards.clear();
+  _curBoxIndex = std::max(0, index);
+  m_BoxNeedStar = HomeHost::Current().GetBoxNeedStar(_curBoxIndex);
+  _boxRewards = HomeHost::Current().GetBoxRewards(_curBoxIndex);
+}
+
+void HomePanel::RefreshTaskProgress(int32_t count) {
+  RefreshBoxData();
+  if (engine::Image* bar = taskProgress.get())
+    bar->set_fillAmount(m_BoxNeedStar > 0 ? std::min(1.f, static_cast<float>(count) / m_BoxNeedStar)
+                                          : 1.f);
+  if (engine::Text* text = taskProgressDesc.get()) text->set_text(StarText(count, m_BoxNeedStar));
+  RefreshBoxIcon();
+}
+
+void HomePanel::RefreshBoxIcon() {
+  const std::vector<int32_t> states = HomeHost::Current().GetTaskBoxState();
+  const bool allCollected = std::all_of(states.begin(), states.end(), [](int s) { return s != 0; });
+  if (engine::Button* b = boxBtn.get()) b->gameObject()->SetActive(!allCollected);
+  if (allCollected) return;
+  std::string error;
+  auto sprite = engine::AssetSource::current().LoadSprite(
+      "img_box_close_" + std::to_string(_curBoxIndex + 1), &error);
+  if (!sprite) return;
+  if (engine::Image* img = taskBoxImg.get()) img->set_sprite(sprite);
+  if (engine::Image* img = downBoxImg.get()) img->set_sprite(sprite);
+}
+
+bool HomePanel::HasBoxReward() const {
+  return HomeHost::Current().IsCanClaimBox(_curBoxIndex) && !_boxRewards.empty();
+}
+
+void HomePanel::TryShowStarAnim(int32_t starCount) {
+  m_StarAnimFinish = true;
+  if (starCount > 0 || HasBoxReward()) {
+    ShowTaskProgressAnim(starCount);
+    m_StarAnimFinish = false;
+  }
+}
+
+void HomePanel::ShowTaskProgressAnim(int32_t delta) {
+  const int32_t stars = PropMgr::S().GetPropCount(PropEnum::Star);
+  const int32_t startNum = stars - delta;
+  const float speed = _backHomeAnimSpeed > 0 ? _backHomeAnimSpeed : 1;
+  engine::Ref<HomePanel> self(this);
+  if (engine::Image* bar = taskProgress.get()) {
+    const float target = m_BoxNeedStar > 0 ? static_cast<float>(stars) / m_BoxNeedStar : 1.f;
+    GlideHelper::DoFloat(bar->fillAmount(), std::min(1.f, target), kFillTime / speed,
+                         [img = engine::Ref<engine::Image>(bar)](float v) {
+                           if (engine::Image* i = img.get()) i->set_fillAmount(v);
+                         })
+        .SetLink(gameObject())
+        .OnComplete([self] {
+          if (HomePanel* home = self.get()) home->ShowBoxAnim();
+        });
+  } else {
+    ShowBoxAnim();
+  }
+  if (delta == 0) return;
+  GlideHelper::DoFloat(0, static_cast<float>(delta), kCountTime / speed, [self, startNum](float v) {
+    HomePanel* home = self.get();
+    if (!home || !home->taskProgressDesc) return;
+    home->taskProgressDesc->set_text(
+        StarText(startNum + static_cast<int32_t>(std::ceil(v)), home->m_BoxNeedStar));
+  }).SetLink(gameObject());
+}
+
+void HomePanel::ShowBoxAnim() {
+  if (!HasBoxReward()) {
+    m_StarAnimFinish = true;
+    return;
+  }
+  engine::Image* box = downBoxImg.get();
+  if (!box || !animLayout) {
+    OpenBoxDialog();
+    return;
+  }
+  if (engine::Image* icon = taskBoxImg.get()) {
+    box->transform()->set_position(icon->transform()->position());
+    if (auto* from = icon->rectTransform()) box->rectTransform()->set_sizeDelta(from->sizeDelta());
+  }
+  box->gameObject()->SetActive(true);
+  if (engine::Image* dim = masked.get()) {
+    dim->gameObject()->SetActive(true);
+    engine::Ref<engine::Image> ref(dim);
+    auto setAlpha = [ref](float a) {
+      if (engine::Image* i = ref.get()) {
+        engine::Color c = i->color();
+        i->set_color(engine::Color(c.r, c.g, c.b, a));
+      }
+    };
+    setAlpha(0);
+    GlideHelper::DoFloat(0, 0.7f, 0.6f, setAlpha)
+        .SetLink(dim->gameObject())
+        .OnComplete([ref, setAlpha] {
+          GlideHelper::DoFloat(0.7f, 0, 0.3f, setAlpha).OnComplete([ref, setAlpha] {
+            setAlpha(0.7f);
+            if (engine::Image* i = ref.get()) i->gameObject()->SetActive(false);
+          });
+        });
+  }
+  const engine::Vector3 s = box->transform()->position();
+  const engine::Vector3 e = animLayout->position();
+  const engine::Vector3 d = e - s;
+  GlideHelper::DoBezierMove(box->transform(), s, {s.x + 0.5f * d.x, s.y + 0.125f * d.y, s.z},
+                            {s.x + d.x, s.y + 0.6f * d.y, s.z}, e, 5, 0, kDropTime, 0)
+      .SetEase(engine::Ease::InSine)
+      .SetLink(gameObject())
+      .OnComplete([self = engine::Ref<HomePanel>(this)] {
+        if (HomePanel* home = self.get()) home->OpenBoxDialog();
+      });
+  GlideHelper::DoFloat(box->rectTransform()->sizeDelta().x, 400, kDropTime,
+                       [r = engine::Ref<engine::RectTransform>(box->rectTransform())](float v) {
+                         if (auto* rt = r.get()) rt->set_sizeDelta({v, v});
+                       })
+      .SetLink(gameObject());
+}
+
+void HomePanel::CheckBoxReward() {
+  const std::vector<int32_t> states = HomeHost::Current().GetTaskBoxState();
+  for (int32_t i = 0; i < _curBoxIndex && static_cast<size_t>(i) < states.size(); ++i) {
+    if (states[static_cast<size_t>(i)] != 0) continue;
+    PlayerDataHost::Current().CollectStarTaskBox(i);
+    for (const PropItem& reward : HomeHost::Current().GetBoxRewards(i)) {
+      auto same = std::find_if(_boxRewards.begin(), _boxRewards.end(),
+                               [&](const PropItem& p) { return p.propEnum == reward.propEnum; });
+      if (same != _boxRewards.end())
+        same->count += reward.count;
+      else
+        _boxRewards.push_back(reward);
+    }
+  }
+}
+
+void HomePanel::OpenBoxDialog() {
+  CheckBoxReward();
+  TesselFramework::UIMgr::S()->OpenTopPanel<RewardCommonDialogPanel>(
+      [](TesselFramework::AbstractPanel* p) {
+        // This box is one of the daily tasks' boxes: opening it collects it.
+        if (auto* dialog = dynamic_cast<RewardCommonDialogPanel*>(p)) dialog->isStarTaskBox = true;
+      },
+      {std::any(_boxRewards), std::any(false), std::any(_curBoxIndex)});
+  if (engine::Image* box = downBoxImg.get()) box->gameObject()->SetActive(false);
+}
+
+}  // namespace MainGame
