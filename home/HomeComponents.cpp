@@ -16,6 +16,7 @@
 #include "home/themes/ThemeViews.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "playerdata/rewards/RewardComponents.h"
+#include "playerdata/rewards/RewardDialogPanel.h"
 #include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/localisation/MyText.h"
 #include "presentation/panels/PanelComponents.h"
@@ -133,6 +134,7 @@ void RegisterHomePanels() {
   TesselFramework::UIHashIDOf<HomePanel>();
   TesselFramework::UIHashIDOf<TopBarPanel>();
   TesselFramework::UIHashIDOf<RewardCommonDialogPanel>();
+  TesselFramework::UIHashIDOf<RewardDialogPanel>();
 }
 
 }  // namespace MainGame

@@ -13,7 +13,9 @@
 #include "engine/ui/Text.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "playerdata/rewards/RewardCommonItem.h"
+#include "playerdata/rewards/RewardDialogPanel.h"
 #include "playerdata/rewards/RewardFlyEffects.h"
+#include "playerdata/rewards/RewardItem.h"
 #include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/localisation/MyText.h"
 #include "presentation/panels/PanelComponents.h"
@@ -55,6 +57,11 @@ void RegisterRewardTypes() {
         .Member("effect", &RewardCommonItem::effect)
         .Member("trail", &RewardCommonItem::trail)
         .Member("flyTime", &RewardCommonItem::flyTime);
+    r.Register<RewardItem>();
+    auto rewardDialog = r.Register<RewardDialogPanel>();
+    TesselFramework::AddPanelFields<RewardDialogPanel>(rewardDialog);
+    rewardDialog.Member("showAnim", &TesselFramework::BaseDialogPanel::showAnim)
+        .Member("animRoot", &TesselFramework::BaseDialogPanel::animRoot);
     using D = RewardCommonDialogPanel;
     auto dialog = r.Register<D>();
     TesselFramework::AddPanelFields<D>(dialog);
