@@ -140,15 +140,19 @@ int main(int argc, char** argv) {
   app::Runner runner(std::move(parsed.options), std::move(steps), setup);
   // A script's open-dialog: a registered panel by name, queued like any dialog, with the text as
   // its one argument.
-  runner.SetOpenDialog([](const std::string& name, const std::string& text) {
-    TesselFramework::UIMgr* mgr = TesselFramework::UIMgr::S();
-    if (!mgr) return false;
-    // A script may run before the start-up has filled the registry.
+  // A panel a script names, by its registered name. A script may run before the start-up has
+  // filled the registry, so the registrations (each a no-op after its first call) run first.
+  auto scriptPanelId = [](const std::string& name) {
     TesselFramework::UIRegister::Register();
     TesselFramework::UIRegister::RegisterFrameworkClasses();
     MainGame::RegisterScreenPanels();
     MainGame::RegisterHomePanels();
-    std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
+    return TesselFramework::UIDataTable::FindByName(name);
+  };
+  runner.SetOpenDialog([scriptPanelId](const std::string& name, const std::string& text) {
+    TesselFramework::UIMgr* mgr = TesselFramework::UIMgr::S();
+    if (!mgr) return false;
+    std::optional<int32_t> id = scriptPanelId(name);
     if (!id) return false;
     TesselFramework::EventArgs dialogArgs;
     if (!text.empty()) dialogArgs.emplace_back(text);
@@ -156,14 +160,10 @@ int main(int argc, char** argv) {
     return true;
   });
   // A script's open-panel: a registered panel by name, opened at once as a screen.
-  runner.SetOpenPanel([](const std::string& name) {
+  runner.SetOpenPanel([scriptPanelId](const std::string& name) {
     TesselFramework::UIMgr* mgr = TesselFramework::UIMgr::S();
     if (!mgr) return false;
-    TesselFramework::UIRegister::Register();
-    TesselFramework::UIRegister::RegisterFrameworkClasses();
-    MainGame::RegisterScreenPanels();
-    MainGame::RegisterHomePanels();
-    std::optional<int32_t> id = TesselFramework::UIDataTable::FindByName(name);
+    std::optional<int32_t> id = scriptPanelId(name);
     if (!id) return false;
     return mgr->OpenPanelById(*id, TesselFramework::PanelType::Auto, {}, {}) != nullptr;
   });
