@@ -29,6 +29,8 @@
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
 #include "presentation/panels/BackMgr.h"
+#include "presentation/widgets/Buttons.h"
+#include "presentation/widgets/EffectMgr.h"
 #include "services/AdsMgr.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
@@ -113,7 +115,8 @@ engine::Routine GameMgr::PreLoad() {
   co_await GameProgressMgr::S().InitController();
   timer.ShowCostTime("handle game progress");
 
-  // 11.
+  // 11. The effect pools the level screens draw from.
+  TesselFramework::EffectRegister::Register();
   co_await engine::WaitFrame();
 
   // 12. Mission roll-over.
@@ -152,6 +155,8 @@ void GameMgr::StartGame() {
     halvar->AddUpdateListener({this, &GameMgr::Update});
   }
   m_KeyCodeTracker = std::make_unique<TesselFramework::KeyCodeTracker>();
+  // Every button clicks with the same sound unless it names its own.
+  TesselFramework::UIClickSoundComponent::defaultSoundName = "btn_click";
   ForAnalyseData& analyse = SaveDataMgr::S().GetAnalyseData();
   ++analyse.openCount;
   analyse.SetDataDirty();
