@@ -67,10 +67,11 @@ function(wordgame_library name)
   endif()
 endfunction()
 
-# wordgame_tests(<folder> [DEPS targets...])
-# One test executable per folder under tests/, registered test by test with CTest.
+# wordgame_tests(<folder> [TIMEOUT seconds] [DEPS targets...])
+# One test executable per folder under tests/, registered test by test with CTest. TIMEOUT gives
+# each test of the folder its own limit, for folders whose tests run the whole program many times.
 function(wordgame_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT _sources)
     return()
@@ -78,10 +79,14 @@ function(wordgame_tests folder)
   string(REPLACE "/" "_" _name "tests_${folder}")
   add_executable(${_name} ${_sources})
   target_link_libraries(${_name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  set(_properties ENVIRONMENT "WORDGAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+  if(ARG_TIMEOUT)
+    list(APPEND _properties TIMEOUT ${ARG_TIMEOUT})
+  endif()
   gtest_discover_tests(${_name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "WORDGAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+    PROPERTIES ${_properties})
 endfunction()
 
 # Checks every declared folder's includes (see cmake/IncludeRules.cmake) now, and again at build
