@@ -89,6 +89,15 @@ void HomePanel::OnPanelOpen(const EventArgs& args) {
   CheckHomePanelOpen();
   RefreshXmasUI();
   RewardFlyHome::SetOpen(this);
+  // The large-UI group starts with the level buttons hidden for the level-reward sequence that
+  // brings them in; that sequence is not part of this screen yet, so they show at once, else
+  // the player would have no way into the next level.
+  ShowLevelButtons();
+}
+
+void HomePanel::ShowLevelButtons() {
+  if (engine::CanvasGroup* g = levelBtnGroup.get()) g->set_alpha(1.f);
+  if (engine::CanvasGroup* g = dcAndTopicBtnGroup.get()) g->set_alpha(1.f);
 }
 
 engine::Transform* HomePanel::RewardLayout() {

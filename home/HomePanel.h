@@ -158,6 +158,8 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
  private:
   void CheckFunction();
   void ResetState();
+  // Shows the level buttons that ResetState hid for the large-UI group.
+  void ShowLevelButtons();
   void Register();
   void SetCanvasSort();
   void RefreshXmasUI();

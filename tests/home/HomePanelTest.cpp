@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -80,6 +81,17 @@ TEST_F(HomePanelTest, ThePlayButtonClosesTheScreenAndStartsTheLevel) {
   home->levelBtn->onClick().Invoke();
   Frame();
   EXPECT_EQ(mgr().FindPanel<HomePanel>(), nullptr);
+  EXPECT_EQ(host->starts, 1);
+}
+
+TEST_F(HomePanelTest, TheLargeUiGroupStillSeesTheLevelButtonsAndCanPlay) {
+  // The level buttons of this group start hidden for a fly-in that the screen does not run, so
+  // they must show at once: the player is not left without a way into the next level.
+  SaveDataMgr::S().GetGameData().testSuitForAgingGroup = 2;
+  HomePanel* home = OpenHome();
+  EXPECT_FLOAT_EQ(home->levelBtnGroup->alpha(), 1.f);
+  home->levelBtn->onClick().Invoke();
+  Frame();
   EXPECT_EQ(host->starts, 1);
 }
 
