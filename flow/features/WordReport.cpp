@@ -28,12 +28,25 @@ std::string WordReport::Body(const std::string& word) {
   return base::DumpJson(body);
 }
 
-engine::Routine WordReport::Send(std::string word) {
+engine::Routine WordReport::Send(std::string word, std::function<void(bool)> done) {
+  const std::string url =
+      WordNetHelper::GetRequestUrl(WordNetHelper::misspelled, nullptr, WordNetHelper::urlKey());
+  if (url.empty()) {
+    Log::ErrorLog_Net("新版反馈提交失败");
+    if (done) done(false);
+    co_return;
+  }
   std::shared_ptr<TesselFramework::CustomWebRequest> request =
       TesselFramework::NetHelper::GetWebPost(
-          WordNetHelper::GetRequestUrl(WordNetHelper::misspelled, nullptr, WordNetHelper::urlKey()),
-          Body(word), kTimeOutSeconds, [](const std::string&) { Log::Log_Net("新版反馈提交成功"); },
-          [] { Log::ErrorLog_Net("新版反馈提交失败"); });
+          url, Body(word), kTimeOutSeconds,
+          [done](const std::string&) {
+            Log::Log_Net("新版反馈提交成功");
+            if (done) done(true);
+          },
+          [done] {
+            Log::ErrorLog_Net("新版反馈提交失败");
+            if (done) done(false);
+          });
   engine::Routine send = request->SendWebRequest();
   co_await std::move(send);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flow/features/ExtraWordMgr.h"
@@ -105,6 +106,9 @@ class GameLevelHost : public LevelScreenGameHost {
     GameMgr::S().StartGameLevel();
   }
   void BackToHome() override { GameMgr::S().BackToHome(0); }
+  void StopDailyChallenge() override { GameMgr::S().StopDailyChallenge(); }
+  void ClearPlayingTheme() override { GameMgr::S().playingThemeId = -1; }
+  bool TakeShowThemeTip() override { return std::exchange(GameMgr::S().showThemeTip, false); }
   void ShowReward(const std::string& /*scene*/, std::function<void(bool)> done) override {
     GameMgr::S().ShowReward([done](const std::string&, bool rewarded) {
       if (done) done(rewarded);

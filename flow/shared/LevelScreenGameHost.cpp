@@ -3,6 +3,7 @@
 #include "config/PropEnum.h"
 #include "flow/features/ExtraWordMgr.h"
 #include "flow/features/WordDictionaryMgr.h"
+#include "flow/features/WordReport.h"
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
@@ -95,6 +96,28 @@ void LevelScreenGameHost::ReportWord(int32_t level, const std::string& word) {
   Data().ReportWord(level, word);
 }
 
+bool LevelScreenGameHost::IsDcReady() const {
+  return GameUtility::IsDcReady();
+}
+bool LevelScreenGameHost::HasClickDc() const {
+  return Data().hasClickDc;
+}
+bool LevelScreenGameHost::TodayPlayedDc() const {
+  return Data().todayPlayedDc;
+}
+bool LevelScreenGameHost::HasClickDcReward() const {
+  return Data().hasClickDcReward;
+}
+void LevelScreenGameHost::SetDcRewardClick() {
+  Data().SetDcRewardClick();
+}
+bool LevelScreenGameHost::DcGuideShowed() const {
+  return Data().dcGuideShowed;
+}
+void LevelScreenGameHost::SetDcGuideShowed() {
+  Data().SetDcGuideShowed();
+}
+
 int32_t LevelScreenGameHost::CurrentLevelNum() {
   // Before the level position is read (a screen opened ahead of the game's start) the level in
   // play tells.
@@ -142,6 +165,11 @@ std::optional<WordDefinitions> LevelScreenGameHost::FindDefinitions(const std::s
 void LevelScreenGameHost::RequestDefinitions(const std::string& word) {
   std::vector<std::string> words{word};
   WordDictionaryMgr::S().FindWords(words);
+}
+
+engine::Routine LevelScreenGameHost::SendWordReport(std::string word,
+                                                    std::function<void(bool)> done) {
+  return WordReport::Send(std::move(word), std::move(done));
 }
 
 void LevelScreenGameHost::ReportEvent(const std::string& name,

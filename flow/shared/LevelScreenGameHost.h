@@ -33,6 +33,14 @@ class LevelScreenGameHost : public LevelScreenHost {
   bool IsReportWord(int32_t level, const std::string& word) const override;
   void ReportWord(int32_t level, const std::string& word) override;
 
+  bool IsDcReady() const override;
+  bool HasClickDc() const override;
+  bool TodayPlayedDc() const override;
+  bool HasClickDcReward() const override;
+  void SetDcRewardClick() override;
+  bool DcGuideShowed() const override;
+  void SetDcGuideShowed() override;
+
   int32_t CurrentLevelNum() override;
   bool IsUnLockLevel() const override;
   void FinishNoviceLevel() override;
@@ -44,6 +52,7 @@ class LevelScreenGameHost : public LevelScreenHost {
   void TryShowDictionaryInfo(int32_t scene, const std::string& word) override;
   std::optional<WordDefinitions> FindDefinitions(const std::string& word) const override;
   void RequestDefinitions(const std::string& word) override;
+  engine::Routine SendWordReport(std::string word, std::function<void(bool)> done) override;
 
   void ReportEvent(const std::string& name, const std::vector<EventParameter>& params) override;
   void ReportEventByConfig(const std::string& name) override;

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/eventing/EventID.h"
-#include "framework/logging/Log.h"
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/BackMgr.h"
@@ -124,17 +123,13 @@ void DictionaryDialogPanel::ReportClick() {
   const int32_t level = host.CurrentLevelNum();
   if (word.empty() || m_Sending || host.IsReportWord(level, word)) return;
   m_Sending = true;
-  host.SendWordReport(word,
-                      [self = engine::Ref<DictionaryDialogPanel>(this), level, word](bool sent) {
-                        LevelScreenHost& h = LevelScreenHost::Current();
-                        if (sent) {
-                          h.ReportWord(level, word);
-                          TesselFramework::Log::Log_Net("新版反馈提交成功");
-                        } else {
-                          TesselFramework::Log::ErrorLog_Net("新版反馈提交失败");
-                        }
-                        if (DictionaryDialogPanel* d = self.get()) d->m_Sending = false;
-                      });
+  // The request runs as this dialog's routine: it is abandoned when the dialog goes, and the word
+  // then stays unreported.
+  StartCoroutine(host.SendWordReport(
+      word, [self = engine::Ref<DictionaryDialogPanel>(this), level, word](bool sent) {
+        if (sent) LevelScreenHost::Current().ReportWord(level, word);
+        if (DictionaryDialogPanel* d = self.get()) d->m_Sending = false;
+      }));
 }
 
 }  // namespace MainGame

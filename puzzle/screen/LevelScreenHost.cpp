@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "presentation/panels/UIMgr.h"
+
 namespace MainGame {
 namespace {
 
@@ -79,9 +81,17 @@ std::optional<WordDefinitions> LevelScreenHost::FindDefinitions(const std::strin
   return std::nullopt;
 }
 
-void LevelScreenHost::SendWordReport(const std::string& word, std::function<void(bool)> done) {
+engine::Routine LevelScreenHost::SendWordReport(std::string word, std::function<void(bool)> done) {
   m_Calls.push_back("report " + word);
   if (done) done(false);
+  co_return;
+}
+
+void LevelScreenHost::OpenDialog(int32_t uiID, std::vector<std::any> args) {
+  m_Calls.push_back("dialog " + std::to_string(uiID));
+  if (auto* mgr = TesselFramework::UIMgr::S())
+    mgr->OpenDialogPanelById(uiID, TesselFramework::UIMgr::DialogShowType::Normal, true, {},
+                             std::move(args));
 }
 
 void LevelScreenHost::ReportEvent(const std::string& name, const std::vector<EventParameter>&) {

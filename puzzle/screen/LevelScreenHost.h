@@ -17,6 +17,7 @@
 //   LevelScreenHost::Install(std::make_shared<MyHost>());   // the game, or a test
 //
 // Main thread only.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,6 +29,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "puzzle/level/LevelPlayHost.h"
 #include "puzzle/screen/BoosterRules.h"
 #include "puzzle/screen/DictionaryPages.h"
@@ -36,6 +38,8 @@ namespace MainGame {
 
 class LevelScreenHost : public UI::LevelPlayHost {
  public:
+  using EventParameter = std::pair<std::string, std::variant<int32_t, std::string>>;
+
   static LevelScreenHost& Current();
   // Replaces the host of the screen and of the controller (null puts a fresh stand-in back in
   // both).
@@ -94,6 +98,38 @@ class LevelScreenHost : public UI::LevelPlayHost {
   // screen (review, vault, missions).
   virtual void OnPlayStarted() {}
 
+  // --- Level kinds: the daily challenge and special topics (GameMgr, GameData, DCConfigMgr) ---
+  // The stand-in has no daily challenge and no special topics: every test answers "no", and
+  // the actions only note themselves in calls().
+
+  // GameUtility.IsTestHomePanel: levels end on the home screen (it holds in every group).
+  virtual bool IsTestHomePanel() const { return true; }
+  // GameUtility.IsDcReady: the daily challenge is unlocked and its month is known.
+  virtual bool IsDcReady() const { return false; }
+  // GameData.hasClickDc, todayPlayedDc, hasClickDcReward, dcGuideShowed.
+  virtual bool HasClickDc() const { return m_DcFlags.clickedDc; }
+  virtual bool TodayPlayedDc() const { return m_DcFlags.playedToday; }
+  virtual bool HasClickDcReward() const { return m_DcFlags.clickedReward; }
+  virtual void SetDcRewardClick() { m_DcFlags.clickedReward = true; }
+  virtual bool DcGuideShowed() const { return m_DcFlags.guideShown; }
+  virtual void SetDcGuideShowed() { m_DcFlags.guideShown = true; }
+  // DCConfigMgr.IsToday of the challenge's date.
+  virtual bool IsDcToday() const { return false; }
+  // The "month" and "day" of today (GameReportEvents.GetDcLevelParam).
+  virtual std::vector<EventParameter> DcTodayParams() const { return {}; }
+  // GameMgr.TryToPlayDailyChallenge(DCConfigMgr.nowYearMonth, today's day).
+  virtual void TryToPlayDailyChallenge() { m_Calls.push_back("play daily challenge"); }
+  // GameMgr.StopDailyChallenge.
+  virtual void StopDailyChallenge() { m_Calls.push_back("stop daily challenge"); }
+  // GameMgr.StopThemeLevel(false): back to the special-topic list.
+  virtual void StopThemeLevel() { m_Calls.push_back("stop theme level"); }
+  // GameMgr.playingThemeId := -1 (the special-topic home button leaves the topics behind).
+  virtual void ClearPlayingTheme() { m_Calls.push_back("clear playing theme"); }
+  // GameMgr.showThemeTip, read and cleared at the start of play.
+  virtual bool TakeShowThemeTip() { return false; }
+  // A dialog of the level screen by panel id, queued as a normal dialog (UIMgr.OpenDialogPanel).
+  virtual void OpenDialog(int32_t uiID, std::vector<std::any> args);
+
   // --- Words (ExtraWordMgr, WordDictionaryMgr, the back end) ---
 
   virtual int32_t ExtraNowCount() const { return 0; }
@@ -111,12 +147,13 @@ class LevelScreenHost : public UI::LevelPlayHost {
   virtual std::optional<WordDefinitions> FindDefinitions(const std::string& word) const;
   // WordDictionaryMgr.FindWords: asks the back end; OnWordDicInfoDownSuccess follows on success.
   virtual void RequestDefinitions(const std::string& word) { m_Calls.push_back("define " + word); }
-  // POST "/misspelled-words/" with the word; done(true) once the back end took it.
-  virtual void SendWordReport(const std::string& word, std::function<void(bool)> done);
+  // The report of a wrong word (POST "/misspelled-words/"), as a routine that its caller runs
+  // and that ends with the reply: done(true) once the back end took it, done(false) when the
+  // report failed or could not be sent. The stand-in sends nothing and fails.
+  virtual engine::Routine SendWordReport(std::string word, std::function<void(bool)> done);
 
   // --- Outside services ---
 
-  using EventParameter = std::pair<std::string, std::variant<int32_t, std::string>>;
   virtual void ReportEvent(const std::string& name, const std::vector<EventParameter>& params);
   // EventReportMgr.ReportEventByConfig.
   virtual void ReportEventByConfig(const std::string& name) { ReportEvent(name, {}); }
@@ -142,6 +179,12 @@ class LevelScreenHost : public UI::LevelPlayHost {
   GuidesShown m_Guides;
   std::map<int32_t, int32_t> m_Props;
   std::set<std::pair<int32_t, std::string>> m_Reported;
+  struct DcFlags {
+    bool clickedDc = false;
+    bool playedToday = false;
+    bool clickedReward = false;
+    bool guideShown = false;
+  } m_DcFlags;
 
  public:
   // Stand-in set-up for tests and the template viewer.

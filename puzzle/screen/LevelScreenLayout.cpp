@@ -20,9 +20,12 @@ RowFit LevelScreenLayout::FitBottomRow(float W, float w, int32_t k) {
   return fit;
 }
 
-float LevelScreenLayout::BestFit(float scale, float max, float preferred) {
-  while (scale * preferred > max && scale - kTitleStep >= kTitleMinScale)
+float LevelScreenLayout::BestFit(float scale, float max, float preferred,
+                                 const std::function<void(float)>& onStep) {
+  while (scale * preferred > max && scale - kTitleStep >= kTitleMinScale) {
     scale -= kTitleStep;
+    if (onStep) onStep(scale);
+  }
   return scale;
 }
 

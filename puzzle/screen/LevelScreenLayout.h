@@ -8,6 +8,7 @@
 //
 // Units are the canvas's (1080 wide).
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/MathTypes.h"
@@ -58,7 +59,9 @@ class LevelScreenLayout {
   static RowFit FitBottomRow(float rowWidth, float buttonWidth, int32_t activeCount);
 
   // From `scale`, lowers by 0.02 while scale x preferred > max; never below kTitleMinScale.
-  static float BestFit(float scale, float max, float preferred);
+  // onStep hears each lowered scale.
+  static float BestFit(float scale, float max, float preferred,
+                       const std::function<void(float)>& onStep = nullptr);
 
   // A word line's width for a word of `letters` letters: 58 n + 14.
   static float LineWidth(int32_t letters) {

@@ -4,6 +4,8 @@
 
 #include "base/EnumNames.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "puzzle/board/BoardHost.h"
 #include "puzzle/level/GameBoard.h"
@@ -32,6 +34,27 @@ nlohmann::json Booster(const PropButton* button) {
           {"badge", badge}};
 }
 
+bool Shown(const engine::Ref<engine::Button>& button) {
+  return button && button->gameObject()->activeInHierarchy();
+}
+
+// The buttons that depend on the level kind, and a daily challenge's title pieces.
+nlohmann::json DescribeModes(const MainGamePanel& screen) {
+  nlohmann::json buttons = {
+      {"menu", Shown(screen.menuBtn)},         {"home", Shown(screen.backHomeBtn)},
+      {"dailyChallenge", Shown(screen.dcBtn)}, {"dcBack", Shown(screen.dcBackBtn)},
+      {"dcReward", Shown(screen.dcRewardBtn)}, {"topicsHome", Shown(screen.themeLvHomeBtn)}};
+  nlohmann::json pieces = nlohmann::json::array();
+  for (const auto& piece : screen.dcTitlePieces()) {
+    if (!piece) continue;
+    const auto* line = piece->gameObject()->GetComponent<UI::WordLine>();
+    const auto* text = piece->gameObject()->GetComponent<engine::Text>();
+    pieces.push_back(line ? "[" + line->ShownLetters() + "]" : text ? text->text() : "");
+  }
+  return {{"buttons", buttons},
+          {"dcTitle", {{"pieces", pieces}, {"scale", screen.dcTitleScale()}}}};
+}
+
 }  // namespace
 
 nlohmann::json DescribeLevel() {
@@ -44,6 +67,7 @@ nlohmann::json DescribeLevel() {
   out["levelText"] = screen->levelText ? screen->levelText->text() : "";
   out["title"] = screen->newTitleText_Text ? screen->newTitleText_Text->text() : "";
   out["started"] = screen->started();
+  out.update(DescribeModes(*screen));
   nlohmann::json words = nlohmann::json::array();
   if (progress) {
     for (const std::string& w : progress->words) {

@@ -75,6 +75,8 @@ void MainGamePanel::OnUIInit() {
   bind(extraBtn, &MainGamePanel::OnExtraClick);
   bind(hintBtn, &MainGamePanel::OnHintClick);
   bind(backHomeBtn, &MainGamePanel::OnClickBackToHomeBtn);
+  bind(menuBtn, &MainGamePanel::OnMenuClick);
+  BindModeButtons();
   auto bindProp = [this](const engine::Ref<PropButton>& p, void (MainGamePanel::*fn)()) {
     if (!p) return;
     if (auto* b = p->gameObject()->GetComponent<engine::Button>())
@@ -111,6 +113,8 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
       c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     hintText->set_text(text);
   }
+  RefreshHomeTest();
+  RefreshDcBtn();
   RefreshExtraWordBtn();
   InitGame();
   // The banner and the entry animation; play starts when the animation ends.
@@ -182,6 +186,8 @@ void MainGamePanel::RefreshLevelText() {
     text = FirstToUpper(Localised("christmas"));
   } else if (host.IsInThemeLevel()) {
     text = FirstToUpper(Localised("Special Topics"));
+  } else if (host.IsInChallenge()) {
+    text = ChallengeLevelText();
   } else {
     text = LevelScreenTexts::Pair(FirstToUpper(Localised("level_text")),
                                   std::to_string(host.CurrentLevelNum()));
@@ -190,16 +196,30 @@ void MainGamePanel::RefreshLevelText() {
 }
 
 void MainGamePanel::RefreshTitleText() {
+  if (newTitleText_Text) newTitleText_Text->gameObject()->SetActive(true);
   if (titleText) titleText->gameObject()->SetActive(false);
+  ClearDCTitle();
+  LevelScreenHost& host = LevelScreenHost::Current();
+  if (host.IsInChallenge()) {
+    if (newTitleText_Text) newTitleText_Text->set_text("");
+    if (titleText) titleText->set_text("");
+    CreateDCTitle();
+    return;
+  }
   Model::LevelProgress* progress = UI::Board::BoardHost::Current().LevelProgress();
   std::string title = progress ? progress->topic : std::string();
   title = LevelScreenTexts::JoinTitle(title);
-  if (!title.empty()) title = TesselFramework::CustomExtensions::OnlyFirstToUpper(title);
+  // A feature's first level names itself in title case; every other title is a sentence.
+  if (host.IsFunctionLevelMode() && host.CurrentLevelNum() == 1)
+    title = TesselFramework::CustomExtensions::AllWordFirstToUpper(title);
+  else if (!title.empty())
+    title = TesselFramework::CustomExtensions::OnlyFirstToUpper(title);
   if (newTitleText_Text) newTitleText_Text->set_text(title);
   if (titleText) titleText->set_text(title);
 }
 
 void MainGamePanel::RefreshTopBar() {
+  RefreshThemeLevel();
   // The ticket and badge bars belong to the stamp event and the tournament; while neither runs
   // both stay hidden and the level text shows.
   const bool ticket = false;
@@ -255,6 +275,7 @@ void MainGamePanel::StartGame() {
   LevelScreenHost& host = LevelScreenHost::Current();
   host.ReportEvent("start_game", {});
   if (host.IsNoviceLevel() && noviceGuide) noviceGuide->StartNoviceGuide();
+  StartGameModes();
   CheckAndShowPropGuide();
   host.OnPlayStarted();
 }
@@ -281,6 +302,7 @@ void MainGamePanel::OnExtraClick() {
 
 void MainGamePanel::OnClose() {
   if (grid) grid->RecycleAllGrid();
+  CloseModes();
   m_OnGameReady.clear();
   if (OpenScreen().get() == this) OpenScreen().reset();
   m_Opened = false;

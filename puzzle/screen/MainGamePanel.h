@@ -5,7 +5,8 @@
 //
 // Sections of the code: set-up, start and end (MainGamePanel.cpp); boosters
 // (MainGamePanel_Boosters.cpp); the level's words as the grid hands them on
-// (MainGamePanel_Words.cpp).
+// (MainGamePanel_Words.cpp); the level kinds (daily challenge, special topics), the challenge's
+// title and the menu (MainGamePanel_Title.cpp).
 //
 // Opening, in order: the panel registers for the inventory event; the booster buttons follow the
 // player's progress (InitProp); the level text, the title and the word list are built from the
@@ -31,6 +32,7 @@
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "presentation/panels/AbstractPanel.h"
 #include "puzzle/board/GridHandler.h"
 #include "puzzle/screen/BoosterRules.h"
@@ -91,6 +93,16 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   engine::Ref<engine::GameObject> badgeObj;
   std::vector<std::string> previewWords;
   int32_t previewSeed = 1;
+  // Daily challenge, special topics and the menu (MainGamePanel_Title.cpp).
+  engine::Ref<engine::RectTransform> dcTextRoot;
+  engine::Ref<engine::Button> dcBtn;
+  engine::Ref<engine::Image> dcBtnLightImg;
+  engine::Ref<engine::GameObject> dcBtnRedDotObj;
+  engine::Ref<engine::Button> dcBackBtn;
+  engine::Ref<engine::Button> dcRewardBtn;
+  engine::Ref<engine::Image> dcRewardBtnLightImg;
+  engine::Ref<engine::Button> themeLvHomeBtn;
+  engine::Ref<engine::GameObject> themeTipObj;
 
   // --- bound by path (AutoUIInit) ---
   engine::Ref<engine::Image> hintIcon;
@@ -119,6 +131,10 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   void OnGuideClickShuffle() { OnShuffleClick(); }
   void OnGuideClickTips() { OnTipsClick(); }
   void CheckAndShowPropGuide();
+  void OnMenuClick();
+  void OnDailyChallengeClick();
+  void OnDcBackClick();
+  void OnDcRewardClick();
   // After the lightning unlock dialog: the button enters the row with its unlock animation, then
   // the first lightning is used at once.
   void UnlockSplashTool();
@@ -129,6 +145,11 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   engine::Vector3 clickToolPos;
   float offset = -100;
   float m_TitleSpace = 15;
+  // The daily-challenge title's fit (1 outside a daily challenge) and its pieces, in order.
+  float dcTitleScale() const { return m_DcTitleScale; }
+  const std::vector<engine::Ref<engine::RectTransform>>& dcTitlePieces() const {
+    return m_DcTitlePieces;
+  }
 
  protected:
   void AutoUIInit() override;
@@ -147,6 +168,23 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   void RefreshExtraWordBtn();
   void SetPopRoot();
   void StartGame();
+  // Daily challenge, special topics and the menu (MainGamePanel_Title.cpp).
+  void BindModeButtons();
+  std::string ChallengeLevelText() const;
+  void CreateDCTitle();
+  void ClearDCTitle();
+  void RefreshHomeTest();
+  void RefreshDcBtn();
+  void RefreshDcRewardState();
+  void RefreshThemeLevel();
+  void OnThemeHomeClick();
+  void OnThemeBackClick();
+  // The steps of the start of play that belong to the level kinds: the challenge's guide the
+  // first time, the special-topic tip, the reward dialog of a challenge day already won.
+  void StartGameModes();
+  void TryShowThemeTip();
+  void CheckShowDcDatePanel();
+  void CloseModes();
   // Boosters.
   void InitProp();
   void RefreshLightning();
@@ -161,6 +199,11 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   bool m_Opened = false;
   bool m_Started = false;
   bool m_SubscribedStart = false;
+  float m_DcTitleScale = 1;
+  bool m_BackToTopics = false;  // the back button leads to the special-topic list
+  std::vector<engine::Ref<engine::RectTransform>> m_DcTitlePieces;
+  engine::Tween m_DcLightTweener;
+  engine::Tween m_DcBreathTweener;
 };
 
 }  // namespace MainGame

@@ -13,13 +13,15 @@
 #include "engine/ui/Text.h"
 #include "presentation/panels/PanelComponents.h"
 #include "presentation/panels/UIMgr.h"
+#include "presentation/widgets/Buttons.h"
 #include "puzzle/board/BoardComponents.h"
-#include "puzzle/level/LevelComponents.h"
 #include "puzzle/board/EnterAnim.h"
 #include "puzzle/level/GameBoard.h"
 #include "puzzle/level/LevelComponents.h"
 #include "puzzle/screen/DictionaryDialogPanel.h"
 #include "puzzle/screen/ExtraDialogPanel.h"
+#include "puzzle/screen/GameGuidePanel.h"
+#include "puzzle/screen/HardModeDialogs.h"
 #include "puzzle/screen/MainGamePanel.h"
 #include "puzzle/screen/NoviceGuide.h"
 #include "puzzle/screen/PropButton.h"
@@ -74,8 +76,43 @@ void RegisterDialogs(engine::ComponentRegistry& r) {
       .Member("tryFreeBtn", &SplashUnlockDialogPanel::tryFreeBtn);
 }
 
+// The level screen's fields of the level kinds (daily challenge, special topics) and the menu.
+void AddModeFields(engine::ComponentTypeBuilder<MainGamePanel>& panel) {
+  panel.Member("dcTextRoot", &MainGamePanel::dcTextRoot)
+      .Member("dcBtn", &MainGamePanel::dcBtn)
+      .Member("dcBtnLightImg", &MainGamePanel::dcBtnLightImg)
+      .Member("dcBtnRedDotObj", &MainGamePanel::dcBtnRedDotObj)
+      .Member("dcBackBtn", &MainGamePanel::dcBackBtn)
+      .Member("dcRewardBtn", &MainGamePanel::dcRewardBtn)
+      .Member("dcRewardBtnLightImg", &MainGamePanel::dcRewardBtnLightImg)
+      .Member("themeLvHomeBtn", &MainGamePanel::themeLvHomeBtn)
+      .Member("themeTipObj", &MainGamePanel::themeTipObj);
+}
+
+// The hard-level dialogs and the pointing guide.
+void RegisterGuidePanels(engine::ComponentRegistry& r) {
+  auto notice = r.Register<HardModeGuideDialogPanel>();
+  DialogFields(notice);
+  notice.Member("_closebtn", &HardModeGuideDialogPanel::_closebtn)
+      .Member("_gotitbtn", &HardModeGuideDialogPanel::_gotitbtn);
+  auto offer = r.Register<HardModeHintDialogPanel>();
+  DialogFields(offer);
+  offer.Member("_backBtn", &HardModeHintDialogPanel::_backBtn)
+      .Member("_confirmBtn", &HardModeHintDialogPanel::_confirmBtn)
+      .Member("_shuffleIcon", &HardModeHintDialogPanel::_shuffleIcon)
+      .Member("_adIcon", &HardModeHintDialogPanel::_adIcon)
+      .Member("_contentDes", &HardModeHintDialogPanel::_contentDes)
+      .Member("_confirmBtnDes", &HardModeHintDialogPanel::_confirmBtnDes);
+  auto guide = r.Register<GameGuidePanel>();
+  TesselFramework::AddPanelFields<GameGuidePanel>(guide);
+  guide.Member("contentTransform", &GameGuidePanel::contentTransform)
+      .Member("arrowImg", &GameGuidePanel::arrowImg)
+      .Member("btn", &GameGuidePanel::btn);
+}
+
 void Register(engine::ComponentRegistry& r) {
   RegisterDialogs(r);
+  RegisterGuidePanels(r);
   r.Register<UI::Word>()
       .Member("whiteAlpha08", &UI::Word::whiteAlpha08)
       .Member("blackAlpha08", &UI::Word::blackAlpha08)
@@ -152,6 +189,7 @@ void Register(engine::ComponentRegistry& r) {
           },
           [](MainGamePanel& c, const std::vector<std::string>& v) { c.previewWords = v; })
       .Member("previewSeed", &MainGamePanel::previewSeed);
+  AddModeFields(panel);
 }
 
 }  // namespace
@@ -166,6 +204,9 @@ void RegisterScreenTypes() {
 void RegisterScreenPanels() {
   TesselFramework::UIHashIDOf<MainGamePanel>();
   TesselFramework::UIHashIDOf<DictionaryDialogPanel>();
+  TesselFramework::UIHashIDOf<HardModeGuideDialogPanel>();
+  TesselFramework::UIHashIDOf<HardModeHintDialogPanel>();
+  TesselFramework::UIHashIDOf<GameGuidePanel>();
 }
 
 }  // namespace MainGame

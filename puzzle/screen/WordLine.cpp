@@ -13,8 +13,11 @@
 #include "framework/eventing/EventID.h"
 #include "framework/logging/Log.h"
 #include "presentation/audio/AudioMgr.h"
+#include "presentation/tweens/GlideHelper.h"
 #include "puzzle/board/BoardHost.h"
 #include "puzzle/screen/LevelScreenHost.h"
+#include "puzzle/screen/MainGamePanel.h"
+#include "puzzle/screen/PropButton.h"
 
 namespace UI {
 
@@ -135,11 +138,43 @@ void WordLine::ShowLightning() {
 }
 
 void WordLine::DoLightningAnim(int32_t startIndex, int32_t endIndex) {
-  // The trail and the burst are effects of the screen; the letters show as each one lands.
+  // Every lit letter gets its own trail from the lightning button at once; the letters show as
+  // their trails land. Without the screen (a line on its own) the trails start at the line.
+  engine::Vector3 from = transform()->position();
+  if (MainGame::MainGamePanel* screen = MainGame::MainGamePanel::Current()) {
+    if (screen->lightningBtn) from = screen->lightningBtn->transform()->position();
+    m_EffectSortingOrder = std::max(0, screen->sortOrder()) + 1;
+  }
   for (int32_t i = std::max(0, startIndex);
        i <= endIndex && i < static_cast<int32_t>(_words.size()); ++i) {
-    if (Word* box = _words[static_cast<size_t>(i)].get()) box->ShowWord();
+    Word* box = _words[static_cast<size_t>(i)].get();
+    if (!box) continue;
+    engine::GameObject* trail = UI::Board::BoardHost::Current().ShowUIEffect(
+        kLightningTrail, from, kTrailLifeSeconds, transform(), m_EffectSortingOrder);
+    if (trail)
+      TesselFramework::GlideHelper::DoMoveFromTo(trail->transform(), from,
+                                                 box->transform()->position(), kTrailFlySeconds);
+    TesselFramework::GlideHelper::Delay(
+        kTrailFlySeconds,
+        [this, i, kept = engine::Ref<engine::GameObject>(trail)] { OnLightningLanded(i, kept); },
+        gameObject());
   }
+}
+
+void WordLine::OnLightningLanded(int32_t index, engine::Ref<engine::GameObject> trail) {
+  if (index < static_cast<int32_t>(_words.size())) {
+    if (Word* box = _words[static_cast<size_t>(index)].get())
+      UI::Board::BoardHost::Current().ShowUIEffect(kLightningBoom, box->transform()->position(),
+                                                   kBoomLifeSeconds, transform(),
+                                                   m_EffectSortingOrder);
+  }
+  TesselFramework::GlideHelper::Delay(
+      kRevealDelaySeconds,
+      [this, trail] {
+        if (engine::GameObject* go = trail.get()) engine::Destroy(go);
+        ShowLightning();
+      },
+      gameObject());
 }
 
 void WordLine::OnClick() {

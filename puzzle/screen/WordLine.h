@@ -71,8 +71,16 @@ class WordLine : public engine::Cloneable<WordLine> {
   void ShowFind();
   // Letters 0 to the level progress's lightning index of this word (inclusive).
   void ShowLightning();
-  // Lights the letters from startIndex to endIndex (the board has stored the new index).
+  // Lights the letters from startIndex to endIndex (the board has stored the new index): a
+  // "LightningTrail" flies from the lightning button to each box in 0.3 s, a "LightningBoom"
+  // bursts there, and 0.4 s later the trail goes and the letters lit so far show.
   void DoLightningAnim(int32_t startIndex, int32_t endIndex);
+  static constexpr const char* kLightningTrail = "LightningTrail";
+  static constexpr const char* kLightningBoom = "LightningBoom";
+  static constexpr float kTrailFlySeconds = 0.3f;
+  static constexpr float kTrailLifeSeconds = 1;
+  static constexpr float kBoomLifeSeconds = 2;
+  static constexpr float kRevealDelaySeconds = 0.4f;
   // A tap on a found word (dictionary group): its dictionary entry.
   void OnClick();
 
@@ -91,6 +99,7 @@ class WordLine : public engine::Cloneable<WordLine> {
  private:
   void InitFind();
   void InitUnFind();
+  void OnLightningLanded(int32_t index, engine::Ref<engine::GameObject> trail);
 
   std::vector<engine::Ref<Word>> _words;
   float _width = 0;
@@ -99,6 +108,7 @@ class WordLine : public engine::Cloneable<WordLine> {
   int32_t _hints = -1;
   bool _isFind = false;
   bool m_HasButton = false;
+  int32_t m_EffectSortingOrder = 1;  // one above the level screen's
 };
 
 }  // namespace UI

@@ -22,10 +22,20 @@ bool Contains(const std::vector<std::string>& list, const std::string& word) {
 
 }  // namespace
 
-void WordList::Clear() {
-  for (auto& line : m_WordLines)
-    if (line) engine::Destroy(line->gameObject());
-  m_WordLines.clear();
+bool WordList::IsTitleLine(const WordLine* line) const {
+  return line && titleWordRoot && line->transform()->parent() == titleWordRoot.get();
+}
+
+void WordList::Clear(bool keepTitleLine) {
+  std::vector<engine::Ref<WordLine>> kept;
+  for (auto& line : m_WordLines) {
+    if (!line) continue;
+    if (keepTitleLine && IsTitleLine(line.get()))
+      kept.push_back(line);
+    else
+      engine::Destroy(line->gameObject());
+  }
+  m_WordLines = std::move(kept);
   m_TitleWord.clear();
 }
 
@@ -41,10 +51,11 @@ WordLine* WordList::MakeLine(engine::Transform* parent, const std::string& word,
 }
 
 void WordList::Init() {
-  Clear();
+  // The screen builds a daily challenge's title, with the hidden word's line, before the list.
+  const bool dc = MainGame::LevelScreenHost::Current().IsInChallenge();
+  Clear(dc);
   Model::LevelProgress* progress = UI::Board::BoardHost::Current().LevelProgress();
   if (!progress) return;
-  const bool dc = MainGame::LevelScreenHost::Current().IsInChallenge();
   if (dc) m_TitleWord = progress->titleWord;
   for (const std::string& w : progress->words) {
     if (dc && w == m_TitleWord) continue;
@@ -148,6 +159,12 @@ WordLine* WordList::GetFindWordLine(const std::string& word) const {
 
 WordLine* WordList::CreateTitleWordLine(const std::vector<std::string>& finds,
                                         const std::string& word) {
+  // One title line at a time: an earlier title's line goes.
+  std::erase_if(m_WordLines, [this](const engine::Ref<WordLine>& old) {
+    if (!IsTitleLine(old.get())) return false;
+    engine::Destroy(old->gameObject());
+    return true;
+  });
   engine::Transform* parent = titleWordRoot ? titleWordRoot.get() : transform();
   WordLine* line = MakeLine(parent, word, Contains(finds, word), false);
   if (!line) return nullptr;

@@ -63,7 +63,9 @@ class WordList : public engine::Cloneable<WordList>, public IWordListView {
   void OnCloned(const engine::CloneMap& map) override;
 
  private:
-  void Clear();
+  // Destroys the lines; with keepTitleLine a daily challenge's title line stays.
+  void Clear(bool keepTitleLine);
+  bool IsTitleLine(const WordLine* line) const;
   WordLine* MakeLine(engine::Transform* parent, const std::string& word, bool isFind,
                      bool isBeeWord);
 

@@ -14,6 +14,7 @@
 #include "framework/threading/ThreadMgr.h"
 #include "platform/Device.h"
 #include "tests/flow/features/WordTestHost.h"
+#include "tests/support/BackendTestSettings.h"
 #include "tests/support/FakeBackendTest.h"
 
 namespace MainGame {
@@ -150,10 +151,12 @@ TEST_F(WordDictionaryMgrTest, AddedBonusWordsAreLookedUp) {
   EXPECT_EQ(host_->found, 1);
 }
 
-TEST_F(WordDictionaryMgrTest, AWordReportIsSentAndOnlyLogged) {
+TEST_F(WordDictionaryMgrTest, AWordReportIsSentAndTellsWhetherTheBackEndTookIt) {
   Host* host = engine::GameObject::Create("dialog")->AddComponent<Host>();
   base::ScopedLogCapture capture;
-  host->StartCoroutine(WordReport::Send("TEH"));
+  std::vector<bool> outcomes;
+  auto done = [&outcomes](bool reached) { outcomes.push_back(reached); };
+  host->StartCoroutine(WordReport::Send("TEH", done));
   ASSERT_TRUE(FramesUntil([&] { return capture.Contains("新版反馈提交成功"); }));
   const auto received = backend().Received();
   ASSERT_EQ(received.size(), 1u);
@@ -162,10 +165,33 @@ TEST_F(WordDictionaryMgrTest, AWordReportIsSentAndOnlyLogged) {
   EXPECT_EQ(received[0].body,
             R"({"language":"en","version":")" + platform::Device::versionName() +
                 R"(","level":12,"words":["TEH"],"wordListTag":"2","deviceType":1})");
+  EXPECT_EQ(outcomes, std::vector<bool>{true});
 
   backend().SetReply(WordNetHelper::misspelled, {500, "{}"});
-  host->StartCoroutine(WordReport::Send("TEH"));
+  host->StartCoroutine(WordReport::Send("TEH", done));
   EXPECT_TRUE(FramesUntil([&] { return capture.Contains("新版反馈提交失败"); }));
+  EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
+
+  // Abandoned with its behaviour: no outcome at all, so the word is not taken as reported.
+  backend().SetReply(WordNetHelper::misspelled, {200, R"({"code":0})"});
+  Host* closing = engine::GameObject::Create("closing")->AddComponent<Host>();
+  closing->StartCoroutine(WordReport::Send("TEH", done));
+  engine::Destroy(closing->gameObject());
+  Frames(30);
+  EXPECT_EQ(outcomes.size(), 2u);
+}
+
+TEST_F(WordDictionaryMgrTest, WithoutABackEndAddressAReportFailsAtOnceAndSendsNothing) {
+  testsupport::ScopedBackendSettings offline("", "");
+  Host* host = engine::GameObject::Create("dialog")->AddComponent<Host>();
+  base::ScopedLogCapture capture;
+  std::vector<bool> outcomes;
+  host->StartCoroutine(
+      WordReport::Send("TEH", [&outcomes](bool reached) { outcomes.push_back(reached); }));
+  Frames(3);
+  EXPECT_EQ(outcomes, std::vector<bool>{false});
+  EXPECT_TRUE(capture.Contains("新版反馈提交失败"));
+  EXPECT_EQ(backend().ReceivedCount(), 0u);
 }
 
 }  // namespace

@@ -25,9 +25,10 @@ class DictionaryHost : public TestHost {
     return MainGame::WordDefinitions{
         "dog", -1, {{"n", "a pet that barks"}, {"v", ""}, {"v", "to follow"}}};
   }
-  void SendWordReport(const std::string& word, std::function<void(bool)> done) override {
+  engine::Routine SendWordReport(std::string word, std::function<void(bool)> done) override {
     Note("report " + word);
     done(online);
+    co_return;
   }
   bool arrived = true;
   bool online = true;
