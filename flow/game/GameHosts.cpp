@@ -109,6 +109,7 @@ class GameLevelHost : public LevelScreenGameHost {
   void StopDailyChallenge() override { GameMgr::S().StopDailyChallenge(); }
   void ClearPlayingTheme() override { GameMgr::S().playingThemeId = -1; }
   bool TakeShowThemeTip() override { return std::exchange(GameMgr::S().showThemeTip, false); }
+  int32_t CurBlockEffectId() const override { return Data().curBlockEffectId; }
   void ShowReward(const std::string& /*scene*/, std::function<void(bool)> done) override {
     GameMgr::S().ShowReward([done](const std::string&, bool rewarded) {
       if (done) done(rewarded);
