@@ -1,6 +1,7 @@
 #include "puzzle/level/LevelPlayHost.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Utf16.h"
 #include "framework/logging/Log.h"
@@ -38,6 +39,27 @@ void LevelPlayHost::Install(std::shared_ptr<LevelPlayHost> host) {
 
 Model::LevelProgress* LevelPlayHost::Progress() {
   return Board::BoardHost::Current().LevelProgress();
+}
+
+namespace {
+
+// The level in play's challenge date; none while it is the zero date.
+std::optional<base::DateTime> ChallengeDate() {
+  const Model::LevelProgress* progress = Board::BoardHost::Current().LevelProgress();
+  if (!progress || progress->dcDate.Ticks() == 0) return std::nullopt;
+  return progress->dcDate;
+}
+
+}  // namespace
+
+int32_t LevelPlayHost::ChallengeMonth() const {
+  const auto date = ChallengeDate();
+  return date ? date->Month() : 1;
+}
+
+int32_t LevelPlayHost::ChallengeDay() const {
+  const auto date = ChallengeDate();
+  return date ? date->Day() : 1;
 }
 
 int32_t LevelPlayHost::CurrentLevelNum() {

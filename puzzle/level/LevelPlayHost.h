@@ -66,9 +66,10 @@ class LevelPlayHost {
   virtual bool IsInThemeLevel() const { return false; }
   virtual bool IsOldLevelMode() const { return false; }
   virtual bool IsFunctionLevelMode() const { return false; }
-  // The daily challenge's date (year, month 1-12, day) and whether that day is completed.
-  virtual int32_t ChallengeMonth() const { return 1; }
-  virtual int32_t ChallengeDay() const { return 1; }
+  // The daily challenge's date (month 1-12, day) and whether that day is completed. The
+  // stand-in reads the date of the level in play (its dcDate), January 1 while it has none.
+  virtual int32_t ChallengeMonth() const;
+  virtual int32_t ChallengeDay() const;
   virtual bool ChallengeDayFinished() const { return false; }
   // The theme level's category (LevelConfigMgr.GetLevelThemeConfig); empty without one.
   virtual std::string LevelThemeCategory() const { return {}; }

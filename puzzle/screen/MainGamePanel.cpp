@@ -236,7 +236,11 @@ void MainGamePanel::RefreshTopBar() {
 
 void MainGamePanel::RefreshExtraWordBtn() {
   LevelScreenHost& host = LevelScreenHost::Current();
-  if (extraBtn) extraBtn->gameObject()->SetActive(!host.IsNoviceLevel() && host.IsHasExtraWord());
+  // The new special-topic lists play their topics without bonus words.
+  const bool topicsWithout = host.IsInThemeLevel() && host.IsTestNewThemeTopic();
+  if (extraBtn)
+    extraBtn->gameObject()->SetActive(!host.IsNoviceLevel() && host.IsHasExtraWord() &&
+                                      !topicsWithout);
   UpdateBottomSize();
 }
 

@@ -26,9 +26,8 @@ class KindHost : public TestHost {
   bool TodayPlayedDc() const override { return playedToday; }
   bool IsDcToday() const override { return dcToday; }
   bool ChallengeDayFinished() const override { return dayFinished; }
-  int32_t ChallengeMonth() const override { return 3; }
-  int32_t ChallengeDay() const override { return 14; }
   int32_t CurrentLevelNum() override { return level; }
+  bool IsTestNewThemeTopic() const override { return newTopics; }
   bool TakeShowThemeTip() override { return std::exchange(themeTip, false); }
   void OpenDialog(int32_t uiID, std::vector<std::any> args) override {
     std::string line = "dialog " + std::to_string(uiID);
@@ -41,7 +40,7 @@ class KindHost : public TestHost {
 
   bool challenge = false, topics = false, feature = false, homeVariant = true, dcReady = true;
   bool clickedDc = false, playedToday = false, dcToday = false, dayFinished = false;
-  bool themeTip = false;
+  bool themeTip = false, newTopics = false;
   int32_t level = 1;
 };
 
@@ -220,10 +219,19 @@ TEST_F(LevelKindsTest, ASpecialTopicLevelHasItsOwnHomeAndItsBackButtonLeadsToThe
   Click(screen->themeLvHomeBtn);
   EXPECT_TRUE(host->HasCall("clear playing theme"));
   EXPECT_TRUE(host->HasCall("home"));
+  EXPECT_TRUE(screen->extraBtn->gameObject()->activeSelf());
   // The tip stands 3 s after the start of play.
   EXPECT_TRUE(screen->themeTipObj->activeSelf());
   Frames(60 * 3);
   EXPECT_FALSE(screen->themeTipObj->activeSelf());
+}
+
+TEST_F(LevelKindsTest, TheNewTopicListPlaysItsTopicsWithoutBonusWords) {
+  kinds->topics = true;
+  kinds->newTopics = true;
+  Open({"CAT", "DOG", "SUN"});
+  Settle();
+  EXPECT_FALSE(screen->extraBtn->gameObject()->activeSelf());
 }
 
 TEST_F(LevelKindsTest, AFeatureLevelNamesItselfAndItsFirstTitleIsInTitleCase) {
