@@ -10,6 +10,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/DrawList.h"
+#include "engine/SurfaceBlit.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -114,6 +115,7 @@ SdlRenderDevice::Upload_* SdlRenderDevice::Upload(const Texture* texture) {
   if (u.texture && u.width == s->w && u.height == s->h) {
     SDL_UpdateTexture(u.texture, nullptr, s->pixels, s->pitch);
     u.version = texture->version();
+    u.pixels = s;
     return &u;
   }
   if (u.texture) SDL_DestroyTexture(u.texture);
@@ -125,6 +127,7 @@ SdlRenderDevice::Upload_* SdlRenderDevice::Upload(const Texture* texture) {
   }
   u.width = s->w;
   u.height = s->h;
+  u.pixels = s;
   u.blend = -1;
   u.version = texture->version();
   return &u;
@@ -377,6 +380,27 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
   if (src.w <= 0 || src.h <= 0) return;
   // An opaque picture in an opaque colour replaces what is below: a copy without blending.
   bool replace = alphaBlend && col.a == 255 && texture->opaque;
+  if (surface_) {
+    // As the renderer's copy does it: texels outside the picture are cut off, and what is left
+    // is stretched over the whole rectangle.
+    SDL_Rect whole{0, 0, tw, th};
+    if (!SDL_IntersectRect(&src, &whole, &src)) return;
+    SurfaceCopy copy;
+    copy.source = texture->pixels;
+    copy.from = src;
+    copy.to = dst;
+    copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    copy.color = {col.r, col.g, col.b, col.a};
+    copy.blend = replace                      ? SurfaceBlend::Replace
+                 : blend == SDL_BLENDMODE_ADD ? SurfaceBlend::Additive
+                                              : SurfaceBlend::Alpha;
+    SDL_RenderFlush(renderer_);  // earlier drawing still queued in the renderer lands first
+    SDL_Rect clip{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    blit_.Copy(surface_, clip, copy);
+    return;
+  }
   SetTextureBlend(*texture, replace ? SDL_BLENDMODE_NONE : blend);
   SDL_SetTextureColorMod(texture->texture, col.r, col.g, col.b);
   SDL_SetTextureAlphaMod(texture->texture, col.a);

@@ -10,7 +10,8 @@
 // - the clear is left out when the first thing drawn is an opaque quad over the whole screen;
 // - axis-aligned quads of one colour become rectangle fills (opaque ones straight into the
 //   surface), and textured ones copies, without blending when both colour and texture are
-//   opaque.
+//   opaque; on the off-screen surface the copies are our own row loops (SurfaceBlit), which
+//   give SDL's pixels at a fraction of its generic blitter's cost.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "engine/DrawList.h"
 #include "engine/RenderDevice.h"
+#include "engine/SurfaceBlit.h"
 
 struct SDL_Rect;
 struct SDL_Color;
@@ -86,6 +88,7 @@ class SdlRenderDevice : public RenderDevice {
     bool opaque = false;  // every pixel's alpha is 255
     int blend = -1;       // the texture's SDL_BlendMode as last set
     int width = 0, height = 0;
+    const SDL_Surface* pixels = nullptr;  // the picture's own RGBA32 pixels
   };
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // off-screen target
@@ -98,6 +101,7 @@ class SdlRenderDevice : public RenderDevice {
   bool haveLast_ = false;
   int64_t framesDrawn_ = 0, framesSkipped_ = 0;
   int drawBlend_ = 0;  // the renderer's draw blend mode, to skip redundant changes
+  SurfaceBlit blit_;   // off-screen only: picture copies
 };
 
 }  // namespace engine
