@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "presentation/panels/UIMgr.h"
+#include "puzzle/screen/MainGamePanel.h"
 
 namespace MainGame {
 namespace {
@@ -87,11 +88,24 @@ engine::Routine LevelScreenHost::SendWordReport(std::string word, std::function<
   co_return;
 }
 
-void LevelScreenHost::OpenDialog(int32_t uiID, std::vector<std::any> args) {
-  m_Calls.push_back("dialog " + std::to_string(uiID));
+void LevelScreenHost::OpenDialog(int32_t uiid, const std::vector<std::any>& args) {
+  m_Calls.push_back("dialog " + std::to_string(uiid));
+  // A dialog the program has not registered is only logged by the panel manager.
   if (auto* mgr = TesselFramework::UIMgr::S())
-    mgr->OpenDialogPanelById(uiID, TesselFramework::UIMgr::DialogShowType::Normal, true, {},
-                             std::move(args));
+    mgr->OpenDialogPanelById(uiid, TesselFramework::UIMgr::DialogShowType::Normal, true, {}, args);
+}
+
+void LevelScreenHost::UpdateFindExtra() {
+  if (MainGamePanel* screen = MainGamePanel::Current()) screen->RefreshFindExtra();
+}
+
+void LevelScreenHost::ShowFlySearch() {
+  m_FlyIndex = 0;
+  if (MainGamePanel* screen = MainGamePanel::Current()) screen->StartSearchFly();
+}
+
+void LevelScreenHost::ShowRewardFlyItem(int32_t item, engine::Vector3, engine::Vector3, int32_t) {
+  m_Calls.push_back("fly " + std::to_string(item) + " to search");
 }
 
 void LevelScreenHost::ReportEvent(const std::string& name, const std::vector<EventParameter>&) {

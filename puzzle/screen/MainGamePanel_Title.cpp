@@ -41,6 +41,7 @@ constexpr float kLightAlpha = 0.3f;           // the challenge lights breathe do
 constexpr float kLightSeconds = 1;            // one way of a breath
 constexpr float kThemeTipSeconds = 3;         // the special-topic tip's time on screen
 const engine::Vector2 kPieceAnchor{0.5f, 1};  // pieces stand under the root's top centre
+const engine::Vector2 kMissionBtnPos{265, -74};  // from the top bar's top-left corner
 
 void Show(const engine::Ref<engine::Button>& button, bool shown) {
   if (button) button->gameObject()->SetActive(shown);
@@ -139,6 +140,15 @@ void MainGamePanel::RefreshHomeTest() {
   if (!host.IsTestHomePanel()) return;
   Show(menuBtn, false);
   Show(backHomeBtn, !host.IsInChallenge());
+  // The mission button takes the menu's corner of the top bar.
+  if (newMissionBtn && topRoot) {
+    newMissionBtn->transform()->SetParent(topRoot.get(), false);
+    if (engine::RectTransform* r = newMissionBtn->gameObject()->rectTransform()) {
+      r->set_anchorMin({0, 1});
+      r->set_anchorMax({0, 1});
+      r->set_anchoredPosition(kMissionBtnPos);
+    }
+  }
   Show(dcBtn, false);
 }
 
@@ -187,6 +197,7 @@ void MainGamePanel::RefreshThemeLevel() {
   if (levelText) levelText->transform()->parent()->gameObject()->SetActive(false);
   if (goTicketBar) goTicketBar->SetActive(false);
   Show(dcBtn, false);
+  Show(dailyTaskBtn, false);
 }
 
 void MainGamePanel::OnThemeHomeClick() {

@@ -174,11 +174,9 @@ TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
   const nlohmann::json* desc = FindObject(open["objects"], "+desc");
   ASSERT_NE(desc, nullptr);
   EXPECT_EQ((*desc)["text"], "Your progress is saved.");
+  // Only the dialog closes: the level stays on screen.
   nlohmann::json closed = nlohmann::json::parse(r.out);
-  for (const std::string& name : OpenPanels(closed)) {
-    EXPECT_NE(name, "TipDialogPanel");
-    EXPECT_NE(name, "MaskPanel");
-  }
+  EXPECT_EQ(OpenPanels(closed), std::vector<std::string>{"MainGamePanel"});
   EXPECT_TRUE(closed["panels"]["showing"].is_null());
 }
 

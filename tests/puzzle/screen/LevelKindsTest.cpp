@@ -29,7 +29,7 @@ class KindHost : public TestHost {
   int32_t CurrentLevelNum() override { return level; }
   bool IsTestNewThemeTopic() const override { return newTopics; }
   bool TakeShowThemeTip() override { return std::exchange(themeTip, false); }
-  void OpenDialog(int32_t uiID, std::vector<std::any> args) override {
+  void OpenDialog(int32_t uiID, const std::vector<std::any>& args) override {
     std::string line = "dialog " + std::to_string(uiID);
     for (const std::any& a : args) {
       if (const auto* s = std::any_cast<std::string>(&a)) line += " " + *s;
@@ -147,6 +147,11 @@ TEST_F(LevelKindsTest, ChallengeButtonsFollowTheLevelKindAndTheirLightsWaitForAT
     EXPECT_EQ(Shown(screen->dcRewardBtn), c.dcBack);
     EXPECT_EQ(screen->dcBtnLightImg->gameObject()->activeSelf(), c.light) << c.clickedDc;
     EXPECT_EQ(screen->dcBtnRedDotObj->activeSelf(), c.redDot) << c.clickedDc << c.playedToday;
+    if (c.homeVariant) {  // the mission button takes the menu's corner
+      EXPECT_EQ(screen->newMissionBtn->transform()->parent(), screen->topRoot.get());
+      EXPECT_EQ(screen->newMissionBtn->gameObject()->rectTransform()->anchoredPosition(),
+                (engine::Vector2{265, -74}));
+    }
     engine::Destroy(screen->gameObject());
     Frame();
   }

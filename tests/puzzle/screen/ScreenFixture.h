@@ -83,15 +83,15 @@ class ScreenFixture : public enginetest::EngineFixture {
   }
 
   // Builds the screen for a level of these words (on a board the generator makes of them);
-  // `edit` changes the level record before the screen reads it.
+  // `prepare` may change the level's saved state first (a resumed level).
   void Open(const std::vector<std::string>& words, int32_t seed = 7,
-            const std::function<void(Model::LevelProgress&)>& edit = nullptr) {
+            const std::function<void(Model::LevelProgress&)>& prepare = {}) {
     auto progress = std::make_shared<Model::LevelProgress>();
     progress->level = 1;
     progress->words = words;
     progress->board = Utility::BoardCreator::Create(false, words, 4, 4, seed);
     ASSERT_TRUE(progress->board);
-    if (edit) edit(*progress);
+    if (prepare) prepare(*progress);
     UI::Board::BoardHost::Current().SetLevelProgress(progress);
     engine::FileAssetSource assets(ContentDir().string());
     std::string error;
