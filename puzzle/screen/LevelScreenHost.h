@@ -125,7 +125,9 @@ class LevelScreenHost : public UI::LevelPlayHost {
   // --- Bees, tickets, badges, missions and daily tasks (the side features of the screen) ---
 
   // ExtraWordMgr.IsFull / GetReward: a full bonus bar pays one target's worth of the count.
-  virtual bool ExtraIsFull() const { return ExtraNowCount() >= ExtraTargetCount(); }
+  virtual bool ExtraIsFull() const {
+    return ExtraTargetCount() > 0 && ExtraNowCount() >= ExtraTargetCount();
+  }
   virtual void ExtraGetReward() {}
   // PropMgr.AddProp without the refresh event (a bee earned from the bonus bar).
   virtual void AddPropSilently(int32_t prop, int32_t count) { AddProp(prop, count); }
