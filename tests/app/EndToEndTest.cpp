@@ -149,6 +149,18 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
   EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"MainGamePanel"});
   EXPECT_EQ(state["level"]["level"], 1);
   EXPECT_GT(fs::file_size(shot), 1000u);
+  // This second level screen of the run takes its tiles from the tile pool like the first:
+  // every cell has a pooled copy (the tutorial lifts some onto its cover).
+  size_t pooled = 0;
+  for (const char* holder : {"grid_container", "Tiles"}) {
+    const nlohmann::json* tiles = FindObject(state["objects"], holder);
+    ASSERT_NE(tiles, nullptr) << holder;
+    for (const auto& tile : (*tiles)["children"]) {
+      EXPECT_EQ(tile["name"], "letterTilePool");
+      ++pooled;
+    }
+  }
+  EXPECT_EQ(pooled, state["board"]["cells"].size());
 }
 
 TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
