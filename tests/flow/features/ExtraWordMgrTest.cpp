@@ -125,6 +125,12 @@ class ExtraWordMgrBackgroundTest : public enginetest::EngineFixture {
     host_->dictionary = false;
     TesselFramework::ThreadMgr::S()->Init();
   }
+  // The list outlives the manager: leave none behind for the tests that follow, as a list
+  // that does not read does.
+  ~ExtraWordMgrBackgroundTest() override {
+    host_->resources[host_->code + "_all_words"] = "not a packed list";
+    mgr_.LoadExtraWords();
+  }
   // Everything posted to the worker so far has run (it takes its actions in order).
   void DrainWorker() {
     std::promise<void> done;
