@@ -285,8 +285,10 @@ TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
 }
 
 TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
+  // The start-up takes about 23 frames, its loads run on worker threads: 120 frames leave room
+  // for a busy machine.
   RunResult r =
-      Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--dump-state"});
+      Run({"--headless", "--frames", "120", "--data-dir", dataDir_.string(), "--dump-state"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json state = nlohmann::json::parse(r.out);
   EXPECT_EQ(state["startup"]["finished"], true);
@@ -300,7 +302,7 @@ TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
 }
 
 TEST_F(EndToEnd, TheLanguageComesFromTheCommandLineOnceAndIsKept) {
-  RunResult r = Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--lang",
+  RunResult r = Run({"--headless", "--frames", "120", "--data-dir", dataDir_.string(), "--lang",
                      "es-MX", "--dump-state"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json state = nlohmann::json::parse(r.out);
@@ -308,7 +310,7 @@ TEST_F(EndToEnd, TheLanguageComesFromTheCommandLineOnceAndIsKept) {
   EXPECT_EQ(state["localisation"]["country"], "MX");
 
   // The choice is saved: a later start on another device language keeps it.
-  r = Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--lang", "de",
+  r = Run({"--headless", "--frames", "120", "--data-dir", dataDir_.string(), "--lang", "de",
            "--dump-state"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(nlohmann::json::parse(r.out)["localisation"]["language"], "Spanish");
