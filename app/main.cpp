@@ -41,6 +41,9 @@ class GameMgrHomeHost : public MainGame::HomeHost {
   void StartGameLevel() override { MainGame::GameMgr::S().StartGameLevel(); }
   void PlayBgm() override { MainGame::GameMgr::S().PlayBgm(); }
   void ShowBanner() override { MainGame::GameMgr::S().ShowBanner(); }
+  bool ShowReward(std::function<void(const std::string&, bool)> callback) override {
+    return MainGame::GameMgr::S().ShowReward(std::move(callback));
+  }
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "home/BubbleItem.h"
 #include "home/HomePanel.h"
 #include "home/settings/SettingDialogPanel.h"
 #include "home/themes/ThemeViews.h"
@@ -70,7 +71,10 @@ void RegisterHome(engine::ComponentRegistry& r) {
       .Member("downBoxImg", &HomePanel::downBoxImg)
       .Member("boxBtn", &HomePanel::boxBtn)
       .Member("masked", &HomePanel::masked)
-      .Member("animLayout", &HomePanel::animLayout);
+      .Member("animLayout", &HomePanel::animLayout)
+      .Member("rewardsInfo", &HomePanel::rewardsInfo)
+      .Member("watchAdForCoinsBtn", &HomePanel::watchAdForCoinsBtn);
+  r.Register<BubbleItem>().Member("Icon", &BubbleItem::Icon).Member("Num", &BubbleItem::Num);
 }
 
 void RegisterSettings(engine::ComponentRegistry& r) {

@@ -47,6 +47,7 @@ void HomePanel::OnUIInit() {
   if (engine::Button* b = levelBtn.get())
     b->onClick().AddListener({this, &HomePanel::OnClickLevelBtn});
   if (engine::Button* b = boxBtn.get()) b->onClick().AddListener({this, &HomePanel::OnBoxBtnClick});
+  BindStarBox();
   if (engine::GameObject* pass = clickPass.get()) {
     if (auto* b = pass->GetComponent<engine::Button>())
       b->onClick().AddListener({this, &HomePanel::OnClickPass});
@@ -256,6 +257,7 @@ void HomePanel::OnBoxBtnClick() {
         .SetLink(info);
   }
   if (engine::GameObject* pass = clickPass.get()) pass->SetActive(_bubbleIsOpen);
+  RefreshBubbleItems();
 }
 
 void HomePanel::OnClickPass() {

@@ -46,6 +46,7 @@ class MyText;
 
 namespace MainGame {
 
+class BubbleItem;
 class ThemeBgEffect;
 
 // Layout margins (left, right, top, bottom) of the bottom-button spacing.
@@ -97,6 +98,8 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Ref<engine::Button> boxBtn;
   engine::Ref<engine::Image> masked;
   engine::Ref<engine::Transform> animLayout;
+  std::vector<engine::Ref<BubbleItem>> rewardsInfo;  // the bubble's cells
+  engine::Ref<engine::Button> watchAdForCoinsBtn;    // its parent holds the offer
 
   // --- State
   int32_t m_From = 0;  // 1 when opened from the level-complete screen
@@ -139,6 +142,20 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   void TryShowStarAnim(int32_t starCount);
   void ShowBoxAnim();
   void OnBoxBtnClick();
+  // The bubble's cells show the box's rewards in order; the cells beyond them hide.
+  void RefreshBubbleItems();
+  // The count-down to the star tasks' next refresh: now, then every second of real time until
+  // the close.
+  void StartTaskTime();
+  void UpdateTimeText(int32_t ticks);
+  // Whole seconds from now to the tasks' refresh, all on the day clock; a refresh time not
+  // ahead of now counts to tomorrow's 00:00 instead, where the daily tasks put it.
+  static int32_t TaskSecondsLeft(double now, double nextRefresh, double tomorrow);
+  // The rewarded ad for coins: an earned reward bursts kAdCoins coins into the top bar. The
+  // answer may come after this screen closed, so it holds nothing of it.
+  static constexpr int32_t kAdCoins = 25;
+  void OnClickAdBtn();
+  static void OnEarnedReward(const std::string& info, bool reward);
   // "{0}/{1}" with the stars and the need, or "{0}" when the need is 0.
   static std::string StarText(int32_t count, int32_t need);
   // Reward targets: coins land on the top bar's coin icon, every other reward on the level
@@ -169,6 +186,9 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   void ShowTaskProgressAnim(int32_t delta);
   void CheckBoxReward();
   void OpenBoxDialog();
+  // Star-box controls bound once at creation, and the ad offer shown at each opening.
+  void BindStarBox();
+  void RefreshAdCoinsBtn();
 };
 
 }  // namespace MainGame
