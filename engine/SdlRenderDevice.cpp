@@ -10,6 +10,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/DrawList.h"
+#include "engine/RectPair.h"
 #include "engine/SurfaceBlit.h"
 #include "engine/Texture.h"
 
@@ -158,7 +159,18 @@ void SdlRenderDevice::Render(const DrawList& list, Color clearColor) {
     ++framesSkipped_;
     return;
   }
-  Draw(list, clearColor);
+  // The off-screen surface still holds the last frame: only where the two differ is drawn.
+  const std::vector<SDL_Rect>* areas = nullptr;
+  if (surface_ && haveLast_ && clearColor == lastClear_) {
+    versions_.clear();
+    for (const DrawCommand& cmd : list.commands())
+      versions_.push_back(cmd.texture ? cmd.texture->version() : 0);
+    if (dirty_.Find(last_, lastVersions_, list, versions_, width_, height_)) {
+      areas = &dirty_.rects();
+      ++framesPartial_;
+    }
+  }
+  Draw(list, clearColor, areas);
   Remember(list, clearColor);
   ++framesDrawn_;
   SDL_RenderPresent(renderer_);
@@ -200,7 +212,8 @@ bool SdlRenderDevice::FirstDrawCoversScreen(const DrawList& list) const {
   return x0 <= 0.5f && y0 <= 0.5f && x1 >= w - 0.5f && y1 >= h - 0.5f;
 }
 
-void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
+void SdlRenderDevice::Draw(const DrawList& list, Color clearColor,
+                           const std::vector<SDL_Rect>* areas) {
   Color32 c = clearColor.ToColor32();
   SetDrawBlend(SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -208,7 +221,14 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
   for (const DrawCommand& cmd : list.commands()) {
     if (cmd.texture) Upload(cmd.texture);
   }
-  if (FirstDrawCoversScreen(list)) {
+  const bool covered = FirstDrawCoversScreen(list);
+  if (areas) {
+    ConvertVertices(list);
+    for (const SDL_Rect& area : *areas)
+      DrawCommands(list, c, covered, &area);
+    return;
+  }
+  if (covered) {
     // Every pixel is written by the first quad: clearing first would only double the fill.
   } else if (surface_) {
     // SDL's software clear streams past the cache; a plain fill is faster here.
@@ -217,7 +237,11 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
   }
+  ConvertVertices(list);
+  DrawCommands(list, c, true, nullptr);
+}
 
+void SdlRenderDevice::ConvertVertices(const DrawList& list) {
   // The scene is y up; SDL is y down.
   const auto& vertices = list.vertices();
   vertexBuffer_.resize(vertices.size() * sizeof(SDL_Vertex));
@@ -229,6 +253,19 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
     out[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
     out[i].tex_coord = {v.uv.x, v.uv.y};
   }
+}
+
+// Draws the commands from the converted vertices; with an area, only inside it, cleared first
+// unless `covered`.
+void SdlRenderDevice::DrawCommands(const DrawList& list, Color32 clear, bool covered,
+                                   const SDL_Rect* area) {
+  if (area) {
+    SDL_RenderSetClipRect(renderer_, area);
+    if (!covered) FillSurface(*area, SDL_Color{clear.r, clear.g, clear.b, clear.a});
+  }
+  const auto* out = reinterpret_cast<const SDL_Vertex*>(vertexBuffer_.data());
+  const auto vertexCount = static_cast<int>(list.vertices().size());
+  const float h = static_cast<float>(height_);
   const int* indices = list.indices().data();
   for (const DrawCommand& cmd : list.commands()) {
     if (cmd.clip) {
@@ -237,15 +274,15 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
                     static_cast<int>(std::floor(h - r.yMax())),
                     static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
       if (clip.w <= 0 || clip.h <= 0) continue;
+      if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
       SDL_RenderSetClipRect(renderer_, &clip);
-
     } else {
-      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderSetClipRect(renderer_, area);
     }
     Upload_* texture = cmd.texture ? Upload(cmd.texture) : nullptr;
     if (cmd.texture && !texture) continue;
-    DrawTriangles(out, static_cast<int>(vertices.size()), indices + cmd.firstIndex, cmd.indexCount,
-                  texture, ToSdl(cmd.blend));
+    DrawTriangles(out, vertexCount, indices + cmd.firstIndex, cmd.indexCount, texture,
+                  ToSdl(cmd.blend));
   }
 }
 
@@ -296,39 +333,40 @@ void SdlRenderDevice::SetTextureBlend(Upload_& texture, int mode) {
 // order.
 void SdlRenderDevice::DrawTriangles(const SDL_Vertex* v, int vertexCount, const int* idx, int count,
                                     Upload_* texture, int blend) {
+  // Triangles wholly outside the clip draw nothing, yet SDL's software path would still set
+  // each of them up.
+  SDL_Rect clip{0, 0, width_, height_};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  auto outside = [&](const int* t) {
+    float x0 = v[t[0]].position.x, x1 = x0, y0 = v[t[0]].position.y, y1 = y0;
+    for (int i = 1; i < 3; ++i) {
+      x0 = std::min(x0, v[t[i]].position.x);
+      x1 = std::max(x1, v[t[i]].position.x);
+      y0 = std::min(y0, v[t[i]].position.y);
+      y1 = std::max(y1, v[t[i]].position.y);
+    }
+    return x1 < static_cast<float>(clip.x) - 1 || x0 > static_cast<float>(clip.x + clip.w) + 1 ||
+           y1 < static_cast<float>(clip.y) - 1 || y0 > static_cast<float>(clip.y + clip.h) + 1;
+  };
   int pending = 0;  // first index not yet drawn
   auto flush = [&](int end) {
     if (end <= pending) return;
+    visible_.clear();
+    for (int t = pending; t + 3 <= end; t += 3) {
+      if (!outside(idx + t)) visible_.insert(visible_.end(), idx + t, idx + t + 3);
+    }
+    if (visible_.empty()) return;
     SetDrawBlend(blend);
     if (texture) SetTextureBlend(*texture, blend);
     SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, v, vertexCount,
-                       idx + pending, end - pending);
+                       visible_.data(), static_cast<int>(visible_.size()));
   };
-  int k = 0;
-  for (; k + 6 <= count; k += 3) {
-    const int* q = idx + k;
-    if (q[3] != q[0] || q[4] != q[2]) continue;
-    const SDL_Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
-    auto sameColor = [](const SDL_Color& x, const SDL_Color& y) {
-      return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
-    };
-    if (!sameColor(a.color, b.color) || !sameColor(a.color, c.color) ||
-        !sameColor(a.color, d.color)) {
-      continue;
-    }
-    // Sides along x and y: a-b vertical (or horizontal), then alternating.
-    bool upright = a.position.x == b.position.x && b.position.y == c.position.y &&
-                   c.position.x == d.position.x && d.position.y == a.position.y;
-    bool sideways = a.position.y == b.position.y && b.position.x == c.position.x &&
-                    c.position.y == d.position.y && d.position.x == a.position.x;
-    if (!upright && !sideways) continue;
-    if (texture) {
-      bool uvUpright = a.tex_coord.x == b.tex_coord.x && b.tex_coord.y == c.tex_coord.y &&
-                       c.tex_coord.x == d.tex_coord.x && d.tex_coord.y == a.tex_coord.y;
-      if (!upright || !uvUpright) continue;
-    }
+  auto uvOf = [](const SDL_Vertex& p) { return p.tex_coord; };
+  RectPairCorners corners;
+  for (int k = 0; k + 6 <= count; k += 3) {
+    if (!IsRectPair(v, idx + k, texture != nullptr, uvOf, &corners)) continue;
     flush(k);
-    FillQuad(a, c, texture, blend);
+    FillQuad(v[corners.low], v[corners.high], texture, blend);
     k += 3;  // with the loop's step: past both triangles
     pending = k + 3;
   }

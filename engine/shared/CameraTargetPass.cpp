@@ -36,7 +36,11 @@ CameraTargetPass::Target& CameraTargetPass::TargetOf(Camera* camera) {
 void CameraTargetPass::DrawTargets() {
   // Cameras that were destroyed or gave their texture back let go of their devices.
   std::erase_if(targets_, [](const Target& t) { return !t.camera || !t.camera->targetTexture(); });
-  for (Camera* camera : std::vector<Camera*>(Camera::allCameras())) {
+  // By index, not over a copy made each frame: a renderer that makes a camera while drawing only
+  // lengthens the list.
+  const std::vector<Camera*>& cameras = Camera::allCameras();
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    Camera* camera = cameras[i];
     if (!camera->targetTexture() || !camera->gameObject() || !camera->isActiveAndEnabled())
       continue;
     Draw(*camera, TargetOf(camera));

@@ -99,8 +99,8 @@ engine::Routine GameMgr::PreLoad() {
   // 4.
   co_await engine::WaitFrame();
 
-  // 5. Bonus words.
-  ExtraWordMgr::S().Init();
+  // 5. Bonus words, decoded on the worker: they are needed only once a swipe misses the level.
+  ExtraWordMgr::S().InitInBackground();
   co_await engine::WaitFrame();
 
   // 6. The level content's version (may download).
@@ -155,6 +155,8 @@ void GameMgr::StartGame() {
     halvar->AddUpdateListener({this, &GameMgr::Update});
   }
   m_KeyCodeTracker = std::make_unique<TesselFramework::KeyCodeTracker>();
+  // The game's tracker: the panel manager's stand-in stops polling, so one press is one event.
+  m_KeyCodeTracker->MakeMain();
   // Every button clicks with the same sound unless it names its own.
   TesselFramework::UIClickSoundComponent::defaultSoundName = "btn_click";
   ForAnalyseData& analyse = SaveDataMgr::S().GetAnalyseData();
