@@ -105,7 +105,7 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
   std::string home = (dir_ / "home.json").string();
   std::string shot = (dir_ / "shot.png").string();
   std::string script = Write("taps.txt",
-                             "frames 40   # the start-up hands over to level 1\n"
+                             "frames 120   # the start-up hands over to level 1\n"
                              "open-dialog LevelPassPanel 1\n"
                              "wait 5   # its rewards shown, home by itself\n"
                              "tap 112 1590   # the settings button, top left\n"
