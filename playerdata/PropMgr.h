@@ -37,13 +37,20 @@
 #include "base/Random.h"
 #include "config/PropDataConfig.h"
 #include "config/PropEnum.h"
+#include "engine/MathTypes.h"
 #include "framework/app/TSingleton.h"
 #include "framework/eventing/EventID.h"
 #include "framework/eventing/OnEvent.h"
 #include "playerdata/GameData.h"
 #include "playerdata/PropItem.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace MainGame {
+
+class FlyPropItem;
 
 class PropMgr : public TesselFramework::TSingleton<PropMgr> {
  public:
@@ -137,6 +144,18 @@ class PropMgr : public TesselFramework::TSingleton<PropMgr> {
   // The elements in random order.
   template <class T>
   static std::vector<T> RandomSortList(const std::vector<T>& list);
+
+  // --- Reward flights (rewards/RewardFlyItems.cpp) ---
+  // The flying-icon effect resName shown at startPos: under root (drawn at order 0), or in the
+  // overlay effect panel without one; set to the item and aimed at targetPos. sortOrder is not
+  // used: the caller sorts trails itself. Null when the effect cannot be shown.
+  static FlyPropItem* GetRewardFlyItem(const std::string& resName, engine::Transform* root,
+                                       const PropItem& item, int sortOrder,
+                                       engine::Vector3 startPos, engine::Vector3 targetPos);
+  static FlyPropItem* GetRewardFlyItem(engine::Transform* root, const PropItem& item, int sortOrder,
+                                       engine::Vector3 startPos, engine::Vector3 targetPos) {
+    return GetRewardFlyItem("PropFlyEffect", root, item, sortOrder, startPos, targetPos);
+  }
 
  private:
   void OnAppResume(int32_t key, TesselFramework::EventArgs& args);

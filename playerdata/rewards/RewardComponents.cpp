@@ -42,7 +42,8 @@ void RegisterRewardTypes() {
     r.Register<FlyPropItem>()
         .Member("propIcons", &FlyPropItem::propIcons)
         .Member("countText", &FlyPropItem::countText)
-        .Member("flyInterval", &FlyPropItem::flyInterval);
+        .Member("flyInterval", &FlyPropItem::flyInterval)
+        .Member("trailObj", &FlyPropItem::trailObj);
     r.Register<TrailReward>()
         .Member("items", &TrailReward::items)
         .Member("flyFinishEffect", &TrailReward::flyFinishEffect);

@@ -56,6 +56,18 @@ class FlyPropItem : public engine::Cloneable<FlyPropItem> {
   // The top bar's coin text, when one is open (the home screen's counter); set by the caller.
   engine::Ref<engine::Text> coinText;
 
+  // --- Trail flights (RewardFlyItems.cpp): templates with a trail object fly icon 0 alone.
+  // Set by the home screen's level-reward sequence.
+  bool isLevelPassReward = false;
+  engine::Ref<engine::GameObject> trailObj;
+  // Icons back at scale 1 and local zero, the trail hidden, ready for a new flight.
+  void ResetState();
+  // Every sorted renderer under the trail draws at order ("Trail2" one below).
+  void SetTrailSortOrder(int order);
+  // Icon 0 flies with its trail in flyTime; on arrival the target reacts, 0.5 s later the item
+  // goes back to the effect pool.
+  engine::Routine DoFlyToTargetWithTrail(float flyTime);
+
  private:
   void OnArrive();
   bool m_TargetAnimPlayed = false;
