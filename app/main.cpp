@@ -5,33 +5,24 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
+#include "app/GameScene.h"
 #include "app/Runner.h"
 #include "app/ScriptRunner.h"
 #include "app/StartupClock.h"
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
 #include "base/DebugLog.h"
-#include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/ui/Text.h"
-#include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
 #include "flow/FlowComponents.h"
 #include "flow/game/GameMgr.h"
-#include "flow/game/GameStateDump.h"
 #include "flow/screens/FlowScreenComponents.h"
 #include "flow/startup/LaunchIntent.h"
 #include "home/HomeComponents.h"
 #include "home/HomeHost.h"
 #include "home/HomePanel.h"
-#include "presentation/audio/AudioDump.h"
-#include "presentation/localisation/I18NMgr.h"
-#include "presentation/localisation/LocationMgr.h"
-#include "presentation/panels/PanelStateDump.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
-#include "presentation/resources/ResourceDump.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/board/BoardStateDump.h"
@@ -52,6 +43,9 @@ class GameMgrHomeHost : public MainGame::HomeHost {
   void ShowBanner() override { MainGame::GameMgr::S().ShowBanner(); }
   int32_t WordPassDelta() const override { return MainGame::GameMgr::S().wordPassDelta; }
   void SetWordPassDelta(int32_t value) override { MainGame::GameMgr::S().wordPassDelta = value; }
+  bool ShowReward(std::function<void(const std::string&, bool)> callback) override {
+    return MainGame::GameMgr::S().ShowReward(std::move(callback));
+  }
 };
 
 }  // namespace
@@ -86,33 +80,8 @@ int main(int argc, char** argv) {
     }
     steps = std::move(script.steps);
   }
-  // The game starts through its application manager, from the loader in the first scene. Until
-  // the panel system brings the game's own screens, that scene shows the demo content.
-  app::Runner::SceneSetup setup = [](engine::Engine& engine, app::StateDump& dump) {
-    dump.AddSection("resources", [] { return TesselFramework::ResourceStateJson(); });
-    dump.AddSection("panels", [] { return TesselFramework::PanelStateDump::Panels(); });
-    dump.AddSection("audio", [] { return TesselFramework::AudioStateJson(); });
-    dump.AddObjectField([](const engine::GameObject& go, nlohmann::json& out) {
-      if (auto* text = go.GetComponent<engine::Text>()) out["text"] = text->text();
-    });
-    dump.AddSection("toasts", [] { return TesselFramework::PanelStateDump::Toasts(); });
-    dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
-    dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
-    dump.AddSection("levelPlay", [] { return UI::DescribeLevelPlay(); });
-    dump.AddSection("game", [] { return MainGame::GameStateJson(); });
-    dump.AddSection("startup", [] {
-      auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
-      return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};
-    });
-    dump.AddSection("localisation", [] {
-      const char* language = MainGame::EnumMemberName(TesselFramework::I18NMgr::S().language());
-      return nlohmann::json{{"language", language != nullptr ? language : ""},
-                            {"country", TesselFramework::LocationMgr::S().GetCountryCode()}};
-    });
-    return app::DemoScene::Register(engine, dump, [] {
-      engine::GameObject::Create("AppLoader")->AddComponent<MainGame::AppLoader>();
-    });
-  };
+  // The game starts through its application manager, from the loader in its first scene.
+  app::Runner::SceneSetup setup = &app::GameScene::Register;
   // The template viewer shows one template instead; a template that does not load is bad input.
   if (parsed.options.templateName) {
     std::string error;

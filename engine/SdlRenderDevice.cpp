@@ -10,6 +10,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/DrawList.h"
+#include "engine/SurfaceBlit.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -114,6 +115,7 @@ SdlRenderDevice::Upload_* SdlRenderDevice::Upload(const Texture* texture) {
   if (u.texture && u.width == s->w && u.height == s->h) {
     SDL_UpdateTexture(u.texture, nullptr, s->pixels, s->pitch);
     u.version = texture->version();
+    u.pixels = s;
     return &u;
   }
   if (u.texture) SDL_DestroyTexture(u.texture);
@@ -125,6 +127,7 @@ SdlRenderDevice::Upload_* SdlRenderDevice::Upload(const Texture* texture) {
   }
   u.width = s->w;
   u.height = s->h;
+  u.pixels = s;
   u.blend = -1;
   u.version = texture->version();
   return &u;
@@ -155,7 +158,18 @@ void SdlRenderDevice::Render(const DrawList& list, Color clearColor) {
     ++framesSkipped_;
     return;
   }
-  Draw(list, clearColor);
+  // The off-screen surface still holds the last frame: only where the two differ is drawn.
+  const std::vector<SDL_Rect>* areas = nullptr;
+  if (surface_ && haveLast_ && clearColor == lastClear_) {
+    versions_.clear();
+    for (const DrawCommand& cmd : list.commands())
+      versions_.push_back(cmd.texture ? cmd.texture->version() : 0);
+    if (dirty_.Find(last_, lastVersions_, list, versions_, width_, height_)) {
+      areas = &dirty_.rects();
+      ++framesPartial_;
+    }
+  }
+  Draw(list, clearColor, areas);
   Remember(list, clearColor);
   ++framesDrawn_;
   SDL_RenderPresent(renderer_);
@@ -197,7 +211,8 @@ bool SdlRenderDevice::FirstDrawCoversScreen(const DrawList& list) const {
   return x0 <= 0.5f && y0 <= 0.5f && x1 >= w - 0.5f && y1 >= h - 0.5f;
 }
 
-void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
+void SdlRenderDevice::Draw(const DrawList& list, Color clearColor,
+                           const std::vector<SDL_Rect>* areas) {
   Color32 c = clearColor.ToColor32();
   SetDrawBlend(SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -205,7 +220,14 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
   for (const DrawCommand& cmd : list.commands()) {
     if (cmd.texture) Upload(cmd.texture);
   }
-  if (FirstDrawCoversScreen(list)) {
+  const bool covered = FirstDrawCoversScreen(list);
+  if (areas) {
+    ConvertVertices(list);
+    for (const SDL_Rect& area : *areas)
+      DrawCommands(list, c, covered, &area);
+    return;
+  }
+  if (covered) {
     // Every pixel is written by the first quad: clearing first would only double the fill.
   } else if (surface_) {
     // SDL's software clear streams past the cache; a plain fill is faster here.
@@ -214,7 +236,11 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
   }
+  ConvertVertices(list);
+  DrawCommands(list, c, true, nullptr);
+}
 
+void SdlRenderDevice::ConvertVertices(const DrawList& list) {
   // The scene is y up; SDL is y down.
   const auto& vertices = list.vertices();
   vertexBuffer_.resize(vertices.size() * sizeof(SDL_Vertex));
@@ -226,6 +252,19 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
     out[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
     out[i].tex_coord = {v.uv.x, v.uv.y};
   }
+}
+
+// Draws the commands from the converted vertices; with an area, only inside it, cleared first
+// unless `covered`.
+void SdlRenderDevice::DrawCommands(const DrawList& list, Color32 clear, bool covered,
+                                   const SDL_Rect* area) {
+  if (area) {
+    SDL_RenderSetClipRect(renderer_, area);
+    if (!covered) FillSurface(*area, SDL_Color{clear.r, clear.g, clear.b, clear.a});
+  }
+  const auto* out = reinterpret_cast<const SDL_Vertex*>(vertexBuffer_.data());
+  const auto vertexCount = static_cast<int>(list.vertices().size());
+  const float h = static_cast<float>(height_);
   const int* indices = list.indices().data();
   for (const DrawCommand& cmd : list.commands()) {
     if (cmd.clip) {
@@ -234,15 +273,15 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor) {
                     static_cast<int>(std::floor(h - r.yMax())),
                     static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
       if (clip.w <= 0 || clip.h <= 0) continue;
+      if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
       SDL_RenderSetClipRect(renderer_, &clip);
-
     } else {
-      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderSetClipRect(renderer_, area);
     }
     Upload_* texture = cmd.texture ? Upload(cmd.texture) : nullptr;
     if (cmd.texture && !texture) continue;
-    DrawTriangles(out, static_cast<int>(vertices.size()), indices + cmd.firstIndex, cmd.indexCount,
-                  texture, ToSdl(cmd.blend));
+    DrawTriangles(out, vertexCount, indices + cmd.firstIndex, cmd.indexCount, texture,
+                  ToSdl(cmd.blend));
   }
 }
 
@@ -377,6 +416,27 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
   if (src.w <= 0 || src.h <= 0) return;
   // An opaque picture in an opaque colour replaces what is below: a copy without blending.
   bool replace = alphaBlend && col.a == 255 && texture->opaque;
+  if (surface_) {
+    // As the renderer's copy does it: texels outside the picture are cut off, and what is left
+    // is stretched over the whole rectangle.
+    SDL_Rect whole{0, 0, tw, th};
+    if (!SDL_IntersectRect(&src, &whole, &src)) return;
+    SurfaceCopy copy;
+    copy.source = texture->pixels;
+    copy.from = src;
+    copy.to = dst;
+    copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    copy.color = {col.r, col.g, col.b, col.a};
+    copy.blend = replace                      ? SurfaceBlend::Replace
+                 : blend == SDL_BLENDMODE_ADD ? SurfaceBlend::Additive
+                                              : SurfaceBlend::Alpha;
+    SDL_RenderFlush(renderer_);  // earlier drawing still queued in the renderer lands first
+    SDL_Rect clip{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    blit_.Copy(surface_, clip, copy);
+    return;
+  }
   SetTextureBlend(*texture, replace ? SDL_BLENDMODE_NONE : blend);
   SDL_SetTextureColorMod(texture->texture, col.r, col.g, col.b);
   SDL_SetTextureAlphaMod(texture->texture, col.a);

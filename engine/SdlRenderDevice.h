@@ -7,18 +7,23 @@
 // - a frame whose draw list (and textures) equal the last one is not drawn again: the surface
 //   keeps its pixels, and a window is not presented again (Invalidate forces the next frame,
 //   after the window was exposed or resized);
+// - on the off-screen surface, which still holds the last frame, a frame that differs is drawn
+//   only inside the rectangles where the two lists differ (DirtyRegion);
 // - the clear is left out when the first thing drawn is an opaque quad over the whole screen;
 // - axis-aligned quads of one colour become rectangle fills (opaque ones straight into the
 //   surface), and textured ones copies, without blending when both colour and texture are
-//   opaque.
+//   opaque; on the off-screen surface the copies are our own row loops (SurfaceBlit), which
+//   give SDL's pixels at a fraction of its generic blitter's cost.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/DirtyRegion.h"
 #include "engine/DrawList.h"
 #include "engine/RenderDevice.h"
+#include "engine/SurfaceBlit.h"
 
 struct SDL_Rect;
 struct SDL_Color;
@@ -59,6 +64,8 @@ class SdlRenderDevice : public RenderDevice {
   // Frames drawn and frames skipped as equal to the last, since the device was made.
   int64_t framesDrawn() const { return framesDrawn_; }
   int64_t framesSkipped() const { return framesSkipped_; }
+  // Of the frames drawn, those drawn only where they differ from the last (off-screen only).
+  int64_t framesPartial() const { return framesPartial_; }
 
  private:
   SdlRenderDevice() = default;
@@ -69,7 +76,10 @@ class SdlRenderDevice : public RenderDevice {
   Upload_* Upload(const Texture* texture);
   bool SameAsLast(const DrawList& list, Color clearColor) const;
   void Remember(const DrawList& list, Color clearColor);
-  void Draw(const DrawList& list, Color clearColor);
+  // Draws the whole frame, or with areas only inside them (the surface holds the last frame).
+  void Draw(const DrawList& list, Color clearColor, const std::vector<SDL_Rect>* areas = nullptr);
+  void ConvertVertices(const DrawList& list);
+  void DrawCommands(const DrawList& list, Color32 clear, bool covered, const SDL_Rect* area);
   bool FirstDrawCoversScreen(const DrawList& list) const;
   void DrawTriangles(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count,
                      Upload_* texture, int blend);
@@ -86,6 +96,7 @@ class SdlRenderDevice : public RenderDevice {
     bool opaque = false;  // every pixel's alpha is 255
     int blend = -1;       // the texture's SDL_BlendMode as last set
     int width = 0, height = 0;
+    const SDL_Surface* pixels = nullptr;  // the picture's own RGBA32 pixels
   };
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // off-screen target
@@ -96,8 +107,11 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<uint64_t> lastVersions_;  // the version of each command's texture in it
   Color lastClear_;
   bool haveLast_ = false;
-  int64_t framesDrawn_ = 0, framesSkipped_ = 0;
-  int drawBlend_ = 0;  // the renderer's draw blend mode, to skip redundant changes
+  int64_t framesDrawn_ = 0, framesSkipped_ = 0, framesPartial_ = 0;
+  DirtyRegion dirty_;               // off-screen only: where a frame differs from the last
+  std::vector<uint64_t> versions_;  // the version of each command's texture in this frame
+  int drawBlend_ = 0;               // the renderer's draw blend mode, to skip redundant changes
+  SurfaceBlit blit_;                // off-screen only: picture copies
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "home/BubbleItem.h"
 #include "home/HomeIconRewardItem.h"
 #include "home/HomePanel.h"
 #include "home/settings/SettingDialogPanel.h"
@@ -85,13 +86,16 @@ void RegisterHome(engine::ComponentRegistry& r) {
       .Member("levelBtnStarLightEffect", &HomePanel::levelBtnStarLightEffect)
       .Member("levelAnimation", &HomePanel::levelAnimation)
       .Member("customGridLayout", &HomePanel::customGridLayout)
-      .Member("starImgPos", &HomePanel::starImgPos);
+      .Member("starImgPos", &HomePanel::starImgPos)
+      .Member("rewardsInfo", &HomePanel::rewardsInfo)
+      .Member("watchAdForCoinsBtn", &HomePanel::watchAdForCoinsBtn);
   r.Register<HomeIconRewardItem>()
       .Member("icon", &HomeIconRewardItem::icon)
       .Member("text", &HomeIconRewardItem::text)
       .Member("reward", &HomeIconRewardItem::reward)
       .Member("effect", &HomeIconRewardItem::effect)
       .Member("rewardEffect", &HomeIconRewardItem::rewardEffect);
+  r.Register<BubbleItem>().Member("Icon", &BubbleItem::Icon).Member("Num", &BubbleItem::Num);
 }
 
 void RegisterSettings(engine::ComponentRegistry& r) {

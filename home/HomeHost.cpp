@@ -1,6 +1,7 @@
 #include "home/HomeHost.h"
 
 #include "framework/logging/Log.h"
+#include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/DailyTaskData.h"
@@ -25,6 +26,12 @@ void HomeHost::Install(std::shared_ptr<HomeHost> host) {
 
 void HomeHost::StartGameLevel() {
   TesselFramework::Log::w("home: no game manager to start the level", TesselFramework::Log::Game);
+}
+
+bool HomeHost::ShowReward(std::function<void(const std::string&, bool)> callback) {
+  return PlayerDataHost::Current().ShowRewardVideo([callback = std::move(callback)](bool earned) {
+    if (callback) callback("", earned);
+  });
 }
 
 std::vector<int32_t> HomeHost::GetTaskBoxState() const {

@@ -10,7 +10,9 @@
 //
 // Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "playerdata/PropItem.h"
@@ -33,6 +35,10 @@ class HomeHost {
   // GameMgr.PlayBgm and GameMgr.ShowBanner.
   virtual void PlayBgm() {}
   virtual void ShowBanner() {}
+  // GameMgr.ShowReward(callback): a rewarded video; false when none could start. The callback
+  // hears (info, earned), possibly later and after the screen that asked has closed. The
+  // stand-in asks the ad manager directly.
+  virtual bool ShowReward(std::function<void(const std::string&, bool)> callback);
 
   // The daily star tasks (DailyTaskMgr): the stars box i needs (20, 40 ... 140), the states of
   // the seven boxes (1 collected; the daily-task record's), the box's rewards (none until the

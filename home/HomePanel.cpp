@@ -56,6 +56,7 @@ void HomePanel::OnUIInit() {
   if (engine::Button* b = boxBtn.get()) b->onClick().AddListener({this, &HomePanel::OnBoxBtnClick});
   if (engine::Button* b = skipAnimBtn_Button.get())
     b->onClick().AddListener({this, &HomePanel::OnAnimAccelerationClick});
+  BindStarBox();
   if (engine::GameObject* pass = clickPass.get()) {
     if (auto* b = pass->GetComponent<engine::Button>())
       b->onClick().AddListener({this, &HomePanel::OnClickPass});
@@ -255,6 +256,7 @@ void HomePanel::OnBoxBtnClick() {
         .SetLink(info);
   }
   if (engine::GameObject* pass = clickPass.get()) pass->SetActive(_bubbleIsOpen);
+  RefreshBubbleItems();
 }
 
 void HomePanel::OnClickPass() {

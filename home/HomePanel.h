@@ -49,6 +49,7 @@ class MyText;
 namespace MainGame {
 
 class FlyPropItem;
+class BubbleItem;
 class ThemeBgEffect;
 
 // Layout margins (left, right, top, bottom) of the bottom-button spacing.
@@ -111,8 +112,10 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Ref<engine::Animation> levelAnimation;  // "LevelBtn_normal_anim", "LevelBtn_pass_anim"
   engine::Ref<TesselFramework::CustomGridLayout> customGridLayout;  // rows of the reward grid
   engine::Ref<engine::Transform> starImgPos;                        // where stars land
-  engine::Ref<engine::RectTransform> skipGo;       // bound: "SafeArea/Bottom/+skipGo"
-  engine::Ref<engine::Button> skipAnimBtn_Button;  // bound: ".../+skipGo/+skipAnimBtn"
+  engine::Ref<engine::RectTransform> skipGo;         // bound: "SafeArea/Bottom/+skipGo"
+  engine::Ref<engine::Button> skipAnimBtn_Button;    // bound: ".../+skipGo/+skipAnimBtn"
+  std::vector<engine::Ref<BubbleItem>> rewardsInfo;  // the bubble's cells
+  engine::Ref<engine::Button> watchAdForCoinsBtn;    // its parent holds the offer
 
   // --- State
   int32_t m_From = 0;  // 1 when opened from the level-complete screen
@@ -159,6 +162,17 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   void TryShowStarAnim(int32_t starCount);
   void ShowBoxAnim();
   void OnBoxBtnClick();
+  // The bubble's cells show the box's rewards in order; the cells beyond them hide.
+  void RefreshBubbleItems();
+  // The count-down to the star tasks' next refresh: now, then every second of real time until
+  // the close.
+  void StartTaskTime();
+  void UpdateTimeText(int32_t ticks);
+  // The rewarded ad for coins: an earned reward bursts kAdCoins coins into the top bar. The
+  // answer may come after this screen closed, so it holds nothing of it.
+  static constexpr int32_t kAdCoins = 25;
+  void OnClickAdBtn();
+  static void OnEarnedReward(const std::string& info, bool reward);
   // "{0}/{1}" with the stars and the need, or "{0}" when the need is 0.
   static std::string StarText(int32_t count, int32_t need);
   // --- Reward targets (HomePanel_RewardTargets.cpp)
@@ -242,6 +256,9 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Routine HomeRewardFly(std::vector<PropItem> rewards,
                                 std::vector<std::vector<engine::Vector3>> startPos);
   engine::RoutineHandle m_RewardAnim;
+  // Star-box controls bound once at creation, and the ad offer shown at each opening.
+  void BindStarBox();
+  void RefreshAdCoinsBtn();
 };
 
 }  // namespace MainGame

@@ -143,8 +143,9 @@ engine::Routine HomePanel::ElderlyAnim() {
 }
 
 FlyPropItem* HomePanel::MakeFlyItem(const PropItem& item, engine::Transform* grid) {
-  FlyPropItem* fly = PropMgr::GetRewardFlyItem(kGridFlyEffect, grid, item, maxSortingOrder() - 10,
-                                               grid->position(), GetPropFlyPos(item));
+  FlyPropItem* fly =
+      PropMgr::S().GetRewardFlyItem(kGridFlyEffect, grid, item, maxSortingOrder() - 10,
+                                    grid->position(), GetPropFlyPos(item), nullptr);
   if (!fly) return nullptr;
   fly->isLevelPassReward = true;
   fly->SetTrailSortOrder(maxSortingOrder() - 11);

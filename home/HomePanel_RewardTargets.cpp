@@ -92,8 +92,8 @@ engine::Routine HomePanel::HomeRewardFly(std::vector<PropItem> rewards,
     for (size_t i = 0; i < positions.size() && next < rewards.size(); ++i, ++next) {
       const PropItem& item = rewards[next];
       refreshRank = refreshRank || item.propEnum == PropEnum::Badges;
-      FlyPropItem* fly = PropMgr::GetRewardFlyItem(nullptr, item, maxSortingOrder() - 10,
-                                                   positions[i], GetPropFlyPos(item));
+      FlyPropItem* fly = PropMgr::S().GetRewardFlyItem(nullptr, item, maxSortingOrder() - 10,
+                                                       positions[i], GetPropFlyPos(item), nullptr);
       if (!fly) continue;
       if (bar) fly->coinText = bar->coinText;
       group.emplace_back(fly);

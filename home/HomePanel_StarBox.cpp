@@ -1,6 +1,7 @@
 // HomePanel: the daily-task star box on the top task bar: the progress towards the next box, the
 // box that drops to the middle of the screen and opens in the common reward dialog when enough
-// stars are in, and the bubble with the box's rewards.
+// stars are in, the bubble with the box's rewards, the count-down to the tasks' next refresh,
+// and the large layout's rewarded-ad button for coins.
 #include <algorithm>
 #include <cmath>
 
@@ -10,10 +11,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/shared/GameUtility.h"
+#include "framework/eventing/Timer.h"
+#include "framework/extensions/DateHelper.h"
+#include "framework/logging/Log.h"
+#include "home/BubbleItem.h"
 #include "home/HomeHost.h"
 #include "home/HomePanel.h"
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
+#include "playerdata/SaveDataMgr.h"
+#include "playerdata/records/DailyTaskData.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
@@ -33,11 +41,75 @@ std::string HomePanel::StarText(int32_t count, int32_t need) {
 }
 
 void HomePanel::CheckHomePanelOpen() {
+  StartTaskTime();
   HomeHost& host = HomeHost::Current();
   int32_t count = PropMgr::S().GetPropCount(PropEnum::Star);
   if (host.GetStarNums() > 0) count -= host.GetStarNums();
   RefreshTaskProgress(std::max(0, count));
   if (scoreBtn) scoreBtn->gameObject()->SetActive(false);
+  RefreshAdCoinsBtn();
+}
+
+void HomePanel::BindStarBox() {
+  if (engine::Button* b = watchAdForCoinsBtn.get())
+    b->onClick().AddListener({this, &HomePanel::OnClickAdBtn});
+}
+
+// --- Count-down ---------------------------------------------------------------------------------
+
+void HomePanel::StartTaskTime() {
+  if (_taskCountDownTimer != -1) TesselFramework::Timer::S()->Cancel(_taskCountDownTimer);
+  UpdateTimeText(0);
+  _taskCountDownTimer =
+      TesselFramework::Timer::S()->Post2Really({this, &HomePanel::UpdateTimeText}, 1.f, -1);
+}
+
+void HomePanel::UpdateTimeText(int32_t) {
+  try {
+    engine::Text* text = taskCountDown.get();
+    if (!text) return;
+    const double now = GameUtility::GetUnixTotalSeconds(base::DateTime::Now());
+    const double next = SaveDataMgr::S().GetDailyTaskData().NextRefreshTime;
+    text->set_text(
+        TesselFramework::DateHelper::FormatLeftTimeTwo(static_cast<int32_t>(next - now)));
+  } catch (const std::exception& e) {
+    TesselFramework::Log::e(std::string(kComponentName) + " UpdateTimeText error:" + e.what());
+  }
+}
+
+// --- Rewarded ad for coins ----------------------------------------------------------------------
+
+void HomePanel::RefreshAdCoinsBtn() {
+  // The offer belongs to the large layout's animation group; everywhere else it stays hidden.
+  engine::Button* b = watchAdForCoinsBtn.get();
+  engine::Transform* holder = b ? b->transform()->parent() : nullptr;
+  if (holder)
+    holder->gameObject()->SetActive(GameUtility::IsTestElderlyHome() &&
+                                    GameUtility::IsTestElderlyAnimation());
+}
+
+void HomePanel::OnClickAdBtn() {
+  PlayerDataHost& reports = PlayerDataHost::Current();
+  reports.Report("click_homepage_rewards");
+  if (HomeHost::Current().ShowReward(&HomePanel::OnEarnedReward))
+    reports.Report("homepage_rewards_show");
+}
+
+void HomePanel::OnEarnedReward(const std::string&, bool reward) {
+  if (!reward) return;
+  PropMgr::S().OldAddCoinsAnim(kAdCoins, nullptr, false, nullptr);
+}
+
+// --- Bubble -------------------------------------------------------------------------------------
+
+void HomePanel::RefreshBubbleItems() {
+  for (size_t i = 0; i < rewardsInfo.size(); ++i) {
+    BubbleItem* cell = rewardsInfo[i].get();
+    if (!cell) continue;
+    const bool shown = i < _boxRewards.size();
+    if (shown) cell->InitData(_boxRewards[i]);
+    cell->gameObject()->SetActive(shown);
+  }
 }
 
 void HomePanel::RefreshTaskProgressForCur() {

@@ -1,5 +1,6 @@
 #include "playerdata/PlayerDataHost.h"
 
+#include "playerdata/PropMgr.h"
 #include "services/AdsMgr.h"
 #include "services/EventReportMgr.h"
 
@@ -20,6 +21,10 @@ PlayerDataHost& PlayerDataHost::Current() {
 
 void PlayerDataHost::Install(std::shared_ptr<PlayerDataHost> host) {
   Installed() = std::move(host);
+}
+
+void PlayerDataHost::PlayAddCoinsAnim(int32_t count, std::function<void()> finished) {
+  PropMgr::S().OldAddCoinsAnim(count, std::move(finished), true, nullptr);
 }
 
 bool PlayerDataHost::ShowRewardVideo(std::function<void(bool earned)> callback) {

@@ -55,10 +55,13 @@ class PlayerDataHost {
   // DailyTaskMgr.CollectStarTaskBox(index): the star-task box of that index is collected.
   virtual void CollectStarTaskBox(int32_t /*index*/) {}
   // GameMgr.PlayAddCoinsAnim(count, finished, true): the coin burst into the top bar, effect
-  // only; finished runs when it ends (at once here: no burst to wait for).
-  virtual void PlayAddCoinsAnim(int32_t /*count*/, std::function<void()> finished) {
-    if (finished) finished();
-  }
+  // only (PropMgr.OldAddCoinsAnim); finished runs when it ends, at once without a top bar.
+  virtual void PlayAddCoinsAnim(int32_t count, std::function<void()> finished);
+  // SunLightBTMgr.IsActing: the sunlight booster runs (its bonus tag shows). Off: the booster
+  // is not part of the game yet.
+  virtual bool IsSunLightActing() const { return false; }
+  // FunctionMgr.IsUnlock(flash event): the clover bonus tag shows only then.
+  virtual bool IsFlashEventUnlocked() const { return false; }
   // GameMgr.ShowReward(callback): a rewarded video; false when none could start. The callback
   // hears whether the reward was earned. The stand-in asks the ad manager directly.
   virtual bool ShowRewardVideo(std::function<void(bool earned)> callback);

@@ -26,6 +26,7 @@
 //
 // A plain singleton that lives for the whole run; main thread only.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,12 +46,16 @@
 #include "playerdata/PropItem.h"
 
 namespace engine {
+class Behaviour;
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace MainGame {
 
+class FlyPropAnim;
 class FlyPropItem;
+class SingleRewardEffect;
 
 class PropMgr : public TesselFramework::TSingleton<PropMgr> {
  public:
@@ -145,17 +150,41 @@ class PropMgr : public TesselFramework::TSingleton<PropMgr> {
   template <class T>
   static std::vector<T> RandomSortList(const std::vector<T>& list);
 
-  // --- Reward flights (rewards/RewardFlyItems.cpp) ---
-  // The flying-icon effect resName shown at startPos: under root (drawn at order 0), or in the
-  // overlay effect panel without one; set to the item and aimed at targetPos. sortOrder is not
-  // used: the caller sorts trails itself. Null when the effect cannot be shown.
-  static FlyPropItem* GetRewardFlyItem(const std::string& resName, engine::Transform* root,
-                                       const PropItem& item, int sortOrder,
-                                       engine::Vector3 startPos, engine::Vector3 targetPos);
-  static FlyPropItem* GetRewardFlyItem(engine::Transform* root, const PropItem& item, int sortOrder,
-                                       engine::Vector3 startPos, engine::Vector3 targetPos) {
-    return GetRewardFlyItem("PropFlyEffect", root, item, sortOrder, startPos, targetPos);
-  }
+  // --- Reward flights (PropMgr_Fly.cpp): they show grants; the callers add the props, except
+  // OldAddCoinsAnim, which adds the coins it shows unless isOnlyEffect.
+  // The coin burst into the open top bar: OnPlayAddCoinAni {coins before, added}, the burst,
+  // then "add_coins", OnCoinRefresh and finished. Without a top bar only the coins are added
+  // and finished runs at once (null). The burst's object lives under parent, else the top bar.
+  engine::GameObject* OldAddCoinsAnim(int32_t addCoinsNum, std::function<void()> finished,
+                                      bool isOnlyEffect, engine::Transform* parent);
+  // An "AddCoinsAnim" under the open top bar at startPos, sorted just above it; null without a
+  // top bar or template.
+  MainGame::FlyPropAnim* CreateFlyPropAnim(engine::Transform* parent, engine::Vector3 startPos);
+  // One prop's icons fly from startPos to targetPos; callBack runs at once when nothing can fly.
+  MainGame::FlyPropAnim* FlyPropAnim(const PropItem& item, engine::Vector3 targetPos,
+                                     std::function<void()> callBack, engine::Vector3 startPos,
+                                     bool split, engine::Vector2 rect);
+  // A pooled flying-icon group of the effect resName at startPos: in the particle panel without
+  // a root, else under root. Null when it cannot be shown.
+  FlyPropItem* GetRewardFlyItem(const std::string& resName, engine::Transform* root,
+                                const PropItem& item, int32_t sortOrder, engine::Vector3 startPos,
+                                engine::Vector3 targetPos, std::function<void()> callBack);
+  FlyPropItem* GetRewardFlyItem(engine::Transform* root, const PropItem& item, int32_t sortOrder,
+                                engine::Vector3 startPos, engine::Vector3 targetPos,
+                                std::function<void()> callBack);
+  // The pet's reward fly: the items pop in, then the first two fly with their trails; callback
+  // runs after the second has landed. Nothing (no callback) without items or host.
+  void ShowPetRewardFly(const std::vector<FlyPropItem*>& flyItems, engine::Behaviour* host,
+                        std::function<void()> callback);
+  // The template objName moves straight from startPos to endPos under effectRoot, then finished
+  // runs and the object goes.
+  void FlyItem(const std::string& objName, engine::Transform* effectRoot, engine::Vector3 startPos,
+               engine::Vector3 endPos, float time, std::function<void()> finished);
+  // A "SingleRewardEffect" in the particle panel; null without the panel or template.
+  SingleRewardEffect* CreateSingleRewardEffect();
+  // The bonus tag's path: the end, then the control points at (0.7, 0.6) and (0.9, 0.9) of the
+  // way, both at the start's depth.
+  static std::vector<engine::Vector3> CreatePath(engine::Vector3 startPos, engine::Vector3 endPos);
 
  private:
   void OnAppResume(int32_t key, TesselFramework::EventArgs& args);

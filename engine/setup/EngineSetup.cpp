@@ -7,6 +7,7 @@
 #include "engine/particles/EffectStepper.h"
 #include "engine/setup/MotionComponents.h"
 #include "engine/setup/UIComponents.h"
+#include "engine/shared/CameraTargetPass.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/UISystem.h"
@@ -21,6 +22,7 @@ void RegisterEngineTypes() {
     RegisterEngineSystem<detail::TweenRunner>();
     RegisterEngineSystem<AudioSystem>();
     RegisterEngineSystem<EffectStepper>();
+    RegisterEngineSystem<CameraTargetPass>();
 
     ComponentRegistry& registry = ComponentRegistry::Instance();
     RegisterUIComponents(registry);

@@ -6,11 +6,27 @@
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+namespace {
+const Camera* overrideCamera = nullptr;
+}  // namespace
+
+ScreenMappingOverride::ScreenMappingOverride(const Camera* camera) : previous_(overrideCamera) {
+  overrideCamera = camera;
+}
+
+ScreenMappingOverride::~ScreenMappingOverride() {
+  overrideCamera = previous_;
+}
+
+const Camera* ScreenMappingOverride::camera() {
+  return overrideCamera;
+}
 
 Matrix4x4 WorldToScreenMatrix(const Component* component) {
   Vector2 o, x, y;
-  const Canvas* canvas = component ? component->GetComponentInParent<Canvas>() : nullptr;
-  const Camera* camera = Camera::main();
+  const Camera* camera = overrideCamera;
+  const Canvas* canvas = camera || !component ? nullptr : component->GetComponentInParent<Canvas>();
+  if (!camera) camera = Camera::main();
   if (canvas) {
     o = canvas->WorldToScreen({0, 0, 0});
     x = canvas->WorldToScreen({1, 0, 0});

@@ -49,11 +49,21 @@ uint32_t Camera::LayersSeenByAnyCamera() {
   uint32_t seen = 0;
   bool any = false;
   for (const Camera* c : Cameras()) {
-    if (!c->gameObject() || !c->isActiveAndEnabled()) continue;
+    // A camera that draws into a texture shows nothing on the screen.
+    if (c->targetTexture_ || !c->gameObject() || !c->isActiveAndEnabled()) continue;
     seen |= static_cast<uint32_t>(c->cullingMask_);
     any = true;
   }
   return any ? seen : ~0u;
+}
+
+uint32_t Camera::LayersDrawnOffscreen() {
+  uint32_t layers = 0;
+  for (const Camera* c : Cameras()) {
+    if (c->targetTexture_ && c->gameObject() && c->isActiveAndEnabled())
+      layers |= static_cast<uint32_t>(c->cullingMask_);
+  }
+  return layers;
 }
 
 const Camera* Camera::CullingCameraOf(const GameObject* object) {
@@ -78,48 +88,46 @@ void Camera::MakeScreenCamera() {
 }
 
 float Camera::aspect() const {
-  if (targetTexture_ && targetTexture_->height() > 0)
-    return static_cast<float>(targetTexture_->width()) /
-           static_cast<float>(targetTexture_->height());
-  return Screen::height() > 0 ? static_cast<float>(Screen::width()) / Screen::height() : 1.0f;
+  const int h = pixelHeight();
+  return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
 }
 
 int Camera::pixelWidth() const {
-  return Screen::width();
+  return targetTexture_ ? targetTexture_->width() : Screen::width();
 }
 
 int Camera::pixelHeight() const {
-  return Screen::height();
+  return targetTexture_ ? targetTexture_->height() : Screen::height();
 }
 
 float Camera::worldUnitsPerPixel() const {
-  float h = static_cast<float>(Screen::height());
+  float h = static_cast<float>(pixelHeight());
   return h > 0 ? 2 * orthographicSize_ / h : 1.0f;
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   Vector3 c = transform()->position();
   float k = worldUnitsPerPixel();
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
   return {c.x + (screen.x - w / 2) * k, c.y + (screen.y - h / 2) * k, c.z - screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   Vector3 c = transform()->position();
   float k = worldUnitsPerPixel();
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
   if (k == 0) return {w / 2, h / 2, c.z - world.z};
   return {(world.x - c.x) / k + w / 2, (world.y - c.y) / k + h / 2, c.z - world.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
   return {w > 0 ? screen.x / w : 0, h > 0 ? screen.y / h : 0, screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-  return {viewport.x * static_cast<float>(Screen::width()),
-          viewport.y * static_cast<float>(Screen::height()), viewport.z};
+  return {viewport.x * static_cast<float>(pixelWidth()),
+          viewport.y * static_cast<float>(pixelHeight()), viewport.z};
 }
 
 }  // namespace engine

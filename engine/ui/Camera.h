@@ -41,9 +41,14 @@ class Camera : public Cloneable<Camera> {
     const Camera* camera = CullingCameraOf(object);
     return !camera || camera->SeesLayer(object->layer());
   }
-  // Bit i set: some enabled camera sees layer i; every bit without one. A layer outside it is
-  // drawn by no camera: what a canvas without a camera of its own counts as hidden.
+  // Bit i set: some enabled camera that draws to the screen (no target texture) sees layer i;
+  // every bit without one. A layer outside it is drawn by no camera: what a canvas without a
+  // camera of its own counts as hidden.
   static uint32_t LayersSeenByAnyCamera();
+  // Bit i set: some enabled camera with a target texture sees layer i. Renderers on these
+  // layers draw only into those textures, never on the screen (a model parked far off shows in
+  // its picture alone), so such a camera's culling mask should hold its own layers only.
+  static uint32_t LayersDrawnOffscreen();
   // Sets this camera up to map the screen one to one (size and position from Screen).
   void MakeScreenCamera();
 
@@ -65,14 +70,18 @@ class Camera : public Cloneable<Camera> {
   }
   Color backgroundColor() const { return backgroundColor_; }
   void set_backgroundColor(Color value) { backgroundColor_ = value; }
-  // The texture this camera is meant to draw into instead of the screen (model views); null: the
-  // screen. The frame's drawing does not fill it yet; it sets the camera's aspect ratio.
+  // The texture this camera draws into instead of the screen (model views); null: the screen.
+  // Every frame the camera's renderers are drawn into it (engine/shared/CameraTargetPass.h), and
+  // its size replaces the screen's in the conversions below.
   const std::shared_ptr<Texture>& targetTexture() const { return targetTexture_; }
   void set_targetTexture(std::shared_ptr<Texture> value) { targetTexture_ = std::move(value); }
   // width / height of the target texture, else of the screen.
   float aspect() const;
+  // The size in pixels of what the camera draws into: the target texture, else the screen.
   int pixelWidth() const;
   int pixelHeight() const;
+
+  // Screen points below are pixels of what the camera draws into (see pixelWidth).
 
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
@@ -84,7 +93,7 @@ class Camera : public Cloneable<Camera> {
   Vector3 ViewportToWorldPoint(Vector3 viewport) const {
     return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
   }
-  // World units per screen pixel.
+  // World units per pixel of what the camera draws into.
   float worldUnitsPerPixel() const;
 
  private:

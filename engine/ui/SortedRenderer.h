@@ -9,7 +9,8 @@
 // The UI system draws a renderer only where it can be seen, as it does graphics: not when the
 // camera that shows it (its root canvas's camera; outside canvases the main camera) skips its
 // object's layer, and only inside the masks (Mask, RectMask2D) above it. It draws in the
-// renderer's blendMode (Additive for glows and sparks).
+// renderer's blendMode (Additive for glows and sparks). A renderer on a layer that a camera with
+// a target texture sees is drawn into that texture instead (engine/shared/CameraTargetPass.h).
 //
 // A renderer may carry a material of its own. When that material has all of the floats "_MinX",
 // "_MinY", "_MaxX" and "_MaxY", the renderer is also clipped to that rectangle, given in the

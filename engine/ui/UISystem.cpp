@@ -69,6 +69,9 @@ bool PlaceRenderer(const SortedRenderer* r, bool& clipped, Rect& clip) {
   const GameObject* go = r->gameObject();
   clipped = false;
   if (!Camera::LayerShown(go)) return false;
+  // Drawn into a camera's texture instead (CameraTargetPass).
+  if (go->layer() >= 0 && go->layer() < 32 && (Camera::LayersDrawnOffscreen() >> go->layer()) & 1u)
+    return false;
   std::vector<const UIBehaviour*> masks;
   const Canvas* canvas = nullptr;
   for (const GameObject* g = go; g && !canvas; g = g->parent()) {

@@ -105,6 +105,7 @@ class GameLevelHost : public LevelScreenGameHost {
     GameMgr::S().StartGameLevel();
   }
   void BackToHome() override { GameMgr::S().BackToHome(0); }
+  int32_t CurBlockEffectId() const override { return Data().curBlockEffectId; }
   void ShowReward(const std::string& /*scene*/, std::function<void(bool)> done) override {
     GameMgr::S().ShowReward([done](const std::string&, bool rewarded) {
       if (done) done(rewarded);

@@ -155,6 +155,8 @@ void GameMgr::StartGame() {
     halvar->AddUpdateListener({this, &GameMgr::Update});
   }
   m_KeyCodeTracker = std::make_unique<TesselFramework::KeyCodeTracker>();
+  // The game's tracker: the panel manager's stand-in stops polling, so one press is one event.
+  m_KeyCodeTracker->MakeMain();
   // Every button clicks with the same sound unless it names its own.
   TesselFramework::UIClickSoundComponent::defaultSoundName = "btn_click";
   ForAnalyseData& analyse = SaveDataMgr::S().GetAnalyseData();

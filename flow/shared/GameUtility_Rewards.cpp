@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
+#include "puzzle/screen/SideFeatureRules.h"
 
 namespace MainGame {
 namespace {
@@ -167,18 +168,8 @@ std::string GameUtility::GetTaskBoxSpriteName(int32_t boxId, bool open) {
 }
 
 std::optional<std::string> GameUtility::GetWordLineSpriteName(int32_t type) {
-  switch (type) {
-    case 2:
-      return "ic_candy";
-    case 3:
-      return "reward_santa_hat";
-    case 4:
-      return "reward_coin";
-    case 5:
-      return "reward_ruby";
-    default:
-      return std::nullopt;
-  }
+  // The level screen names the same sprites for the pop-up of a taken collectible.
+  return SideFeatureRules::WordLineSpriteName(type);
 }
 
 std::string GameUtility::GetBoardSpriteName(int32_t level) {

@@ -1,5 +1,6 @@
 #include "flow/shared/LocalisedPlayerDataHost.h"
 
+#include "flow/features/FunctionMgr.h"
 #include "presentation/localisation/I18NMgr.h"
 
 namespace MainGame {
@@ -10,6 +11,10 @@ AllLanguage LocalisedPlayerDataHost::CurrentLanguage() const {
 
 std::string LocalisedPlayerDataHost::Localise(const std::string& key) const {
   return TesselFramework::I18NMgr::S().GetCurrentLanguageStr(key);
+}
+
+bool LocalisedPlayerDataHost::IsFlashEventUnlocked() const {
+  return FunctionMgr::S().IsUnlock(FunctionMgr::FunctionEnum::FlashEvent);
 }
 
 }  // namespace MainGame

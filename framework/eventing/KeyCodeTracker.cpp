@@ -8,6 +8,8 @@
 namespace TesselFramework {
 namespace {
 
+KeyCodeTracker* g_MainTracker = nullptr;
+
 float LocalSeconds() {
   return static_cast<float>(platform::Clock::ToLocal(platform::Clock::NowUnixMs()).second);
 }
@@ -18,6 +20,18 @@ KeyCodeTracker::PressKeyRecord::PressKeyRecord() : m_PressTime(LocalSeconds()) {
 
 bool KeyCodeTracker::PressKeyRecord::canActionTime() const {
   return LocalSeconds() - m_PressTime <= 2;
+}
+
+KeyCodeTracker::~KeyCodeTracker() {
+  if (g_MainTracker == this) g_MainTracker = nullptr;
+}
+
+void KeyCodeTracker::MakeMain() {
+  g_MainTracker = this;
+}
+
+KeyCodeTracker* KeyCodeTracker::Main() {
+  return g_MainTracker;
 }
 
 void KeyCodeTracker::LateUpdate() {

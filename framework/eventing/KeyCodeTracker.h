@@ -5,6 +5,10 @@
 // Unhandled presses alternate: the first, third, ... open a pair (and run the default action,
 // when one is set); the second, fourth, ... close it. Handled presses change nothing. The owner
 // calls LateUpdate every frame once the game runs.
+//
+// One tracker is the game's (MakeMain, the game manager's): while it lives, a stand-in poller
+// such as the panel manager's stays quiet, so that one press is announced once and the back-key
+// stack is walked once.
 #include <functional>
 #include <optional>
 
@@ -28,6 +32,13 @@ class KeyCodeTracker {
   };
 
   KeyCodeTracker() = default;
+  ~KeyCodeTracker();
+  KeyCodeTracker(const KeyCodeTracker&) = delete;
+  KeyCodeTracker& operator=(const KeyCodeTracker&) = delete;
+
+  // This tracker becomes the game's; the game's tracker, or null while there is none.
+  void MakeMain();
+  static KeyCodeTracker* Main();
 
   void SetDefaultProcessListener(std::function<void()> listener) {
     m_DefaultProcessListener = std::move(listener);

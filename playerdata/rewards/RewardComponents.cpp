@@ -6,16 +6,21 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/motion/Animation.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "playerdata/rewards/EffectCtrl.h"
+#include "playerdata/rewards/FlyPropAnim.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "playerdata/rewards/RewardCommonItem.h"
 #include "playerdata/rewards/RewardDialogPanel.h"
 #include "playerdata/rewards/RewardFlyEffects.h"
 #include "playerdata/rewards/RewardItem.h"
+#include "playerdata/rewards/SingleRewardEffect.h"
 #include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/localisation/MyText.h"
 #include "presentation/panels/PanelComponents.h"
@@ -42,8 +47,32 @@ void RegisterRewardTypes() {
     r.Register<FlyPropItem>()
         .Member("propIcons", &FlyPropItem::propIcons)
         .Member("countText", &FlyPropItem::countText)
+        .Member("tagRect", &FlyPropItem::tagRect)
+        .Member("tagGoRect", &FlyPropItem::tagGoRect)
+        .Member("tagIcon", &FlyPropItem::tagIcon)
+        .Member("tagStartPos", &FlyPropItem::tagStartPos)
+        .Member("tagEndPos", &FlyPropItem::tagEndPos)
+        .Member("trailObj", &FlyPropItem::trailObj)
         .Member("flyInterval", &FlyPropItem::flyInterval)
-        .Member("trailObj", &FlyPropItem::trailObj);
+        .Member("size", &FlyPropItem::size);
+    r.Register<FlyPropAnim>()
+        .Member("flyFinishEffect", &FlyPropAnim::flyFinishEffect)
+        .Member("propIcon", &FlyPropAnim::propIcon)
+        .Member("propRect", &FlyPropAnim::propRect)
+        .Member("radiusMin", &FlyPropAnim::radiusMin)
+        .Member("radiusMax", &FlyPropAnim::radiusMax)
+        .Member("canvas", &FlyPropAnim::canvas)
+        .Member("isAutoDestroy", &FlyPropAnim::isAutoDestroy)
+        .Member("split", &FlyPropAnim::split);
+    r.Register<SingleRewardEffect>()
+        .Member("icon", &SingleRewardEffect::icon)
+        .Member("iconRect", &SingleRewardEffect::iconRect)
+        .Member("uIParticle", &SingleRewardEffect::uIParticle);
+    r.Register<BoardItem>()
+        .Member("img", &BoardItem::img)
+        .Member("trail", &BoardItem::trail)
+        .Member("btn", &BoardItem::btn)
+        .Member("collectEffect", &BoardItem::collectEffect);
     r.Register<TrailReward>()
         .Member("items", &TrailReward::items)
         .Member("flyFinishEffect", &TrailReward::flyFinishEffect);

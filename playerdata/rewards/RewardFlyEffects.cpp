@@ -5,13 +5,18 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/particles/TrailRenderer.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortedRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/logging/Log.h"
+#include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/rewards/RewardCommonItem.h"
+#include "playerdata/rewards/RewardTweens.h"
 #include "presentation/tweens/GlideHelper.h"
+#include "presentation/widgets/EffectMgr.h"
 
 namespace MainGame {
 
@@ -111,11 +116,15 @@ engine::Routine FlyPropItem::DoFlyToTarget(float time) {
                              }
                            })
           .SetLink(gameObject());
+      if (propItem.propEnum == PropEnum::SunLight && isLevelPassReward && tagRect &&
+          PlayerDataHost::Current().IsSunLightActing())
+        GlideHelper::DoTransformFade(tagRect.get(), 1, 0, *flyTime).SetLink(gameObject());
       continue;
     }
     if (engine::Transform* trail =
             icon->transform()->childCount() > 0 ? icon->transform()->GetChild(0) : nullptr)
       trail->gameObject()->SetActive(true);
+    ResizeIcon(icon, *flyTime);
     engine::Ref<engine::Image> ic(icon);
     engine::Ref<FlyPropItem> self(this);
     FlyCurve(icon->transform(), icon->transform()->position(), endPos, 0.4f, *flyTime)
@@ -126,6 +135,144 @@ engine::Routine FlyPropItem::DoFlyToTarget(float time) {
           if (FlyPropItem* item = self.get()) item->OnArrive();
         });
   }
+}
+
+void FlyPropItem::ResizeIcon(engine::Image* icon, float time) {
+  if (engine::RectTransform* rect = icon->rectTransform())
+    DoSquareSize(rect, kArrivedSize, time).SetEase(engine::Ease::InSine).SetLink(gameObject());
+}
+
+void FlyPropItem::SetSize(engine::Vector2 value) {
+  if (engine::RectTransform* go = tagGoRect.get()) go->set_sizeDelta(value);
+  for (auto& ref : propIcons)
+    if (engine::Image* icon = ref.get())
+      if (engine::RectTransform* rect = icon->rectTransform()) rect->set_sizeDelta(value);
+  SetSunBoostSize();
+}
+
+void FlyPropItem::SetSunBoostSize() {
+  engine::RectTransform* tag = tagRect.get();
+  engine::RectTransform* go = tagGoRect.get();
+  if (!tag || !go) return;
+  const float side = go->rect().width * kTagSide;
+  tag->set_sizeDelta({side, side});
+}
+
+std::vector<engine::TrailRenderer*> FlyPropItem::Trails() const {
+  engine::GameObject* trail = trailObj.get();
+  if (!trail) return {};
+  return trail->GetComponentsInChildren<engine::TrailRenderer>(true);
+}
+
+void FlyPropItem::ResetState() {
+  StopAllCoroutines();
+  for (auto& ref : propIcons) {
+    engine::Image* icon = ref.get();
+    if (!icon) continue;
+    icon->transform()->set_localScale({1, 1, 1});
+    icon->transform()->set_localPosition({0, 0, 0});
+    if (engine::RectTransform* rect = icon->rectTransform()) rect->set_sizeDelta(size);
+    icon->gameObject()->SetActive(false);
+  }
+  if (!propIcons.empty())
+    if (engine::Image* last = propIcons.back().get()) last->gameObject()->SetActive(true);
+  m_TargetAnimPlayed = false;
+  isLevelPassReward = false;
+  if (engine::GameObject* trail = trailObj.get()) {
+    if (!propIcons.empty())
+      if (engine::Image* first = propIcons.front().get()) first->set_enabled(true);
+    trail->SetActive(false);
+    if (m_TrailWidth > 0)
+      for (engine::TrailRenderer* t : Trails())
+        t->widthMultiplier = m_TrailWidth;
+  }
+}
+
+void FlyPropItem::OnEnable() {
+  ResetState();
+}
+
+void FlyPropItem::OnReset2Cache() {
+  PoolObjectComponent::OnReset2Cache();
+  ResetState();
+}
+
+void FlyPropItem::SetTrailSortOrder(int order) {
+  engine::GameObject* trail = trailObj.get();
+  if (!trail) return;
+  for (engine::SortedRenderer* r : trail->GetComponentsInChildren<engine::SortedRenderer>(true))
+    r->set_sortingOrder(r->gameObject()->name() == "Trail2" ? order - 1 : order);
+}
+
+engine::Routine FlyPropItem::DoFlyToTargetWithTrail(float flyTime) {
+  engine::Image* icon = propIcons.empty() ? nullptr : propIcons.front().get();
+  if (!icon) co_return;
+  if (engine::GameObject* trail = trailObj.get()) trail->SetActive(true);
+  if (engine::Text* text = countText.get())
+    DoAlpha(text, text->color().a, 0, 0.2f).SetLink(gameObject());
+  ResizeIcon(icon, flyTime);
+  const std::vector<engine::TrailRenderer*> trails = Trails();
+  if (!trails.empty()) {
+    m_TrailWidth = trails.front()->widthMultiplier;
+    GlideHelper::DoFloat(m_TrailWidth, kTrailWidth, flyTime, [obj = trailObj](float w) {
+      if (engine::GameObject* trail = obj.get())
+        for (engine::TrailRenderer* t : trail->GetComponentsInChildren<engine::TrailRenderer>(true))
+          t->widthMultiplier = w;
+    }).SetLink(gameObject());
+  }
+  FlyCurve(icon->transform(), icon->transform()->position(), endPos, 0.6f, flyTime)
+      .SetEase(engine::Ease::InSine)
+      .SetLink(gameObject());
+  co_await engine::WaitForSeconds(flyTime);
+  OnArrive();
+  if (engine::Image* first = propIcons.front().get()) first->set_enabled(false);
+  co_await engine::WaitForSeconds(0.5f);
+  TesselFramework::EffectMgr::S()->RecycleEffect(gameObject());
+}
+
+FlyPropItem::TagBonus FlyPropItem::ChooseTag() const {
+  PlayerDataHost& host = PlayerDataHost::Current();
+  if (propItem.propEnum == PropEnum::SunLight && host.IsSunLightActing())
+    return {"sb_tag", kSunLightBonus};
+  if (propItem.propEnum == PropEnum::Clover &&
+      PropMgr::S().GetPropCount(PropEnum::CloverGain) > 0 && host.IsFlashEventUnlocked())
+    return {"ic_clover_tag", propItem.count};
+  return {};
+}
+
+void FlyPropItem::TryAddTagEffect() {
+  if (ChooseTag().bonus == 0) return;
+  StartCoroutine(TagEffect());
+}
+
+engine::Routine FlyPropItem::TagEffect() {
+  const TagBonus tag = ChooseTag();
+  co_await engine::WaitForSeconds(0.6f);
+  engine::RectTransform* rect = tagRect.get();
+  engine::Image* picture = tagIcon.get();
+  if (!rect || !picture || !tagStartPos || !tagEndPos) co_return;
+  std::string error;
+  if (auto sprite = engine::AssetSource::current().LoadSprite(tag.sprite, &error))
+    picture->set_sprite(sprite);
+  rect->gameObject()->SetActive(true);
+  rect->set_position(tagStartPos->position());
+  rect->set_localScale({0.8f, 0.8f, 0.8f});
+  SetAlpha(picture, 0);
+  GlideHelper::DoScale(rect, 1, 0.2f).SetLink(gameObject());
+  engine::Tween fadeIn = DoAlpha(picture, 0, 1, 0.2f).SetLink(gameObject());
+  co_await fadeIn;
+  const std::vector<engine::Vector3> path =
+      PropMgr::CreatePath(tagStartPos->position(), tagEndPos->position());
+  engine::Sequence move = GlideHelper::DoBezierMove(rect, tagStartPos->position(), path[1], path[2],
+                                                    path[0], 10, 0, 0.4f, 0);
+  move.SetLink(gameObject());
+  co_await move;
+  if (engine::Text* text = countText.get())
+    text->set_text("+" + std::to_string(propItem.count + tag.bonus));
+  engine::Tween fadeOut;
+  if (engine::Image* pic = tagIcon.get()) fadeOut = DoAlpha(pic, 1, 0, 0.2f).SetLink(gameObject());
+  co_await fadeOut;
+  if (engine::RectTransform* r = tagRect.get()) r->gameObject()->SetActive(false);
 }
 
 void FlyPropItem::OnArrive() {

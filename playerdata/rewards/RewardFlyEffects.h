@@ -7,6 +7,11 @@
 // and pulses the target. A flight whose time does not exceed flyInterval x icons logs
 // "飞行时间不足" and runs flyFinishCallback instead.
 //
+// With a trail object (the pet's reward fly) only icon 0 flies: DoFlyToTargetWithTrail widens the
+// trails to 160 on the way, reacts on arrival and, 0.5 s later, gives the item back to its pool.
+// TryAddTagEffect pops a bonus tag for sunlight while its booster acts (+15) and for clover while
+// CloverGain is held and the flash event is open (the count doubles); the bonus is shown only.
+//
 // TrailReward: up to 8 icons flying from one point to a counter 0.08 s apart; each arrival steps
 // the counter text by (target - now) / icons, and the last one writes the target and calls back.
 // A flight with nothing to count (target not above now) calls back at once.
@@ -22,19 +27,28 @@
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "framework/pooling/PoolObjectComponent.h"
 #include "playerdata/PropItem.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
+class Transform;
+class TrailRenderer;
 }  // namespace engine
 
 namespace MainGame {
 
-class FlyPropItem : public engine::Cloneable<FlyPropItem> {
+class FlyPropItem : public engine::Cloneable<FlyPropItem, TesselFramework::PoolObjectComponent> {
  public:
   static constexpr std::string_view kComponentName = "FlyPropItem";
+  static constexpr const char* kDefaultEffect = "PropFlyEffect";
+  static constexpr float kArrivedSize = 108;      // icon side at arrival
+  static constexpr float kTrailWidth = 160;       // trail width multiplier at arrival
+  static constexpr float kTagSide = 122.f / 300;  // tag side over the icon width
+  static constexpr int32_t kSunLightBonus = 15;
 
   // "+" and the count; CloverGain counts ten minutes a unit.
   static std::string CountText(const PropItem& item);
@@ -44,33 +58,51 @@ class FlyPropItem : public engine::Cloneable<FlyPropItem> {
   // the step is add / (n - 1) for n > 1, else add.
   static std::vector<int32_t> CoinCountUp(int32_t now, int32_t add, size_t icons);
 
+  // The bonus tag's picture and count for this item, when one applies now (0 = none).
+  struct TagBonus {
+    std::string sprite;
+    int32_t bonus = 0;
+  };
+  TagBonus ChooseTag() const;
+
   std::vector<engine::Ref<engine::Image>> propIcons;
   engine::Ref<engine::Text> countText;
+  engine::Ref<engine::RectTransform> tagRect;
+  engine::Ref<engine::RectTransform> tagGoRect;
+  engine::Ref<engine::Image> tagIcon;
+  engine::Ref<engine::Transform> tagStartPos;
+  engine::Ref<engine::Transform> tagEndPos;
+  engine::Ref<engine::GameObject> trailObj;
   float flyInterval = 0.1f;  // seconds between take-offs
+  engine::Vector2 size{300, 300};
+  bool isLevelPassReward = false;
   engine::Vector3 endPos;
   PropItem propItem;
   std::function<void()> flyFinishCallback;
 
   void RefreshShow();
+  void SetSize(engine::Vector2 value);
+  void SetSunBoostSize();
+  void ResetState();
+  void SetTrailSortOrder(int order);
   engine::Routine DoFlyToTarget(float time);
+  engine::Routine DoFlyToTargetWithTrail(float flyTime);
+  void TryAddTagEffect();
+  void OnReset2Cache() override;
   // The top bar's coin text, when one is open (the home screen's counter); set by the caller.
   engine::Ref<engine::Text> coinText;
+  bool targetAnimPlayed() const { return m_TargetAnimPlayed; }
 
-  // --- Trail flights (RewardFlyItems.cpp): templates with a trail object fly icon 0 alone.
-  // Set by the home screen's level-reward sequence.
-  bool isLevelPassReward = false;
-  engine::Ref<engine::GameObject> trailObj;
-  // Icons back at scale 1 and local zero, the trail hidden, ready for a new flight.
-  void ResetState();
-  // Every sorted renderer under the trail draws at order ("Trail2" one below).
-  void SetTrailSortOrder(int order);
-  // Icon 0 flies with its trail in flyTime; on arrival the target reacts, 0.5 s later the item
-  // goes back to the effect pool.
-  engine::Routine DoFlyToTargetWithTrail(float flyTime);
+ protected:
+  void OnEnable() override;
 
  private:
   void OnArrive();
+  void ResizeIcon(engine::Image* icon, float time);
+  engine::Routine TagEffect();
+  std::vector<engine::TrailRenderer*> Trails() const;
   bool m_TargetAnimPlayed = false;
+  float m_TrailWidth = 0;
 };
 
 class TrailReward : public engine::Cloneable<TrailReward> {

@@ -59,6 +59,8 @@ class AbstractPanel : public AbstractPage {
   void set_safeArea(engine::RectTransform* value);
   void set_safeAreaTopOffset(float value) { m_SafeAreaTopOffset = value; }
   void set_safeAreaBottomOffset(float value) { m_SafeAreaBottomOffset = value; }
+  float safeAreaTopOffset() const { return m_SafeAreaTopOffset; }
+  float safeAreaBottomOffset() const { return m_SafeAreaBottomOffset; }
 
   virtual void OnBecomeHide() {}
   virtual void OnBecomeVisible() {}

@@ -1,10 +1,17 @@
 #include "presentation/panels/BackMgr.h"
 
+#include <cstddef>
+#include <memory>
+
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/eventing/EngineEventID.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "presentation/panels/AbstractPage.h"
+#include "presentation/panels/AbstractPanel.h"
+#include "presentation/panels/PanelInfo.h"
+#include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/VibrationMgr.h"
 
 namespace TesselFramework {
@@ -25,14 +32,43 @@ void BackMgr::OnBackKey(int32_t key, EventArgs& args) {
 
 void BackMgr::BackEvent() {
   if (isPause) return;
-  while (!_backStack.empty()) {
-    BackAction entry = std::move(_backStack.back());
-    _backStack.pop_back();
-    if (!IsActive(entry.linkObj.get())) continue;
-    if (entry.callBack) entry.callBack();
-    VibrationMgr::S().Haptic(VibrationMgr::VibrationEnum::Click);
-    return;
+  CleanNullBack();
+  const std::optional<size_t> pick = PickEntry();
+  if (!pick) return;
+  BackAction entry = std::move(_backStack[*pick]);
+  _backStack.erase(_backStack.begin() + static_cast<std::ptrdiff_t>(*pick));
+  if (entry.callBack) entry.callBack();
+  VibrationMgr::S().Haptic(VibrationMgr::VibrationEnum::Click);
+}
+
+std::optional<size_t> BackMgr::PickEntry() const {
+  // The newest live entry, unless an older one belongs to a panel shown in front of its panel:
+  // a dialog opened before the screen below it came up (the level screen after the logo) still
+  // answers first, and the screen's entry stays for later.
+  std::optional<size_t> pick;
+  int best = -1;
+  for (size_t i = _backStack.size(); i-- > 0;) {
+    if (!IsActive(_backStack[i].linkObj.get())) continue;
+    const int rank = FrontRank(_backStack[i].linkObj.get());
+    if (!pick || rank > best) {
+      pick = i;
+      best = rank;
+    }
   }
+  return pick;
+}
+
+int BackMgr::FrontRank(engine::GameObject* linkObj) {
+  UIMgr* mgr = UIMgr::S();
+  if (!mgr) return -1;
+  const std::vector<std::shared_ptr<PanelInfo>>& open = mgr->activePanels();
+  for (engine::Transform* t = linkObj->transform(); t; t = t->parent()) {
+    for (size_t i = 0; i < open.size(); ++i) {
+      AbstractPanel* panel = open[i]->abstractPanel();
+      if (panel && panel->gameObject() == t->gameObject()) return static_cast<int>(i);
+    }
+  }
+  return -1;
 }
 
 void BackMgr::AddBackCall(engine::GameObject* linkObj, Action callBack) {
@@ -62,10 +98,8 @@ bool BackMgr::IsActive(engine::GameObject* linkObj) {
 
 engine::GameObject* BackMgr::NextBackTarget() const {
   if (isPause) return nullptr;
-  for (size_t i = _backStack.size(); i-- > 0;) {
-    if (IsActive(_backStack[i].linkObj.get())) return _backStack[i].linkObj.get();
-  }
-  return nullptr;
+  const std::optional<size_t> pick = PickEntry();
+  return pick ? _backStack[*pick].linkObj.get() : nullptr;
 }
 
 bool BackMgr::HasRegisterBack(engine::GameObject* linkObj) const {

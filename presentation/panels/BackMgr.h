@@ -3,7 +3,8 @@
 // their own close) linked to one of their scene objects; each back-key press runs the callback of
 // the most recently pushed entry whose object is still visibly active (its own active flag on,
 // and a canvas group on it, if any, above alpha 0.3), after dropping the stale entries above it,
-// and plays a click haptic.
+// and plays a click haptic. Among live entries inside open panels, the one whose panel is shown
+// frontmost answers first, however late its panel's screen below registered.
 //
 // isPause (one flag, the last writer wins) makes the key do nothing while an animation or a
 // waiting overlay runs. Whether the stack answers the key at all is decided once at start-up by
@@ -57,6 +58,10 @@ class BackMgr : public TSingleton<BackMgr> {
 
  private:
   void OnBackKey(int32_t key, EventArgs& args);
+  // The entry the key runs: see the file comment. None when no entry is live.
+  std::optional<size_t> PickEntry() const;
+  // The index of the open panel holding the object, bottom first; -1 outside every open panel.
+  static int FrontRank(engine::GameObject* linkObj);
   std::vector<BackAction> _backStack;
   bool m_Registered = false;
   std::function<bool()> m_NewBackKey;

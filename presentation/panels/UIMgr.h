@@ -336,7 +336,8 @@ class UIMgr : public TMonoSingleton<UIMgr> {
  protected:
   void OnSingletonInit() override;
   void Update() override;
-  // The back key (Escape) becomes EngineEventID::BackKeyDown here, once per frame.
+  // The back key (Escape) becomes EngineEventID::BackKeyDown here, once per frame, while the
+  // game has no back-key tracker of its own (KeyCodeTracker::Main).
   void LateUpdate() override;
   void OnDestroy() override;
 

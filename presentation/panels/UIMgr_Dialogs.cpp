@@ -99,7 +99,9 @@ void UIMgr::ClearAllDialogPanel() {
 // ----- back key --------------------------------------------------------------------------------
 
 void UIMgr::LateUpdate() {
-  m_BackKeyTracker.LateUpdate();
+  // Panels answer the back key before the game has a tracker of its own (the logo, tests, the
+  // template viewer); after that the game's tracker announces each press, once.
+  if (!KeyCodeTracker::Main()) m_BackKeyTracker.LateUpdate();
 }
 
 void UIMgr::OnBackKeyDownEvent(int32_t key, EventArgs& args) {

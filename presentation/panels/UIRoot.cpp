@@ -25,6 +25,16 @@ void UIRoot::Awake() {
   }
 }
 
+void UIRoot::LateUpdate() {
+  engine::Camera* camera = m_UICamera.get();
+  if (!camera) return;
+  const engine::Vector3 p = camera->transform()->position();
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  if (p.x != w / 2 || p.y != h / 2 || camera->orthographicSize() != h / 2)
+    camera->MakeScreenCamera();
+}
+
 int32_t UIRoot::RequireNextPanelSortingOrder(PanelType panelType) {
   switch (panelType) {
     case PanelType::Bottom:

@@ -64,6 +64,9 @@ class UIRoot : public engine::Behaviour {
 
  protected:
   void Awake() override;
+  // The camera sits under the root canvas, which the layout pass places after Awake (and again
+  // when the window changes size): it is put back to map the screen one to one.
+  void LateUpdate() override;
 
  private:
   int32_t m_AutoPanelOrder = 10;

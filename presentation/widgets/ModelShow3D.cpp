@@ -49,6 +49,8 @@ void ModelShow3DMgr::AddModelShow(ModelShow3D* target) {
   camera->set_localPosition(RequestNextPosition());
   camera->set_localScale({1, 1, 1});
   UITools::SetScenetLayer(gameObject(), kModelLayer);
+  // A camera that drew every layer into its picture would also take all of them off the screen.
+  target->m_Camera->set_cullingMask(1 << kModelLayer);
 }
 
 engine::Vector3 ModelShow3DMgr::RequestNextPosition() {

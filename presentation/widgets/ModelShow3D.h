@@ -4,9 +4,14 @@
 // cameras are parked under ModelShow3DMgr, 100 units apart along x (100, 200, 300 ...) on render
 // layer 9, so that no two views see each other's model and the main scene sees none of them.
 //
+// The model is whatever renderer (a skeleton, particles, lines) sits under the camera's object,
+// in front of it: parked with the camera, it is drawn by that camera alone, every frame, over the
+// camera's background colour (transparent lets the panel show around the model), and never on
+// the screen itself. The camera's culling mask becomes layer 9 only.
+//
 // RenderTextureConfig (set in the template) says how big the texture is and how it is sampled.
-// The texture is allocated when the view is created (transparent until something draws into
-// it) and given back, together with the camera's object, when the view is destroyed.
+// The texture is allocated when the view is created and given back, together with the camera's
+// object, when the view is destroyed.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -86,7 +91,8 @@ class ModelShow3DMgr : public TMonoSingleton<ModelShow3DMgr> {
   static constexpr std::string_view TMonoSingletonName = "[Tools]/ModelShow3DMgr";
   static constexpr int kModelLayer = 9;
 
-  // Parks the view's camera under this object at the next free place, on layer 9.
+  // Parks the view's camera under this object at the next free place, on layer 9, seeing only
+  // that layer.
   void AddModelShow(ModelShow3D* target);
   // (counter x m_OffsetX, 0, 0); the counter restarts at 1 when this object holds one child.
   engine::Vector3 RequestNextPosition();

@@ -44,6 +44,7 @@
 #include "presentation/widgets/RoundedImage.h"
 #include "presentation/widgets/RoundedRawImage.h"
 #include "presentation/widgets/ScrollRectProtect.h"
+#include "presentation/widgets/ShowcaseSamples.h"
 #include "presentation/widgets/SizeAdjuster.h"
 #include "presentation/widgets/SpinReward.h"
 #include "presentation/widgets/SpriteBorderSetting.h"
@@ -302,6 +303,20 @@ void RegisterPictures(engine::ComponentRegistry& r) {
   ConfigField(model, "m_WrapMode", &RenderTextureConfig::m_WrapMode);
 }
 
+// --- the showcase's sample data ----------------------------------------------------------------
+
+void RegisterSamples(engine::ComponentRegistry& r) {
+  auto samples = r.Register<ShowcaseSamples>();
+  samples.Member("list", &ShowcaseSamples::list)
+      .Member("listRows", &ShowcaseSamples::listRows)
+      .Member("grid", &ShowcaseSamples::grid)
+      .Member("gridCells", &ShowcaseSamples::gridCells)
+      .Member("spins", &ShowcaseSamples::spins)
+      .Member("rewards", &ShowcaseSamples::rewards)
+      .Member("rewardIcons", &ShowcaseSamples::rewardIcons);
+  PlainList(samples, "rewardKinds", &ShowcaseSamples::rewardKinds);
+}
+
 }  // namespace
 
 void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
@@ -312,6 +327,7 @@ void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
   RegisterWorldUI(registry);
   RegisterAnimationComponents(registry);
   RegisterPictures(registry);
+  RegisterSamples(registry);
 }
 
 }  // namespace TesselFramework

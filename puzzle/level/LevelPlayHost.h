@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "puzzle/level/BlockEffectSystem.h"
 #include "puzzle/model/LevelProgress.h"
 
 namespace UI {
@@ -133,9 +134,15 @@ class LevelPlayHost {
   virtual void Vibrate(int32_t kind);
   // A short system toast (AndroidNativeHelper.ShowToast).
   virtual void ShowToast(const std::string& text);
-  // BlockEffectSystem.GetSinewWordEffectName / GetSinewBlockEffectName of the current skin.
-  virtual std::string WordEffectAnimName() const { return "animation"; }
-  virtual std::string BlockEffectAnimName() const { return "animation"; }
+  // The tile effect the player has chosen (GameData.curBlockEffectId); the stand-in keeps the
+  // default effect. Its animation names come from BlockEffectSystem.
+  virtual int32_t CurBlockEffectId() const { return BlockEffectSystem::kDefaultEffect; }
+  std::string WordEffectAnimName() const {
+    return BlockEffectSystem::GetSinewWordEffectName(CurBlockEffectId());
+  }
+  std::string BlockEffectAnimName() const {
+    return BlockEffectSystem::GetSinewBlockEffectName(CurBlockEffectId());
+  }
 
   // --- Stand-in bookkeeping (tests and the board's own preview) ---
   std::function<void()> onLevelFinish;

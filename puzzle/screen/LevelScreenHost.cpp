@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "presentation/panels/UIMgr.h"
+#include "puzzle/screen/MainGamePanel.h"
+
 namespace MainGame {
 namespace {
 
@@ -82,6 +85,26 @@ std::optional<WordDefinitions> LevelScreenHost::FindDefinitions(const std::strin
 void LevelScreenHost::SendWordReport(const std::string& word, std::function<void(bool)> done) {
   m_Calls.push_back("report " + word);
   if (done) done(false);
+}
+
+void LevelScreenHost::OpenDialog(int32_t uiid, const std::vector<std::any>& args) {
+  m_Calls.push_back("dialog " + std::to_string(uiid));
+  // A dialog the program has not registered is only logged by the panel manager.
+  if (auto* mgr = TesselFramework::UIMgr::S())
+    mgr->OpenDialogPanelById(uiid, TesselFramework::UIMgr::DialogShowType::Normal, true, {}, args);
+}
+
+void LevelScreenHost::UpdateFindExtra() {
+  if (MainGamePanel* screen = MainGamePanel::Current()) screen->RefreshFindExtra();
+}
+
+void LevelScreenHost::ShowFlySearch() {
+  m_FlyIndex = 0;
+  if (MainGamePanel* screen = MainGamePanel::Current()) screen->StartSearchFly();
+}
+
+void LevelScreenHost::ShowRewardFlyItem(int32_t item, engine::Vector3, engine::Vector3, int32_t) {
+  m_Calls.push_back("fly " + std::to_string(item) + " to search");
 }
 
 void LevelScreenHost::ReportEvent(const std::string& name, const std::vector<EventParameter>&) {

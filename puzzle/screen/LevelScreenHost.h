@@ -11,12 +11,16 @@
 //   level flow      the tutorial's end and the home button only log; nothing else opens
 //   bonus words     0 of 10; no dictionary group; definitions never arrive; a report fails
 //   ads             no rewarded ad is ready (the callback hears "not rewarded" at once)
+//   side features   the stamp event, the tournament, word missions and daily tasks are off:
+//                   no tickets, no badges, no mission progress, nothing to collect; the bee
+//                   guide counts as seen; their dialogs are only recorded ("dialog <id>")
 //
 //   LevelScreenHost& host = LevelScreenHost::Current();
 //   if (host.Coins() >= 70) ...;
 //   LevelScreenHost::Install(std::make_shared<MyHost>());   // the game, or a test
 //
 // Main thread only.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,6 +32,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/MathTypes.h"
 #include "puzzle/level/LevelPlayHost.h"
 #include "puzzle/screen/BoosterRules.h"
 #include "puzzle/screen/DictionaryPages.h"
@@ -114,6 +119,55 @@ class LevelScreenHost : public UI::LevelPlayHost {
   // POST "/misspelled-words/" with the word; done(true) once the back end took it.
   virtual void SendWordReport(const std::string& word, std::function<void(bool)> done);
 
+  // --- Bees, tickets, badges, missions and daily tasks (the side features of the screen) ---
+
+  // ExtraWordMgr.IsFull / GetReward: a full bonus bar pays one target's worth of the count.
+  virtual bool ExtraIsFull() const { return ExtraNowCount() >= ExtraTargetCount(); }
+  virtual void ExtraGetReward() {}
+  // PropMgr.AddProp without the refresh event (a bee earned from the bonus bar).
+  virtual void AddPropSilently(int32_t prop, int32_t count) { AddProp(prop, count); }
+  // GameUtility.CheckShowPropNewBeeUnlockDialogPanel: true once per install; the caller then
+  // opens the bee guide dialog.
+  virtual bool CheckShowBeeGuideDialog() { return false; }
+  // GameUtility.CheckShowWatchAdForBee: at least 50 levels won, not a new-group topic level.
+  virtual bool CheckShowWatchAdForBee() const { return false; }
+  // The stamp event (StampActivityMgr) and its test groups.
+  virtual int32_t LevelTicketCount() const { return 0; }
+  virtual int32_t LevelFoundTicketCount() const { return 0; }
+  virtual bool IsTestElderlyAnimation() const { return false; }
+  virtual bool IsTestStampPeriod() const { return false; }
+  virtual bool IsActiveStamp() const { return false; }
+  // The weekly tournament runs, its unlock tip was seen and it is to be shown now
+  // (IsInTournament, GameData.tournamentUnlockTip, TournamentMgr.IsShowTournament).
+  virtual bool IsTournamentShown() const { return false; }
+  // SaveProgressData.badgeCount.
+  virtual int32_t BadgeCount() const { return 0; }
+  // Word missions (GameUtility.IsNewMissionRewardEnable) and the current stage's progress, 0..1
+  // (NewMissionRewardMgr.GetStageProgress(GameData.missionStage)).
+  virtual bool IsNewMissionRewardEnable() const { return false; }
+  virtual float MissionStageProgress() const { return 0; }
+  // DailyTaskMgr.CanCollectNum: daily tasks done and not yet collected.
+  virtual int32_t DailyTaskCanCollectNum() const { return 0; }
+  // UIMgr.OpenDialogPanel of a dialog above this folder (the bee guide, the mission, daily-task
+  // and daily-reward dialogs, the tip bubble) as a normal dialog.
+  virtual void OpenDialog(int32_t uiid, const std::vector<std::any>& args);
+  // The world position of the coin counter of the open currency bar (TopBarPanel); none while
+  // the bar is closed (bee coins then wait on their line).
+  virtual std::optional<engine::Vector3> CoinBarPosition() const { return std::nullopt; }
+  // GameData.RefreshCoinsNoEvent, and the OnCoinRefresh event once a coin has arrived.
+  virtual void RefreshCoinsNoEvent(int32_t delta) { m_Coins += delta; }
+  virtual void SendCoinRefresh() {}
+  // GameMgr.UpdateFindExtra, after a bonus word's letters reach the bonus button: the open
+  // screen's bonus bar follows the counter.
+  void UpdateFindExtra() override;
+  // GameMgr.ShowFlySearch: the open screen's free-search bubble, as offer 0 (GameMgr.flyIndex).
+  void ShowFlySearch() override;
+  virtual int32_t FlyIndex() const { return m_FlyIndex; }
+  // PropMgr.GetRewardFlyItem and its one-second flight from `from` to `to` (world), drawn at
+  // sortingOrder.
+  virtual void ShowRewardFlyItem(int32_t item, engine::Vector3 from, engine::Vector3 to,
+                                 int32_t sortingOrder);
+
   // --- Outside services ---
 
   using EventParameter = std::pair<std::string, std::variant<int32_t, std::string>>;
@@ -139,6 +193,7 @@ class LevelScreenHost : public UI::LevelPlayHost {
   bool m_HasBonusBee = false;
   bool m_InPropGuide = false;
   BoosterType m_GuideType = BoosterType::Normal;
+  int32_t m_FlyIndex = 0;
   GuidesShown m_Guides;
   std::map<int32_t, int32_t> m_Props;
   std::set<std::pair<int32_t, std::string>> m_Reported;

@@ -4,9 +4,12 @@
 
 #include "base/EnumNames.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "puzzle/board/BoardHost.h"
 #include "puzzle/level/GameBoard.h"
+#include "puzzle/model/WordLineObjData.h"
 #include "puzzle/screen/LevelScreenHost.h"
 #include "puzzle/screen/MainGamePanel.h"
 #include "puzzle/screen/NoviceGuide.h"
@@ -32,6 +35,57 @@ nlohmann::json Booster(const PropButton* button) {
           {"badge", badge}};
 }
 
+bool Active(const engine::GameObject* go) {
+  return go && go->activeInHierarchy();
+}
+
+std::string TextOf(const engine::Ref<engine::Text>& text) {
+  return text ? text->text() : "";
+}
+
+// Bees, tickets, badges, collectibles, missions, daily tasks and the free offers.
+nlohmann::json DescribeSideFeatures(const MainGamePanel& screen,
+                                    const Model::LevelProgress* progress) {
+  LevelScreenHost& host = LevelScreenHost::Current();
+  int flying = 0;
+  if (const engine::Transform* root = screen.BeeAniRoot.get())
+    for (int i = 0; i < root->childCount(); ++i)
+      flying += root->GetChild(i)->gameObject()->activeSelf();
+  nlohmann::json collectibles = nlohmann::json::array();
+  if (progress)
+    for (const WordLineObjData& o : progress->wordLineObjs)
+      collectibles.push_back({{"type", o.type}, {"word", o.word}, {"index", o.index}});
+  auto button = [](const engine::Ref<engine::Button>& b) -> const engine::GameObject* {
+    return b ? b->gameObject() : nullptr;
+  };
+  return {
+      {"bees",
+       {{"owned", host.PropCount(21)},
+        {"timed", host.PropCount(48) >= 1},
+        {"words", progress ? progress->beeWords : std::vector<std::string>{}},
+        {"flying", flying}}},
+      {"tickets",
+       {{"shown", Active(screen.goTicketBar.get())}, {"text", TextOf(screen.txtTicket)}}},
+      {"badges", {{"shown", Active(screen.badgeObj.get())}, {"text", TextOf(screen.badgeText)}}},
+      {"collectibles", collectibles},
+      {"collectiblePopUp", screen.wordLineItem && screen.wordLineItem->alpha() > 0},
+      {"mission",
+       {{"shown", Active(button(screen.newMissionBtn))},
+        {"progress", TextOf(screen.newMissionProgressText)}}},
+      {"dailyTasks",
+       {{"ready",
+         Active(screen.dailyTaskRedPoint.get()) ? TextOf(screen.dailyTaskCompleteNum) : ""},
+        {"guide", Active(screen.taskBtnGuide.get())}}},
+      {"hintLight", Active(screen.hintLightObj.get())},
+      {"freeBee", Active(screen.freeBeeTrans.get())},
+      // Where the free-search bubble is: parked off screen at (-1000, 800) when not offered.
+      {"freeSearch", screen.freeSearchTrans
+                         ? nlohmann::json::array({screen.freeSearchTrans->localPosition().x,
+                                                  screen.freeSearchTrans->localPosition().y})
+                         : nlohmann::json(nullptr)},
+  };
+}
+
 }  // namespace
 
 nlohmann::json DescribeLevel() {
@@ -50,7 +104,10 @@ nlohmann::json DescribeLevel() {
       const bool found = std::find(progress->findWords.begin(), progress->findWords.end(), w) !=
                          progress->findWords.end();
       UI::WordLine* line = screen->wordList ? screen->wordList->GetFindWordLine(w) : nullptr;
-      words.push_back({{"word", w}, {"found", found}, {"shown", line ? line->ShownLetters() : ""}});
+      words.push_back({{"word", w},
+                       {"found", found},
+                       {"shown", line ? line->ShownLetters() : ""},
+                       {"beeCoins", line ? line->beeCoinObjects().size() : 0}});
     }
   }
   out["words"] = words;
@@ -68,6 +125,7 @@ nlohmann::json DescribeLevel() {
   }
   out["boosters"] = boosters;
   out["guide"] = std::string(base::EnumName(screen->guidePropType()));
+  out["sideFeatures"] = DescribeSideFeatures(*screen, progress);
   NoviceGuide* tutorial = screen->noviceGuide.get();
   if (tutorial && tutorial->guiding())
     out["tutorial"] = {{"word", tutorial->guidedWord()}, {"hint", tutorial->hintIndex()}};

@@ -84,6 +84,8 @@ void MainGamePanel::OnUIInit() {
   bindProp(searchPropBtn, &MainGamePanel::OnSearchClick);
   bindProp(tipsPropBtn, &MainGamePanel::OnTipsClick);
   bindProp(lightningBtn, &MainGamePanel::OnLightningBtnClick);
+  BindBonusButtons();
+  BindEffectButtons();
   TesselFramework::BackMgr::S().AddBackCall(gameObject(),
                                             [self = engine::Ref<MainGamePanel>(this)] {
                                               if (MainGamePanel* p = self.get())
@@ -103,6 +105,7 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
   OpenScreen() = engine::Ref<MainGamePanel>(this);
   RegisterEvent(MainGame::EventID::OnPropRefresh,
                 TesselFramework::OnEvent(this, &MainGamePanel::OnPropRefresh));
+  RegisterBonusEvents();
   if (ban) ban->SetActive(false);
   InitProp();
   if (hintText) {
@@ -112,6 +115,8 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
     hintText->set_text(text);
   }
   RefreshExtraWordBtn();
+  RefreshDailyTaskShow();
+  RefreshDailyTaskState();
   InitGame();
   // The banner and the entry animation; play starts when the animation ends.
   if (enterAnim) {
@@ -127,6 +132,8 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
     StartGame();
   }
   RefreshFindExtra();
+  RefreshTicketText();
+  RefreshNewMissionState();
   RefreshLightning();
   RefreshTopBar();
   LevelScreenHost::Current().ReportEvent("game_page", {});
@@ -200,33 +207,14 @@ void MainGamePanel::RefreshTitleText() {
 }
 
 void MainGamePanel::RefreshTopBar() {
-  // The ticket and badge bars belong to the stamp event and the tournament; while neither runs
-  // both stay hidden and the level text shows.
-  const bool ticket = false;
-  const bool badge = false;
-  if (goTicketBar) goTicketBar->SetActive(ticket);
-  if (badgeObj) badgeObj->SetActive(badge);
+  const bool ticket = RefreshTicketBar();
+  const bool badge = RefreshBadgeShow();
   if (levelText) levelText->transform()->parent()->gameObject()->SetActive(!(ticket && badge));
   if (badge != ticket) {
     engine::GameObject* single = badge ? badgeObj.get() : goTicketBar.get();
     if (single && single->rectTransform())
       single->rectTransform()->set_anchoredPosition(kSingleBarPos);
   }
-}
-
-void MainGamePanel::RefreshExtraWordBtn() {
-  LevelScreenHost& host = LevelScreenHost::Current();
-  if (extraBtn) extraBtn->gameObject()->SetActive(!host.IsNoviceLevel() && host.IsHasExtraWord());
-  UpdateBottomSize();
-}
-
-void MainGamePanel::RefreshFindExtra() {
-  LevelScreenHost& host = LevelScreenHost::Current();
-  const int32_t target = host.ExtraTargetCount();
-  if (extraProgress && target > 0)
-    extraProgress->set_fillAmount(static_cast<float>(host.ExtraNowCount()) /
-                                  static_cast<float>(target));
-  UpdateBottomSize();
 }
 
 void MainGamePanel::SetPopRoot() {
@@ -257,6 +245,7 @@ void MainGamePanel::StartGame() {
   if (host.IsNoviceLevel() && noviceGuide) noviceGuide->StartNoviceGuide();
   CheckAndShowPropGuide();
   host.OnPlayStarted();
+  CheckShowBeeProps(false);
 }
 
 void MainGamePanel::OnClickBackToHomeBtn() {
@@ -280,6 +269,7 @@ void MainGamePanel::OnExtraClick() {
 }
 
 void MainGamePanel::OnClose() {
+  CancelBeeTimers();
   if (grid) grid->RecycleAllGrid();
   m_OnGameReady.clear();
   if (OpenScreen().get() == this) OpenScreen().reset();

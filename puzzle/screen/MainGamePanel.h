@@ -4,8 +4,9 @@
 // button and the tutorial of the first level.
 //
 // Sections of the code: set-up, start and end (MainGamePanel.cpp); boosters
-// (MainGamePanel_Boosters.cpp); the level's words as the grid hands them on
-// (MainGamePanel_Words.cpp).
+// (MainGamePanel_Boosters.cpp); the booster effects and the two free-offer bubbles
+// (MainGamePanel_Effects.cpp); the bonus bar, bees, tickets, badges, collectibles, the mission
+// and daily-task buttons (MainGamePanel_Bonus.cpp).
 //
 // Opening, in order: the panel registers for the inventory event; the booster buttons follow the
 // player's progress (InitProp); the level text, the title and the word list are built from the
@@ -31,12 +32,14 @@
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "presentation/panels/AbstractPanel.h"
 #include "puzzle/board/GridHandler.h"
 #include "puzzle/screen/BoosterRules.h"
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class GameObject;
 class HorizontalLayoutGroup;
 class Image;
@@ -54,7 +57,9 @@ class WordList;
 namespace MainGame {
 
 class NoviceGuide;
+class PropBtnAnim;
 class PropButton;
+struct WordLineObjData;
 class PropGuide;
 
 class MainGamePanel : public TesselFramework::AbstractPanel {
@@ -92,6 +97,45 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   std::vector<std::string> previewWords;
   int32_t previewSeed = 1;
 
+  // --- template fields: bonus bar, bees, tickets, badges, missions, daily tasks ---
+  engine::Ref<engine::GameObject> BeeAnim;  // the flying bee, with a child "Bee"
+  engine::Ref<engine::Transform> BeeAniRoot;
+  engine::Ref<engine::Transform> rtTicket;
+  engine::Ref<engine::Text> txtTicket;
+  engine::Ref<engine::Transform> imgTicketIcon;
+  engine::Ref<engine::Transform> imgAnimTicketIcon;
+  engine::Ref<engine::Button> ticketBarBtn;
+  engine::Ref<engine::Text> badgeText;
+  engine::Ref<engine::Transform> badgeAnimRoot;
+  engine::Ref<engine::Transform> badgeAnimImg;
+  engine::Ref<engine::Button> badgeBtn;
+  engine::Ref<engine::CanvasGroup> wordLineItem;  // the fading pop-up of a collectible
+  engine::Ref<engine::Image> wordLineImg;
+  engine::Ref<engine::Button> newMissionBtn;
+  engine::Ref<engine::CanvasGroup> newMissionProgressGroup;
+  engine::Ref<engine::Text> newMissionProgressText;
+  engine::Ref<engine::Image> newMissionProgressImg;
+  engine::Ref<engine::Transform> topRoot;
+  engine::Ref<engine::Button> dailyTaskBtn;
+  engine::Ref<engine::GameObject> dailyTaskRedPoint;
+  engine::Ref<engine::Text> dailyTaskCompleteNum;
+  engine::Ref<engine::GameObject> taskBtnGuide;
+  engine::Ref<engine::Button> guideDailyTaskBtn;
+  engine::Ref<engine::RectTransform> m_GuideSafeArea;
+  engine::Ref<engine::Button> dailyRewardBtn;
+  engine::Ref<engine::GameObject> snowObj;
+
+  // --- template fields: booster effects and the free-offer bubbles ---
+  engine::Ref<PropBtnAnim> lightningPropBtnAnim;
+  engine::Ref<PropBtnAnim> hintPropBtnAnim;
+  engine::Ref<engine::GameObject> hintLightObj;
+  engine::Ref<engine::Button> freeSearchBtn;
+  engine::Ref<engine::Transform> freeSearchTrans;
+  engine::Ref<engine::Transform> flyStartPos;
+  engine::Ref<engine::Transform> flyEndPos;
+  engine::Ref<engine::Button> freeBeeBtn;
+  engine::Ref<engine::GameObject> freeBeeTrans;
+
   // --- bound by path (AutoUIInit) ---
   engine::Ref<engine::Image> hintIcon;
   engine::Ref<engine::Text> hintText;
@@ -122,6 +166,48 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   // After the lightning unlock dialog: the button enters the row with its unlock animation, then
   // the first lightning is used at once.
   void UnlockSplashTool();
+
+  // --- bonus bar, bees, tickets, badges, collectibles, missions, daily tasks ---
+  // isBonus: a bee was just earned from the bonus bar. Otherwise (start of play, the bee guide's
+  // close) a level without bees gets one when the player owns one, a resumed level shows its
+  // bees again. Never in special-topic, past or feature levels.
+  void CheckShowBeeProps(bool isBonus);
+  // Sends bees to beeNums word lines and spends them (not while a timed bee runs).
+  void ShowBee(int32_t beeNums);
+  bool RefreshTicketBar();
+  void RefreshTicketText();
+  // The ticket of a found word flies to the ticket bar (args: the ticket image of the line).
+  void ShowStampTicketGot(const TesselFramework::EventArgs& args);
+  bool RefreshBadgeShow();
+  // A badge flies from the found word's centre (world) to the badge bar.
+  void DoAddBadgeAnim(engine::Vector3 position);
+  void OnCollectWordLineObj(const WordLineObjData* data);
+  void RefreshNewMissionState();
+  void DoNewMissionFirstUnlock();
+  void OnNewMissionEffectFlyFinish();
+  void RefreshDailyTaskShow();
+  void RefreshDailyTaskState();
+  void ShowOrHideTaskGuide(bool isShow);
+  void ShowCollectSnow();
+  void OnClickkBadgeBtn();
+  void OnClickTickeBtn();
+  void OnMissionBtnClick();
+  void OnClickDailyTaskBtn();
+  void OnClickDailyTaskGuideBtn();
+  void OnDailyRewardBtnClick();
+
+  // --- booster effects and the free-offer bubbles ---
+  // The hint button's light for 5 s; its jump starts again.
+  void ShowHintLight();
+  // A reward item flies from startPos (world) into the search button; the button's count shows
+  // one less until it lands.
+  void ShowSearchEffect(int32_t item, engine::Vector3 startPos);
+  // The tips button for Tip, the search button for Search, else the zero vector (world).
+  engine::Vector3 GetPropPos(int32_t prop) const;
+  // The free-search bubble crosses the screen in 15 s; untouched, the free-bee offer follows.
+  void StartSearchFly();
+  void OnFreeSearchClick();
+  void OnFreeBeeClick();
 
   // --- state ---
   BoosterType guidePropType() const { return m_GuidePropType; }
@@ -155,12 +241,36 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   void CloseGuideOnUse();
   engine::Routine ShowBtnUnlockAnim(engine::Transform* t, std::function<void()> action);
   void OnPropRefresh(int32_t key, TesselFramework::EventArgs& args);
+  // Bonus bar, bees and the rest (MainGamePanel_Bonus.cpp).
+  void BindBonusButtons();
+  void RegisterBonusEvents();
+  void RefreshNewMissionProgress();
+  void RefreshBadgeText();
+  void PopWordLineItem();
+  void OnBonusEvent(int32_t key, TesselFramework::EventArgs& args);
+  // Booster effects (MainGamePanel_Effects.cpp).
+  void BindEffectButtons();
+  void CancelBeeTimers();
+  void CheckShowBee();
+  void StartShowBee(int count);
+  void HideBee(int count);
+  engine::Routine SearchEffectRoutine(engine::Vector3 startPos, int32_t item);
 
   BoosterType m_GuidePropType = BoosterType::Normal;
   std::vector<std::function<void()>> m_OnGameReady;
   bool m_Opened = false;
   bool m_Started = false;
   bool m_SubscribedStart = false;
+
+ public:
+  engine::Vector3 m_SearchStartAngle{0, 0, 2};
+  engine::Vector3 m_SearchRotateAngle{0, 0, -2};
+  int32_t m_PropBeePrepareTimerId = -1;
+  int32_t m_PropBeeShowTimerId = -1;
+
+ private:
+  engine::Tween m_HintTweener;
+  engine::RoutineHandle m_SnowHide;
 };
 
 }  // namespace MainGame

@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "presentation/panels/PanelComponents.h"
 #include "presentation/panels/UIMgr.h"
+#include "presentation/widgets/FlowLights.h"
 #include "puzzle/board/BoardComponents.h"
-#include "puzzle/level/LevelComponents.h"
 #include "puzzle/board/EnterAnim.h"
 #include "puzzle/level/GameBoard.h"
 #include "puzzle/level/LevelComponents.h"
@@ -22,6 +22,7 @@
 #include "puzzle/screen/ExtraDialogPanel.h"
 #include "puzzle/screen/MainGamePanel.h"
 #include "puzzle/screen/NoviceGuide.h"
+#include "puzzle/screen/PropBtnAnim.h"
 #include "puzzle/screen/PropButton.h"
 #include "puzzle/screen/PropGuide.h"
 #include "puzzle/screen/SmallDialogs.h"
@@ -90,7 +91,8 @@ void Register(engine::ComponentRegistry& r) {
       .Member("findImg", &UI::WordLine::findImg)
       .Member("word", &UI::WordLine::word)
       .Member("findGroup", &UI::WordLine::findGroup)
-      .Member("unFindGroup", &UI::WordLine::unFindGroup);
+      .Member("unFindGroup", &UI::WordLine::unFindGroup)
+      .Member("beeCoins", &UI::WordLine::beeCoins);
   r.Register<UI::WordList>()
       .Member("m_MaxHeight", &UI::WordList::m_MaxHeight)
       .Member("lineFormlet", &UI::WordList::lineFormlet)
@@ -106,6 +108,11 @@ void Register(engine::ComponentRegistry& r) {
       .Member("welcomeFree", &PropButton::welcomeFree)
       .Member("coinsNumber", &PropButton::coinsNumber)
       .Member("countNumber", &PropButton::countNumber);
+  r.Register<PropBtnAnim>()
+      .Member("content", &PropBtnAnim::content)
+      .Member("anim", &PropBtnAnim::anim)
+      .Member("flowLight", &PropBtnAnim::flowLight)
+      .Member("particle", &PropBtnAnim::particle);
   r.Register<PropGuide>()
       .Member("content", &PropGuide::content)
       .Member("box", &PropGuide::box)
@@ -145,6 +152,41 @@ void Register(engine::ComponentRegistry& r) {
       .Member("extraProgress", &MainGamePanel::extraProgress)
       .Member("goTicketBar", &MainGamePanel::goTicketBar)
       .Member("badgeObj", &MainGamePanel::badgeObj)
+      .Member("BeeAnim", &MainGamePanel::BeeAnim)
+      .Member("BeeAniRoot", &MainGamePanel::BeeAniRoot)
+      .Member("rtTicket", &MainGamePanel::rtTicket)
+      .Member("txtTicket", &MainGamePanel::txtTicket)
+      .Member("imgTicketIcon", &MainGamePanel::imgTicketIcon)
+      .Member("imgAnimTicketIcon", &MainGamePanel::imgAnimTicketIcon)
+      .Member("ticketBarBtn", &MainGamePanel::ticketBarBtn)
+      .Member("badgeText", &MainGamePanel::badgeText)
+      .Member("badgeAnimRoot", &MainGamePanel::badgeAnimRoot)
+      .Member("badgeAnimImg", &MainGamePanel::badgeAnimImg)
+      .Member("badgeBtn", &MainGamePanel::badgeBtn)
+      .Member("wordLineItem", &MainGamePanel::wordLineItem)
+      .Member("wordLineImg", &MainGamePanel::wordLineImg)
+      .Member("newMissionBtn", &MainGamePanel::newMissionBtn)
+      .Member("newMissionProgressGroup", &MainGamePanel::newMissionProgressGroup)
+      .Member("newMissionProgressText", &MainGamePanel::newMissionProgressText)
+      .Member("newMissionProgressImg", &MainGamePanel::newMissionProgressImg)
+      .Member("topRoot", &MainGamePanel::topRoot)
+      .Member("dailyTaskBtn", &MainGamePanel::dailyTaskBtn)
+      .Member("dailyTaskRedPoint", &MainGamePanel::dailyTaskRedPoint)
+      .Member("dailyTaskCompleteNum", &MainGamePanel::dailyTaskCompleteNum)
+      .Member("taskBtnGuide", &MainGamePanel::taskBtnGuide)
+      .Member("guideDailyTaskBtn", &MainGamePanel::guideDailyTaskBtn)
+      .Member("m_GuideSafeArea", &MainGamePanel::m_GuideSafeArea)
+      .Member("dailyRewardBtn", &MainGamePanel::dailyRewardBtn)
+      .Member("snowObj", &MainGamePanel::snowObj)
+      .Member("lightningPropBtnAnim", &MainGamePanel::lightningPropBtnAnim)
+      .Member("hintPropBtnAnim", &MainGamePanel::hintPropBtnAnim)
+      .Member("hintLightObj", &MainGamePanel::hintLightObj)
+      .Member("freeSearchBtn", &MainGamePanel::freeSearchBtn)
+      .Member("freeSearchTrans", &MainGamePanel::freeSearchTrans)
+      .Member("flyStartPos", &MainGamePanel::flyStartPos)
+      .Member("flyEndPos", &MainGamePanel::flyEndPos)
+      .Member("freeBeeBtn", &MainGamePanel::freeBeeBtn)
+      .Member("freeBeeTrans", &MainGamePanel::freeBeeTrans)
       .Custom<std::vector<std::string>>(
           "previewWords",
           [](const engine::TemplateJson& j, engine::TemplateParseContext& ctx) {

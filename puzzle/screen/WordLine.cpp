@@ -123,6 +123,7 @@ void WordLine::InitUnFind() {
 
 void WordLine::ShowFind() {
   InitFind();
+  CollectBeeCoins();
 }
 
 void WordLine::ShowLightning() {
@@ -175,7 +176,9 @@ void WordLine::OnCloned(const engine::CloneMap& map) {
   word = map.Remap(word);
   findGroup = map.Remap(findGroup);
   unFindGroup = map.Remap(unFindGroup);
+  beeCoins = map.Remap(beeCoins);
   _words.clear();
+  _beeCoins.clear();
   m_HasButton = false;
 }
 

@@ -5,6 +5,7 @@
 //
 //   line->InitLine("CAT", -1, false, false);   // three empty boxes
 //   line->ShowFind();                          // the written word, its ticket collected
+//   line->ShowBee(1.3f);                       // a bee lands: first letter, coins on the rest
 //
 // A line is 58 x letters + 14 wide and 75 high. The boxes colour themselves when made and on
 // every theme change, for as long as they exist.
@@ -15,6 +16,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "framework/eventing/OnEvent.h"
 
 namespace engine {
@@ -66,6 +68,7 @@ class WordLine : public engine::Cloneable<WordLine> {
   engine::Ref<Word> word;  // the letter-box template
   engine::Ref<engine::CanvasGroup> findGroup;
   engine::Ref<engine::CanvasGroup> unFindGroup;
+  engine::Ref<engine::GameObject> beeCoins;  // template of a bee coin
 
   void InitLine(const std::string& word, int32_t hints, bool isFind, bool isBeeWord);
   void ShowFind();
@@ -75,6 +78,19 @@ class WordLine : public engine::Cloneable<WordLine> {
   void DoLightningAnim(int32_t startIndex, int32_t endIndex);
   // A tap on a found word (dictionary group): its dictionary entry.
   void OnClick();
+
+  // --- bees, tickets and collectibles (WordLine_Bees.cpp) ---
+  // After waitTime seconds the first letter shows and a coin sits on every other letter.
+  void ShowBee(float waitTime);
+  // At the word's find: the coins fly to the open currency bar, one coin each, and the word
+  // stops being a bee word; without an open bar they stay on the line.
+  void CollectBeeCoins();
+  bool HasBeeCoins() const { return !_beeCoins.empty(); }
+  // The level's stamp ticket sits on this word.
+  bool hasStampTicket() const;
+  // Collectibles of the level sit on this word.
+  bool HasLineObj() const;
+  const std::vector<engine::Ref<engine::GameObject>>& beeCoinObjects() const { return _beeCoins; }
 
   float Width() const { return _width; }
   float Height() const { return _height; }
@@ -91,8 +107,10 @@ class WordLine : public engine::Cloneable<WordLine> {
  private:
   void InitFind();
   void InitUnFind();
+  engine::Routine ShowBeeIEnumerator(float waitTime);
 
   std::vector<engine::Ref<Word>> _words;
+  std::vector<engine::Ref<engine::GameObject>> _beeCoins;
   float _width = 0;
   float _height = kHeight;
   std::string _word;

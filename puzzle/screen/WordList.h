@@ -55,6 +55,15 @@ class WordList : public engine::Cloneable<WordList>, public IWordListView {
   void ShuffleWordLines() override;
   void DoLightningAnim(int32_t lineIndex, int32_t first, int32_t last) override;
 
+  // --- bees (WordList_Bees.cpp) ---
+  // Puts beeNum bees on lines that carry nothing yet (no ticket, collectible, coins or bee, not
+  // found), chosen at random when there are more such lines; each shows its bee waitTime seconds
+  // later. The words become the level's bee words (saved); their lines' world positions are
+  // returned, none when no line could take a bee.
+  std::vector<engine::Vector3> ShowNewBeeWord(int32_t beeNum, float waitTime);
+  // A resumed level: the bees of these words show again at once.
+  void ShowExistBeeWord(const std::vector<std::string>& beeWords);
+
   const std::vector<engine::Ref<WordLine>>& wordLines() const { return m_WordLines; }
   float height() const { return m_WordListHeight; }
   float lineScale() const { return m_LineScale; }

@@ -89,50 +89,66 @@ class EndToEnd : public ::testing::Test {
   fs::path dir_, dataDir_;
 };
 
-TEST_F(EndToEnd, TappingTheButtonTwiceCountsTwoClicks) {
-  std::string mid = (dir_ / "mid.json").string();
-  std::string shot = (dir_ / "shot.png").string();
-  std::string script = Write("taps.txt",
-                             "# the button sits in the middle of the 1080 x 1920 screen\n"
-                             "tap 540 960\n"
-                             "dump-state " +
-                                 mid +
-                                 "\n"
-                                 "tap 540 960\n"
-                                 "tap 20 20\n"  // outside: no click
-                                 "back\n"
-                                 "screenshot " +
-                                 shot + "\n");
-  RunResult r = Run({"--headless", "--script", script, "--data-dir", dataDir_.string(), "--now",
-                     "2026-03-01T12:00:00Z", "--dump-state"});
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-
-  nlohmann::json state = nlohmann::json::parse(r.out);
-  EXPECT_EQ(state["demo"]["clicks"], 2);
-  EXPECT_EQ(state["demo"]["backs"], 1);
-  EXPECT_EQ(state["scene"], "Demo");
-  EXPECT_EQ(state["screen"]["width"], 1080);
-  const nlohmann::json* button = FindObject(state["objects"], "Button");
-  ASSERT_NE(button, nullptr);
-  EXPECT_EQ((*button)["active"], true);
-  EXPECT_EQ((*button)["rect"]["x"], 220.0);
-  EXPECT_EQ((*button)["rect"]["width"], 640.0);
-  const nlohmann::json* label = FindObject(state["objects"], "Label");
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ((*label)["text"], "Clicks: 2");
-  ASSERT_NE(FindObject(state["objects"], "Title"), nullptr);
-
-  nlohmann::json midState = nlohmann::json::parse(Slurp(mid));
-  EXPECT_EQ(midState["demo"]["clicks"], 1);
-  EXPECT_GT(fs::file_size(shot), 1000u);
-}
-
 // The open panels from the top down, by name.
 std::vector<std::string> OpenPanels(const nlohmann::json& state) {
   std::vector<std::string> names;
   for (const auto& p : state["panels"]["open"])
     names.push_back(p["name"]);
   return names;
+}
+
+// Taps land on the home screen's own buttons: the settings button opens its dialog (a tap
+// beside every button does nothing), the back key closes only that dialog, and the level
+// button starts the level.
+TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
+  std::string settings = (dir_ / "settings.json").string();
+  std::string home = (dir_ / "home.json").string();
+  std::string shot = (dir_ / "shot.png").string();
+  std::string script = Write("taps.txt",
+                             "frames 40   # the start-up hands over to level 1\n"
+                             "open-dialog LevelPassPanel 1\n"
+                             "wait 5   # its rewards shown, home by itself\n"
+                             "tap 112 1590   # the settings button, top left\n"
+                             "wait 1\n"
+                             "dump-state " +
+                                 settings +
+                                 "\n"
+                                 "back\n"
+                                 "wait 1\n"
+                                 "tap 540 1000   # between the buttons: nothing\n"
+                                 "wait 1\n"
+                                 "dump-state " +
+                                 home +
+                                 "\n"
+                                 "tap 540 465   # the level button's play button\n"
+                                 "wait 1\n"
+                                 "screenshot " +
+                                 shot + "\n");
+  RunResult r = Run({"--headless", "--script", script, "--data-dir", dataDir_.string(), "--now",
+                     "2026-03-01T12:00:00Z", "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+
+  nlohmann::json opened = nlohmann::json::parse(Slurp(settings));
+  EXPECT_EQ(opened["panels"]["showing"], "SettingDialogPanel");
+  const nlohmann::json* button = FindObject(opened["objects"], "settingBtn");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ((*button)["rect"]["x"], 48.0);
+  EXPECT_EQ((*button)["rect"]["y"], 1526.0);
+  EXPECT_EQ((*button)["rect"]["width"], 128.0);
+
+  nlohmann::json back = nlohmann::json::parse(Slurp(home));
+  EXPECT_TRUE(back["panels"]["showing"].is_null());
+  std::vector<std::string> panels = OpenPanels(back);
+  ASSERT_GE(panels.size(), 2u);
+  EXPECT_EQ(panels[0], "TopBarPanel");
+  EXPECT_EQ(panels[1], "HomePanel");
+
+  nlohmann::json state = nlohmann::json::parse(r.out);
+  EXPECT_EQ(state["scene"], "Game");
+  EXPECT_EQ(state["screen"]["width"], 1080);
+  EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(state["level"]["level"], 1);
+  EXPECT_GT(fs::file_size(shot), 1000u);
 }
 
 TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
@@ -158,11 +174,9 @@ TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
   const nlohmann::json* desc = FindObject(open["objects"], "+desc");
   ASSERT_NE(desc, nullptr);
   EXPECT_EQ((*desc)["text"], "Your progress is saved.");
+  // Only the dialog closes: the level stays on screen.
   nlohmann::json closed = nlohmann::json::parse(r.out);
-  for (const std::string& name : OpenPanels(closed)) {
-    EXPECT_NE(name, "TipDialogPanel");
-    EXPECT_NE(name, "MaskPanel");
-  }
+  EXPECT_EQ(OpenPanels(closed), std::vector<std::string>{"MainGamePanel"});
   EXPECT_TRUE(closed["panels"]["showing"].is_null());
 }
 
@@ -268,7 +282,9 @@ TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
   ASSERT_NE(app, nullptr);
   EXPECT_NE(FindObject((*app)["children"], "ApplicationMgr"), nullptr);
   EXPECT_NE(FindObject((*app)["children"], "ThreadMgr"), nullptr);
-  EXPECT_EQ(state["scene"], "Demo") << "the demo content stays the first screen for now";
+  // The first scene is the game's own; a new player's first screen is level 1.
+  EXPECT_EQ(state["scene"], "Game");
+  EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"MainGamePanel"});
 }
 
 TEST_F(EndToEnd, TheLanguageComesFromTheCommandLineOnceAndIsKept) {

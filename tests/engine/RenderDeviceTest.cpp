@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -177,6 +178,87 @@ TEST(SoftwareDevice, OpaqueCopiesAndAdditiveDrawsGiveTheBlendedValues) {
   EXPECT_NEAR(half.g, 200, 1);
   EXPECT_EQ(half.b, 100);
   EXPECT_EQ(PixelAt(s, 44, 4), (Color32{100, 100, 200, 255}));
+}
+
+// A frame that differs from the last only in places is drawn only there, and ends with the
+// pixels a whole draw on a fresh surface gives, whatever changed.
+TEST(SoftwareDevice, AChangedFrameIsDrawnOnlyWhereItChanged) {
+  constexpr int kBigW = 400, kBigH = 300;
+  auto opaque = Checker(8), translucent = Checker(8, 128);
+  struct Layout {
+    float moverX = 100;                    // a translucent picture over others
+    float spinAngle = 0;                   // a rotated quad (triangles)
+    bool withMiddle = true;                // one quad among many
+    bool swapped = false;                  // two overlapping quads in either order
+    float clippedX = 300;                  // a copy cut by a clip
+    Color glow = Color(0.3f, 0.1f, 0, 1);  // an additive glow
+  };
+  auto build = [&](DrawList& list, const Layout& l) {
+    list.AddRect(Rect(0, 0, kBigW, kBigH), Color(0.2f, 0.2f, 0.3f, 1));
+    for (int i = 0; i < 12; ++i) {
+      if (i == 6 && !l.withMiddle) continue;
+      Quad(list, i % 2 ? opaque.get() : nullptr, Rect(10 + i * 30, 250, 24, 24),
+           Color(0.1f * i, 0.5f, 0.9f, i % 3 ? 1 : 0.6f));
+    }
+    Quad(list, nullptr, Rect(20, 20, 80, 60), Color(0.9f, 0.2f, 0.1f, 1));
+    Quad(list, translucent.get(), Rect(l.moverX, 40, 50, 50), Color(1, 1, 1, 0.8f));
+    const Rect a(200, 100, 60, 60), b(230, 130, 60, 60);
+    const Color ca(0.1f, 0.9f, 0.2f, 0.7f), cb(0.8f, 0.8f, 0.1f, 0.7f);
+    Quad(list, nullptr, l.swapped ? b : a, l.swapped ? cb : ca);
+    Quad(list, nullptr, l.swapped ? a : b, l.swapped ? ca : cb);
+    const float c = std::cos(l.spinAngle) * 20, s = std::sin(l.spinAngle) * 20;
+    Vector2 spun[4] = {{60 - c, 180 - s}, {60 + s, 180 - c}, {60 + c, 180 + s}, {60 - s, 180 + c}};
+    list.AddQuad(opaque.get(), spun, Color::white());
+    list.PushClip(Rect(280, 160, 60, 50));
+    Quad(list, opaque.get(), Rect(l.clippedX, 150, 40, 40), Color(1, 0.7f, 0.7f, 1));
+    list.PopClip();
+    list.SetBlendMode(BlendMode::Additive);
+    Quad(list, translucent.get(), Rect(150, 200, 40, 30), l.glow);
+    list.SetBlendMode(BlendMode::Alpha);
+  };
+  struct Step {
+    const char* what;
+    void (*change)(Layout&);
+  };
+  const Step steps[] = {
+      {"a picture moves over others", [](Layout& l) { l.moverX = 112.5f; }},
+      {"a rotated quad turns", [](Layout& l) { l.spinAngle = 0.4f; }},
+      {"a quad is left out", [](Layout& l) { l.withMiddle = false; }},
+      {"overlapping quads swap", [](Layout& l) { l.swapped = true; }},
+      {"a clipped copy moves", [](Layout& l) { l.clippedX = 310; }},
+      {"a glow brightens", [](Layout& l) { l.glow = Color(0.6f, 0.3f, 0.1f, 1); }},
+      {"a quad comes back", [](Layout& l) { l.withMiddle = true; }},
+  };
+  auto device = SdlRenderDevice::CreateOffscreen(kBigW, kBigH);
+  Layout layout;
+  DrawList first;
+  build(first, layout);
+  device->Render(first, Color::black());
+  for (const Step& step : steps) {
+    step.change(layout);
+    DrawList list;
+    build(list, layout);
+    const int64_t partial = device->framesPartial();
+    device->Render(list, Color::black());
+    EXPECT_EQ(device->framesPartial(), partial + 1) << step.what;
+    auto fresh = SdlRenderDevice::CreateOffscreen(kBigW, kBigH);
+    fresh->Render(list, Color::black());
+    SCOPED_TRACE(step.what);
+    ExpectSamePixels(device->surface(), fresh->surface());
+  }
+
+  // A picture that changes is drawn again wherever it is used.
+  std::vector<uint8_t> red(8 * 8 * 4, 255);
+  for (size_t i = 1; i < red.size(); i += 4)
+    red[i] = red[i + 1] = 0;
+  std::memcpy(opaque->surface()->pixels, red.data(), red.size());
+  opaque->MarkChanged();
+  DrawList list;
+  build(list, layout);
+  device->Render(list, Color::black());
+  auto fresh = SdlRenderDevice::CreateOffscreen(kBigW, kBigH);
+  fresh->Render(list, Color::black());
+  ExpectSamePixels(device->surface(), fresh->surface());
 }
 
 // The window back end on whatever display there is; without one, SDL's frame-buffer-only video

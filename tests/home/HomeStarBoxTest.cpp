@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/shared/GameUtility.h"
+#include "home/BubbleItem.h"
+#include "playerdata/SaveDataMgr.h"
+#include "playerdata/records/DailyTaskData.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "tests/home/HomeFixture.h"
 
@@ -15,6 +21,13 @@ class StarBoxHost : public CountingHomeHost {
  public:
   std::vector<PropItem> rewards;
   std::vector<PropItem> GetBoxRewards(int32_t) const override { return rewards; }
+  // The rewarded video: whether one starts, and the answer it will give, kept for the test.
+  bool adReady = false;
+  std::function<void(const std::string&, bool)> pendingAd;
+  bool ShowReward(std::function<void(const std::string&, bool)> callback) override {
+    pendingAd = std::move(callback);
+    return adReady;
+  }
 };
 
 class HomeStarBoxTest : public HomeFixture {
@@ -78,6 +91,71 @@ TEST_F(HomeStarBoxTest, TheBubbleTogglesWithTheBoxButton) {
   home->OnClickPass();
   EXPECT_FALSE(home->_bubbleIsOpen);
   EXPECT_FALSE(home->clickPass->activeSelf());
+}
+
+TEST_F(HomeStarBoxTest, TheBubbleListsTheBoxRewardsInItsCells) {
+  struct Case {
+    std::vector<PropItem> rewards;
+    std::vector<std::string> shown;  // the texts of the cells shown, in order
+  };
+  const Case cases[] = {
+      {{{PropEnum::Coin, 50}, {PropEnum::Tip, 2}}, {"x50", "x2"}},
+      {{{PropEnum::Coin, 1},
+        {PropEnum::Tip, 2},
+        {PropEnum::Search, 3},
+        {PropEnum::Shuffle, 4},
+        {PropEnum::Diamond, 5}},
+       {"x1", "x2", "x3", "x4"}},  // one more reward than cells: the last is left out
+      {{}, {}},
+  };
+  for (const Case& c : cases) {
+    starHost->rewards = c.rewards;
+    HomePanel* home = OpenHome();
+    ASSERT_EQ(home->rewardsInfo.size(), 4u);
+    home->OnBoxBtnClick();
+    std::vector<std::string> shown;
+    for (auto& cell : home->rewardsInfo)
+      if (cell->gameObject()->activeSelf()) shown.push_back(cell->Num->text());
+    EXPECT_EQ(shown, c.shown) << c.rewards.size();
+    home->CloseSelfPanel();
+    Frames(2);
+  }
+}
+
+TEST_F(HomeStarBoxTest, TheCountDownShowsTheTimeToTheNextRefreshEverySecondUntilTheClose) {
+  DailyTaskData& tasks = SaveDataMgr::S().GetDailyTaskData();
+  const double now = GameUtility::GetUnixTotalSeconds(base::DateTime::Now());
+  tasks.NextRefreshTime = now + 3 * 3600 + 20 * 60 + 30;
+  HomePanel* home = OpenHome();
+  EXPECT_EQ(home->taskCountDown->text(), "3h 20m");
+  tasks.NextRefreshTime = now + 2 * 86400 + 5 * 3600 + 100;
+  Frames(62);  // a second of real time
+  EXPECT_EQ(home->taskCountDown->text(), "2d 5h");
+  home->CloseSelfPanel();
+  Frames(2);
+  EXPECT_EQ(home->_taskCountDownTimer, -1);
+}
+
+TEST_F(HomeStarBoxTest, TheAdButtonGrantsCoinsOnlyForAnEarnedRewardEvenAfterTheClose) {
+  PropMgr::S().AddProp(PropEnum::Coin, 100 - PropMgr::S().GetPropCount(PropEnum::Coin), false);
+  HomePanel* home = OpenHome();
+  ASSERT_TRUE(home->watchAdForCoinsBtn);
+  // The offer belongs to the large layout's animation group, which a new player is not in.
+  EXPECT_FALSE(home->watchAdForCoinsBtn->transform()->parent()->gameObject()->activeSelf());
+  // No ad ready: the click is reported, nothing is shown or granted.
+  home->watchAdForCoinsBtn->onClick().Invoke();
+  EXPECT_EQ(host_->reports, (std::vector<std::string>{"click_homepage_rewards"}));
+  ASSERT_TRUE(starHost->pendingAd);
+  starHost->pendingAd("", false);
+  EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Coin), 100);
+  // An ad shows; the player earns the reward after the home screen closed.
+  starHost->adReady = true;
+  home->OnClickAdBtn();
+  EXPECT_EQ(host_->reports.back(), "homepage_rewards_show");
+  home->CloseSelfPanel();
+  Frames(2);
+  starHost->pendingAd("", true);
+  EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Coin), 100 + HomePanel::kAdCoins);
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ TEST_F(RewardDialogTest, AMultipliedListCountsUpOnItsCopyAndGrantsTheProduct) {
   EXPECT_EQ(Count(PropEnum::Coin), coins + 100);
   EXPECT_EQ(Count(PropEnum::Tip), tips + 10);
   Frames(30);
+  EXPECT_NE(mgr().FindPanel<RewardDialogPanel>(), nullptr);  // waits for its coin burst
+  Frames(90);
   EXPECT_EQ(mgr().FindPanel<RewardDialogPanel>(), nullptr);
 }
 
@@ -111,7 +113,7 @@ TEST_F(RewardDialogTest, PlainAndDisplayOnlyOpenings) {
     EXPECT_FALSE(d->items()[0]->doubleGo->activeSelf());
     Frames(30);
     d->GetReward();
-    Frames(30);
+    Frames(120);  // the coin burst into the top bar ends, then the dialog closes
     EXPECT_EQ(Count(PropEnum::Coin), coins + (onlyUI ? 0 : 50)) << onlyUI;
     EXPECT_TRUE(closed);
     EXPECT_FALSE(TesselFramework::BackMgr::S().isPause);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/SdlRenderDevice.h"
 
 namespace uitest {
@@ -18,6 +19,13 @@ struct PictureDiff {
   double changedShare = 0;  // pixels whose largest channel difference exceeds the tolerance
   double meanDifference = 0;
 };
+
+// The pixel at x, y of an RGBA32 surface, counted from the bottom-left as scene positions are.
+inline engine::Color32 PixelAt(const SDL_Surface* s, int x, int y) {
+  const auto* p = static_cast<const uint8_t*>(s->pixels) +
+                  static_cast<size_t>(s->h - 1 - y) * s->pitch + static_cast<size_t>(x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
 
 inline PictureDiff ComparePictures(SDL_Surface* a, SDL_Surface* b, int tolerance) {
   PictureDiff d;

@@ -76,6 +76,16 @@ class Outcome {
   std::thread::id thread_;
 };
 
+// The worker logs its line after the callbacks ran, so a test waits for it to appear.
+bool LogsEventually(const base::ScopedLogCapture& capture, std::string_view line) {
+  const auto end = std::chrono::steady_clock::now() + 5s;
+  while (!capture.Contains(line)) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
 class TransportTest : public testsupport::LoopbackServerTest {
  protected:
   TransportTest() { Log::set_CurLogFlag(Log::ALL); }
@@ -226,9 +236,8 @@ TEST_F(TransportTest, FailuresCallFailedThenFinishWithOneLogLine) {
   for (size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(outcomes[i]->Wait(2), (std::vector<std::string>{"failed", "finish"})) << cases[i].url;
   }
-  std::this_thread::sleep_for(20ms);  // the line follows the callbacks
   for (const Case& c : cases) {
-    EXPECT_TRUE(capture.Contains(c.why)) << c.why << "\n" << capture.Text();
+    EXPECT_TRUE(LogsEventually(capture, c.why)) << c.why << "\n" << capture.Text();
   }
   EXPECT_TRUE(capture.Contains("thread GET /error failed:"));
   // A redirect to plain HTTP on another host never leaves the machine.
@@ -245,8 +254,7 @@ TEST_F(TransportTest, ErrorLinesDoNotNameTheHost) {
   base::ScopedLogCapture capture;
   ThreadDownLoader::StartGet(url, outcome_.Success(), outcome_.Failed())->StartThread();
   EXPECT_EQ(outcome_.Wait(1), std::vector<std::string>{"failed"});
-  std::this_thread::sleep_for(20ms);
-  EXPECT_TRUE(capture.Contains("thread GET /gone failed:")) << capture.Text();
+  EXPECT_TRUE(LogsEventually(capture, "thread GET /gone failed:")) << capture.Text();
   EXPECT_FALSE(capture.Contains("127.0.0.1")) << capture.Text();
 }
 
@@ -273,8 +281,7 @@ TEST_F(TransportTest, ThrowingCallbacksCountAsFailures) {
       ->SetFinishCallBack(broken.Finish())
       ->StartThread();
   EXPECT_EQ(broken.Wait(1), std::vector<std::string>{"failed"});
-  std::this_thread::sleep_for(20ms);
-  EXPECT_TRUE(capture.Contains("thread GET  action err:failure callback broke"));
+  EXPECT_TRUE(LogsEventually(capture, "thread GET  action err:failure callback broke"));
 }
 
 TEST_F(TransportTest, NothingIsCalledForAFailureWhileQuitting) {

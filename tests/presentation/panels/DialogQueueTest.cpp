@@ -2,10 +2,15 @@
 // back-key stack, and the queries.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/eventing/EngineEventID.h"
 #include "framework/eventing/KeyCodeEventInfo.h"
+#include "framework/eventing/KeyCodeTracker.h"
 #include "presentation/panels/BackMgr.h"
 #include "tests/presentation/panels/PanelFixture.h"
 
@@ -141,6 +146,54 @@ TEST_F(DialogQueueTest, EscapeReachesThePanelsAsTheBackKey) {
   EXPECT_EQ(TakeLog(), (std::vector<std::string>{"TestA.Back"}));
 }
 
+// Polls a tracker every frame, as the game manager polls the game's.
+class TrackerPoller : public engine::Behaviour {
+ public:
+  explicit TrackerPoller(KeyCodeTracker* tracker) : tracker_(tracker) {}
+
+ protected:
+  void Update() override { tracker_->LateUpdate(); }
+
+ private:
+  KeyCodeTracker* tracker_;
+};
+
+struct BackCounter {
+  void OnBack(int32_t, EventArgs&) { ++presses; }
+  int presses = 0;
+};
+
+// With the game's tracker running beside the panel manager, a press is still announced once:
+// twice would walk the back-key stack twice, closing a dialog and then running the entry of the
+// screen below it (the level screen's goes home).
+TEST_F(DialogQueueTest, OnePressIsOneBackKeyOnceTheGameHasItsTracker) {
+  mgr().OpenPanel(kA);
+  Frame();
+  TakeLog();
+  BackCounter counter;
+  const OnEvent listener(&counter, &BackCounter::OnBack);
+  EnumEventSystem::S().Register(EngineEventID::BackKeyDown, listener);
+  {
+    KeyCodeTracker game;
+    game.MakeMain();
+    engine::GameObject* poller = engine::GameObject::Create("GameMgr");
+    poller->AddComponent<TrackerPoller>(&game);
+    engine::Input::QueueKeyDown(engine::KeyCode::Escape);
+    Frame();
+    EXPECT_EQ(counter.presses, 1);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"TestA.Back"}));
+    engine::Destroy(poller);
+    Frame();
+  }
+  // Without the game's tracker the panel manager polls the key again.
+  EXPECT_EQ(KeyCodeTracker::Main(), nullptr);
+  engine::Input::QueueKeyDown(engine::KeyCode::Escape);
+  Frame();
+  EXPECT_EQ(counter.presses, 2);
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"TestA.Back"}));
+  EnumEventSystem::S().UnRegister(EngineEventID::BackKeyDown, listener);
+}
+
 TEST_F(DialogQueueTest, QueriesFindTheTopAndHideOrShowByIdentifier) {
   mgr().OpenPanel(kA);
   mgr().OpenPanel(kB);
@@ -197,6 +250,29 @@ TEST_F(BackMgrTest, TheKeyRunsTheNewestActiveEntryAfterDroppingStaleOnes) {
   EXPECT_EQ(back().count(), 2u);
   EXPECT_TRUE(back().HasRegisterBack(a));
   EXPECT_FALSE(back().HasRegisterBack(c));
+}
+
+// A panel shown in front answers first even when the panel below registered after it, as a
+// dialog opened over the logo does once the level screen comes up beneath it.
+TEST_F(BackMgrTest, TheFrontPanelsEntryRunsBeforeANewerOneBelowIt) {
+  std::vector<std::string> ran;
+  mgr().OpenPanel(kA);
+  mgr().OpenPanel(kB);
+  Frame();
+  engine::GameObject* loose = Obj("loose");
+  back().AddBackCall(loose, [&] { ran.push_back("loose"); });
+  back().AddBackCall(Panel(kB)->gameObject(), [&] { ran.push_back("B"); });
+  engine::GameObject* insideA = engine::GameObject::Create("button");
+  insideA->transform()->SetParent(Panel(kA)->transform(), false);
+  back().AddBackCall(insideA, [&] { ran.push_back("A"); });
+  EXPECT_EQ(back().NextBackTarget(), Panel(kB)->gameObject());
+  back().BackEvent();
+  back().BackEvent();
+  back().BackEvent();
+  EXPECT_EQ(ran, (std::vector<std::string>{"B", "A", "loose"}));
+  EXPECT_EQ(back().count(), 0u);
+  mgr().DestroyAllPanel();
+  Frame();
 }
 
 TEST_F(BackMgrTest, ActiveMeansItsOwnFlagAndACanvasGroupAboveThreeTenths) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,13 +82,16 @@ class ScreenFixture : public enginetest::EngineFixture {
                : std::filesystem::path(WORDGAME_SOURCE_DIR) / "content";
   }
 
-  // Builds the screen for a level of these words (on a board the generator makes of them).
-  void Open(const std::vector<std::string>& words, int32_t seed = 7) {
+  // Builds the screen for a level of these words (on a board the generator makes of them);
+  // `prepare` may change the level's saved state first (a resumed level).
+  void Open(const std::vector<std::string>& words, int32_t seed = 7,
+            const std::function<void(Model::LevelProgress&)>& prepare = {}) {
     auto progress = std::make_shared<Model::LevelProgress>();
     progress->level = 1;
     progress->words = words;
     progress->board = Utility::BoardCreator::Create(false, words, 4, 4, seed);
     ASSERT_TRUE(progress->board);
+    if (prepare) prepare(*progress);
     UI::Board::BoardHost::Current().SetLevelProgress(progress);
     engine::FileAssetSource assets(ContentDir().string());
     std::string error;

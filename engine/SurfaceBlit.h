@@ -1,0 +1,46 @@
+#pragma once
+// The off-screen surface's own copy of a picture into an axis-aligned rectangle: nearest texel,
+// the colour multiplied in, then replaced, alpha-blended or added. It picks the texels and
+// computes the channels the way SDL's scaled software blit does, so frames look as they did
+// when SDL drew them, but it runs along rows with short cuts SDL's generic blitter lacks: a run
+// of fully transparent texels is skipped, a fully opaque one is copied, and the texel columns of
+// a scaled copy are worked out once, not again for every row.
+//
+// Texels are chosen from the whole destination rectangle, and the clip only limits which of its
+// pixels are written: a pixel gets the same value whether its copy was clipped or not, which
+// lets a frame redraw only part of the surface.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Color.h"
+
+namespace engine {
+
+enum class SurfaceBlend : uint8_t {
+  Replace = 0,  // result = texel * colour
+  Alpha = 1,    // result = texel * colour over what is below, by the texel's alpha
+  Additive = 2  // result = below + texel * colour weighted by its alpha, saturated
+};
+
+struct SurfaceCopy {
+  const SDL_Surface* source = nullptr;  // RGBA32
+  SDL_Rect from{};                      // texels of source
+  SDL_Rect to{};                        // pixels of the target, may reach past its edges
+  bool flipX = false, flipY = false;
+  Color32 color{255, 255, 255, 255};
+  SurfaceBlend blend = SurfaceBlend::Alpha;
+};
+
+class SurfaceBlit {
+ public:
+  // Draws the copy into target (RGBA32), writing only pixels inside clip.
+  void Copy(SDL_Surface* target, const SDL_Rect& clip, const SurfaceCopy& copy);
+
+ private:
+  std::vector<int> columns_;   // the texel column of each destination column
+  std::vector<uint32_t> row_;  // one destination row's texels, for scaled or flipped copies
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "home/BubbleItem.h"
+
+#include "engine/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "playerdata/PropMgr.h"
+#include "presentation/resources/SpriteLoader.h"
+
+namespace MainGame {
+
+void BubbleItem::InitData(const PropItem& item) {
+  engine::Image* icon = Icon.get();
+  if (!_rect && icon) _rect = icon->rectTransform();
+  if (icon)
+    icon->set_sprite(TesselFramework::SpriteLoader::S().GetSpriteByName(
+        PropMgr::S().GetPropIcon(static_cast<int32_t>(item.propEnum))));
+  if (engine::Text* num = Num.get()) num->set_text(CountText(item));
+}
+
+}  // namespace MainGame

@@ -1,0 +1,53 @@
+#include "puzzle/screen/PropBtnAnim.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "framework/extensions/CustomExtensions_Scene.h"
+#include "presentation/widgets/FlowLights.h"
+
+namespace MainGame {
+
+void PropBtnAnim::Start() {
+  StopJump();
+  StopLight();
+}
+
+void PropBtnAnim::StartJump() {
+  if (!gameObject()->activeInHierarchy()) return;
+  StartCoroutine(JumpRoutine());
+}
+
+engine::Routine PropBtnAnim::JumpRoutine() {
+  if (anim) anim->set_enabled(true);
+  co_await engine::WaitForSeconds(kJumpSeconds);
+  StopJump();
+}
+
+void PropBtnAnim::StopJump() {
+  if (anim) anim->set_enabled(false);
+  if (content) content->set_localPosition({0, 0, 0});
+}
+
+void PropBtnAnim::PlayLight(float seconds) {
+  if (!gameObject()->activeSelf() || !flowLight) return;
+  flowLight->StartAnim();
+  if (particle) particle->SetActive(true);
+  TesselFramework::CustomExtensions::CallWithDelay(this, seconds,
+                                                   [self = engine::Ref<PropBtnAnim>(this)] {
+                                                     if (PropBtnAnim* p = self.get())
+                                                       p->StopLight();
+                                                   });
+}
+
+void PropBtnAnim::StopLight() {
+  if (particle) particle->SetActive(false);
+}
+
+void PropBtnAnim::OnCloned(const engine::CloneMap& map) {
+  content = map.Remap(content);
+  anim = map.Remap(anim);
+  flowLight = map.Remap(flowLight);
+  particle = map.Remap(particle);
+}
+
+}  // namespace MainGame

@@ -1,0 +1,196 @@
+// The surface's own picture copy against SDL's scaled software blit, which drew these copies
+// before: the same texels are picked and the channels come out the same (SDL's unscaled
+// blender rounds a little differently, hence a little tolerance there), and a clipped copy
+// writes exactly the pixels an unclipped one writes inside the clip.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/SurfaceBlit.h"
+
+namespace enginetest {
+namespace {
+
+using engine::Color32;
+using engine::SurfaceBlend;
+using engine::SurfaceBlit;
+using engine::SurfaceCopy;
+
+constexpr int kW = 96, kH = 80;
+
+SDL_Surface* NewSurface(int w, int h) {
+  return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+// Every kind of texel: transparent, opaque, and translucent with varied colours; the last rows
+// hold one plain colour (a tinted square's region).
+SDL_Surface* Picture() {
+  SDL_Surface* s = NewSurface(32, 40);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      uint8_t* p = row + x * 4;
+      if (y >= 32) {
+        p[0] = 255, p[1] = 255, p[2] = 255, p[3] = 255;
+        continue;
+      }
+      p[0] = static_cast<uint8_t>(x * 8);
+      p[1] = static_cast<uint8_t>(y * 8);
+      p[2] = static_cast<uint8_t>((x + y) * 4);
+      const int band = (x / 4 + y / 4) % 4;
+      p[3] = band == 0 ? 0 : band == 1 ? 255 : static_cast<uint8_t>(40 + x * 5 + y);
+    }
+  }
+  return s;
+}
+
+// A background that is not plain, so that blending shows.
+void Background(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      uint8_t* p = row + x * 4;
+      p[0] = static_cast<uint8_t>(x * 2), p[1] = static_cast<uint8_t>(200 - y);
+      p[2] = static_cast<uint8_t>(90 + x), p[3] = static_cast<uint8_t>(y < 40 ? 255 : 120 + y);
+    }
+  }
+}
+
+int WorstDifference(SDL_Surface* a, SDL_Surface* b, std::string* where) {
+  int worst = 0;
+  for (int y = 0; y < a->h; ++y) {
+    for (int x = 0; x < a->w * 4; ++x) {
+      int d = std::abs(static_cast<uint8_t*>(a->pixels)[y * a->pitch + x] -
+                       static_cast<uint8_t*>(b->pixels)[y * b->pitch + x]);
+      if (d > worst) {
+        worst = d;
+        *where = "x " + std::to_string(x / 4) + " y " + std::to_string(y) + " channel " +
+                 std::to_string(x % 4);
+      }
+    }
+  }
+  return worst;
+}
+
+TEST(SurfaceBlit, PicksTheTexelsAndChannelsOfSdlsScaledBlit) {
+  struct Case {
+    const char* what;
+    SDL_Rect from, to;
+    Color32 color;
+    SurfaceBlend blend;
+  };
+  const Case cases[] = {
+      {"unscaled", {0, 0, 32, 32}, {5, 7, 32, 32}, {255, 255, 255, 255}, SurfaceBlend::Alpha},
+      {"magnified", {3, 2, 20, 17}, {10, 4, 61, 70}, {255, 255, 255, 255}, SurfaceBlend::Alpha},
+      {"shrunk", {0, 0, 32, 32}, {1, 50, 13, 22}, {255, 255, 255, 255}, SurfaceBlend::Alpha},
+      {"tinted", {0, 0, 32, 32}, {20, 20, 50, 40}, {200, 90, 30, 255}, SurfaceBlend::Alpha},
+      {"faded", {4, 4, 24, 24}, {0, 0, 96, 80}, {255, 255, 255, 120}, SurfaceBlend::Alpha},
+      {"tinted and faded", {0, 0, 32, 32}, {8, 3, 70, 71}, {35, 48, 68, 160}, SurfaceBlend::Alpha},
+      {"plain region", {0, 33, 8, 6}, {0, 0, 96, 80}, {0, 0, 0, 160}, SurfaceBlend::Alpha},
+      {"plain region, tinted",
+       {2, 33, 8, 6},
+       {9, 9, 40, 30},
+       {250, 10, 90, 255},
+       SurfaceBlend::Alpha},
+      {"added", {0, 0, 32, 32}, {12, 6, 45, 45}, {255, 255, 255, 255}, SurfaceBlend::Additive},
+      {"added, faded",
+       {0, 0, 32, 32},
+       {12, 6, 45, 45},
+       {255, 180, 60, 100},
+       SurfaceBlend::Additive},
+      {"plain region added",
+       {0, 33, 8, 6},
+       {10, 10, 30, 30},
+       {90, 60, 30, 200},
+       SurfaceBlend::Additive},
+      {"replaced", {0, 0, 32, 32}, {3, 3, 64, 50}, {255, 255, 255, 255}, SurfaceBlend::Replace},
+      {"replaced, tinted",
+       {0, 0, 32, 32},
+       {3, 3, 30, 50},
+       {128, 255, 64, 255},
+       SurfaceBlend::Replace},
+  };
+  SDL_Surface* picture = Picture();
+  SurfaceBlit blit;
+  for (const Case& c : cases) {
+    SDL_Surface* ours = NewSurface(kW, kH);
+    SDL_Surface* theirs = NewSurface(kW, kH);
+    Background(ours);
+    Background(theirs);
+    SurfaceCopy copy;
+    copy.source = picture;
+    copy.from = c.from;
+    copy.to = c.to;
+    copy.color = c.color;
+    copy.blend = c.blend;
+    blit.Copy(ours, SDL_Rect{0, 0, kW, kH}, copy);
+
+    SDL_SetSurfaceColorMod(picture, c.color.r, c.color.g, c.color.b);
+    SDL_SetSurfaceAlphaMod(picture, c.color.a);
+    SDL_SetSurfaceBlendMode(picture, c.blend == SurfaceBlend::Replace    ? SDL_BLENDMODE_NONE
+                                     : c.blend == SurfaceBlend::Additive ? SDL_BLENDMODE_ADD
+                                                                         : SDL_BLENDMODE_BLEND);
+    SDL_Rect from = c.from, to = c.to;
+    ASSERT_EQ(SDL_BlitScaled(picture, &from, theirs, &to), 0) << SDL_GetError();
+
+    std::string where;
+    // SDL blends unscaled copies with a shift by 8 in place of the division by 255.
+    const bool unscaled = c.from.w == c.to.w && c.from.h == c.to.h;
+    EXPECT_LE(WorstDifference(ours, theirs, &where), unscaled ? 2 : 0) << c.what << " at " << where;
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(theirs);
+  }
+  SDL_FreeSurface(picture);
+}
+
+TEST(SurfaceBlit, AClippedCopyWritesWhatTheWholeCopyWritesInsideTheClip) {
+  SDL_Surface* picture = Picture();
+  SurfaceBlit blit;
+  SurfaceCopy copy;
+  copy.source = picture;
+  copy.from = {1, 2, 29, 27};
+  copy.color = {220, 200, 255, 180};
+  const SDL_Rect clips[] = {{30, 20, 17, 9}, {0, 0, 12, 80}, {70, 60, 40, 40}};
+  for (bool flip : {false, true}) {
+    // Reaching past the left and top edges as well.
+    for (SDL_Rect to : {SDL_Rect{-7, -5, 90, 77}, SDL_Rect{20, 10, 50, 50}}) {
+      for (const SDL_Rect& clip : clips) {
+        copy.to = to;
+        copy.flipX = copy.flipY = flip;
+        SDL_Surface* untouched = NewSurface(kW, kH);
+        SDL_Surface* whole = NewSurface(kW, kH);
+        SDL_Surface* clipped = NewSurface(kW, kH);
+        Background(untouched);
+        Background(whole);
+        Background(clipped);
+        blit.Copy(whole, SDL_Rect{0, 0, kW, kH}, copy);
+        blit.Copy(clipped, clip, copy);
+        auto pixel = [](SDL_Surface* s, int x, int y) {
+          uint32_t p = 0;
+          std::memcpy(&p, static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4, 4);
+          return p;
+        };
+        for (int y = 0; y < kH; ++y) {
+          for (int x = 0; x < kW; ++x) {
+            const bool inside =
+                x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+            ASSERT_EQ(pixel(clipped, x, y), pixel(inside ? whole : untouched, x, y))
+                << "x " << x << " y " << y << " clip " << clip.x << "," << clip.y
+                << (flip ? " flipped" : "");
+          }
+        }
+        SDL_FreeSurface(untouched);
+        SDL_FreeSurface(whole);
+        SDL_FreeSurface(clipped);
+      }
+    }
+  }
+  SDL_FreeSurface(picture);
+}
+
+}  // namespace
+}  // namespace enginetest
