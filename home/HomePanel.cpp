@@ -29,6 +29,7 @@
 #include "presentation/panels/ChildBinding.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
+#include "presentation/widgets/CustomGridLayout.h"
 #include "presentation/widgets/EffectMgr.h"
 
 namespace MainGame {
@@ -297,10 +298,18 @@ void HomePanel::OnClose() {
   for (auto& obj : m_TempAddObjs)
     if (engine::GameObject* go = obj.get()) engine::Destroy(go);
   m_TempAddObjs.clear();
+  // A trail flight gives its item back by itself once landed (and the pool may have handed it
+  // out again since): only the items still waiting in the grid go back from here. The dialog's
+  // flights are given back only by their sequence, which the close has cut short.
+  engine::Transform* grid = customGridLayout ? customGridLayout->transform() : nullptr;
   for (auto& item : m_FlyItems)
-    if (FlyPropItem* fly = item.get())
+    if (FlyPropItem* fly = item.get(); fly && grid && fly->transform()->parent() == grid)
       TesselFramework::EffectMgr::S()->RecycleEffect(fly->gameObject());
   m_FlyItems.clear();
+  for (auto& item : m_DialogFlyItems)
+    if (FlyPropItem* fly = item.get())
+      TesselFramework::EffectMgr::S()->RecycleEffect(fly->gameObject());
+  m_DialogFlyItems.clear();
 }
 
 void HomePanel::EndTaskTime() {

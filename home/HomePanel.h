@@ -139,6 +139,7 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   float _elderlyAnimDelay = 0;
   bool m_AnimSound = false;  // an icon reward played in this run of the sequence
   std::vector<engine::Ref<FlyPropItem>> m_FlyItems;
+  std::vector<engine::Ref<FlyPropItem>> m_DialogFlyItems;  // the reward dialog's flights
 
   // --- Operations other code calls
   void OnClickLevelBtn();

@@ -97,6 +97,7 @@ engine::Routine HomePanel::HomeRewardFly(std::vector<PropItem> rewards,
       if (!fly) continue;
       if (bar) fly->coinText = bar->coinText;
       group.emplace_back(fly);
+      m_DialogFlyItems.emplace_back(fly);
       ++made;
     }
   }
@@ -128,10 +129,14 @@ engine::Routine HomePanel::HomeRewardFly(std::vector<PropItem> rewards,
   }
   AnimAfterRefreshUI(refreshRank);
   // The plain flights end within their time; their items go back to the pool.
-  for (const auto& group : groups)
-    for (const auto& ref : group)
-      if (FlyPropItem* item = ref.get())
-        TesselFramework::EffectMgr::S()->RecycleEffect(item->gameObject());
+  for (const auto& group : groups) {
+    for (const auto& ref : group) {
+      FlyPropItem* item = ref.get();
+      if (!item) continue;
+      std::erase(m_DialogFlyItems, ref);
+      TesselFramework::EffectMgr::S()->RecycleEffect(item->gameObject());
+    }
+  }
 }
 
 void HomePanel::AnimAfterRefreshUI(bool /*refreshRank*/) {

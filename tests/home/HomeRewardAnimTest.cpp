@@ -174,10 +174,13 @@ TEST_F(HomeRewardAnimTest, ClosingInTheMiddleResumesTheBackKeyAndDropsTheAfterCa
   Frames(40);
   ASSERT_TRUE(home->IsRewardAnimRunning());
   EXPECT_TRUE(BackMgr::S().isPause);
+  ASSERT_EQ(FlyItems(home).size(), 1u);  // the star waits in the grid
+  engine::Ref<FlyPropItem> star(FlyItems(home)[0]);
   mgr().ClosePanel(home);
   Frames(240);
   EXPECT_FALSE(BackMgr::S().isPause);
   EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(!star || !star->gameObject()->activeInHierarchy());  // given back
 }
 
 TEST_F(HomeRewardAnimTest, TheAfterCallRunsOnceAtTheEndOrOnTheNextFrameWithoutASequence) {
