@@ -169,6 +169,9 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   // the close.
   void StartTaskTime();
   void UpdateTimeText(int32_t ticks);
+  // Whole seconds from now to the tasks' refresh, all on the day clock; a refresh time not
+  // ahead of now counts to tomorrow's 00:00 instead, where the daily tasks put it.
+  static int32_t TaskSecondsLeft(double now, double nextRefresh, double tomorrow);
   // The rewarded ad for coins: an earned reward bursts kAdCoins coins into the top bar. The
   // answer may come after this screen closed, so it holds nothing of it.
   static constexpr int32_t kAdCoins = 25;

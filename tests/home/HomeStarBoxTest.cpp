@@ -134,6 +134,10 @@ TEST_F(HomeStarBoxTest, TheCountDownShowsTheTimeToTheNextRefreshEverySecondUntil
   home->CloseSelfPanel();
   Frames(2);
   EXPECT_EQ(home->_taskCountDownTimer, -1);
+  // A refresh time already past, or never set, counts to the coming midnight.
+  EXPECT_EQ(HomePanel::TaskSecondsLeft(1000, 1500.7, 9000), 500);
+  EXPECT_EQ(HomePanel::TaskSecondsLeft(1000, 1000, 9000), 8000);
+  EXPECT_EQ(HomePanel::TaskSecondsLeft(1000, 0, 9000), 8000);
 }
 
 TEST_F(HomeStarBoxTest, TheAdButtonGrantsCoinsOnlyForAnEarnedRewardEvenAfterTheClose) {
