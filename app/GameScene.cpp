@@ -3,10 +3,13 @@
 #include "app/StateDump.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "flow/AppLoader.h"
 #include "flow/ApplicationMgr.h"
 #include "flow/game/GameStateDump.h"
+#include "playerdata/PropMgr.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
@@ -24,6 +27,13 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("audio", [] { return TesselFramework::AudioStateJson(); });
   dump.AddObjectField([](const engine::GameObject& go, nlohmann::json& out) {
     if (auto* text = go.GetComponent<engine::Text>()) out["text"] = text->text();
+    // Whether a control can be seen and tapped: a faded group or a blocked button reads here.
+    if (auto* group = go.GetComponent<engine::CanvasGroup>()) out["alpha"] = group->alpha();
+    if (auto* control = go.GetComponent<engine::Selectable>())
+      out["interactable"] = control->interactable();
+  });
+  dump.AddSection("props", [] {
+    return nlohmann::json{{"coins", MainGame::PropMgr::S().GetPropCount(MainGame::PropEnum::Coin)}};
   });
   dump.AddSection("toasts", [] { return TesselFramework::PanelStateDump::Toasts(); });
   dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });

@@ -41,6 +41,8 @@ class GameMgrHomeHost : public MainGame::HomeHost {
   void StartGameLevel() override { MainGame::GameMgr::S().StartGameLevel(); }
   void PlayBgm() override { MainGame::GameMgr::S().PlayBgm(); }
   void ShowBanner() override { MainGame::GameMgr::S().ShowBanner(); }
+  int32_t WordPassDelta() const override { return MainGame::GameMgr::S().wordPassDelta; }
+  void SetWordPassDelta(int32_t value) override { MainGame::GameMgr::S().wordPassDelta = value; }
   bool ShowReward(std::function<void(const std::string&, bool)> callback) override {
     return MainGame::GameMgr::S().ShowReward(std::move(callback));
   }

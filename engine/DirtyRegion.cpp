@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/RectPair.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -61,11 +62,14 @@ void DirtyRegion::Split(const Side& side, int width, int height,
       std::memcpy(c, &r, sizeof c);
       base = Mix(Mix(base, (uint64_t{c[0]} << 32) | c[1]), (uint64_t{c[2]} << 32) | c[3]);
     }
-    // The grouping the device draws by: a quad is two triangles sharing a diagonal.
+    // The grouping the device draws by: a pair that fills a rectangle, or a lone triangle.
     const int* q = indices + cmd.firstIndex;
     const int count = cmd.indexCount;
+    auto uvOf = [](const Vertex& p) { return p.uv; };
+    RectPairCorners corners;
     for (int k = 0; k + 3 <= count;) {
-      const bool quad = k + 6 <= count && q[k + 3] == q[k] && q[k + 4] == q[k + 2];
+      const bool quad = k + 6 <= count &&
+                        IsRectPair(vertices.data(), q + k, cmd.texture != nullptr, uvOf, &corners);
       const int n = quad ? 6 : 3;
       uint64_t key = base;
       float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;

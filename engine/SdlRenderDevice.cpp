@@ -10,6 +10,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/DrawList.h"
+#include "engine/RectPair.h"
 #include "engine/SurfaceBlit.h"
 #include "engine/Texture.h"
 
@@ -332,39 +333,40 @@ void SdlRenderDevice::SetTextureBlend(Upload_& texture, int mode) {
 // order.
 void SdlRenderDevice::DrawTriangles(const SDL_Vertex* v, int vertexCount, const int* idx, int count,
                                     Upload_* texture, int blend) {
+  // Triangles wholly outside the clip draw nothing, yet SDL's software path would still set
+  // each of them up.
+  SDL_Rect clip{0, 0, width_, height_};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  auto outside = [&](const int* t) {
+    float x0 = v[t[0]].position.x, x1 = x0, y0 = v[t[0]].position.y, y1 = y0;
+    for (int i = 1; i < 3; ++i) {
+      x0 = std::min(x0, v[t[i]].position.x);
+      x1 = std::max(x1, v[t[i]].position.x);
+      y0 = std::min(y0, v[t[i]].position.y);
+      y1 = std::max(y1, v[t[i]].position.y);
+    }
+    return x1 < static_cast<float>(clip.x) - 1 || x0 > static_cast<float>(clip.x + clip.w) + 1 ||
+           y1 < static_cast<float>(clip.y) - 1 || y0 > static_cast<float>(clip.y + clip.h) + 1;
+  };
   int pending = 0;  // first index not yet drawn
   auto flush = [&](int end) {
     if (end <= pending) return;
+    visible_.clear();
+    for (int t = pending; t + 3 <= end; t += 3) {
+      if (!outside(idx + t)) visible_.insert(visible_.end(), idx + t, idx + t + 3);
+    }
+    if (visible_.empty()) return;
     SetDrawBlend(blend);
     if (texture) SetTextureBlend(*texture, blend);
     SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, v, vertexCount,
-                       idx + pending, end - pending);
+                       visible_.data(), static_cast<int>(visible_.size()));
   };
-  int k = 0;
-  for (; k + 6 <= count; k += 3) {
-    const int* q = idx + k;
-    if (q[3] != q[0] || q[4] != q[2]) continue;
-    const SDL_Vertex &a = v[q[0]], &b = v[q[1]], &c = v[q[2]], &d = v[q[5]];
-    auto sameColor = [](const SDL_Color& x, const SDL_Color& y) {
-      return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
-    };
-    if (!sameColor(a.color, b.color) || !sameColor(a.color, c.color) ||
-        !sameColor(a.color, d.color)) {
-      continue;
-    }
-    // Sides along x and y: a-b vertical (or horizontal), then alternating.
-    bool upright = a.position.x == b.position.x && b.position.y == c.position.y &&
-                   c.position.x == d.position.x && d.position.y == a.position.y;
-    bool sideways = a.position.y == b.position.y && b.position.x == c.position.x &&
-                    c.position.y == d.position.y && d.position.x == a.position.x;
-    if (!upright && !sideways) continue;
-    if (texture) {
-      bool uvUpright = a.tex_coord.x == b.tex_coord.x && b.tex_coord.y == c.tex_coord.y &&
-                       c.tex_coord.x == d.tex_coord.x && d.tex_coord.y == a.tex_coord.y;
-      if (!upright || !uvUpright) continue;
-    }
+  auto uvOf = [](const SDL_Vertex& p) { return p.tex_coord; };
+  RectPairCorners corners;
+  for (int k = 0; k + 6 <= count; k += 3) {
+    if (!IsRectPair(v, idx + k, texture != nullptr, uvOf, &corners)) continue;
     flush(k);
-    FillQuad(a, c, texture, blend);
+    FillQuad(v[corners.low], v[corners.high], texture, blend);
     k += 3;  // with the loop's step: past both triangles
     pending = k + 3;
   }

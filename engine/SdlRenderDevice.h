@@ -103,6 +103,7 @@ class SdlRenderDevice : public RenderDevice {
   int width_ = 0, height_ = 0;
   std::unordered_map<const Texture*, Upload_> uploads_;
   std::vector<char> vertexBuffer_;  // SDL_Vertex, flipped to SDL's y-down space
+  std::vector<int> visible_;        // the indices of the triangles of one call that can show
   DrawList last_;  // the last frame drawn: skipped frames compare with it, screenshots redraw it
   std::vector<uint64_t> lastVersions_;  // the version of each command's texture in it
   Color lastClear_;

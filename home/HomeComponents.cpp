@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/motion/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "home/BubbleItem.h"
+#include "home/HomeIconRewardItem.h"
 #include "home/HomePanel.h"
 #include "home/settings/SettingDialogPanel.h"
 #include "home/themes/ThemeViews.h"
@@ -22,6 +24,7 @@
 #include "presentation/localisation/MyText.h"
 #include "presentation/panels/PanelComponents.h"
 #include "presentation/panels/UIMgr.h"
+#include "presentation/widgets/CustomGridLayout.h"
 
 namespace MainGame {
 
@@ -72,8 +75,26 @@ void RegisterHome(engine::ComponentRegistry& r) {
       .Member("boxBtn", &HomePanel::boxBtn)
       .Member("masked", &HomePanel::masked)
       .Member("animLayout", &HomePanel::animLayout)
+      .Custom<std::vector<engine::Vector3>>(
+          "centerScale", engine::TemplateValue<std::vector<engine::Vector3>>::Parse,
+          [](HomePanel& h, const std::vector<engine::Vector3>& v) { h.centerScale = v; })
+      .Member("topFrom", &HomePanel::topFrom)
+      .Member("bottomFrom", &HomePanel::bottomFrom)
+      .Member("elderObjs", &HomePanel::elderObjs)
+      .Member("leftLayout", &HomePanel::leftLayout)
+      .Member("rightLayout", &HomePanel::rightLayout)
+      .Member("levelBtnStarLightEffect", &HomePanel::levelBtnStarLightEffect)
+      .Member("levelAnimation", &HomePanel::levelAnimation)
+      .Member("customGridLayout", &HomePanel::customGridLayout)
+      .Member("starImgPos", &HomePanel::starImgPos)
       .Member("rewardsInfo", &HomePanel::rewardsInfo)
       .Member("watchAdForCoinsBtn", &HomePanel::watchAdForCoinsBtn);
+  r.Register<HomeIconRewardItem>()
+      .Member("icon", &HomeIconRewardItem::icon)
+      .Member("text", &HomeIconRewardItem::text)
+      .Member("reward", &HomeIconRewardItem::reward)
+      .Member("effect", &HomeIconRewardItem::effect)
+      .Member("rewardEffect", &HomeIconRewardItem::rewardEffect);
   r.Register<BubbleItem>().Member("Icon", &BubbleItem::Icon).Member("Num", &BubbleItem::Num);
 }
 

@@ -50,4 +50,11 @@ bool HomeHost::IsCanClaimBox(int32_t index) const {
   return PropMgr::S().GetPropCount(PropEnum::Star) >= GetBoxNeedStar(index);
 }
 
+void HomeHost::CreditWordPass() {
+  const int32_t points = WordPassDelta();
+  if (points <= 0) return;
+  PropMgr::S().AddProp(PropEnum::WordPass, points, false);
+  SetWordPassDelta(0);
+}
+
 }  // namespace MainGame

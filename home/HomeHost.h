@@ -51,9 +51,24 @@ class HomeHost {
   virtual void SetStarNums(int32_t value) { m_StarNums = value; }
   virtual bool IsCanClaimBox(int32_t index) const;
 
+  // The level rewards that features leave for the home screen's fly-in. Each counter is read
+  // once and cleared here: the stamp tickets (Ticket), the tournament badges (Badges, only while
+  // a tournament runs), the garden butterflies (Butterfly), the pet's sunlight (SunLight) and
+  // gingerbread (GingerBread), the hidden temple's pickaxes (Pickaxes). The props themselves
+  // were granted when the level was cleared. None of those features is part of the game yet, so
+  // this answers 0.
+  virtual int32_t TakeLevelReward(PropEnum /*prop*/) { return 0; }
+  // GameMgr.wordPassDelta: word-pass points earned since the last home visit. They stay pending
+  // until the word-pass item lands on its icon (CreditWordPass).
+  virtual int32_t WordPassDelta() const { return m_WordPassDelta; }
+  virtual void SetWordPassDelta(int32_t value) { m_WordPassDelta = value; }
+  // Adds the pending points as WordPass props (without prop events) and clears them.
+  void CreditWordPass();
+
  private:
   bool m_IsHomePanelShow = false;
   int32_t m_StarNums = 0;
+  int32_t m_WordPassDelta = 0;
 };
 
 }  // namespace MainGame

@@ -20,12 +20,17 @@
 #include "playerdata/GameData.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/SaveProgressData.h"
+#include "playerdata/rewards/RewardCommonItem.h"
+#include "playerdata/rewards/RewardFlyEffects.h"
 #include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/MyText.h"
+#include "presentation/panels/BackMgr.h"
 #include "presentation/panels/ChildBinding.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
+#include "presentation/widgets/CustomGridLayout.h"
+#include "presentation/widgets/EffectMgr.h"
 
 namespace MainGame {
 
@@ -36,8 +41,11 @@ using TesselFramework::UIMgr;
 // --- Creation ----------------------------------------------------------------------------------
 
 void HomePanel::AutoUIInit() {
-  decorate2 = TesselFramework::BindChild<engine::RectTransform>(gameObject(),
-                                                                "SafeArea/LevelBtn/+decorate2");
+  using TesselFramework::BindChild;
+  decorate2 = BindChild<engine::RectTransform>(gameObject(), "SafeArea/LevelBtn/+decorate2");
+  skipGo = BindChild<engine::RectTransform>(gameObject(), "SafeArea/Bottom/+skipGo");
+  skipAnimBtn_Button =
+      BindChild<engine::Button>(gameObject(), "SafeArea/Bottom/+skipGo/+skipAnimBtn");
 }
 
 void HomePanel::OnUIInit() {
@@ -47,6 +55,8 @@ void HomePanel::OnUIInit() {
   if (engine::Button* b = levelBtn.get())
     b->onClick().AddListener({this, &HomePanel::OnClickLevelBtn});
   if (engine::Button* b = boxBtn.get()) b->onClick().AddListener({this, &HomePanel::OnBoxBtnClick});
+  if (engine::Button* b = skipAnimBtn_Button.get())
+    b->onClick().AddListener({this, &HomePanel::OnAnimAccelerationClick});
   BindStarBox();
   if (engine::GameObject* pass = clickPass.get()) {
     if (auto* b = pass->GetComponent<engine::Button>())
@@ -80,36 +90,25 @@ void HomePanel::OnPanelOpen(const EventArgs& args) {
     }
   }
   Register();
+  RewardFlyHome::SetOpen(this);
+  // A reward that lands anywhere while this screen is open pulses its icon here.
+  RewardCommonItem::TargetIconAnim() = [](const PropItem& item) {
+    if (auto* home = dynamic_cast<HomePanel*>(RewardFlyHome::Open()))
+      home->ShowTargetIconAnim(item.propEnum);
+  };
+  CheckIsHasLevelReward();
   RefreshUI();
   HomeHost::Current().ShowBanner();
   RefreshUIMissionTest();
   if (ThemeBgEffect* effect = bgEffect.get()) effect->OnOpen();
+  RefreshAnim();
+  RefreshUIAfterAnim();
+  CheckHomePanelOpen();
+  JustSpaceBomBtn(middleLayout.get());
   TesselFramework::CustomExtensions::CallWithDelay(this, -1, [self = engine::Ref<HomePanel>(this)] {
     if (HomePanel* panel = self.get()) panel->SetCanvasSort();
   });
-  CheckHomePanelOpen();
   RefreshXmasUI();
-  RewardFlyHome::SetOpen(this);
-  // The large-UI group starts with the level buttons hidden for the level-reward sequence that
-  // brings them in; that sequence is not part of this screen yet, so they show at once, else
-  // the player would have no way into the next level.
-  ShowLevelButtons();
-}
-
-void HomePanel::ShowLevelButtons() {
-  if (engine::CanvasGroup* g = levelBtnGroup.get()) g->set_alpha(1.f);
-  if (engine::CanvasGroup* g = dcAndTopicBtnGroup.get()) g->set_alpha(1.f);
-}
-
-engine::Transform* HomePanel::RewardLayout() {
-  return rewardLayout ? rewardLayout.get() : transform();
-}
-
-engine::Vector3 HomePanel::GetPropFlyPos(const PropItem& item) {
-  if (item.propEnum == PropEnum::Coin) {
-    if (TopBarPanel* bar = UIMgr::S()->FindPanel<TopBarPanel>()) return bar->GetCoinsPosition();
-  }
-  return levelBtn ? levelBtn->transform()->position() : transform()->position();
 }
 
 void HomePanel::CheckFunction() {
@@ -201,6 +200,7 @@ void HomePanel::HandleEvent(int32_t id, EventArgs&) {
 // --- Refresh -----------------------------------------------------------------------------------
 
 void HomePanel::RefreshUI() {
+  RefreshElderlyUI();
   RefreshUIMissionTest();
   RefreshText();
   RefreshRed();
@@ -284,6 +284,11 @@ void HomePanel::OnClose() {
   if (RewardFlyHome::Open() == this) RewardFlyHome::SetOpen(nullptr);
   AbstractPanel::OnClose();
   _animAfterCall = nullptr;
+  // A sequence cut short by the close would leave the back key paused for every later screen.
+  if (m_RewardAnim.IsRunning()) {
+    m_RewardAnim.Stop();
+    TesselFramework::BackMgr::S().isPause = false;
+  }
   if (ThemeBgEffect* effect = bgEffect.get()) effect->OnClose();
   EndTaskTime();
   if (m_WordPassTimerId != -1) {
@@ -293,6 +298,18 @@ void HomePanel::OnClose() {
   for (auto& obj : m_TempAddObjs)
     if (engine::GameObject* go = obj.get()) engine::Destroy(go);
   m_TempAddObjs.clear();
+  // A trail flight gives its item back by itself once landed (and the pool may have handed it
+  // out again since): only the items still waiting in the grid go back from here. The dialog's
+  // flights are given back only by their sequence, which the close has cut short.
+  engine::Transform* grid = customGridLayout ? customGridLayout->transform() : nullptr;
+  for (auto& item : m_FlyItems)
+    if (FlyPropItem* fly = item.get(); fly && grid && fly->transform()->parent() == grid)
+      TesselFramework::EffectMgr::S()->RecycleEffect(fly->gameObject());
+  m_FlyItems.clear();
+  for (auto& item : m_DialogFlyItems)
+    if (FlyPropItem* fly = item.get())
+      TesselFramework::EffectMgr::S()->RecycleEffect(fly->gameObject());
+  m_DialogFlyItems.clear();
 }
 
 void HomePanel::EndTaskTime() {

@@ -29,6 +29,7 @@
 #include "presentation/panels/AbstractPanel.h"
 
 namespace engine {
+class Animation;
 class Button;
 class Canvas;
 class CanvasGroup;
@@ -41,11 +42,13 @@ class Transform;
 }  // namespace engine
 
 namespace TesselFramework {
+class CustomGridLayout;
 class MyText;
-}
+}  // namespace TesselFramework
 
 namespace MainGame {
 
+class FlyPropItem;
 class BubbleItem;
 class ThemeBgEffect;
 
@@ -78,7 +81,14 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Ref<engine::RectTransform> bottom;
   engine::Ref<engine::RectTransform> left;
   engine::Ref<engine::RectTransform> right;
-  engine::Ref<engine::RectTransform> center;
+  std::vector<engine::Ref<engine::Transform>> center;  // bounce at entry outside the anim group
+  std::vector<engine::Vector3> centerScale;            // their resting scales
+  engine::Ref<engine::Transform> topFrom;              // where the top slides in from
+  engine::Ref<engine::Transform> bottomFrom;
+  std::vector<engine::Ref<engine::GameObject>> elderObjs;  // shown only in the large layout
+  engine::Ref<engine::Transform> leftLayout;               // the classic layout's columns
+  engine::Ref<engine::Transform> rightLayout;
+  engine::Ref<engine::GameObject> levelBtnStarLightEffect;
   engine::Ref<engine::RectTransform> middleLayout;
   engine::Ref<engine::RawImage> bgImg;
   engine::Ref<ThemeBgEffect> bgEffect;
@@ -98,6 +108,12 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Ref<engine::Button> boxBtn;
   engine::Ref<engine::Image> masked;
   engine::Ref<engine::Transform> animLayout;
+  // The post-level fly-in (HomePanel_RewardAnim.cpp).
+  engine::Ref<engine::Animation> levelAnimation;  // "LevelBtn_normal_anim", "LevelBtn_pass_anim"
+  engine::Ref<TesselFramework::CustomGridLayout> customGridLayout;  // rows of the reward grid
+  engine::Ref<engine::Transform> starImgPos;                        // where stars land
+  engine::Ref<engine::RectTransform> skipGo;         // bound: "SafeArea/Bottom/+skipGo"
+  engine::Ref<engine::Button> skipAnimBtn_Button;    // bound: ".../+skipGo/+skipAnimBtn"
   std::vector<engine::Ref<BubbleItem>> rewardsInfo;  // the bubble's cells
   engine::Ref<engine::Button> watchAdForCoinsBtn;    // its parent holds the offer
 
@@ -120,6 +136,10 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   int32_t m_WordPassTimerId = -1;
   int32_t _curBoxIndex = 0;
   int32_t m_BoxNeedStar = 0;
+  float _elderlyAnimDelay = 0;
+  bool m_AnimSound = false;  // an icon reward played in this run of the sequence
+  std::vector<engine::Ref<FlyPropItem>> m_FlyItems;
+  std::vector<engine::Ref<FlyPropItem>> m_DialogFlyItems;  // the reward dialog's flights
 
   // --- Operations other code calls
   void OnClickLevelBtn();
@@ -128,6 +148,7 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   void HandleEvent(int32_t id, TesselFramework::EventArgs& args);
   void RefreshUI();
   void RefreshRed() {}
+  void RefreshWordPassRed() {}  // the word-pass button is not part of the screen yet
   void RefreshText();
   void RefreshLevelText();
   void RefreshScoreUI();
@@ -148,6 +169,9 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   // the close.
   void StartTaskTime();
   void UpdateTimeText(int32_t ticks);
+  // Whole seconds from now to the tasks' refresh, all on the day clock; a refresh time not
+  // ahead of now counts to tomorrow's 00:00 instead, where the daily tasks put it.
+  static int32_t TaskSecondsLeft(double now, double nextRefresh, double tomorrow);
   // The rewarded ad for coins: an earned reward bursts kAdCoins coins into the top bar. The
   // answer may come after this screen closed, so it holds nothing of it.
   static constexpr int32_t kAdCoins = 25;
@@ -155,11 +179,51 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   static void OnEarnedReward(const std::string& info, bool reward);
   // "{0}/{1}" with the stars and the need, or "{0}" when the need is 0.
   static std::string StarText(int32_t count, int32_t need);
-  // Reward targets: coins land on the top bar's coin icon, every other reward on the level
-  // button (the feature icons that would take them are not part of the game yet).
+  // --- Reward targets (HomePanel_RewardTargets.cpp)
+  // Coins land on the top bar's coin icon (the zero point without a top bar), stars on the
+  // task bar's star, stickers and the word-effect skins on the theme button, every other
+  // reward on the level button (the feature icons that would take them are not part of the
+  // screen yet).
   engine::Transform* RewardLayout() override;
-  engine::Vector3 GetPropFlyPos(const PropItem& item) override;
+  engine::Vector3 GetPropFlyPos(const PropItem& item) override {
+    return GetPropFlyPos(item.propEnum);
+  }
+  engine::Vector3 GetPropFlyPos(PropEnum prop);
+  // The object a reward lands on; null for coins.
+  engine::Transform* GetPropFlyTarget(PropEnum prop);
+  // The "+count" pop-up of an icon reward on target; it flies into target after a second.
+  void PlayIconAddAnim(const PropItem& item, engine::Transform* target);
+  // The common reward dialog's rewards flying from its cells (startPos, grouped as its rows)
+  // to their targets; only as many flights as there are rewards.
+  void ShowHomeRewardAnim(const std::vector<PropItem>& rewards,
+                          const std::vector<std::vector<engine::Vector3>>& startPos);
+  void AnimAfterRefreshUI(bool refreshRank);
   int MaxSortingOrder() const override { return maxSortingOrder(); }
+  // --- Layouts and the entry slide (HomePanel_Layout.cpp)
+  void DoAnim();
+  void RefreshElderlyUI();
+  // Spacing of the bottom row by its active buttons: 74 for 4, 30 for 5 (with the margins of
+  // m_RectOffset), 122 otherwise.
+  void JustSpaceBomBtn(engine::Transform* botMid);
+  static float BottomRowSpacing(int activeButtons);
+  void RefreshUIAfterAnim();
+  // --- The post-level fly-in
+  // Drains the features' pending counters into levelPropItems; true when any was pending.
+  bool CheckIsHasLevelReward();
+  // The entry slide, then the post-level sequence in the animation group; outside it the
+  // drained rewards are not shown and a waiting after-call runs on the next frame.
+  void RefreshAnim();
+  // Whether the post-level sequence is still running.
+  bool IsRewardAnimRunning() const;
+  void OnAnimAccelerationClick();
+  void SetAnimTimeScale(float timeScale);
+  void HideAccelerationBtn();
+  void ShowAccelerationBtn() {}
+  void AddAnimAfterCall(std::function<void()> call) { _animAfterCall = std::move(call); }
+  // The level, daily-challenge and topic buttons take no taps while blocked.
+  void BlockBtn(bool block);
+  // A landed reward pulses its home icon; word-pass points are credited as they land.
+  void ShowTargetIconAnim(PropEnum prop);
   // The level text: the localised "level_text" upper-cased in the language, a blank, the level.
   static std::string LevelLabel(int32_t level);
 
@@ -172,8 +236,6 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
  private:
   void CheckFunction();
   void ResetState();
-  // Shows the level buttons that ResetState hid for the large-UI group.
-  void ShowLevelButtons();
   void Register();
   void SetCanvasSort();
   void RefreshXmasUI();
@@ -183,6 +245,21 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   void ShowTaskProgressAnim(int32_t delta);
   void CheckBoxReward();
   void OpenBoxDialog();
+  // The post-level sequence and its steps.
+  engine::Routine ElderlyAnim();
+  engine::Routine HomeRewardAnim2();
+  engine::Routine ShowActivityRewardAnim();
+  engine::Routine BtnAnim();
+  void ShowAllRewardFinishAnim();
+  void SetStateAfterDaly() { HideAccelerationBtn(); }
+  void OnElderlyUIAnimFinish() {}
+  void ResetAnim() { SetAnimTimeScale(1); }
+  std::vector<engine::Animation*> GetAnims() const;
+  FlyPropItem* MakeFlyItem(const PropItem& item, engine::Transform* grid);
+  void RunAfterCall();
+  engine::Routine HomeRewardFly(std::vector<PropItem> rewards,
+                                std::vector<std::vector<engine::Vector3>> startPos);
+  engine::RoutineHandle m_RewardAnim;
   // Star-box controls bound once at creation, and the ad offer shown at each opening.
   void BindStarBox();
   void RefreshAdCoinsBtn();

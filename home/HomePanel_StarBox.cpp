@@ -64,14 +64,21 @@ void HomePanel::StartTaskTime() {
       TesselFramework::Timer::S()->Post2Really({this, &HomePanel::UpdateTimeText}, 1.f, -1);
 }
 
+int32_t HomePanel::TaskSecondsLeft(double now, double nextRefresh, double tomorrow) {
+  // A refresh time that has passed (or was never set) is renewed to tomorrow's 00:00 at the
+  // tasks' next check; counting to it keeps the text from running into negative times.
+  const double next = nextRefresh > now ? nextRefresh : tomorrow;
+  return static_cast<int32_t>(std::max(0.0, next - now));
+}
+
 void HomePanel::UpdateTimeText(int32_t) {
   try {
     engine::Text* text = taskCountDown.get();
     if (!text) return;
-    const double now = GameUtility::GetUnixTotalSeconds(base::DateTime::Now());
-    const double next = SaveDataMgr::S().GetDailyTaskData().NextRefreshTime;
-    text->set_text(
-        TesselFramework::DateHelper::FormatLeftTimeTwo(static_cast<int32_t>(next - now)));
+    text->set_text(TesselFramework::DateHelper::FormatLeftTimeTwo(
+        TaskSecondsLeft(GameUtility::GetUnixTotalSeconds(base::DateTime::Now()),
+                        SaveDataMgr::S().GetDailyTaskData().NextRefreshTime,
+                        GameUtility::GetUnixTotalSeconds(base::DateTime::Today().AddDays(1)))));
   } catch (const std::exception& e) {
     TesselFramework::Log::e(std::string(kComponentName) + " UpdateTimeText error:" + e.what());
   }

@@ -79,6 +79,12 @@ class Animation : public Cloneable<Animation> {
   int GetClipCount() const { return static_cast<int>(states_.size()); }
   // Null for an unknown name.
   AnimationClipState* GetState(const std::string& name);
+  // The state of clip i in the order the clips were added (0 .. GetClipCount() - 1); null
+  // outside.
+  AnimationClipState* GetStateAt(int index) {
+    return index >= 0 && index < GetClipCount() ? states_[static_cast<size_t>(index)].get()
+                                                : nullptr;
+  }
 
   // The default clip; false when there is none.
   bool Play();

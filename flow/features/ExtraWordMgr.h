@@ -18,7 +18,10 @@
 // AddExtra always counts (callers check the level's found list first) and asks for the word's
 // definition.
 //
-// Main thread only.
+// Main thread only. InitInBackground reads the resource on the main thread and leaves its
+// decoding (the larger part of a start) to the framework's worker thread; the list is taken on
+// the main thread a few frames later, and until then no word counts as a bonus word. A load
+// asked for meanwhile (a language change) wins over the one still decoding.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +47,8 @@ class ExtraWordMgr : public TesselFramework::TSingleton<ExtraWordMgr> {
   static constexpr const char* kResourceSuffix = "_all_words";
 
   void Init();
+  // Init with the list decoded on the worker thread (at once when there is no worker).
+  void InitInBackground();
   // Loads the current language's list (again after a language change).
   void LoadExtraWords();
   bool inited() const { return m_Inited; }
@@ -68,6 +73,14 @@ class ExtraWordMgr : public TesselFramework::TSingleton<ExtraWordMgr> {
   };
 
   static std::shared_ptr<const LoadedList>& Loaded();
+  // The resource's list, or null with the reason in *error. Touches nothing shared.
+  static std::shared_ptr<const LoadedList> Decode(const std::string& name, const std::string& text,
+                                                  std::string* error);
+  void Load(bool background);
+  // The result of the load numbered `generation`, unless a later load was asked for.
+  void Take(int generation, std::shared_ptr<const LoadedList> loaded, const std::string& error);
+
+  int m_Generation = 0;
 
   bool m_Inited = false;
   std::vector<std::string> m_TempWords = std::vector<std::string>(1);

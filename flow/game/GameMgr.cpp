@@ -99,8 +99,8 @@ engine::Routine GameMgr::PreLoad() {
   // 4.
   co_await engine::WaitFrame();
 
-  // 5. Bonus words.
-  ExtraWordMgr::S().Init();
+  // 5. Bonus words, decoded on the worker: they are needed only once a swipe misses the level.
+  ExtraWordMgr::S().InitInBackground();
   co_await engine::WaitFrame();
 
   // 6. The level content's version (may download).

@@ -2,14 +2,20 @@
 
 #include "config/PropEnum.h"
 #include "flow/features/ExtraWordMgr.h"
+#include "flow/features/NewMissionRewardMgr.h"
 #include "flow/features/WordDictionaryMgr.h"
+#include "flow/features/WordLineObjCtrl.h"
 #include "flow/features/WordReport.h"
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventID.h"
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
+#include "playerdata/rewards/TopBarPanel.h"
+#include "presentation/panels/UIMgr.h"
 #include "services/EventReportMgr.h"
 
 namespace MainGame {
@@ -170,6 +176,54 @@ void LevelScreenGameHost::RequestDefinitions(const std::string& word) {
 engine::Routine LevelScreenGameHost::SendWordReport(std::string word,
                                                     std::function<void(bool)> done) {
   return WordReport::Send(std::move(word), std::move(done));
+}
+
+bool LevelScreenGameHost::ExtraIsFull() const {
+  return ExtraWordMgr::S().IsFull();
+}
+void LevelScreenGameHost::ExtraGetReward() {
+  ExtraWordMgr::S().GetReward();
+}
+void LevelScreenGameHost::AddPropSilently(int32_t prop, int32_t count) {
+  PropMgr::S().AddProp(static_cast<PropEnum>(prop), count, false);
+}
+bool LevelScreenGameHost::CheckShowWatchAdForBee() const {
+  return GameUtility::CheckShowWatchAdForBee();
+}
+bool LevelScreenGameHost::IsTestElderlyAnimation() const {
+  return GameUtility::IsTestElderlyAnimation();
+}
+bool LevelScreenGameHost::IsTestStampPeriod() const {
+  return GameUtility::IsTestStampPeriod();
+}
+int32_t LevelScreenGameHost::BadgeCount() const {
+  return SaveDataMgr::S().GetLevelData().badgeCount;
+}
+bool LevelScreenGameHost::IsNewMissionRewardEnable() const {
+  return GameUtility::IsNewMissionRewardEnable();
+}
+float LevelScreenGameHost::MissionStageProgress() const {
+  return NewMissionRewardMgr::S().GetStageProgress(Data().missionStage);
+}
+std::optional<engine::Vector3> LevelScreenGameHost::CoinBarPosition() const {
+  auto* ui = TesselFramework::UIMgr::S();
+  auto* bar = ui ? ui->FindPanel<TopBarPanel>() : nullptr;
+  if (!bar || !bar->gameObject()->activeInHierarchy()) return std::nullopt;
+  return bar->GetCoinsPosition();
+}
+void LevelScreenGameHost::RefreshCoinsNoEvent(int32_t delta) {
+  Data().RefreshCoinsNoEvent(delta);
+}
+void LevelScreenGameHost::SendCoinRefresh() {
+  TesselFramework::EnumEventSystem::S().Send(EventID::OnCoinRefresh);
+}
+
+void LevelScreenGameHost::CreateLevelTickets() {
+  GameProgressMgr::S().CreateTicket();
+}
+void LevelScreenGameHost::CollectLineObj(const std::vector<WordLineObjData>& objs,
+                                         const LineObjPositions& positions) {
+  WordLineObjCtrl::CollectLineObj(objs, &positions);
 }
 
 void LevelScreenGameHost::ReportEvent(const std::string& name,

@@ -54,6 +54,26 @@ class LevelScreenGameHost : public LevelScreenHost {
   void RequestDefinitions(const std::string& word) override;
   engine::Routine SendWordReport(std::string word, std::function<void(bool)> done) override;
 
+  // The side features that the game has: the bonus-word reward, the inventory without events,
+  // the test groups, badges, missions, the currency bar, the level's tickets and collectibles.
+  // The stamp event, the tournament's schedule, daily tasks and the bee guide dialog keep the
+  // stand-in's answers (off).
+  bool ExtraIsFull() const override;
+  void ExtraGetReward() override;
+  void AddPropSilently(int32_t prop, int32_t count) override;
+  bool CheckShowWatchAdForBee() const override;
+  bool IsTestElderlyAnimation() const override;
+  bool IsTestStampPeriod() const override;
+  int32_t BadgeCount() const override;
+  bool IsNewMissionRewardEnable() const override;
+  float MissionStageProgress() const override;
+  std::optional<engine::Vector3> CoinBarPosition() const override;
+  void RefreshCoinsNoEvent(int32_t delta) override;
+  void SendCoinRefresh() override;
+  void CreateLevelTickets() override;
+  void CollectLineObj(const std::vector<WordLineObjData>& objs,
+                      const LineObjPositions& positions) override;
+
   void ReportEvent(const std::string& name, const std::vector<EventParameter>& params) override;
   void ReportEventByConfig(const std::string& name) override;
 };

@@ -48,11 +48,14 @@ void LogoPanel::AutoUIInit() {
 
 void LogoPanel::OnOpen() {
   m_Refresh = true;
-  SetSprite(m_SplashImg.get(), "splash" + std::to_string(base::Random::Global().Range(1, 5)));
+  // The splash art is chosen here and decoded once: the template names none, since a full-screen
+  // picture decoded and then replaced would cost a start-up frame.
+  std::string splash = "splash" + std::to_string(base::Random::Global().Range(1, 5));
   if (GameUtility::IsTestXmas()) {
     SetSprite(progressIcon_Image.get(), "ic_elk");
-    SetSprite(m_SplashImg.get(), "img_load");
+    splash = "img_load";
   }
+  SetSprite(m_SplashImg.get(), splash);
   if (engine::RectTransform* icon = progressIcon_RectTransform.get()) {
     icon->gameObject()->SetActive(true);
     m_StartAnchoredPos = icon->anchoredPosition();

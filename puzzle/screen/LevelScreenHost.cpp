@@ -4,6 +4,7 @@
 
 #include "presentation/panels/UIMgr.h"
 #include "puzzle/screen/MainGamePanel.h"
+#include "services/AdsMgr.h"
 
 namespace MainGame {
 namespace {
@@ -106,6 +107,16 @@ void LevelScreenHost::ShowFlySearch() {
 
 void LevelScreenHost::ShowRewardFlyItem(int32_t item, engine::Vector3, engine::Vector3, int32_t) {
   m_Calls.push_back("fly " + std::to_string(item) + " to search");
+}
+
+bool LevelScreenHost::IsRewardAdReady() const {
+  return SdkAdapter::AdsMgr::S().IsAdReady(SdkAdapter::AdType::Reward);
+}
+
+void LevelScreenHost::CollectLineObj(const std::vector<WordLineObjData>& objs,
+                                     const LineObjPositions&) {
+  for (const WordLineObjData& o : objs)
+    m_Calls.push_back("collect " + o.ToString());
 }
 
 void LevelScreenHost::ReportEvent(const std::string& name, const std::vector<EventParameter>&) {

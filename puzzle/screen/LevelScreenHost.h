@@ -32,9 +32,12 @@
 #include <variant>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/MathTypes.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "puzzle/level/LevelPlayHost.h"
+#include "puzzle/model/WordLineObjData.h"
 #include "puzzle/screen/BoosterRules.h"
 #include "puzzle/screen/DictionaryPages.h"
 
@@ -158,7 +161,9 @@ class LevelScreenHost : public UI::LevelPlayHost {
   // --- Bees, tickets, badges, missions and daily tasks (the side features of the screen) ---
 
   // ExtraWordMgr.IsFull / GetReward: a full bonus bar pays one target's worth of the count.
-  virtual bool ExtraIsFull() const { return ExtraNowCount() >= ExtraTargetCount(); }
+  virtual bool ExtraIsFull() const {
+    return ExtraTargetCount() > 0 && ExtraNowCount() >= ExtraTargetCount();
+  }
   virtual void ExtraGetReward() {}
   // PropMgr.AddProp without the refresh event (a bee earned from the bonus bar).
   virtual void AddPropSilently(int32_t prop, int32_t count) { AddProp(prop, count); }
@@ -193,6 +198,21 @@ class LevelScreenHost : public UI::LevelPlayHost {
   // GameData.RefreshCoinsNoEvent, and the OnCoinRefresh event once a coin has arrived.
   virtual void RefreshCoinsNoEvent(int32_t delta) { m_Coins += delta; }
   virtual void SendCoinRefresh() {}
+  // Stamp tickets: the level's tickets of the stamp-period group, drawn when the list is empty
+  // (GameProgressMgr.CreateTicket); one ticket credited to the level (StampSaveData.RefreshTicket).
+  virtual void CreateLevelTickets() {}
+  virtual void RefreshTicket(int32_t /*count*/, int32_t /*level*/) {}
+  // A found word raises a tournament badge at its centre (world): the tournament runs and no
+  // daily challenge, special-topic or feature level is played (TournamentMgr.AddSelfBadge).
+  virtual bool IsBadgeLevel() const { return false; }
+  virtual void AddSelfBadge(engine::Vector3 /*worldCenter*/) {}
+  // AdsMgr.IsAdReady(Reward): coin and ruby collectibles show only while an ad could pay them.
+  virtual bool IsRewardAdReady() const;
+  // WordLineObjCtrl.CollectLineObj: pays out the collectibles of a found word; `positions` maps
+  // each letter index to its box.
+  using LineObjPositions = std::map<int32_t, engine::Ref<engine::GameObject>>;
+  virtual void CollectLineObj(const std::vector<WordLineObjData>& objs,
+                              const LineObjPositions& positions);
   // GameMgr.UpdateFindExtra, after a bonus word's letters reach the bonus button: the open
   // screen's bonus bar follows the counter.
   void UpdateFindExtra() override;

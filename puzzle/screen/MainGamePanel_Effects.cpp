@@ -143,8 +143,9 @@ void MainGamePanel::StartShowBee(int) {
   m_PropBeePrepareTimerId = -1;
   if (freeBeeTrans) freeBeeTrans->SetActive(true);
   LevelScreenHost::Current().ReportEvent("gamepage_bee_show", {});
-  m_PropBeeShowTimerId = TesselFramework::Timer::S()->Post2Really({this, &MainGamePanel::HideBee},
-                                                                  kBeeOfferShownSeconds);
+  if (auto* timer = TesselFramework::Timer::S())
+    m_PropBeeShowTimerId =
+        timer->Post2Really({this, &MainGamePanel::HideBee}, kBeeOfferShownSeconds);
 }
 
 void MainGamePanel::HideBee(int) {
@@ -154,7 +155,8 @@ void MainGamePanel::HideBee(int) {
 
 void MainGamePanel::OnFreeBeeClick() {
   if (freeBeeTrans) freeBeeTrans->SetActive(false);
-  if (m_PropBeeShowTimerId != -1) TesselFramework::Timer::S()->Cancel(m_PropBeeShowTimerId);
+  auto* timer = TesselFramework::Timer::S();
+  if (m_PropBeeShowTimerId != -1 && timer) timer->Cancel(m_PropBeeShowTimerId);
   m_PropBeeShowTimerId = -1;
   LevelScreenHost& host = LevelScreenHost::Current();
   host.ReportEvent("gamepage_bee_click_reward", {});

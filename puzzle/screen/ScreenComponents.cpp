@@ -130,7 +130,8 @@ void Register(engine::ComponentRegistry& r) {
       .Member("word", &UI::WordLine::word)
       .Member("findGroup", &UI::WordLine::findGroup)
       .Member("unFindGroup", &UI::WordLine::unFindGroup)
-      .Member("beeCoins", &UI::WordLine::beeCoins);
+      .Member("beeCoins", &UI::WordLine::beeCoins)
+      .Member("wordLineFormlet", &UI::WordLine::wordLineFormlet);
   r.Register<UI::WordList>()
       .Member("m_MaxHeight", &UI::WordList::m_MaxHeight)
       .Member("lineFormlet", &UI::WordList::lineFormlet)

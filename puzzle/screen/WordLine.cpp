@@ -121,12 +121,18 @@ void WordLine::InitUnFind() {
     box->Init(base::ToUtf8(std::u16string(1, letters[i])), static_cast<int32_t>(i) <= _hints);
     _words.emplace_back(box);
   }
+  CreateStampTicket();
   ShowLightning();
+  CreateWordLineObj();
 }
 
 void WordLine::ShowFind() {
   InitFind();
+  CollectStampTicket();
   CollectBeeCoins();
+  CollectTourBadge();
+  if (!_wordLineDatas.empty())
+    MainGame::LevelScreenHost::Current().CollectLineObj(_wordLineDatas, _objsPos);
 }
 
 void WordLine::ShowLightning() {
@@ -212,8 +218,13 @@ void WordLine::OnCloned(const engine::CloneMap& map) {
   findGroup = map.Remap(findGroup);
   unFindGroup = map.Remap(unFindGroup);
   beeCoins = map.Remap(beeCoins);
+  wordLineFormlet = map.Remap(wordLineFormlet);
   _words.clear();
   _beeCoins.clear();
+  m_WordLineObjs.clear();
+  _wordLineDatas.clear();
+  _objsPos.clear();
+  m_HasStampTicket = false;
   m_HasButton = false;
 }
 

@@ -9,6 +9,7 @@
 //
 // A line is 58 x letters + 14 wide and 75 high. The boxes colour themselves when made and on
 // every theme change, for as long as they exist.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "framework/eventing/OnEvent.h"
+#include "puzzle/model/WordLineObjData.h"
 
 namespace engine {
 class CanvasGroup;
@@ -69,6 +71,8 @@ class WordLine : public engine::Cloneable<WordLine> {
   engine::Ref<engine::CanvasGroup> findGroup;
   engine::Ref<engine::CanvasGroup> unFindGroup;
   engine::Ref<engine::GameObject> beeCoins;  // template of a bee coin
+  // The stamp-ticket image of this line; also the template of the collectible icons.
+  engine::Ref<engine::Image> wordLineFormlet;
 
   void InitLine(const std::string& word, int32_t hints, bool isFind, bool isBeeWord);
   void ShowFind();
@@ -87,17 +91,22 @@ class WordLine : public engine::Cloneable<WordLine> {
   // A tap on a found word (dictionary group): its dictionary entry.
   void OnClick();
 
-  // --- bees, tickets and collectibles (WordLine_Bees.cpp) ---
+  // --- bees, tickets and collectibles (WordLine_Carried.cpp) ---
   // After waitTime seconds the first letter shows and a coin sits on every other letter.
   void ShowBee(float waitTime);
   // At the word's find: the coins fly to the open currency bar, one coin each, and the word
   // stops being a bee word; without an open bar they stay on the line.
   void CollectBeeCoins();
   bool HasBeeCoins() const { return !_beeCoins.empty(); }
-  // The level's stamp ticket sits on this word.
-  bool hasStampTicket() const;
+  // The level's stamp ticket sits on this unfound word.
+  bool hasStampTicket() const { return m_HasStampTicket; }
+  int32_t ticketIndex() const { return m_TicketIndex; }
+  // At the find (or when lightning reaches its letter): the ticket leaves the line, is credited
+  // outside the stamp-period group, and flies to the ticket bar (OnStampTicketCollected).
+  void CollectStampTicket();
   // Collectibles of the level sit on this word.
-  bool HasLineObj() const;
+  bool HasLineObj() const { return !_wordLineDatas.empty(); }
+  const std::vector<MainGame::WordLineObjData>& wordLineDatas() const { return _wordLineDatas; }
   const std::vector<engine::Ref<engine::GameObject>>& beeCoinObjects() const { return _beeCoins; }
 
   float Width() const { return _width; }
@@ -117,9 +126,17 @@ class WordLine : public engine::Cloneable<WordLine> {
   void InitUnFind();
   void OnLightningLanded(int32_t index, engine::Ref<engine::GameObject> trail);
   engine::Routine ShowBeeIEnumerator(float waitTime);
+  void CreateStampTicket();
+  void CreateWordLineObj();
+  void CollectTourBadge();
 
   std::vector<engine::Ref<Word>> _words;
   std::vector<engine::Ref<engine::GameObject>> _beeCoins;
+  bool m_HasStampTicket = false;
+  int32_t m_TicketIndex = -1;
+  std::vector<engine::Ref<engine::GameObject>> m_WordLineObjs;
+  std::vector<MainGame::WordLineObjData> _wordLineDatas;
+  std::map<int32_t, engine::Ref<engine::GameObject>> _objsPos;
   float _width = 0;
   float _height = kHeight;
   std::string _word;

@@ -105,7 +105,7 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
   std::string home = (dir_ / "home.json").string();
   std::string shot = (dir_ / "shot.png").string();
   std::string script = Write("taps.txt",
-                             "frames 40   # the start-up hands over to level 1\n"
+                             "frames 120   # the start-up hands over to level 1\n"
                              "open-dialog LevelPassPanel 1\n"
                              "wait 5   # its rewards shown, home by itself\n"
                              "tap 112 1590   # the settings button, top left\n"
@@ -149,6 +149,18 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
   EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"MainGamePanel"});
   EXPECT_EQ(state["level"]["level"], 1);
   EXPECT_GT(fs::file_size(shot), 1000u);
+  // This second level screen of the run takes its tiles from the tile pool like the first:
+  // every cell has a pooled copy (the tutorial lifts some onto its cover).
+  size_t pooled = 0;
+  for (const char* holder : {"grid_container", "Tiles"}) {
+    const nlohmann::json* tiles = FindObject(state["objects"], holder);
+    ASSERT_NE(tiles, nullptr) << holder;
+    for (const auto& tile : (*tiles)["children"]) {
+      EXPECT_EQ(tile["name"], "letterTilePool");
+      ++pooled;
+    }
+  }
+  EXPECT_EQ(pooled, state["board"]["cells"].size());
 }
 
 TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
@@ -273,8 +285,10 @@ TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
 }
 
 TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
+  // The start-up takes about 23 frames, its loads run on worker threads: 120 frames leave room
+  // for a busy machine.
   RunResult r =
-      Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--dump-state"});
+      Run({"--headless", "--frames", "120", "--data-dir", dataDir_.string(), "--dump-state"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json state = nlohmann::json::parse(r.out);
   EXPECT_EQ(state["startup"]["finished"], true);
@@ -288,7 +302,7 @@ TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
 }
 
 TEST_F(EndToEnd, TheLanguageComesFromTheCommandLineOnceAndIsKept) {
-  RunResult r = Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--lang",
+  RunResult r = Run({"--headless", "--frames", "120", "--data-dir", dataDir_.string(), "--lang",
                      "es-MX", "--dump-state"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json state = nlohmann::json::parse(r.out);
@@ -296,7 +310,7 @@ TEST_F(EndToEnd, TheLanguageComesFromTheCommandLineOnceAndIsKept) {
   EXPECT_EQ(state["localisation"]["country"], "MX");
 
   // The choice is saved: a later start on another device language keeps it.
-  r = Run({"--headless", "--frames", "30", "--data-dir", dataDir_.string(), "--lang", "de",
+  r = Run({"--headless", "--frames", "120", "--data-dir", dataDir_.string(), "--lang", "de",
            "--dump-state"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(nlohmann::json::parse(r.out)["localisation"]["language"], "Spanish");

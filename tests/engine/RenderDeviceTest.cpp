@@ -180,6 +180,62 @@ TEST(SoftwareDevice, OpaqueCopiesAndAdditiveDrawsGiveTheBlendedValues) {
   EXPECT_EQ(PixelAt(s, 44, 4), (Color32{100, 100, 200, 255}));
 }
 
+// A rectangle reaches the fill and copy paths whatever order its mesh gives the corners in, and
+// two triangles that only look like one (they overlap) stay triangles.
+TEST(SoftwareDevice, RectanglesAreFoundByShapeNotByIndexOrder) {
+  auto translucent = Checker(8, 128);
+  // Corners bottom-left, top-left, top-right, bottom-right, uv y down as AddQuad lays them.
+  const Rect r(8, 8, 32, 24);
+  auto corner = [&](int i) {
+    const float x = i >= 2 ? r.xMax() : r.xMin(), y = i == 1 || i == 2 ? r.yMax() : r.yMin();
+    const float u = i >= 2 ? 1.f : 0.f, v = i == 1 || i == 2 ? 0.f : 1.f;
+    return engine::Vertex{{x, y}, Color32{255, 255, 255, 200}, {u, v}};
+  };
+  DrawList reference;
+  reference.AddRect(Rect(0, 0, kW, kH), Color(0.2f, 0.4f, 0.3f, 1));
+  Quad(reference, translucent.get(), r, Color(1, 1, 1, 200 / 255.0f));
+  auto expected = SdlRenderDevice::CreateOffscreen(kW, kH);
+  expected->Render(reference, Color::black());
+
+  struct Mesh {
+    const char* what;
+    std::vector<int> corners;  // the corner of each vertex
+    std::vector<int> indices;
+  };
+  const Mesh meshes[] = {
+      {"shared, fan order", {0, 1, 2, 3}, {0, 1, 2, 2, 3, 0}},
+      {"repeated vertices", {0, 1, 2, 2, 3, 0}, {0, 1, 2, 3, 4, 5}},
+      {"other diagonal", {0, 1, 2, 3}, {1, 2, 3, 3, 0, 1}},
+  };
+  for (const Mesh& m : meshes) {
+    std::vector<engine::Vertex> vertices;
+    for (int c : m.corners)
+      vertices.push_back(corner(c));
+    DrawList list;
+    list.AddRect(Rect(0, 0, kW, kH), Color(0.2f, 0.4f, 0.3f, 1));
+    list.AddTriangles(translucent.get(), vertices.data(), static_cast<int>(vertices.size()),
+                      m.indices.data(), static_cast<int>(m.indices.size()));
+    auto device = SdlRenderDevice::CreateOffscreen(kW, kH);
+    device->Render(list, Color::black());
+    SCOPED_TRACE(m.what);
+    ExpectSamePixels(device->surface(), expected->surface());
+  }
+
+  // Two translucent triangles on the same three corners: blended twice where they overlap.
+  std::vector<engine::Vertex> vertices = {corner(0), corner(1), corner(2)};
+  for (auto& v : vertices)
+    v.color = Color32{255, 0, 0, 128};
+  const int twice[6] = {0, 1, 2, 2, 1, 0};
+  DrawList list;
+  list.AddRect(Rect(0, 0, kW, kH), Color(0, 0, 1, 1));
+  list.AddTriangles(nullptr, vertices.data(), 3, twice, 6);
+  auto device = SdlRenderDevice::CreateOffscreen(kW, kH);
+  device->Render(list, Color::black());
+  const Color32 inside = PixelAt(device->surface(), 12, 28);
+  EXPECT_NEAR(inside.r, 191, 2);  // 255 * (1 - 0.5 * 0.5)
+  EXPECT_NEAR(inside.b, 64, 2);
+}
+
 // A frame that differs from the last only in places is drawn only there, and ends with the
 // pixels a whole draw on a fresh surface gives, whatever changed.
 TEST(SoftwareDevice, AChangedFrameIsDrawnOnlyWhereItChanged) {

@@ -84,15 +84,25 @@ TEST_F(HomePanelTest, ThePlayButtonClosesTheScreenAndStartsTheLevel) {
   EXPECT_EQ(host->starts, 1);
 }
 
-TEST_F(HomePanelTest, TheLargeUiGroupStillSeesTheLevelButtonsAndCanPlay) {
-  // The level buttons of this group start hidden for a fly-in that the screen does not run, so
-  // they must show at once: the player is not left without a way into the next level.
+TEST_F(HomePanelTest, TheLargeUiGroupEndsItsFlyInWithTheLevelButtonsShownAndPlayable) {
+  // The level buttons of this group wait faded out for the post-level sequence, whose level
+  // button clip brings them in: the player is never left without a way into the next level.
   SaveDataMgr::S().GetGameData().testSuitForAgingGroup = 2;
-  HomePanel* home = OpenHome();
-  EXPECT_FLOAT_EQ(home->levelBtnGroup->alpha(), 1.f);
-  home->levelBtn->onClick().Invoke();
-  Frame();
-  EXPECT_EQ(host->starts, 1);
+  for (int from : {1, 0}) {  // after a level (the pass clip) and from elsewhere
+    HomePanel* home = OpenHome({std::any(from)});
+    EXPECT_FLOAT_EQ(home->levelBtnGroup->alpha(), 0.f);
+    EXPECT_FALSE(home->levelBtn->interactable());
+    EXPECT_TRUE(TesselFramework::BackMgr::S().isPause);
+    Frames(180);
+    EXPECT_FALSE(home->IsRewardAnimRunning());
+    EXPECT_FLOAT_EQ(home->levelBtnGroup->alpha(), 1.f);
+    EXPECT_FLOAT_EQ(home->dcAndTopicBtnGroup->alpha(), 1.f);
+    EXPECT_TRUE(home->levelBtn->interactable());
+    EXPECT_FALSE(TesselFramework::BackMgr::S().isPause);
+    home->levelBtn->onClick().Invoke();
+    Frame();
+  }
+  EXPECT_EQ(host->starts, 2);
 }
 
 TEST_F(HomePanelTest, TheTopBarShowsTheCoinsAndCountsThemUp) {

@@ -131,9 +131,13 @@ TEST_F(HomeStarBoxTest, TheCountDownShowsTheTimeToTheNextRefreshEverySecondUntil
   tasks.NextRefreshTime = now + 2 * 86400 + 5 * 3600 + 100;
   Frames(62);  // a second of real time
   EXPECT_EQ(home->taskCountDown->text(), "2d 5h");
-  home->CloseSelfPanel();
-  Frames(2);
+  home->CloseSelfPanel();  // the close stops the timer; the screen goes at the frame's end
   EXPECT_EQ(home->_taskCountDownTimer, -1);
+  Frames(2);
+  // A refresh time already past, or never set, counts to the coming midnight.
+  EXPECT_EQ(HomePanel::TaskSecondsLeft(1000, 1500.7, 9000), 500);
+  EXPECT_EQ(HomePanel::TaskSecondsLeft(1000, 1000, 9000), 8000);
+  EXPECT_EQ(HomePanel::TaskSecondsLeft(1000, 0, 9000), 8000);
 }
 
 TEST_F(HomeStarBoxTest, TheAdButtonGrantsCoinsOnlyForAnEarnedRewardEvenAfterTheClose) {

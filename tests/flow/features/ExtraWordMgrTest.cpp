@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "base/DebugLog.h"
 #include "flow/features/WordDictionaryMgr.h"
 #include "flow/levels/ZipHelper.h"
+#include "framework/threading/ThreadHandler.h"
+#include "framework/threading/ThreadMgr.h"
+#include "tests/engine/EngineFixture.h"
 #include "tests/flow/features/WordTestHost.h"
 
 namespace MainGame {
@@ -109,6 +114,50 @@ TEST_F(ExtraWordMgrTest, EveryAddCountsEvenOutsideTheDictionaryGroup) {
   EXPECT_EQ(host_->found, 2);
   EXPECT_EQ(host_->counted, 2);
   EXPECT_TRUE(WordDictionaryMgr::S().findingWords().empty());  // no definition asked for
+}
+
+// At start-up the list is decoded on the worker and taken on the main thread's next frame.
+class ExtraWordMgrBackgroundTest : public enginetest::EngineFixture {
+ protected:
+  ExtraWordMgrBackgroundTest() : mgr_(ExtraWordMgr::ResetInstance()) {
+    host_->resources["en_all_words"] = Packed(R"(["CAT","DOG"])");
+    host_->resources["tr_all_words"] = Packed(R"(["ÇAY"])");
+    host_->dictionary = false;
+    TesselFramework::ThreadMgr::S()->Init();
+  }
+  // The list outlives the manager: leave none behind for the tests that follow, as a list
+  // that does not read does.
+  ~ExtraWordMgrBackgroundTest() override {
+    host_->resources[host_->code + "_all_words"] = "not a packed list";
+    mgr_.LoadExtraWords();
+  }
+  // Everything posted to the worker so far has run (it takes its actions in order).
+  void DrainWorker() {
+    std::promise<void> done;
+    TesselFramework::ThreadMgr::S()->RunOnWorkThread([&done] { done.set_value(); });
+    done.get_future().wait();
+  }
+
+  ScopedWordHost host_;
+  ExtraWordMgr& mgr_;
+};
+
+TEST_F(ExtraWordMgrBackgroundTest, TheListArrivesOnAMainThreadFrameAndALaterLoadWins) {
+  mgr_.InitInBackground();
+  DrainWorker();
+  EXPECT_FALSE(mgr_.IsExtraWord("CAT")) << "taken only by the main thread";
+  Frame();
+  EXPECT_TRUE(mgr_.IsExtraWord("CAT"));
+
+  // A language change while the start-up list is still decoding keeps the new language's list.
+  mgr_.InitInBackground();
+  host_->code = "tr";
+  mgr_.LoadExtraWords();
+  EXPECT_TRUE(mgr_.IsExtraWord("ÇAY"));
+  DrainWorker();
+  Frame();
+  EXPECT_TRUE(mgr_.IsExtraWord("ÇAY"));
+  EXPECT_FALSE(mgr_.IsExtraWord("CAT"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/DebugLog.h"
 #include "base/Random.h"
 #include "flow/features/FunctionMgr.h"
+#include "flow/shared/GameUtility.h"
 #include "framework/extensions/DateHelper.h"
 #include "framework/net/AndroidNativeHelper.h"
 #include "framework/storage/CPlayerPrefs.h"
@@ -106,6 +107,17 @@ TEST_F(GameVersionMgrTest, ANewPlayerGetsTheNewPlayerGroupsAndNoMusic) {
                                                "TEST_FixedBoard_4"}));
   EXPECT_EQ(flow_->calls, (std::vector<std::string>{"native noti_test_clear=1", "music off",
                                                     "native noti_test_group=1"}));
+}
+
+// The large-UI home and its animations are given to every new player, not drawn: even the lowest
+// draw, which would pick the first group of any drawn test, leaves the player in them. (The level
+// complete screen of this group goes home by itself.)
+TEST_F(GameVersionMgrTest, EveryNewPlayerGetsTheLargeUiHomeAndAnimations) {
+  Start({0.f});
+  EXPECT_EQ(random_->draws, 2);  // the word list and the fixed boards only
+  EXPECT_TRUE(GameUtility::IsTestElderlyHome());
+  EXPECT_TRUE(GameUtility::IsTestElderlyAnimation());
+  EXPECT_TRUE(GameUtility::IsTestNewHomeAnim());
 }
 
 TEST_F(GameVersionMgrTest, AQuarterExactlyIsTheSecondWordAndBoardGroup) {

@@ -45,6 +45,8 @@ class SideHost : public TestHost {
   int32_t tasksDone = 0;
   std::optional<engine::Vector3> coinBar;
   int32_t flyIndex = 0;
+  bool adReady = false;
+  bool badgeLevel = false;
 
   int32_t ExtraNowCount() const override { return extraFound - extraSpent; }
   int32_t ExtraTargetCount() const override { return 10; }
@@ -72,6 +74,12 @@ class SideHost : public TestHost {
   int32_t DailyTaskCanCollectNum() const override { return tasksDone; }
   std::optional<engine::Vector3> CoinBarPosition() const override { return coinBar; }
   int32_t FlyIndex() const override { return flyIndex; }
+  bool IsRewardAdReady() const override { return adReady; }
+  void RefreshTicket(int32_t count, int32_t level) override {
+    Note("ticket " + std::to_string(count) + " level " + std::to_string(level));
+  }
+  bool IsBadgeLevel() const override { return badgeLevel; }
+  void AddSelfBadge(engine::Vector3) override { Note("badge"); }
   int Count(const std::string& line) const {
     return static_cast<int>(std::count(calls().begin(), calls().end(), line) +
                             std::count(events().begin(), events().end(), line));
@@ -242,6 +250,73 @@ TEST_F(LevelSideFeaturesTest, BeeCoinsArePaidAtTheFindOnlyThroughAnOpenCoinBar) 
     EXPECT_EQ(side->Coins(), barOpen ? 2 : 0) << barOpen;
     EXPECT_EQ(Progress().beeWords.empty(), barOpen) << barOpen;
     EXPECT_EQ(Line(word).second, barOpen ? 0u : 2u) << barOpen;
+    engine::Destroy(screen->gameObject());
+    Frame();
+  }
+}
+
+// The first listed word that can be spelled on the fresh board.
+std::string FirstSelectable(const Model::LevelProgress& p) {
+  for (const std::string& w : p.words)
+    if (p.CheckWordSelectable(w)) return w;
+  return {};
+}
+
+TEST_F(LevelSideFeaturesTest, ATicketOnAFoundWordIsCreditedAndFliesToTheBar) {
+  side->tickets = 1;
+  side->elderly = true;
+  side->badgeLevel = true;
+  std::string word;
+  OpenLevel([&word](Model::LevelProgress& p) {
+    word = FirstSelectable(p);
+    p.stampTicket = MainGame::WordLineObjData{1, word, 2};
+  });
+  UI::WordLine* line = screen->wordList->GetFindWordLine(word);
+  ASSERT_TRUE(line->hasStampTicket());
+  engine::Image* ticket = line->wordLineFormlet.get();
+  EXPECT_TRUE(ticket->gameObject()->activeInHierarchy());
+  EXPECT_EQ(ticket->transform()->parent(), line->words()[2]->transform());
+  EXPECT_EQ(ticket->gameObject()->rectTransform()->sizeDelta(), (engine::Vector2{4, 4}));
+  for (const auto& other : screen->wordList->wordLines()) {
+    if (other.get() != line) {
+      EXPECT_FALSE(other->hasStampTicket()) << other->wordStr();
+    }
+  }
+  Swipe(word);
+  Frames(90);
+  ASSERT_TRUE(line->IsFind());
+  EXPECT_FALSE(line->hasStampTicket());
+  EXPECT_FALSE(ticket->enabled());
+  EXPECT_TRUE(side->HasCall("ticket 1 level 1"));
+  EXPECT_TRUE(side->HasCall("badge"));  // a found word in a tournament raises a badge
+  EXPECT_TRUE(screen->imgAnimTicketIcon->gameObject()->activeSelf());  // on its way
+}
+
+TEST_F(LevelSideFeaturesTest, CoinCollectiblesShowOnlyWhileAnAdCouldPayThem) {
+  for (bool ad : {false, true}) {
+    side = std::make_shared<SideHost>();
+    side->SetShowedNoviceGuide(true);
+    side->SetStandInPlayer(12, 0);
+    side->adReady = ad;
+    host = side;
+    MainGame::LevelScreenHost::Install(side);
+    std::string word;
+    OpenLevel([&word](Model::LevelProgress& p) {
+      word = FirstSelectable(p);
+      p.wordLineObjs = {{2, word, 0}, {4, word, 1}, {2, word, 2}, {2, word, 2}};
+    });
+    UI::WordLine* line = screen->wordList->GetFindWordLine(word);
+    // Without an ad the coin and everything after it stay off; a letter takes one collectible.
+    const size_t shown = ad ? 3 : 1;
+    EXPECT_EQ(line->wordLineDatas().size(), shown) << ad;
+    size_t icons = 0;
+    for (const auto& box : line->words())
+      icons += box->transform()->childCount() > 1;  // its letter, and an icon over it
+    EXPECT_EQ(icons, shown) << ad;
+    Swipe(word);
+    Frames(90);
+    EXPECT_TRUE(side->HasCall("collect wordLine data:" + word + ",0")) << ad;
+    EXPECT_EQ(side->HasCall("collect wordLine data:" + word + ",1"), ad);
     engine::Destroy(screen->gameObject());
     Frame();
   }

@@ -1,0 +1,79 @@
+#pragma once
+// Two triangles that together fill an axis-aligned rectangle in one colour, with a texture laid
+// along the axes: the software back end fills or copies such a pair as a rectangle, many times
+// faster than it rasterises triangles. Whatever order the mesh gives the corners in (shared or
+// repeated vertices, either diagonal), only the shape counts: every vertex on a corner of the
+// pair's bounding box, each triangle on three of them, the two leaving out opposite corners
+// (so they meet along a diagonal and do not overlap), and every vertex on one side with the
+// same texture coordinate along that axis.
+//
+// Works on any vertex type with position.{x,y}, color.{r,g,b,a} and a texture coordinate
+// reached through `uv` (the device's and the draw list's vertices), so that the device and the
+// dirty-region search group a list's triangles the same way.
+#include <cstdint>
+
+namespace engine {
+
+struct RectPairCorners {
+  int low = -1;   // the index of a vertex on the corner with the smallest x and y
+  int high = -1;  // the index of one on the corner with the largest x and y
+};
+
+// Whether the six indices at idx form such a pair over vertices v; `uv(vertex)` gives the
+// texture coordinate as something with .x and .y, checked only when `textured`.
+template <class V, class UvOf>
+bool IsRectPair(const V* v, const int* idx, bool textured, UvOf uv, RectPairCorners* corners) {
+  const V& first = v[idx[0]];
+  float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+  for (int i = 1; i < 6; ++i) {
+    const V& p = v[idx[i]];
+    if (p.color.r != first.color.r || p.color.g != first.color.g || p.color.b != first.color.b ||
+        p.color.a != first.color.a) {
+      return false;
+    }
+    if (p.position.x < x0) x0 = p.position.x;
+    if (p.position.x > x1) x1 = p.position.x;
+    if (p.position.y < y0) y0 = p.position.y;
+    if (p.position.y > y1) y1 = p.position.y;
+  }
+  // Corners as bits: 1 for the high x, 2 for the high y.
+  int seen[2] = {0, 0};
+  bool haveU[2] = {false, false}, haveV[2] = {false, false};
+  float u[2] = {0, 0}, w[2] = {0, 0};
+  for (int i = 0; i < 6; ++i) {
+    const int at = idx[i];
+    const V& p = v[at];
+    const bool hx = p.position.x == x1, hy = p.position.y == y1;
+    if ((!hx && p.position.x != x0) || (!hy && p.position.y != y0)) return false;
+    const int corner = (hx ? 1 : 0) | (hy ? 2 : 0);
+    seen[i / 3] |= 1 << corner;
+    if (corner == 0) corners->low = at;
+    if (corner == 3) corners->high = at;
+    if (!textured) continue;
+    const auto t = uv(p);
+    if (haveU[hx] && u[hx] != t.x) return false;
+    if (haveV[hy] && w[hy] != t.y) return false;
+    haveU[hx] = haveV[hy] = true;
+    u[hx] = t.x;
+    w[hy] = t.y;
+  }
+  // Each triangle on three distinct corners, the corners they leave out opposite each other.
+  auto missing = [](int set) {
+    switch (set) {
+      case 0b1110:
+        return 0;
+      case 0b1101:
+        return 1;
+      case 0b1011:
+        return 2;
+      case 0b0111:
+        return 3;
+      default:
+        return -1;
+    }
+  };
+  const int m0 = missing(seen[0]), m1 = missing(seen[1]);
+  return m0 >= 0 && m1 >= 0 && (m0 ^ m1) == 3;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// The program itself, headless: after the level-complete screen of level 1 the home screen runs
+// its fly-in and ends with its Play button shown and tappable and the top bar counting the coins
+// the player holds. Read off the state dump the way a player reads the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
+
+namespace apptest {
+namespace {
+
+using nlohmann::json;
+
+const json* FindObject(const json& list, const std::string& name) {
+  for (const json& o : list) {
+    if (o["name"] == name) return &o;
+    if (const json* inner = FindObject(o["children"], name)) return inner;
+  }
+  return nullptr;
+}
+
+json ReadJson(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream text;
+  text << in.rdbuf();
+  return json::parse(text.str());
+}
+
+TEST(HomeAfterLevel, TheFlyInEndsWithThePlayButtonShownAndTheCoinsCounted) {
+  testsupport::TempDir dir;
+  const std::string after = (dir / "after.json").string();
+  // A new player (the animation group) finishes level 1; its level-complete screen goes home by
+  // itself once its rewards are shown.
+  std::ofstream(dir / "steps.txt") << "frames 40\n"
+                                      "open-dialog LevelPassPanel 1\n"
+                                      "wait 8\n"
+                                      "dump-state "
+                                   << after << "\n";
+  testsupport::ProgramRun r =
+      testsupport::RunProgram(WORDGAME_EXECUTABLE,
+                              {"--headless", "--data-dir", (dir / "data").string(), "--script",
+                               (dir / "steps.txt").string()},
+                              dir.path());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+
+  const json state = ReadJson(after);
+  std::vector<std::string> open;
+  for (const json& p : state["panels"]["open"])
+    open.push_back(p["name"]);
+  EXPECT_NE(std::find(open.begin(), open.end(), "HomePanel"), open.end());
+  const json* group = FindObject(state["objects"], "LevelBtn");
+  ASSERT_NE(group, nullptr);
+  EXPECT_DOUBLE_EQ((*group)["alpha"].get<double>(), 1.0);
+  const json* play = FindObject(state["objects"], "playBtn");
+  ASSERT_NE(play, nullptr);
+  EXPECT_TRUE((*play)["active"].get<bool>());
+  EXPECT_TRUE((*play)["interactable"].get<bool>());
+  const json* coins = FindObject(state["objects"], "coinText");
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ((*coins)["text"], std::to_string(state["props"]["coins"].get<int>()));
+}
+
+}  // namespace
+}  // namespace apptest
