@@ -196,13 +196,13 @@ TEST_F(LevelKindsTest, ChallengeButtonsAndTheMenuDoWhatTheySay) {
 
 TEST_F(LevelKindsTest, BoostersInADailyChallengeAlsoReportTheChallengeDay) {
   struct Case {
-    void (MainGame::MainGamePanel::*tap)();
+    std::function<void(MainGame::MainGamePanel&)> tap;
     const char* event;
   };
-  const Case cases[] = {{&MainGame::MainGamePanel::OnShuffleClick, "prop_shuffle"},
-                        {&MainGame::MainGamePanel::OnSearchClick, "prop_search"},
-                        {&MainGame::MainGamePanel::OnTipsClick, "prop_tips"},
-                        {&MainGame::MainGamePanel::OnHintClick, "prop_hint"}};
+  const Case cases[] = {{[](MainGame::MainGamePanel& p) { p.OnShuffleClick(); }, "prop_shuffle"},
+                        {[](MainGame::MainGamePanel& p) { p.OnSearchClick(); }, "prop_search"},
+                        {[](MainGame::MainGamePanel& p) { p.OnTipsClick(); }, "prop_tips"},
+                        {[](MainGame::MainGamePanel& p) { p.OnHintClick(); }, "prop_hint"}};
   for (bool challenge : {false, true}) {
     if (challenge) {
       OpenChallenge({"?"});
@@ -211,7 +211,7 @@ TEST_F(LevelKindsTest, BoostersInADailyChallengeAlsoReportTheChallengeDay) {
       Settle();
     }
     for (const Case& c : cases) {
-      (screen->*c.tap)();
+      c.tap(*screen);
       Frames(90);  // the board takes the next booster once this one has played
       EXPECT_TRUE(host->HasEvent(c.event)) << c.event;
       EXPECT_EQ(host->HasEvent(std::string("DC_") + c.event + " month=3 day=14"), challenge)
