@@ -140,7 +140,7 @@ void MainGamePanel::OnShuffleClick() {
   }
   CloseGuideOnUse();
   host.ReportEvent("prop_shuffle", {});
-  if (host.IsInChallenge()) host.ReportEvent("DC_prop_shuffle", {});
+  if (host.IsInChallenge()) host.ReportEvent("DC_prop_shuffle", host.DcTodayParams());
 }
 
 void MainGamePanel::OnSearchClick() {
@@ -161,7 +161,7 @@ void MainGamePanel::OnSearchClick() {
   }
   CloseGuideOnUse();
   host.ReportEvent("prop_search", {});
-  if (host.IsInChallenge()) host.ReportEvent("DC_prop_search", {});
+  if (host.IsInChallenge()) host.ReportEvent("DC_prop_search", host.DcTodayParams());
 }
 
 void MainGamePanel::OnTipsClick() {
@@ -185,7 +185,7 @@ void MainGamePanel::OnTipsClick() {
   }
   CloseGuideOnUse();
   host.ReportEvent("prop_tips", {});
-  if (host.IsInChallenge()) host.ReportEvent("DC_prop_tips", {});
+  if (host.IsInChallenge()) host.ReportEvent("DC_prop_tips", host.DcTodayParams());
 }
 
 void MainGamePanel::OnHintClick() {
@@ -203,7 +203,7 @@ void MainGamePanel::OnHintClick() {
   });
   host.ReportEvent("click_hint_reward", {});
   host.ReportEvent("prop_hint", {});
-  if (host.IsInChallenge()) host.ReportEvent("DC_prop_hint", {});
+  if (host.IsInChallenge()) host.ReportEvent("DC_prop_hint", host.DcTodayParams());
 }
 
 void MainGamePanel::OnLightningBtnClick() {

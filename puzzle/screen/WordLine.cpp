@@ -177,9 +177,11 @@ void WordLine::OnLightningLanded(int32_t index, engine::Ref<engine::GameObject> 
   }
   TesselFramework::GlideHelper::Delay(
       kRevealDelaySeconds,
-      [this, trail] {
+      [this, index, trail] {
         if (engine::GameObject* go = trail.get()) engine::Destroy(go);
         ShowLightning();
+        // A lit letter under the line's ticket hands the ticket over without the word found.
+        if (hasStampTicket() && index == ticketIndex()) CollectStampTicket();
       },
       gameObject());
 }

@@ -25,6 +25,7 @@ class KindHost : public TestHost {
   bool HasClickDc() const override { return clickedDc; }
   bool TodayPlayedDc() const override { return playedToday; }
   bool IsDcToday() const override { return dcToday; }
+  std::vector<EventParameter> DcTodayParams() const override { return {{"month", 3}, {"day", 14}}; }
   bool ChallengeDayFinished() const override { return dayFinished; }
   int32_t CurrentLevelNum() override { return level; }
   bool IsTestNewThemeTopic() const override { return newTopics; }
@@ -172,7 +173,7 @@ TEST_F(LevelKindsTest, ChallengeButtonsAndTheMenuDoWhatTheySay) {
   Click(screen->menuBtn);
   EXPECT_TRUE(host->HasCall("dialog 8"));
   Click(screen->dcBtn);
-  EXPECT_TRUE(host->HasEvent("click_DC_enter"));
+  EXPECT_TRUE(host->HasEvent("click_DC_enter month=3 day=14"));
   EXPECT_TRUE(host->HasCall("play daily challenge"));
   engine::Destroy(screen->gameObject());
   Frame();
@@ -191,6 +192,34 @@ TEST_F(LevelKindsTest, ChallengeButtonsAndTheMenuDoWhatTheySay) {
   EXPECT_FALSE(light->gameObject()->activeSelf());
   Click(screen->dcBackBtn);
   EXPECT_TRUE(host->HasCall("stop daily challenge"));
+}
+
+TEST_F(LevelKindsTest, BoostersInADailyChallengeAlsoReportTheChallengeDay) {
+  struct Case {
+    std::function<void(MainGame::MainGamePanel&)> tap;
+    const char* event;
+  };
+  const Case cases[] = {{[](MainGame::MainGamePanel& p) { p.OnShuffleClick(); }, "prop_shuffle"},
+                        {[](MainGame::MainGamePanel& p) { p.OnSearchClick(); }, "prop_search"},
+                        {[](MainGame::MainGamePanel& p) { p.OnTipsClick(); }, "prop_tips"},
+                        {[](MainGame::MainGamePanel& p) { p.OnHintClick(); }, "prop_hint"}};
+  for (bool challenge : {false, true}) {
+    if (challenge) {
+      OpenChallenge({"?"});
+    } else {
+      Open({"CAT", "DOG", "SUN"});
+      Settle();
+    }
+    for (const Case& c : cases) {
+      c.tap(*screen);
+      Frames(90);  // the board takes the next booster once this one has played
+      EXPECT_TRUE(host->HasEvent(c.event)) << c.event;
+      EXPECT_EQ(host->HasEvent(std::string("DC_") + c.event + " month=3 day=14"), challenge)
+          << c.event << (challenge ? " in a challenge" : " in a main level");
+    }
+    engine::Destroy(screen->gameObject());
+    Frame();
+  }
 }
 
 TEST_F(LevelKindsTest, TheChallengeGuideShowsOnceAndAWonDayOpensItsPrizesAtTheStart) {

@@ -292,6 +292,33 @@ TEST_F(LevelSideFeaturesTest, ATicketOnAFoundWordIsCreditedAndFliesToTheBar) {
   EXPECT_TRUE(screen->imgAnimTicketIcon->gameObject()->activeSelf());  // on its way
 }
 
+TEST_F(LevelSideFeaturesTest, LightningThatReachesTheTicketLetterCollectsIt) {
+  side->tickets = 1;
+  OpenLevel([](Model::LevelProgress& p) {
+    p.stampTicket = MainGame::WordLineObjData{1, "DOG", 1};
+  });
+  UI::WordLine* line = screen->wordList->GetFindWordLine("DOG");
+  ASSERT_TRUE(line->hasStampTicket());
+  engine::Image* ticket = line->wordLineFormlet.get();
+
+  // A letter before the ticket's: the ticket stays where it is.
+  Progress().lightningTiles["DOG"] = 0;
+  line->DoLightningAnim(0, 0);
+  Frames(60);
+  EXPECT_EQ(line->ShownLetters(), "D__");
+  EXPECT_TRUE(line->hasStampTicket());
+  EXPECT_FALSE(side->HasCall("ticket 1 level 1"));
+
+  Progress().lightningTiles["DOG"] = 2;
+  line->DoLightningAnim(1, 2);
+  Frames(60);
+  EXPECT_EQ(line->ShownLetters(), "DOG");
+  EXPECT_FALSE(line->IsFind());  // collected without the word found
+  EXPECT_FALSE(line->hasStampTicket());
+  EXPECT_FALSE(ticket->enabled());
+  EXPECT_EQ(side->Count("ticket 1 level 1"), 1);
+}
+
 TEST_F(LevelSideFeaturesTest, CoinCollectiblesShowOnlyWhileAnAdCouldPayThem) {
   for (bool ad : {false, true}) {
     side = std::make_shared<SideHost>();
