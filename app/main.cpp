@@ -54,12 +54,7 @@ int main(int argc, char** argv) {
   app::StartupClock::MarkMain();
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
-    TesselFramework::RegisterPresentationTypes();
-    MainGame::RegisterScreenTypes();
     MainGame::RegisterHomeTypes();
-    MainGame::RegisterFlowScreenTypes();
-    UI::RegisterLevelTypes();
-    MainGame::RegisterFlowTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;

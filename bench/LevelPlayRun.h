@@ -7,6 +7,9 @@
 // the fixed 1/60 s step until the word's tiles have flown, the tiles above have dropped and the
 // tweens have come to rest (see Swipe). Every frame of play is timed on the thread's CPU clock.
 //
+// Without rendering (PlayLevel's `render` false) the frames are the game's logic, layout and
+// draw list alone.
+//
 // Counters: frameMedianMs and frameP99Ms (the frame CPU time's median and 99th percentile),
 // frameMaxMs, frames, words (words found by the drags) and finished (1 when the level ended).
 // The reported time is the sum of the frames' CPU times. Building the screen before the board
@@ -125,7 +128,8 @@ inline bool LevelFinished() {
 // One headless run of the program on a template: engine, off-screen surface, manual clock.
 class LevelRun {
  public:
-  explicit LevelRun(const std::string& templateName) {
+  // `render` false plays without a render device: the frame's logic alone.
+  explicit LevelRun(const std::string& templateName, bool render = true) {
     dataDir_ = std::filesystem::temp_directory_path() /
                ("wordgame-bench-level-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDir_);
@@ -136,7 +140,7 @@ class LevelRun {
     device_ = engine::SdlRenderDevice::CreateOffscreen(1080, 1920);
     engine::Screen::SetSize(1080, 1920);
     engine_ = std::make_unique<engine::Engine>();
-    engine_->SetRenderDevice(device_.get());
+    if (render) engine_->SetRenderDevice(device_.get());
     std::string error;
     std::shared_ptr<engine::UITemplate> loaded = app::TemplateViewer::Check(templateName, &error);
     if (!loaded) {
@@ -221,12 +225,12 @@ inline double Percentile(std::vector<double> values, double p) {
 }
 
 // Plays the template's level once and reports the frame counters.
-inline void PlayLevel(benchmark::State& state, const char* templateName) {
+inline void PlayLevel(benchmark::State& state, const char* templateName, bool render = true) {
   std::vector<double> frames;
   int words = 0;
   bool finished = false;
   for (auto _ : state) {
-    LevelRun run(templateName);
+    LevelRun run(templateName, render);
     if (!run.error().empty()) {
       state.SkipWithError(run.error().c_str());
       return;

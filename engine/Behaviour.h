@@ -15,6 +15,8 @@
 // Application messages go to every enabled, active behaviour: OnApplicationPause(paused),
 // OnApplicationFocus(focused), OnApplicationQuit().
 // Exceptions that escape a hook are logged and do not stop the frame.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -44,9 +46,12 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults tell the engine that the behaviour has no such hook, and it leaves the
+  // behaviour out of that pass from then on (most components, such as the UI's graphics, have
+  // none, and calling thousands of empty hooks a frame shows).
+  virtual void FixedUpdate() { missingHooks_ |= kFixedUpdateHook; }
+  virtual void Update() { missingHooks_ |= kUpdateHook; }
+  virtual void LateUpdate() { missingHooks_ |= kLateUpdateHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -56,6 +61,9 @@ class Behaviour : public Component {
  private:
   friend class Engine;
   friend class RoutineScheduler;
+  // The per-frame hooks, as bits.
+  static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+  uint8_t missingHooks_ = 0;  // the hooks found to be the empty defaults
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledState_ = false;  // OnEnable ran last (not OnDisable)

@@ -209,6 +209,7 @@ void Engine::Refresh(Behaviour* b) {
 void Engine::Register(Behaviour* b) {
   b->activeIndex_ = static_cast<int>(active_.size());
   active_.push_back(b);
+  activeHooks_.push_back(static_cast<uint8_t>(kEveryHook & ~b->missingHooks_));
   if (b->AsRenderer()) ++activeRenderers_;
 }
 
@@ -225,22 +226,31 @@ void Engine::Compact() {
   if (iterating_ > 0 || batchingDestroys_ || activeHoles_ == 0) return;
   if (activeHoles_ * 4 < active_.size() && activeHoles_ < 64) return;
   size_t out = 0;
-  for (Behaviour* b : active_) {
+  for (size_t i = 0; i < active_.size(); ++i) {
+    Behaviour* b = active_[i];
     if (!b) continue;
     b->activeIndex_ = static_cast<int>(out);
+    activeHooks_[out] = activeHooks_[i];
     active_[out++] = b;
   }
   active_.resize(out);
+  activeHooks_.resize(out);
   activeHoles_ = 0;
 }
 
 template <class F>
-void Engine::ForEachActive(F&& call) {
+void Engine::ForEachActive(uint8_t hook, F&& call) {
   ++iterating_;
   // Behaviours enabled during the pass wait for the next one.
   for (size_t i = 0, n = active_.size(); i < n; ++i) {
+    if (hook && !(activeHooks_[i] & hook)) continue;
     Behaviour* b = active_[i];
-    if (b && b->started_) call(b);
+    if (!b || !b->started_) continue;
+    call(b);
+    // Still in its place (neither disabled nor destroyed by its hook) and found without it.
+    if (hook && active_[i] == b && (b->missingHooks_ & hook)) {
+      activeHooks_[i] = static_cast<uint8_t>(activeHooks_[i] & ~hook);
+    }
   }
   --iterating_;
   Compact();
@@ -299,7 +309,8 @@ void Engine::Tick() {
     t.fixedTime += fixed;
     t.inFixedStep = true;
     RunHooks(FramePhase::FixedStep, true);
-    ForEachActive([](Behaviour* b) { Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+    ForEachActive(Behaviour::kFixedUpdateHook,
+                  [](Behaviour* b) { Guarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
     RunHooks(FramePhase::FixedStep, false);
     t.inFixedStep = false;
   }
@@ -307,7 +318,8 @@ void Engine::Tick() {
   // 4. Update
   RunStarts();
   RunHooks(FramePhase::Update, true);
-  ForEachActive([](Behaviour* b) { Guarded(b, "Update", [b] { b->Update(); }); });
+  ForEachActive(Behaviour::kUpdateHook,
+                [](Behaviour* b) { Guarded(b, "Update", [b] { b->Update(); }); });
   RunHooks(FramePhase::Update, false);
 
   // 5. Routines
@@ -315,7 +327,8 @@ void Engine::Tick() {
 
   // 6. LateUpdate
   RunHooks(FramePhase::LateUpdate, true);
-  ForEachActive([](Behaviour* b) { Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); });
+  ForEachActive(Behaviour::kLateUpdateHook,
+                [](Behaviour* b) { Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); });
   RunHooks(FramePhase::LateUpdate, false);
 
   // 7. Layout
@@ -372,7 +385,7 @@ void Engine::RenderScene(DrawList& list) {
 
 void Engine::SetPaused(bool paused) {
   if (paused == Application::isPaused()) return;
-  ForEachActive([paused](Behaviour* b) {
+  ForEachActive(0, [paused](Behaviour* b) {
     Guarded(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
   });
   Application::NotifyPause(paused);
@@ -380,7 +393,7 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::SetFocused(bool focused) {
   if (focused == Application::isFocused()) return;
-  ForEachActive([focused](Behaviour* b) {
+  ForEachActive(0, [focused](Behaviour* b) {
     Guarded(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
   });
   Application::NotifyFocus(focused);
@@ -392,7 +405,7 @@ void Engine::Quit() {
   Application::NotifyQuitStarted();
   platform::Device::SetQuitting(true);
   ForEachActive(
-      [](Behaviour* b) { Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
+      0, [](Behaviour* b) { Guarded(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
   Application::NotifyQuit();
 }
 

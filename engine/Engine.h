@@ -149,8 +149,9 @@ class Engine {
   void Register(Behaviour* behaviour);
   void Unregister(Behaviour* behaviour);
   void RunStarts();
+  // Calls every started, enabled behaviour; with a hook bit, only those that may have it.
   template <class F>
-  void ForEachActive(F&& call);
+  void ForEachActive(uint8_t hook, F&& call);
   void Compact();
   void RunHooks(FramePhase phase, bool beforeBehaviours);
   void RunRenderHooks();
@@ -169,6 +170,9 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Behaviour*> active_;
+  // Beside each of active_: the per-frame hooks still to call (Behaviour's hook bits).
+  std::vector<uint8_t> activeHooks_;
+  static constexpr uint8_t kEveryHook = 7;
   size_t activeHoles_ = 0;
   int activeRenderers_ = 0;  // enabled Renderer components: the scene pass walks only for them
   int iterating_ = 0;

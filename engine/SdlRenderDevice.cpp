@@ -38,6 +38,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int
     base::DebugLogError(std::string("Software renderer failed: ") + SDL_GetError());
     return nullptr;
   }
+  d->snapVertices_ = true;
   d->width_ = width;
   d->height_ = height;
   SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
@@ -56,6 +57,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
     base::DebugLogError(std::string("Window renderer failed: ") + SDL_GetError());
     return nullptr;
   }
+  SDL_RendererInfo info;
+  d->snapVertices_ =
+      SDL_GetRendererInfo(d->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
   d->drawBlend_ = SDL_BLENDMODE_BLEND;
   d->SetLogicalSize(logicalWidth, logicalHeight);
@@ -247,9 +251,16 @@ void SdlRenderDevice::ConvertVertices(const DrawList& list) {
   vertexBuffer_.resize(vertices.size() * sizeof(SDL_Vertex));
   auto* out = reinterpret_cast<SDL_Vertex*>(vertexBuffer_.data());
   const float h = static_cast<float>(height_);
+  // The software triangle fill cuts vertex positions to whole pixels towards zero, while the
+  // rectangle fill (FillQuad) covers the pixels whose centres lie inside. Where a rectangle and a
+  // triangle share an edge between pixel centres, the two rules part and leave a row or column
+  // uncovered. Rounding every position to the nearest pixel corner first gives both the same
+  // edges, so a shared edge is filled exactly once.
+  const bool snap = snapVertices_;
+  auto place = [snap](float v) { return snap ? std::floor(v + 0.5f) : v; };
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
-    out[i].position = {v.position.x, h - v.position.y};
+    out[i].position = {place(v.position.x), place(h - v.position.y)};
     out[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
     out[i].tex_coord = {v.uv.x, v.uv.y};
   }

@@ -100,6 +100,7 @@ class SdlRenderDevice : public RenderDevice {
   };
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // off-screen target
+  bool snapVertices_ = false;       // the renderer is SDL's software one (see ConvertVertices)
   int width_ = 0, height_ = 0;
   std::unordered_map<const Texture*, Upload_> uploads_;
   std::vector<char> vertexBuffer_;  // SDL_Vertex, flipped to SDL's y-down space

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "flow/FlowComponents.h"
 #include "home/BubbleItem.h"
 #include "home/HomeIconRewardItem.h"
 #include "home/HomePanel.h"
@@ -150,6 +151,8 @@ void RegisterSettings(engine::ComponentRegistry& r) {
 }  // namespace
 
 void RegisterHomeTypes() {
+  // Home stands on the whole game below it; its screen templates hold flow's and the board's types.
+  RegisterFlowTypes();
   RegisterRewardTypes();
   static std::once_flag once;
   std::call_once(once, [] {

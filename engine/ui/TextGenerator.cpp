@@ -83,7 +83,8 @@ bool TextGenerator::DoLayout(const std::u32string& codes, const TextGenerationSe
   float pen = 0;
   char32_t previous = 0;
   const FontFace* previousFace = nullptr;
-  int lastBreak = -1;  // a space after which the line may end
+  size_t previousIndex = 0;  // where previous sits in the text
+  int lastBreak = -1;        // a space after which the line may end
   auto finish = [&](int end, int next) {
     line.end = end;
     out.lines.push_back(line);
@@ -104,8 +105,13 @@ bool TextGenerator::DoLayout(const std::u32string& codes, const TextGenerationSe
     }
     const FontFace* face = out.faces[ui];
     float adv = static_cast<float>(atlas.Advance(*face, c.code));
-    if (previousFace == face) adv += static_cast<float>(atlas.Kerning(*face, previous, c.code));
-    if (wrap && !IsSpace(c.code) && pen > 0 && pen + adv > limit + 0.01f) {
+    // Kerning moves this character towards the one before it, so it belongs to the gap between
+    // them: the earlier character's advance, not this one's (which would move the next one).
+    float kern = 0;
+    if (previousFace == face && previous != 0) {
+      kern = static_cast<float>(atlas.Kerning(*face, previous, c.code));
+    }
+    if (wrap && !IsSpace(c.code) && pen > 0 && pen + kern + adv > limit + 0.01f) {
       if (lastBreak >= line.start) {
         // Back to the space: the word moves down whole.
         int from = lastBreak + 1;
@@ -118,6 +124,14 @@ bool TextGenerator::DoLayout(const std::u32string& codes, const TextGenerationSe
       ui = ui - 1;
       continue;
     }
+    if (kern != 0) {
+      out.advance[previousIndex] += kern;
+      pen += kern;
+      if (!IsSpace(previous)) line.width = pen;
+      // Markup between the pair has no width and sits where this character now starts.
+      for (size_t m = previousIndex + 1; m <= ui; ++m)
+        out.penX[m] = pen;
+    }
     out.advance[ui] = adv;
     pen += adv;
     if (IsSpace(c.code)) {
@@ -127,6 +141,7 @@ bool TextGenerator::DoLayout(const std::u32string& codes, const TextGenerationSe
     }
     previous = c.code;
     previousFace = face;
+    previousIndex = ui;
   }
   line.end = static_cast<int>(n);
   out.lines.push_back(line);

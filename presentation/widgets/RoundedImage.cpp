@@ -55,20 +55,29 @@ void RoundedImage::OnPopulateMesh(engine::VertexHelper& vh) {
   // Corners counter-clockwise from the top-right, each a quarter turn on from the last.
   const int n = std::clamp(TriangleNum, MinTriangleNum, MaxTriangleNum);
   const float step = static_cast<float>(std::numbers::pi / 2) / static_cast<float>(n);
-  const int centres[4] = {7, 3, 4, 8};
-  float angle = 0;
-  for (int centre : centres) {
-    const Point& o = points[centre];
+  // Each arc starts and ends on the very points of the bands beside it: computed from the
+  // centre, (right - r) + r need not give back right, and the hair between them can miss pixels.
+  struct Arc {
+    int centre, start, end;
+  };
+  const Arc arcs[4] = {{7, 10, 6}, {3, 2, 0}, {4, 1, 5}, {8, 9, 11}};
+  for (int k = 0; k < 4; ++k) {
+    const Point& o = points[arcs[k].centre];
     const int first = vh.currentVertCount();
     for (int j = 0; j <= n; ++j) {
+      const int shared = j == 0 ? arcs[k].start : j == n ? arcs[k].end : -1;
+      if (shared >= 0) {
+        const Point& p = points[shared];
+        vh.AddVert({p.position.x, p.position.y, 0}, c, p.uv);
+        continue;
+      }
+      const float angle = static_cast<float>(k * n + j) * step;
       const float cosA = std::cos(angle), sinA = std::sin(angle);
       vh.AddVert({o.position.x + r * cosA, o.position.y + r * sinA, 0}, c,
                  Vector2(o.uv.x + ru * cosA, o.uv.y + rv * sinA));
-      angle += step;
     }
     for (int j = 0; j < n; ++j)
-      vh.AddTriangle(centre, first + j + 1, first + j);
-    angle -= step;
+      vh.AddTriangle(arcs[k].centre, first + j + 1, first + j);
   }
 }
 

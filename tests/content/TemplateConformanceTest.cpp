@@ -57,12 +57,7 @@ std::vector<std::string> TemplateNames() {
 // Loads name with a fresh engine, builds it and runs three frames; what went wrong, or "".
 std::string LoadAndBuild(const std::string& name) {
   platform::Clock::SetManual(1'700'000'000'000);
-  TesselFramework::RegisterPresentationTypes();
-  MainGame::RegisterScreenTypes();
   MainGame::RegisterHomeTypes();
-  MainGame::RegisterFlowScreenTypes();
-  UI::RegisterLevelTypes();
-  MainGame::RegisterFlowTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(

@@ -209,6 +209,42 @@ TEST_F(Lifecycle, DestroyingManyObjectsKeepsTheSurvivorsInOrder) {
             20);
 }
 
+// Only LateUpdate of its own: the engine leaves it out of the other passes, never this one.
+class LateOnly : public Behaviour {
+ public:
+  int lateUpdates = 0;
+
+ protected:
+  void LateUpdate() override { ++lateUpdates; }
+};
+
+TEST_F(Lifecycle, ABehaviourLeftOutOfAPassItHasNoHookForStillGetsTheOthers) {
+  // Behaviours without hooks among those with one, many of them destroyed (the engine's list
+  // closes its gaps), one disabled and enabled again.
+  std::vector<LateOnly*> late;
+  for (int i = 0; i < 100; ++i) {
+    late.push_back(GameObject::Create("late")->AddComponent<LateOnly>());
+    GameObject::Create("plain")->AddComponent<LateOnly>()->set_enabled(false);
+  }
+  GameObject::Create("r")->AddComponent<Recorder>(&log, "r", true);
+  for (int frame = 0; frame < 3; ++frame)
+    Frame(0.02);
+  for (int i = 0; i < 100; i += 2)
+    engine::Destroy(late[static_cast<size_t>(i)]->gameObject());
+  late[1]->set_enabled(false);
+  Frame(0.02);
+  late[1]->set_enabled(true);
+  log.clear();
+  Frame(0.02);
+  Frame(0.02);
+  EXPECT_EQ(late[3]->lateUpdates, 6);
+  EXPECT_EQ(late[99]->lateUpdates, 6);
+  EXPECT_EQ(late[1]->lateUpdates, 5);  // not while disabled
+  EXPECT_EQ(std::count(log.begin(), log.end(), "r.FixedUpdate"), 2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "r.Update"), 2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "r.LateUpdate"), 2);
+}
+
 class Thrower : public Behaviour {
  protected:
   void Update() override { throw std::runtime_error("boom"); }

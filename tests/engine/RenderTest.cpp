@@ -87,6 +87,38 @@ TEST(OffscreenDevice, DrawsWithYUpAndWritesAReadablePng) {
   EXPECT_TRUE(capture.Contains("cannot write"));
 }
 
+TEST(OffscreenDevice, RectanglesAndTrianglesMeetWithoutASeamAtAnyOffset) {
+  // A rounded shape: a body rectangle (drawn by the rectangle fill) with a fan of triangles on
+  // top and on its right (drawn by the triangle rasteriser), sharing edges that fall between
+  // pixel centres by any fraction. Each pixel under the shape must be covered exactly once: a
+  // gap shows the background, an overlap doubles the additive colour.
+  const float offsets[] = {0, 0.25f, 0.5f, 0.7f, 0.999f};
+  for (float f : offsets) {
+    auto device = engine::SdlRenderDevice::CreateOffscreen(64, 64);
+    ASSERT_NE(device, nullptr);
+    const float x0 = 8 + f, x1 = 40 + f, y0 = 8 + f, y1 = 30 + f;
+    const Color32 c{0, 100, 0, 255};
+    const engine::Vertex v[] = {
+        {{x0, y0}, c, {}},      {{x0, y1}, c, {}},      {{x1, y1}, c, {}},
+        {{x1, y0}, c, {}},      {{x0, 50}, c, {}},      {{x1 + 6, 48 + f}, c, {}},
+        {{x1 + 12, y1}, c, {}}, {{x1 + 12, y0}, c, {}},
+    };
+    const int body[] = {0, 1, 2, 0, 2, 3};
+    const int fan[] = {1, 4, 5, 1, 5, 2, 2, 5, 6, 2, 6, 7, 2, 7, 3};
+    DrawList list;
+    list.SetBlendMode(engine::BlendMode::Additive);
+    list.AddTriangles(nullptr, v, 8, body, 6);
+    list.AddTriangles(nullptr, v, 8, fan, 15);
+    device->Render(list, Color(0, 0, 0, 1));
+    // Pixels well inside the outline; along both shared edges.
+    for (int y = 10; y < 45; ++y) {
+      for (int x = 10; x < 44; ++x) {
+        EXPECT_EQ(PixelAt(*device, x, y).g, 100) << "offset " << f << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(Fonts, MeasureMatchesDrawingAndCoversTheNeededScripts) {
   auto font = engine::Font::Load(FontPath(), 40);
   ASSERT_NE(font, nullptr);

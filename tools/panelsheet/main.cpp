@@ -28,11 +28,9 @@
 #include "engine/SdlRenderDevice.h"
 #include "engine/Texture.h"
 #include "engine/setup/EngineSetup.h"
+#include "home/HomeComponents.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
-#include "presentation/setup/PresentationSetup.h"
-#include "puzzle/board/BoardComponents.h"
-#include "puzzle/screen/ScreenComponents.h"
 
 namespace fs = std::filesystem;
 
@@ -204,8 +202,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    TesselFramework::RegisterPresentationTypes();
-    MainGame::RegisterScreenTypes();
+    MainGame::RegisterHomeTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "panelsheet: %s\n", e.what());
     return 1;

@@ -39,6 +39,42 @@ TEST_F(Texts, GlyphQuadsRunTopLeftTopRightBottomRightBottomLeft) {
   EXPECT_LT(v[11].position.y, v[3].position.y);
 }
 
+TEST_F(Texts, KerningPullsAPairTogetherWithoutMovingTheCharacterAfter) {
+  std::shared_ptr<Font> face = Font::Load(FontPath("DejaVuSans.ttf"), 48);
+  ASSERT_NE(face, nullptr);
+  // The pair this test is about is kerned tighter in this face.
+  const int kern = TTF_GetFontKerningSizeGlyphs32(face->native(), 'T', 'a');
+  ASSERT_LT(kern, 0);
+  int advanceT = 0;
+  ASSERT_EQ(TTF_GlyphMetrics32(face->native(), 'T', nullptr, nullptr, nullptr, nullptr, &advanceT),
+            0);
+  // Left edge of the glyph quad of character i.
+  auto quadLeft = [](TextGenerator& gen, int i) {
+    const int quad = gen.characterQuads()[static_cast<size_t>(i)];
+    return gen.verts()[static_cast<size_t>(quad) * 4].position.x;
+  };
+  Text* ta = MakeText("Ta", {1000, 100}, "Ta", 48);
+  Text* ap = MakeText("Ap", {1000, 100}, "ap", 48);
+  Text* tap = MakeText("Tap", {1000, 100}, "T<b></b>ap", 48);
+  for (Text* t : {ta, ap, tap})
+    t->Rebuild();
+  TextGenerator &gTa = ta->cachedTextGenerator(), &gAp = ap->cachedTextGenerator(),
+                &gTap = tap->cachedTextGenerator();
+  // 'a' tucks under the 'T' as it does in "Ta", markup between them notwithstanding ...
+  EXPECT_FLOAT_EQ(quadLeft(gTap, 8) - quadLeft(gTap, 0), quadLeft(gTa, 1) - quadLeft(gTa, 0));
+  EXPECT_FLOAT_EQ(gTap.characters()[8].cursorPos.x - gTap.characters()[0].cursorPos.x,
+                  static_cast<float>(advanceT + kern));
+  EXPECT_FLOAT_EQ(gTap.characters()[8].cursorPos.x, gTap.characters()[1].cursorPos.x);
+  // ... and the 'p' keeps its distance from the 'a', so it cannot run into it.
+  EXPECT_FLOAT_EQ(quadLeft(gTap, 9) - quadLeft(gTap, 8), quadLeft(gAp, 1) - quadLeft(gAp, 0));
+  // The records still chain: each character starts where the one before it ends.
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_FLOAT_EQ(gTap.characters()[i + 1].cursorPos.x,
+                    gTap.characters()[i].cursorPos.x + gTap.characters()[i].charWidth)
+        << i;
+  }
+}
+
 TEST_F(Texts, PreferredSizesOfFixedStrings) {
   std::shared_ptr<Font> face = Font::Load(FontPath("DejaVuSans.ttf"), 40);
   ASSERT_NE(face, nullptr);

@@ -60,6 +60,25 @@ TEST_F(ShapedGraphicTest, ARoundedImageKeepsItsRadiusWithinHalfItsSides) {
   EXPECT_TRUE(Covers(img->mesh(), {-99.5f, 29.5f}));
 }
 
+TEST_F(ShapedGraphicTest, ARoundedImagesCornerArcsEndOnTheVerySameVerticesAsItsBands) {
+  // Sizes whose halves are not whole: the arcs' ends, worked out from their centres, would land
+  // a rounding error off the bands' corners and leave a hair-thin gap between them.
+  auto* img = MakeGraphic<RoundedImage>({200.3f, 61.7f});
+  img->Radius = 23.9f;
+  img->TriangleNum = 6;
+  const auto& v = img->mesh().vertices();
+  ASSERT_EQ(v.size(), 12u + 4 * 7);
+  // Per corner (top-right, top-left, bottom-left, bottom-right): the band vertex it starts on
+  // and the one it ends on.
+  const size_t ends[4][2] = {{10, 6}, {2, 0}, {1, 5}, {9, 11}};
+  for (size_t k = 0; k < 4; ++k) {
+    const size_t first = 12 + 7 * k, last = first + 6;
+    EXPECT_EQ(v[first].position, v[ends[k][0]].position) << "corner " << k;
+    EXPECT_EQ(v[last].position, v[ends[k][1]].position) << "corner " << k;
+    EXPECT_EQ(v[first].uv0, v[ends[k][0]].uv0) << "corner " << k;
+  }
+}
+
 TEST_F(ShapedGraphicTest, ARoundedImageMapsItsCornersIntoItsSpritesPartOfTheTexture) {
   auto texture = SolidTexture(64, 32, {255, 255, 255, 255});
   auto sprite = engine::Sprite::Create(texture, engine::Rect(32, 0, 32, 32));
