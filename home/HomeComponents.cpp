@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/motion/Animation.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,6 +27,7 @@
 #include "presentation/panels/PanelComponents.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/widgets/CustomGridLayout.h"
+#include "presentation/widgets/FlowLights.h"
 
 namespace MainGame {
 
@@ -89,7 +91,10 @@ void RegisterHome(engine::ComponentRegistry& r) {
       .Member("customGridLayout", &HomePanel::customGridLayout)
       .Member("starImgPos", &HomePanel::starImgPos)
       .Member("rewardsInfo", &HomePanel::rewardsInfo)
-      .Member("watchAdForCoinsBtn", &HomePanel::watchAdForCoinsBtn);
+      .Member("watchAdForCoinsBtn", &HomePanel::watchAdForCoinsBtn)
+      .Member("uiFlowLight", &HomePanel::uiFlowLight)
+      .Member("btnLightImg", &HomePanel::btnLightImg)
+      .Member("watchAdSinew", &HomePanel::watchAdSinew);
   r.Register<HomeIconRewardItem>()
       .Member("icon", &HomeIconRewardItem::icon)
       .Member("text", &HomeIconRewardItem::text)

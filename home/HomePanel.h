@@ -37,6 +37,7 @@ class GameObject;
 class Image;
 class RawImage;
 class RectTransform;
+class SkeletonGraphic;
 class Text;
 class Transform;
 }  // namespace engine
@@ -44,6 +45,7 @@ class Transform;
 namespace TesselFramework {
 class CustomGridLayout;
 class MyText;
+class UIFlowLight;
 }  // namespace TesselFramework
 
 namespace MainGame {
@@ -112,10 +114,13 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Ref<engine::Animation> levelAnimation;  // "LevelBtn_normal_anim", "LevelBtn_pass_anim"
   engine::Ref<TesselFramework::CustomGridLayout> customGridLayout;  // rows of the reward grid
   engine::Ref<engine::Transform> starImgPos;                        // where stars land
-  engine::Ref<engine::RectTransform> skipGo;         // bound: "SafeArea/Bottom/+skipGo"
-  engine::Ref<engine::Button> skipAnimBtn_Button;    // bound: ".../+skipGo/+skipAnimBtn"
-  std::vector<engine::Ref<BubbleItem>> rewardsInfo;  // the bubble's cells
-  engine::Ref<engine::Button> watchAdForCoinsBtn;    // its parent holds the offer
+  engine::Ref<engine::RectTransform> skipGo;              // bound: "SafeArea/Bottom/+skipGo"
+  engine::Ref<engine::Button> skipAnimBtn_Button;         // bound: ".../+skipGo/+skipAnimBtn"
+  std::vector<engine::Ref<BubbleItem>> rewardsInfo;       // the bubble's cells
+  engine::Ref<engine::Button> watchAdForCoinsBtn;         // its parent holds the offer
+  engine::Ref<TesselFramework::UIFlowLight> uiFlowLight;  // sweeps the Play button from entry
+  engine::Ref<engine::Image> btnLightImg;                 // the score button's light
+  engine::Ref<engine::SkeletonGraphic> watchAdSinew;  // the offer's clip, played before it shows
 
   // --- State
   int32_t m_From = 0;  // 1 when opened from the level-complete screen

@@ -10,11 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/shared/GameUtility.h"
 #include "home/HomePanel.h"
 #include "presentation/localisation/MyText.h"
 #include "presentation/tweens/GlideHelper.h"
+#include "presentation/widgets/FlowLights.h"
 
 namespace MainGame {
 
@@ -58,6 +60,7 @@ float HomePanel::BottomRowSpacing(int activeButtons) {
 }
 
 void HomePanel::DoAnim() {
+  if (TesselFramework::UIFlowLight* light = uiFlowLight.get()) light->StartAnim();
   if (engine::RectTransform* t = top.get(); t && topFrom)
     GlideHelper::DoMoveFromTo(t, topFrom->position(), t->position(), kSlideTime)
         .SetLink(t->gameObject());
@@ -115,6 +118,7 @@ void HomePanel::RefreshElderlyUI() {
         score->set_anchoredPosition({0, 317});
       }
     }
+    if (engine::Image* light = btnLightImg.get()) light->set_enabled(newAnim);
     SetLevelTextSize(levelText.get(), newAnim ? 66 : 54);
     m_ActiveHeight = _activtiyOffsetY + 656;
     if (engine::RectTransform* l = left.get()) l->set_anchoredPosition({100, m_ActiveHeight});
@@ -131,11 +135,13 @@ void HomePanel::RefreshElderlyUI() {
       score->set_localScale(engine::Vector3::one());
     }
     SetLevelTextSize(levelText.get(), 54);
+    if (engine::Image* light = btnLightImg.get()) light->set_enabled(false);
     m_ActiveHeight = 422;
     if (engine::RectTransform* l = left.get()) l->set_anchoredPosition({93, m_ActiveHeight});
     if (engine::RectTransform* r = right.get()) r->set_anchoredPosition({-93, m_ActiveHeight});
     if (engine::Animation* anim = levelAnimation.get()) anim->set_enabled(false);
   }
+  RefreshAdCoinsBtn();
 }
 
 void HomePanel::JustSpaceBomBtn(engine::Transform* botMid) {

@@ -7,6 +7,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -47,7 +49,6 @@ void HomePanel::CheckHomePanelOpen() {
   if (host.GetStarNums() > 0) count -= host.GetStarNums();
   RefreshTaskProgress(std::max(0, count));
   if (scoreBtn) scoreBtn->gameObject()->SetActive(false);
-  RefreshAdCoinsBtn();
 }
 
 void HomePanel::BindStarBox() {
@@ -87,12 +88,28 @@ void HomePanel::UpdateTimeText(int32_t) {
 // --- Rewarded ad for coins ----------------------------------------------------------------------
 
 void HomePanel::RefreshAdCoinsBtn() {
-  // The offer belongs to the large layout's animation group; everywhere else it stays hidden.
+  // The offer belongs to the large layout's animation group. In the large layout its clip plays
+  // first and the offer appears when the clip completes; without a clip it appears at once.
   engine::Button* b = watchAdForCoinsBtn.get();
   engine::Transform* holder = b ? b->transform()->parent() : nullptr;
-  if (holder)
-    holder->gameObject()->SetActive(GameUtility::IsTestElderlyHome() &&
-                                    GameUtility::IsTestElderlyAnimation());
+  if (!holder) return;
+  if (!GameUtility::IsTestElderlyHome()) {
+    holder->gameObject()->SetActive(false);
+    return;
+  }
+  engine::AnimationState* state = watchAdSinew ? watchAdSinew->animationState() : nullptr;
+  std::shared_ptr<engine::TrackEntry> clip =
+      state ? state->SetAnimation(0, "animation", false) : nullptr;
+  if (!clip) {
+    holder->gameObject()->SetActive(GameUtility::IsTestElderlyAnimation());
+    return;
+  }
+  clip->onComplete =
+      [offer = engine::Ref<engine::GameObject>(holder->gameObject())](engine::TrackEntry&) {
+        if (engine::GameObject* go = offer.get())
+          go->SetActive(GameUtility::IsTestElderlyAnimation());
+      };
+  state->AddEmptyAnimation(0, 0, 0);
 }
 
 void HomePanel::OnClickAdBtn() {

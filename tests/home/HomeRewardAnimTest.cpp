@@ -17,6 +17,7 @@
 #include "presentation/localisation/MyText.h"
 #include "presentation/widgets/CustomGridLayout.h"
 #include "presentation/widgets/EffectMgr.h"
+#include "presentation/widgets/FlowLights.h"
 #include "presentation/widgets/UIParticlePanel.h"
 #include "tests/home/HomeFixture.h"
 
@@ -222,15 +223,16 @@ TEST_F(HomeRewardAnimTest, TheLayoutsPlaceTheScoreButtonTheLevelTextAndTheSideCo
     engine::Vector2 score;
     float scoreScale;
     int levelText;
+    bool scoreLight;
     engine::Vector2 left, right;
     engine::Transform* (*themeParent)(HomePanel*);
   };
   auto middle = [](HomePanel* h) -> engine::Transform* { return h->middleLayout.get(); };
   auto column = [](HomePanel* h) { return h->rightLayout.get(); };
   const Case cases[] = {
-      {-1, 1, {0, 426}, 0.82f, 66, {100, 462}, {-100, 462}, middle},  // large, new animation
-      {1, -1, {0, 317}, 1.f, 54, {100, 462}, {-100, 462}, middle},    // large
-      {-1, -1, {0, -14}, 1.f, 54, {93, 422}, {-93, 422}, column},     // classic
+      {-1, 1, {0, 426}, 0.82f, 66, true, {100, 462}, {-100, 462}, middle},  // large, new anim
+      {1, -1, {0, 317}, 1.f, 54, false, {100, 462}, {-100, 462}, middle},   // large
+      {-1, -1, {0, -14}, 1.f, 54, false, {93, 422}, {-93, 422}, column},    // classic
   };
   for (const Case& c : cases) {
     GameData& d = SaveDataMgr::S().GetGameData();
@@ -242,6 +244,7 @@ TEST_F(HomeRewardAnimTest, TheLayoutsPlaceTheScoreButtonTheLevelTextAndTheSideCo
     EXPECT_EQ(score->anchoredPosition(), c.score) << c.agingGroup << c.ageGroup2;
     EXPECT_FLOAT_EQ(score->localScale().x, c.scoreScale);
     EXPECT_EQ(home->levelText->fontSize(), c.levelText);
+    EXPECT_EQ(home->btnLightImg->enabled(), c.scoreLight);
     EXPECT_EQ(home->left->anchoredPosition(), c.left);
     EXPECT_EQ(home->right->anchoredPosition(), c.right);
     EXPECT_EQ(home->themeBtn->transform()->parent(), c.themeParent(home));
@@ -281,6 +284,27 @@ TEST_F(HomeRewardAnimTest, TheEdgesSlideInAndOnlyOutsideTheGroupTheCentreBounces
     if (!group) {
       EXPECT_FLOAT_EQ(home->levelBtnGroup->alpha(), 1.f);
     }
+    mgr().ClosePanel(home);
+    Frames(2);
+  }
+}
+
+TEST_F(HomeRewardAnimTest, TheFlowLightSweepsThePlayButtonAfterEachPauseFromTheEntryOn) {
+  for (bool group : {false, true}) {  // the light runs in both layouts
+    AnimationGroup(group);
+    HomePanel* home = OpenHome();
+    ASSERT_TRUE(home->uiFlowLight);
+    engine::Transform* light = home->uiFlowLight->transform();
+    const float start = light->localPosition().x;
+    const float end = home->uiFlowLight->m_EndPos.x;
+    ASSERT_LT(start, end);
+    const float round = home->uiFlowLight->time + home->uiFlowLight->interval;
+    Frames(static_cast<int>(round * 60) - 10);  // the first pause
+    EXPECT_FLOAT_EQ(light->localPosition().x, start) << group;
+    Frames(10 + static_cast<int>(home->uiFlowLight->time * 60) + 5);  // one slide
+    EXPECT_FLOAT_EQ(light->localPosition().x, end) << group;
+    Frames(static_cast<int>(home->uiFlowLight->interval * 60));  // the next slide has begun
+    EXPECT_LT(light->localPosition().x, end) << group;
     mgr().ClosePanel(home);
     Frames(2);
   }

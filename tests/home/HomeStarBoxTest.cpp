@@ -4,6 +4,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -160,6 +163,41 @@ TEST_F(HomeStarBoxTest, TheAdButtonGrantsCoinsOnlyForAnEarnedRewardEvenAfterTheC
   Frames(2);
   starHost->pendingAd("", true);
   EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Coin), 100 + HomePanel::kAdCoins);
+}
+
+TEST_F(HomeStarBoxTest, TheLargeLayoutPlaysTheAdClipAndThenShowsTheOfferOnlyInTheAnimationGroup) {
+  struct Case {
+    int agingGroup;  // testSuitForAgingGroup
+    bool clip, offer;
+  };
+  const Case cases[] = {
+      {2, true, true},     // large layout, animation group
+      {1, true, false},    // large layout only
+      {-1, false, false},  // classic
+  };
+  for (const Case& c : cases) {
+    GameData& d = SaveDataMgr::S().GetGameData();
+    d.testSuitForAgingGroup = c.agingGroup;
+    d.suitForAgeGroup2 = -1;
+    HomePanel* home = OpenHome();
+    ASSERT_TRUE(home->watchAdSinew);
+    engine::GameObject* offer = home->watchAdForCoinsBtn->transform()->parent()->gameObject();
+    EXPECT_FALSE(offer->activeSelf()) << c.agingGroup;  // not before the clip completes
+    engine::TrackEntry* playing = home->watchAdSinew->animationState()->GetCurrent(0);
+    EXPECT_EQ(playing != nullptr, c.clip) << c.agingGroup;
+    if (playing) {
+      EXPECT_EQ(playing->animation().name, "animation");
+      EXPECT_FALSE(playing->loop);
+    }
+    Frames(90);
+    EXPECT_EQ(offer->activeSelf(), c.offer) << c.agingGroup;
+    if (c.clip) {  // the empty clip queued behind it has taken the track back to the setup pose
+      engine::TrackEntry* now = home->watchAdSinew->animationState()->GetCurrent(0);
+      EXPECT_TRUE(!now || now->animation().name != "animation") << c.agingGroup;
+    }
+    home->CloseSelfPanel();
+    Frames(2);
+  }
 }
 
 }  // namespace
