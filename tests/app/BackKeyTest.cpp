@@ -12,6 +12,7 @@
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/KeyCodeTracker.h"
 #include "platform/Clock.h"
+#include "tests/support/TrackerPoller.h"
 
 namespace apptest {
 namespace {
@@ -22,16 +23,7 @@ using TesselFramework::EventArgs;
 using TesselFramework::KeyCodeEventInfo;
 using TesselFramework::KeyCodeTracker;
 
-class TrackerPoller : public engine::Behaviour {
- public:
-  explicit TrackerPoller(KeyCodeTracker* tracker) : tracker_(tracker) {}
-
- protected:
-  void Update() override { tracker_->LateUpdate(); }
-
- private:
-  KeyCodeTracker* tracker_;
-};
+using testsupport::TrackerPoller;
 
 struct BackCounter {
   void OnBack(int32_t, EventArgs& args) {

@@ -13,6 +13,7 @@
 #include "framework/eventing/KeyCodeTracker.h"
 #include "presentation/panels/BackMgr.h"
 #include "tests/presentation/panels/PanelFixture.h"
+#include "tests/support/TrackerPoller.h"
 
 namespace paneltest {
 namespace {
@@ -146,17 +147,7 @@ TEST_F(DialogQueueTest, EscapeReachesThePanelsAsTheBackKey) {
   EXPECT_EQ(TakeLog(), (std::vector<std::string>{"TestA.Back"}));
 }
 
-// Polls a tracker every frame, as the game manager polls the game's.
-class TrackerPoller : public engine::Behaviour {
- public:
-  explicit TrackerPoller(KeyCodeTracker* tracker) : tracker_(tracker) {}
-
- protected:
-  void Update() override { tracker_->LateUpdate(); }
-
- private:
-  KeyCodeTracker* tracker_;
-};
+using testsupport::TrackerPoller;
 
 struct BackCounter {
   void OnBack(int32_t, EventArgs&) { ++presses; }
