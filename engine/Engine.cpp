@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 #include <typeinfo>
@@ -50,6 +52,13 @@ void GuardedHook(const char* phase, F&& call) {
   } catch (...) {
     base::DebugLogError(std::string("Exception in a ") + phase + " hook");
   }
+}
+
+// Some of the eight hook sets from at hold a bit of hook.
+bool AnyHas8(const uint8_t* at, uint8_t hook) {
+  uint64_t sets;
+  std::memcpy(&sets, at, sizeof sets);
+  return (sets & (uint64_t{hook} * 0x0101010101010101u)) != 0;
 }
 
 }  // namespace
@@ -210,6 +219,9 @@ void Engine::Register(Behaviour* b) {
   b->activeIndex_ = static_cast<int>(active_.size());
   active_.push_back(b);
   activeHooks_.push_back(static_cast<uint8_t>(kEveryHook & ~b->missingHooks_));
+  size_t block = (active_.size() - 1) / kHookBlock;
+  if (block == blockHooks_.size()) blockHooks_.push_back(0);
+  blockHooks_[block] |= activeHooks_.back();
   if (b->AsRenderer()) ++activeRenderers_;
 }
 
@@ -217,6 +229,7 @@ void Engine::Unregister(Behaviour* b) {
   if (b->activeIndex_ < 0) return;
   if (b->AsRenderer()) --activeRenderers_;
   active_[static_cast<size_t>(b->activeIndex_)] = nullptr;
+  activeHooks_[static_cast<size_t>(b->activeIndex_)] = 0;  // a hole has nothing to call
   b->activeIndex_ = -1;
   ++activeHoles_;
   Compact();
@@ -236,6 +249,17 @@ void Engine::Compact() {
   active_.resize(out);
   activeHooks_.resize(out);
   activeHoles_ = 0;
+  blockHooks_.assign((out + kHookBlock - 1) / kHookBlock, 0);
+  for (size_t block = 0; block < blockHooks_.size(); ++block)
+    RecountBlockHooks(block);
+}
+
+void Engine::RecountBlockHooks(size_t block) {
+  uint8_t hooks = 0;
+  for (size_t i = block * kHookBlock, end = std::min(i + kHookBlock, activeHooks_.size()); i < end;
+       ++i)
+    hooks |= activeHooks_[i];
+  blockHooks_[block] = hooks;
 }
 
 template <class F>
@@ -243,13 +267,30 @@ void Engine::ForEachActive(uint8_t hook, F&& call) {
   ++iterating_;
   // Behaviours enabled during the pass wait for the next one.
   for (size_t i = 0, n = active_.size(); i < n; ++i) {
-    if (hook && !(activeHooks_[i] & hook)) continue;
+    if (hook) {
+      // Most behaviours (the UI's graphics and layout parts) have no per-frame hook, and a
+      // screen with cached panels has thousands of them: step over whole blocks, then eight
+      // entries at a time, without this hook.
+      while (i < n) {
+        if (i % kHookBlock == 0 && !(blockHooks_[i / kHookBlock] & hook)) {
+          i += kHookBlock;
+        } else if (i % 8 == 0 && i + 8 <= n && !AnyHas8(&activeHooks_[i], hook)) {
+          i += 8;
+        } else if (!(activeHooks_[i] & hook)) {
+          ++i;
+        } else {
+          break;
+        }
+      }
+      if (i >= n) break;
+    }
     Behaviour* b = active_[i];
     if (!b || !b->started_) continue;
     call(b);
     // Still in its place (neither disabled nor destroyed by its hook) and found without it.
     if (hook && active_[i] == b && (b->missingHooks_ & hook)) {
       activeHooks_[i] = static_cast<uint8_t>(activeHooks_[i] & ~hook);
+      RecountBlockHooks(i / kHookBlock);
     }
   }
   --iterating_;

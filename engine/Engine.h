@@ -173,6 +173,11 @@ class Engine {
   // Beside each of active_: the per-frame hooks still to call (Behaviour's hook bits).
   std::vector<uint8_t> activeHooks_;
   static constexpr uint8_t kEveryHook = 7;
+  // For each block of kHookBlock entries of active_, the hooks some of them still have: a pass
+  // steps over whole blocks without its hook (screens keep thousands of hook-less UI parts).
+  static constexpr size_t kHookBlock = 64;
+  std::vector<uint8_t> blockHooks_;
+  void RecountBlockHooks(size_t block);
   size_t activeHoles_ = 0;
   int activeRenderers_ = 0;  // enabled Renderer components: the scene pass walks only for them
   int iterating_ = 0;

@@ -38,6 +38,30 @@ std::vector<int> HierarchyKey(const GameObject* go) {
   return key;
 }
 
+// go still stands where key says: the same parents, each at the same sibling index. Checked
+// without searching the siblings, so a static screen pays a few loads per unit.
+bool KeyHolds(const GameObject* go, const std::vector<int>& key) {
+  const Engine* engine = Engine::Current();
+  size_t level = key.size();
+  for (const GameObject* g = go; g; g = g->parent()) {
+    if (level == 0 || !engine) return false;
+    const auto& siblings = g->parent() ? g->parent()->children() : engine->roots();
+    auto at = static_cast<size_t>(key[--level]);
+    if (at >= siblings.size() || siblings[at].get() != g) return false;
+  }
+  return level == 0;
+}
+
+// A canvas that draws as a unit of its own: a root, or one that overrides sorting.
+bool IsUnitCanvas(const Canvas* canvas) {
+  return canvas->gameObject() && canvas->IsActive() &&
+         (canvas->overrideSorting() || canvas->isRootCanvas());
+}
+
+bool IsUnitRenderer(const SortedRenderer* r) {
+  return r->gameObject() && r->isActiveAndEnabled();
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
   float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
   float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -271,7 +295,7 @@ void UISystem::PlaceRootCanvas(Canvas* canvas) {
 
 bool UISystem::IsHiddenOverlayUnit(const Canvas* unitCanvas, uint32_t seenLayers) {
   const Canvas* root = unitCanvas->rootCanvas();
-  if (!root || root->renderMode() != RenderMode::ScreenSpaceOverlay) return false;
+  if (!root || root->renderMode_ != RenderMode::ScreenSpaceOverlay) return false;
   return (unitCanvas->gameObject()->subtreeLayers() & seenLayers) == 0;
 }
 
@@ -300,20 +324,21 @@ std::vector<UISystem::UnitInfo> UISystem::units() const {
 std::vector<UISystem::Unit> UISystem::SortedUnits() const {
   std::vector<Unit> units;
   for (Canvas* canvas : Canvas::allCanvases()) {
-    if (!canvas->gameObject() || !canvas->IsActive()) continue;
-    if (!canvas->overrideSorting_ && !canvas->isRootCanvas()) continue;
+    if (!IsUnitCanvas(canvas)) continue;
     Unit u;
     u.canvas = canvas;
     u.sortingOrder = canvas->sortingOrder();
     u.key = HierarchyKey(canvas->gameObject());
+    u.scanIndex = static_cast<int>(units.size());
     units.push_back(std::move(u));
   }
   for (SortedRenderer* r : SortedRenderer::all()) {
-    if (!r->gameObject() || !r->isActiveAndEnabled()) continue;
+    if (!IsUnitRenderer(r)) continue;
     Unit u;
     u.renderer = r;
     u.sortingOrder = r->sortingOrder();
     u.key = HierarchyKey(r->gameObject());
+    u.scanIndex = static_cast<int>(units.size());
     units.push_back(std::move(u));
   }
   std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
@@ -323,10 +348,41 @@ std::vector<UISystem::Unit> UISystem::SortedUnits() const {
   return units;
 }
 
+bool UISystem::UnitsUnchanged() const {
+  // The same units met in the same order, each with its sorting order and hierarchy place as
+  // they were, sort the same way again.
+  size_t scan = 0;
+  auto same = [&](const Component* unit, int sortingOrder) {
+    if (scan >= unitAtScan_.size()) return false;
+    const Unit& u = units_[static_cast<size_t>(unitAtScan_[scan++])];
+    const Component* was =
+        u.canvas ? static_cast<const Component*>(u.canvas.get()) : u.renderer.get();
+    return was == unit && u.sortingOrder == sortingOrder && KeyHolds(unit->gameObject(), u.key);
+  };
+  for (const Canvas* canvas : Canvas::allCanvases()) {
+    if (IsUnitCanvas(canvas) && !same(canvas, canvas->sortingOrder())) return false;
+  }
+  for (const SortedRenderer* r : SortedRenderer::all()) {
+    if (IsUnitRenderer(r) && !same(r, r->sortingOrder())) return false;
+  }
+  return scan == unitAtScan_.size();
+}
+
 void UISystem::CollectUnits() {
   for (Canvas* canvas : Canvas::allCanvases())
     canvas->renderOrder_ = -1;
-  units_ = SortedUnits();
+  // Sorting allocates a key per unit; a frame whose units stand as they did keeps the last
+  // order (and the units' draw lists, cleared by the walk).
+  if (UnitsUnchanged()) return;
+  std::vector<Unit> units = SortedUnits();
+  for (size_t i = 0; i < units.size() && i < units_.size(); ++i) {
+    units[i].ops.swap(units_[i].ops);
+    units[i].ops.clear();
+  }
+  units_ = std::move(units);
+  unitAtScan_.assign(units_.size(), 0);
+  for (size_t i = 0; i < units_.size(); ++i)
+    unitAtScan_[static_cast<size_t>(units_[i].scanIndex)] = static_cast<int>(i);
 }
 
 void UISystem::Walk(GameObject* go, const WalkState& parent, Walker& walker) {

@@ -90,6 +90,7 @@ class UISystem : public EngineSystem {
     Ref<SortedRenderer> renderer;
     int sortingOrder = 0;
     std::vector<int> key;  // sibling indices from the root: hierarchy order
+    int scanIndex = 0;     // its place among the canvases, then the renderers, before sorting
     std::vector<DrawOp> ops;
   };
   struct WalkState {
@@ -129,6 +130,8 @@ class UISystem : public EngineSystem {
   void PlaceRootCanvas(Canvas* canvas);
   void CollectUnits();
   std::vector<Unit> SortedUnits() const;
+  // The units of the last pass are still the ones SortedUnits would give, in the same order.
+  bool UnitsUnchanged() const;
   void Walk(GameObject* go, const WalkState& parent, Walker& walker);
   void Render(DrawList& list);
   void EmitGraphic(DrawList& list, const Unit& unit, const DrawOp& op);
@@ -139,6 +142,7 @@ class UISystem : public EngineSystem {
 
   HookHandle textHook_, inputHook_, fadeHook_, layoutHook_, renderHook_;
   std::vector<Unit> units_;
+  std::vector<int> unitAtScan_;  // for each scanIndex, its unit's place in units_
   std::vector<Ref<Graphic>> fades_;
   std::vector<Ref<Graphic>> placed_;  // given a depth by the last layout pass
   std::vector<Vertex> scratch_;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/SdlRenderDevice.h"
 #include "engine/ui/BaseMeshEffect.h"
@@ -196,6 +199,61 @@ TEST_F(Graphics, UnitsDrawBySortingOrderThenHierarchy) {
   EXPECT_EQ(color(list, 4), (Color32{0, 255, 0, 255}));    // lifted canvas 5
 
   engine_->SetRenderDevice(nullptr);
+}
+
+// The draw order of the last pass is kept while nothing moves, so every change that moves a
+// unit must show in the very next frame.
+TEST_F(Graphics, UnitOrderFollowsHierarchyChangesTheNextFrame) {
+  auto unitCanvas = [&](const char* name, Transform* parent, int order) {
+    GameObject* go = Make(name, {10, 10}, parent);
+    auto* c = go->AddComponent<Canvas>();
+    c->set_overrideSorting(true);
+    c->set_sortingOrder(order);
+    return go;
+  };
+  GameObject* shelf = Make("Shelf", {10, 10});
+  GameObject* first = unitCanvas("First", nullptr, 1);
+  GameObject* second = unitCanvas("Second", nullptr, 1);
+  GameObject* spare = unitCanvas("Spare", nullptr, 1);
+  GameObject* other = GameObject::CreateUI("Other");
+  other->AddComponent<Canvas>();
+  auto order = [&] {
+    std::vector<std::string> names;
+    for (const UISystem::UnitInfo& u : UISystem::Current()->units())
+      names.push_back(u.canvas->gameObject()->name());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    Names expected;
+  };
+  const Step steps[] = {
+      {"as built", [] {}, {"Canvas", "Other", "First", "Second", "Spare"}},
+      {"moved into an earlier sibling",
+       [&] { second->transform()->SetParent(shelf->transform()); },
+       {"Canvas", "Other", "Second", "First", "Spare"}},
+      {"made the first sibling",
+       [&] { spare->transform()->SetAsFirstSibling(); },
+       {"Canvas", "Other", "Spare", "Second", "First"}},
+      {"a root made the first root",
+       [&] { other->transform()->SetAsFirstSibling(); },
+       {"Other", "Canvas", "Spare", "Second", "First"}},
+      {"an earlier sibling destroyed",
+       [&] { DestroyImmediate(spare); },
+       {"Other", "Canvas", "Second", "First"}},
+      {"sorting order lowered",
+       [&] { first->GetComponent<Canvas>()->set_sortingOrder(0); },
+       {"Other", "Canvas", "First", "Second"}},
+      {"hidden", [&] { first->SetActive(false); }, {"Other", "Canvas", "Second"}},
+      {"shown again", [&] { first->SetActive(true); }, {"Other", "Canvas", "First", "Second"}},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    Frame();
+    EXPECT_EQ(order(), step.expected) << step.change;
+  }
 }
 
 TEST_F(Graphics, CanvasGroupsMultiplyAlphaAndMasksClipAndCull) {
