@@ -1,5 +1,6 @@
 #include "flow/game/GameHosts.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,10 +11,14 @@
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/screens/LevelPassHost.h"
 #include "flow/shared/FlowHost.h"
+#include "flow/shared/GameUtility.h"
 #include "flow/shared/LevelScreenGameHost.h"
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
+#include "playerdata/records/DCData.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "presentation/panels/FloatMessagePanel.h"
 #include "presentation/panels/UIInfoConfig.h"
 #include "puzzle/board/BoardHost.h"
 #include "puzzle/level/LevelPlayHost.h"
@@ -106,7 +111,20 @@ class GameLevelHost : public LevelScreenGameHost {
     GameMgr::S().StartGameLevel();
   }
   void BackToHome() override { GameMgr::S().BackToHome(0); }
+  void TryToPlayDailyChallenge() override;
+  void SetLevelStartTime(int64_t epochMs) override { GameMgr::S().levelStartTime = epochMs; }
+  int64_t LevelStartTime() const override { return GameMgr::S().levelStartTime; }
+  void ShowBanner() override { GameMgr::S().ShowBanner(); }
   void StopDailyChallenge() override { GameMgr::S().StopDailyChallenge(); }
+  void StopThemeLevel() override;
+  bool IsDcToday() const override {
+    const auto progress = MainGame::Progress().DcLevelProgress();
+    return progress && GameUtility::IsToday(progress->dcDate);
+  }
+  bool ChallengeDayFinished() const override {
+    const std::vector<int32_t>& days = SaveDataMgr::S().GetDcData().finishDays;
+    return std::find(days.begin(), days.end(), ChallengeDay()) != days.end();
+  }
   void ClearPlayingTheme() override { GameMgr::S().playingThemeId = -1; }
   bool TakeShowThemeTip() override { return std::exchange(GameMgr::S().showThemeTip, false); }
   int32_t CurBlockEffectId() const override { return Data().curBlockEffectId; }
@@ -116,6 +134,39 @@ class GameLevelHost : public LevelScreenGameHost {
     });
   }
 };
+
+void GameLevelHost::TryToPlayDailyChallenge() {
+  const std::string yearMonth = GameUtility::DcYearMonth();
+  const int32_t day = base::DateTime::Today().Day();
+  if (!GameMgr::S().CheckOnline()) {
+    TesselFramework::FloatMessagePanel::ShowFloatMsg(FlowHost::Current().Localise("dc_no_net_tip"));
+    ReportEvent("click_dc_offline", {{"day", day}});
+    return;
+  }
+  // Today's challenge as the player left it; the challenge's month files bring new ones.
+  std::shared_ptr<Model::LevelProgress> progress = SaveDataMgr::S().GetDcData().dcLevelProgress;
+  if (!progress) {
+    const AllLanguage language = TesselFramework::I18NMgr::S().language();
+    ReportEvent("click_dc_no_progress",
+                {{"yearmonth", yearMonth},
+                 {"day", day},
+                 {"lan", TesselFramework::I18NMgr::GetLanCode(language)},
+                 {"hasInfo", FlowHost::Current().HasDcNetInfo(yearMonth) ? 1 : 0}});
+    return;
+  }
+  MainGame::Progress().SetDcLevelProgress(progress);
+  Data().SetDcClick();
+  Data().SetTodayPlayedDc();
+  GameMgr::S().StartDailyChallenge();
+}
+
+void GameLevelHost::StopThemeLevel() {
+  // Leaving unfinished settles nothing: back to the topic list.
+  GameMgr& game = GameMgr::S();
+  game.isInThemeLevel = false;
+  game.CloseMainGame();
+  GameUtility::OpenLeveThemePanel({});
+}
 
 // The level-complete screen's game manager part: Next and the rewarded ads.
 class GameLevelPassHost : public LevelPassHost {

@@ -7,6 +7,7 @@
 #include "flow/features/WordLineObjCtrl.h"
 #include "flow/features/WordReport.h"
 #include "flow/levels/GameProgressMgr.h"
+#include "flow/levels/LevelConfigMgr.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
 #include "framework/eventing/EnumEventSystem.h"
@@ -14,7 +15,9 @@
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
+#include "playerdata/records/ForAnalyseData.h"
 #include "playerdata/rewards/TopBarPanel.h"
+#include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/UIMgr.h"
 #include "services/EventReportMgr.h"
 
@@ -141,6 +144,20 @@ void LevelScreenGameHost::FinishNoviceLevel() {
   LevelScreenHost::FinishNoviceLevel();
 }
 
+void LevelScreenGameHost::OnPlayStarted() {
+  GameUtility::TryShowReview();
+  // The challenge is a side road: feature unlocks wait for the main levels.
+  if (!IsInChallenge()) {
+    GameUtility::CheckNewMissionFirstUnlock();
+    if (!GameUtility::IsTestElderlyAnimation()) GameUtility::CheckDailyTaskFirstUnlock();
+  }
+}
+
+void LevelScreenGameHost::TryShowStartOffers() {
+  GameUtility::TryShowVaultFirstPop();
+  GameUtility::TryUnlockSplashTool();
+}
+
 int32_t LevelScreenGameHost::ExtraNowCount() const {
   return ExtraWordMgr::S().NowCount();
 }
@@ -228,16 +245,59 @@ void LevelScreenGameHost::CollectLineObj(const std::vector<WordLineObjData>& obj
 
 void LevelScreenGameHost::ReportEvent(const std::string& name,
                                       const std::vector<EventParameter>& params) {
-  // The analytics entry takes one parameter an event: the first one the screen gives.
-  if (params.empty()) {
-    EventReportMgr::S().ReportEvent(name);
-    return;
+  EventReportMgr::S().ReportEvent(name, params);
+}
+
+std::vector<LevelScreenHost::EventParameter> LevelScreenGameHost::LevelLogParams() const {
+  GameProgressMgr& progress = GameProgressMgr::S();
+  const auto level = progress.LevelProgress();
+  const auto& info = progress.CurrentLevelInfo();
+  if (!level || !info) return {};
+  PropMgr& props = PropMgr::S();
+  return {{"level", progress.CurrentLevelNum()},
+          {"uniqueId", info->uniqueId},
+          {"wordTag", LevelConfigMgr::GetTag()},
+          {"freedegree", level->startFreeDegree},
+          {"wordcount", static_cast<int32_t>(level->words.size())},
+          {"coins", props.GetPropCount(PropEnum::Coin)},
+          {"shuffle", props.GetPropCount(PropEnum::Shuffle)},
+          {"search", props.GetPropCount(PropEnum::Search)},
+          {"tips", props.GetPropCount(PropEnum::Tip)}};
+}
+
+void LevelScreenGameHost::LogSingleLevelStart() {
+  GameProgressMgr& progress = GameProgressMgr::S();
+  if (!progress.isSingleLevel) return;
+  const AllLanguage language = TesselFramework::I18NMgr::S().language();
+  ReportEvent("start_game1", {{"language", TesselFramework::I18NMgr::GetLanCode(language)},
+                              {"level", progress.CurrentLevelNum()},
+                              {"group", progress.singleLevelGroup},
+                              {"key", progress.singleLevelKey.value_or("")}});
+}
+
+std::vector<LevelScreenHost::EventParameter> LevelScreenGameHost::DcTodayParams() const {
+  const base::DateTime today = base::DateTime::Today();
+  return {{"month", today.Month()}, {"day", today.Day()}};
+}
+
+void LevelScreenGameHost::AddUserDayBoosterUse(BoosterType type) {
+  ForAnalyseData& usage = SaveDataMgr::S().GetAnalyseData();
+  switch (type) {
+    case BoosterType::Search:
+      usage.AddUserDaySearch();
+      break;
+    case BoosterType::Hint:
+      usage.AddUserDayHint();
+      break;
+    case BoosterType::Shuffle:
+      usage.AddUserDayShuffle();
+      break;
+    case BoosterType::Tips:
+      usage.AddUserDayTips();
+      break;
+    default:
+      break;
   }
-  const auto& [key, value] = params.front();
-  if (const auto* n = std::get_if<int32_t>(&value))
-    EventReportMgr::S().ReportEvent(name, key, *n);
-  else
-    EventReportMgr::S().ReportEvent(name, key, std::get<std::string>(value));
 }
 
 void LevelScreenGameHost::ReportEventByConfig(const std::string& name) {

@@ -44,6 +44,8 @@ class LevelScreenGameHost : public LevelScreenHost {
   int32_t CurrentLevelNum() override;
   bool IsUnLockLevel() const override;
   void FinishNoviceLevel() override;
+  void OnPlayStarted() override;
+  void TryShowStartOffers() override;
 
   int32_t ExtraNowCount() const override;
   int32_t ExtraTargetCount() const override;
@@ -76,6 +78,10 @@ class LevelScreenGameHost : public LevelScreenHost {
 
   void ReportEvent(const std::string& name, const std::vector<EventParameter>& params) override;
   void ReportEventByConfig(const std::string& name) override;
+  std::vector<EventParameter> LevelLogParams() const override;
+  void LogSingleLevelStart() override;
+  std::vector<EventParameter> DcTodayParams() const override;
+  void AddUserDayBoosterUse(BoosterType type) override;
 };
 
 }  // namespace MainGame

@@ -1,5 +1,5 @@
 // The level screen's answers in the game come from the player record and the inventory: what the
-// screen changes lands there, and analytics get the first parameter of an event.
+// screen changes lands there, and analytics get an event's parameters (its first one shown).
 #include <gtest/gtest.h>
 
 #include "config/PropEnum.h"
