@@ -1,5 +1,6 @@
-// The level screen's host in the running game: the daily challenge and special-topic buttons
-// reach the game manager, the booster and level-start events carry the level's parameters, and
+// The level screen's host in the running game: what the screen changes lands in the player
+// record and the inventory, the daily challenge and special-topic buttons reach the game manager,
+// events carry their parameters (the level's for the booster and level-start events), and
 // booster uses land in the per-day usage record.
 #include "flow/game/GameHosts.h"
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "config/PropEnum.h"
 #include "flow/game/GameMgr.h"
 #include "flow/game/GameScreens.h"
 #include "flow/levels/GameProgressMgr.h"
@@ -69,6 +71,53 @@ class GameHostsTest : public testing::LevelFixture {
  private:
   GameScreens::Recorder previousRecorder_;
 };
+
+TEST_F(GameHostsTest, PlayerAndInventoryAreThePlayerRecords) {
+  data().playCount = 6;
+  EXPECT_EQ(host().PlayCount(), 6);
+  EXPECT_FALSE(host().IsNoviceLevel());
+  host().RefreshCoins(120);
+  EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Coin), host().Coins());
+  const int32_t coins = host().Coins();
+  host().RefreshCoins(-70);
+  EXPECT_EQ(host().Coins(), coins - 70);
+  host().AddProp(static_cast<int32_t>(PropEnum::Search), 2);
+  EXPECT_EQ(host().PropCount(static_cast<int32_t>(PropEnum::Search)), 2);
+
+  host().SetGuideShown(BoosterType::Shuffle);
+  EXPECT_TRUE(data().showedShuffleGuide);
+  EXPECT_TRUE(host().Guides().shuffle);
+  EXPECT_FALSE(host().Guides().search);
+
+  host().SetSplashUnlocked();
+  EXPECT_TRUE(data().splashUnlocked);
+  EXPECT_EQ(host().LightningCount(), 1);
+  host().RefreshLightningPropCount(-1);
+  EXPECT_EQ(data().lightningPropCount, 0);
+
+  EXPECT_FALSE(host().IsReportWord(3, "CAT"));
+  host().ReportWord(3, "CAT");
+  EXPECT_TRUE(data().IsReportWord(3, "CAT"));
+}
+
+TEST_F(GameHostsTest, TheTutorialsEndCountsTheLevel) {
+  EXPECT_TRUE(host().IsNoviceLevel());
+  host().SetShowedNoviceGuide(true);
+  host().FinishNoviceLevel();
+  EXPECT_EQ(data().playCount, 1);
+  EXPECT_TRUE(data().showedNoviceGuide);
+  EXPECT_FALSE(host().IsNoviceLevel());
+  EXPECT_TRUE(Shown("open MainGamePanel"));  // level 2 starts
+}
+
+TEST_F(GameHostsTest, EventsCarryTheirFirstParameter) {
+  host().ReportEvent("use_lightning", {{"level", 12}});
+  host().ReportEvent("tips_guide_popup_OK_click", {{"time", std::string("3.25")}});
+  host().ReportEvent("game_page", {});
+  EXPECT_TRUE(Reported("use_lightning level=12"));
+  EXPECT_TRUE(Reported("tips_guide_popup_OK_click time=3.25"));
+  EXPECT_TRUE(Reported("game_page"));
+}
 
 TEST_F(GameHostsTest, TheChallengeButtonStartsTodaysChallengeOnlyOnlineAndWithALevel) {
   PlayLevelThree();

@@ -1,4 +1,7 @@
-#include "flow/shared/LevelScreenGameHost.h"
+#include "flow/game/LevelScreenGameHost.h"
+
+#include <algorithm>
+#include <utility>
 
 #include "config/PropEnum.h"
 #include "flow/features/ExtraWordMgr.h"
@@ -6,6 +9,7 @@
 #include "flow/features/WordDictionaryMgr.h"
 #include "flow/features/WordLineObjCtrl.h"
 #include "flow/features/WordReport.h"
+#include "flow/game/GameMgr.h"
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/levels/LevelConfigMgr.h"
 #include "flow/shared/FlowHost.h"
@@ -15,9 +19,11 @@
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
+#include "playerdata/records/DCData.h"
 #include "playerdata/records/ForAnalyseData.h"
 #include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/localisation/I18NMgr.h"
+#include "presentation/panels/FloatMessagePanel.h"
 #include "presentation/panels/UIMgr.h"
 #include "services/EventReportMgr.h"
 
@@ -140,8 +146,7 @@ bool LevelScreenGameHost::IsUnLockLevel() const {
 void LevelScreenGameHost::FinishNoviceLevel() {
   Data().AddPlayCount(1);
   GameProgressMgr::S().NextLevelData();
-  // GameMgr.StartGameLevel: the game manager's host starts level 2 from here.
-  LevelScreenHost::FinishNoviceLevel();
+  GameMgr::S().StartGameLevel();
 }
 
 void LevelScreenGameHost::OnPlayStarted() {
@@ -302,6 +307,166 @@ void LevelScreenGameHost::AddUserDayBoosterUse(BoosterType type) {
 
 void LevelScreenGameHost::ReportEventByConfig(const std::string& name) {
   FlowHost::Current().ReportEventByConfig(name, false, true);
+}
+
+// --- The game manager ---
+
+bool LevelScreenGameHost::levelFinish() const {
+  return GameMgr::S().levelFinish;
+}
+void LevelScreenGameHost::set_levelFinish(bool value) {
+  GameMgr::S().levelFinish = value;
+}
+int32_t LevelScreenGameHost::errorCount() const {
+  return GameMgr::S().errorCount;
+}
+void LevelScreenGameHost::set_errorCount(int32_t value) {
+  GameMgr::S().errorCount = value;
+}
+void LevelScreenGameHost::CheckLevelFinish() {
+  GameMgr::S().CheckLevelFinish();
+}
+void LevelScreenGameHost::CheckTestClassifyPlayer() {
+  GameMgr::S().CheckTestClassifyPlayer();
+}
+void LevelScreenGameHost::DoLevelFinish() {
+  GameMgr::S().DoLevelFinish();
+}
+void LevelScreenGameHost::ForceStartGame() {
+  GameMgr::S().ForceStartGame();
+}
+bool LevelScreenGameHost::IsInChallenge() const {
+  return GameMgr::S().isInChallenge;
+}
+bool LevelScreenGameHost::IsInThemeLevel() const {
+  return GameMgr::S().isInThemeLevel;
+}
+bool LevelScreenGameHost::IsOldLevelMode() const {
+  return GameMgr::S().isOldLevelMode;
+}
+bool LevelScreenGameHost::IsFunctionLevelMode() const {
+  return GameMgr::S().isFunctionLevelMode;
+}
+void LevelScreenGameHost::BackToHome() {
+  GameMgr::S().BackToHome(0);
+}
+void LevelScreenGameHost::SetLevelStartTime(int64_t epochMs) {
+  GameMgr::S().levelStartTime = epochMs;
+}
+int64_t LevelScreenGameHost::LevelStartTime() const {
+  return GameMgr::S().levelStartTime;
+}
+void LevelScreenGameHost::ShowBanner() {
+  GameMgr::S().ShowBanner();
+}
+void LevelScreenGameHost::ShowReward(const std::string& /*scene*/, std::function<void(bool)> done) {
+  GameMgr::S().ShowReward([done](const std::string&, bool rewarded) {
+    if (done) done(rewarded);
+  });
+}
+int32_t LevelScreenGameHost::CurBlockEffectId() const {
+  return Data().curBlockEffectId;
+}
+
+// --- The level's play state ---
+
+Model::LevelProgress* LevelScreenGameHost::Progress() {
+  return GameProgressMgr::S().LevelProgress().get();
+}
+void LevelScreenGameHost::RefreshProgressFindWords(const std::string& word) {
+  GameProgressMgr::S().RefreshProgressFindWords(word);
+}
+void LevelScreenGameHost::RefreshProgressExtraWord(const std::string& word) {
+  GameProgressMgr::S().RefreshProgressExtraWord(word);
+}
+void LevelScreenGameHost::RefreshProgressTipWords(const std::string& word) {
+  GameProgressMgr::S().RefreshProgressTipWords(word);
+}
+void LevelScreenGameHost::RemoveProgressTipWords(const std::string& word) {
+  GameProgressMgr::S().RemoveProgressTipWords(word);
+}
+void LevelScreenGameHost::RefreshProgressHintTiles(const std::string& word) {
+  GameProgressMgr::S().RefreshProgressHintTiles(word);
+}
+void LevelScreenGameHost::SetSearchShowed() {
+  GameProgressMgr::S().SetSearchShowed();
+}
+void LevelScreenGameHost::SaveLevelProgress() {
+  GameProgressMgr::S().SaveLevelProgress();
+}
+bool LevelScreenGameHost::ShuffleBoardData(int32_t rows, int32_t cols) {
+  const auto progress = GameProgressMgr::S().LevelProgress();
+  if (!progress) return false;
+  const auto cells = [&progress] {
+    return progress->board ? progress->board->board : std::vector<std::vector<char16_t>>{};
+  };
+  const auto before = cells();
+  GameProgressMgr::S().ShuffleBoardData(rows, cols);
+  return cells() != before;
+}
+bool LevelScreenGameHost::IsExtraWordLoaded() const {
+  return ExtraWordMgr::allWords() != nullptr;
+}
+bool LevelScreenGameHost::IsExtraWord(const std::string& word) const {
+  return ExtraWordMgr::S().IsExtraWord(word);
+}
+void LevelScreenGameHost::AddExtra(const std::string& word) {
+  ExtraWordMgr::S().AddExtra(word);
+}
+
+// --- The daily challenge and special topics ---
+
+bool LevelScreenGameHost::IsDcToday() const {
+  const auto progress = GameProgressMgr::S().DcLevelProgress();
+  return progress && GameUtility::IsToday(progress->dcDate);
+}
+bool LevelScreenGameHost::ChallengeDayFinished() const {
+  const std::vector<int32_t>& days = SaveDataMgr::S().GetDcData().finishDays;
+  return std::find(days.begin(), days.end(), ChallengeDay()) != days.end();
+}
+
+void LevelScreenGameHost::TryToPlayDailyChallenge() {
+  const std::string yearMonth = GameUtility::DcYearMonth();
+  const int32_t day = base::DateTime::Today().Day();
+  if (!GameMgr::S().CheckOnline()) {
+    TesselFramework::FloatMessagePanel::ShowFloatMsg(FlowHost::Current().Localise("dc_no_net_tip"));
+    ReportEvent("click_dc_offline", {{"day", day}});
+    return;
+  }
+  // Today's challenge as the player left it; the challenge's month files bring new ones.
+  std::shared_ptr<Model::LevelProgress> progress = SaveDataMgr::S().GetDcData().dcLevelProgress;
+  if (!progress) {
+    const AllLanguage language = TesselFramework::I18NMgr::S().language();
+    ReportEvent("click_dc_no_progress",
+                {{"yearmonth", yearMonth},
+                 {"day", day},
+                 {"lan", TesselFramework::I18NMgr::GetLanCode(language)},
+                 {"hasInfo", FlowHost::Current().HasDcNetInfo(yearMonth) ? 1 : 0}});
+    return;
+  }
+  GameProgressMgr::S().SetDcLevelProgress(progress);
+  Data().SetDcClick();
+  Data().SetTodayPlayedDc();
+  GameMgr::S().StartDailyChallenge();
+}
+
+void LevelScreenGameHost::StopDailyChallenge() {
+  GameMgr::S().StopDailyChallenge();
+}
+
+void LevelScreenGameHost::StopThemeLevel() {
+  // Leaving unfinished settles nothing: back to the topic list.
+  GameMgr& game = GameMgr::S();
+  game.isInThemeLevel = false;
+  game.CloseMainGame();
+  GameUtility::OpenLeveThemePanel({});
+}
+
+void LevelScreenGameHost::ClearPlayingTheme() {
+  GameMgr::S().playingThemeId = -1;
+}
+bool LevelScreenGameHost::TakeShowThemeTip() {
+  return std::exchange(GameMgr::S().showThemeTip, false);
 }
 
 }  // namespace MainGame
