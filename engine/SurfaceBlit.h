@@ -15,14 +15,9 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/PixelBlend.h"
 
 namespace engine {
-
-enum class SurfaceBlend : uint8_t {
-  Replace = 0,  // result = texel * colour
-  Alpha = 1,    // result = texel * colour over what is below, by the texel's alpha
-  Additive = 2  // result = below + texel * colour weighted by its alpha, saturated
-};
 
 struct SurfaceCopy {
   const SDL_Surface* source = nullptr;  // RGBA32
