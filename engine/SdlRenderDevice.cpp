@@ -411,6 +411,16 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
     FillSurface(dst, col);
     return;
   }
+  if (!texture && surface_) {
+    // SDL's blended rectangle fill works pixel by pixel through generic code; ours runs along
+    // rows with the same channel arithmetic.
+    SDL_RenderFlush(renderer_);  // earlier drawing still queued in the renderer lands first
+    SDL_Rect clip{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SurfaceBlit::Fill(surface_, clip, dst, {col.r, col.g, col.b, col.a},
+                      alphaBlend ? SurfaceBlend::Alpha : SurfaceBlend::Additive);
+    return;
+  }
   if (!texture) {
     // Blending an opaque colour over anything leaves the colour itself.
     SetDrawBlend(col.a == 255 && alphaBlend ? SDL_BLENDMODE_NONE : blend);

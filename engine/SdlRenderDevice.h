@@ -11,8 +11,8 @@
 // - on the off-screen surface, which still holds the last frame, a frame that differs is drawn
 //   only inside the rectangles where the two lists differ (DirtyRegion);
 // - the clear is left out when the first thing drawn is an opaque quad over the whole screen;
-// - axis-aligned quads of one colour become rectangle fills (opaque ones straight into the
-//   surface), and textured ones copies, without blending when both colour and texture are
+// - axis-aligned quads of one colour become rectangle fills (on the off-screen surface, all of
+//   them straight into the surface), and textured ones copies, without blending when both colour and texture are
 //   opaque; on the off-screen surface the copies are our own row loops (SurfaceBlit), which
 //   give SDL's pixels at a fraction of its generic blitter's cost;
 // - on the off-screen surface, every other triangle (turned, sheared or non-rectangular quads)

@@ -71,6 +71,18 @@ bool UniformTexel(const SDL_Surface* source, const SDL_Rect& from, uint32_t* tex
 
 }  // namespace
 
+void SurfaceBlit::Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& to, Color32 color,
+                       SurfaceBlend blend) {
+  SDL_Rect bounds{0, 0, target->w, target->h}, area;
+  if (!SDL_IntersectRect(&bounds, &clip, &bounds) || !SDL_IntersectRect(&to, &bounds, &area))
+    return;
+  const uint32_t t = pixel::Pack(color.r, color.g, color.b, color.a);
+  auto* base = static_cast<uint8_t*>(target->pixels);
+  for (int y = area.y; y < area.y + area.h; ++y)
+    SolidRow(reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * target->pitch) + area.x,
+             area.w, t, blend);
+}
+
 void SurfaceBlit::Copy(SDL_Surface* target, const SDL_Rect& clip, const SurfaceCopy& copy) {
   const SDL_Rect& to = copy.to;
   const SDL_Rect& from = copy.from;

@@ -32,6 +32,10 @@ class SurfaceBlit {
  public:
   // Draws the copy into target (RGBA32), writing only pixels inside clip.
   void Copy(SDL_Surface* target, const SDL_Rect& clip, const SurfaceCopy& copy);
+  // Fills `to` with one colour, replaced, blended or added as SDL's rectangle fill does it,
+  // writing only pixels inside clip.
+  static void Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& to, Color32 color,
+                   SurfaceBlend blend);
 
  private:
   std::vector<int> columns_;   // the texel column of each destination column
