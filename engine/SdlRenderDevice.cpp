@@ -13,6 +13,7 @@
 #include "engine/RectPair.h"
 #include "engine/SurfaceBlit.h"
 #include "engine/Texture.h"
+#include "engine/TriangleRaster.h"
 
 namespace engine {
 namespace {
@@ -367,6 +368,16 @@ void SdlRenderDevice::DrawTriangles(const SDL_Vertex* v, int vertexCount, const 
       if (!outside(idx + t)) visible_.insert(visible_.end(), idx + t, idx + t + 3);
     }
     if (visible_.empty()) return;
+    if (surface_) {
+      SDL_RenderFlush(renderer_);  // earlier drawing still queued in the renderer lands first
+      const SurfaceBlend mode =
+          blend == SDL_BLENDMODE_ADD ? SurfaceBlend::Additive : SurfaceBlend::Alpha;
+      const SDL_Surface* pixels = texture ? texture->pixels : nullptr;
+      for (size_t t = 0; t + 3 <= visible_.size(); t += 3)
+        raster_.Draw(surface_, clip, v[visible_[t]], v[visible_[t + 1]], v[visible_[t + 2]], pixels,
+                     mode);
+      return;
+    }
     SetDrawBlend(blend);
     if (texture) SetTextureBlend(*texture, blend);
     SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, v, vertexCount,
@@ -398,6 +409,16 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
   bool alphaBlend = blend == SDL_BLENDMODE_BLEND;
   if (!texture && surface_ && col.a == 255 && alphaBlend) {
     FillSurface(dst, col);
+    return;
+  }
+  if (!texture && surface_) {
+    // SDL's blended rectangle fill works pixel by pixel through generic code; ours runs along
+    // rows with the same channel arithmetic.
+    SDL_RenderFlush(renderer_);  // earlier drawing still queued in the renderer lands first
+    SDL_Rect clip{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SurfaceBlit::Fill(surface_, clip, dst, {col.r, col.g, col.b, col.a},
+                      alphaBlend ? SurfaceBlend::Alpha : SurfaceBlend::Additive);
     return;
   }
   if (!texture) {
