@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/FormatError.h"
+#include "base/Hex.h"
 
 namespace base {
 namespace {
@@ -755,17 +756,8 @@ std::optional<uint64_t> ParseHex(std::string_view text, NumberStyles styles, int
   if (begin == end) return std::nullopt;
   uint64_t value = 0;
   for (size_t i = begin; i < end; ++i) {
-    const char c = text[i];
-    int digit;
-    if (c >= '0' && c <= '9') {
-      digit = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-      digit = c - 'a' + 10;
-    } else if (c >= 'A' && c <= 'F') {
-      digit = c - 'A' + 10;
-    } else {
-      return std::nullopt;
-    }
+    const int digit = HexDigitValue(text[i]);
+    if (digit < 0) return std::nullopt;
     if ((value >> (bits - 4)) != 0) return std::nullopt;
     value = (value << 4) | static_cast<uint64_t>(digit);
   }
