@@ -44,6 +44,16 @@ void Mismatch(const char* expected, const Json& json) {
 
 namespace {
 
+// A value stored as its text (a date, a time span, a guid): T::Parse reads it; what is read
+// names the kind in its error.
+template <class T>
+T ReadParsedText(const Json& json, const std::string& what) {
+  if (!json.is_string()) Mismatch((what + " text").c_str(), json);
+  const std::string& text = json.get_ref<const std::string&>();
+  if (std::optional<T> value = T::Parse(text)) return *value;
+  throw JsonReadError("expected " + what + ", found the text \"" + text + "\"");
+}
+
 // NaN and the infinities are written as texts.
 const char* NonFiniteText(double value) {
   if (std::isnan(value)) return "NaN";
@@ -202,30 +212,15 @@ void WriteCharText(JsonTextWriter& writer, char16_t value) {
 }
 
 DateTime ReadDateTime(const Json& json) {
-  if (json.is_string()) {
-    const std::string& text = json.get_ref<const std::string&>();
-    if (std::optional<DateTime> value = DateTime::Parse(text)) return *value;
-    throw JsonReadError("expected a date, found the text \"" + text + "\"");
-  }
-  Mismatch("a date text", json);
+  return ReadParsedText<DateTime>(json, "a date");
 }
 
 TimeSpan ReadTimeSpan(const Json& json) {
-  if (json.is_string()) {
-    const std::string& text = json.get_ref<const std::string&>();
-    if (std::optional<TimeSpan> value = TimeSpan::Parse(text)) return *value;
-    throw JsonReadError("expected a time span, found the text \"" + text + "\"");
-  }
-  Mismatch("a time span text", json);
+  return ReadParsedText<TimeSpan>(json, "a time span");
 }
 
 Guid ReadGuid(const Json& json) {
-  if (json.is_string()) {
-    const std::string& text = json.get_ref<const std::string&>();
-    if (std::optional<Guid> value = Guid::Parse(text)) return *value;
-    throw JsonReadError("expected a guid, found the text \"" + text + "\"");
-  }
-  Mismatch("a guid text", json);
+  return ReadParsedText<Guid>(json, "a guid");
 }
 
 int64_t ParseSignedKey(const std::string& key, int64_t min, int64_t max) {
