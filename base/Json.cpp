@@ -20,6 +20,14 @@ bool IsAsciiSpace(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+std::string_view TrimAsciiSpace(std::string_view text) {
+  while (!text.empty() && IsAsciiSpace(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsAsciiSpace(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
 char AsciiLower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
@@ -140,11 +148,7 @@ uint64_t ReadUnsigned(const Json& json, uint64_t max) {
   }
   if (json.is_boolean()) return json.get<bool>() ? 1 : 0;
   if (json.is_string()) {
-    std::string_view text = json.get_ref<const std::string&>();
-    while (!text.empty() && IsAsciiSpace(text.front()))
-      text.remove_prefix(1);
-    while (!text.empty() && IsAsciiSpace(text.back()))
-      text.remove_suffix(1);
+    std::string_view text = TrimAsciiSpace(json.get_ref<const std::string&>());
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     uint64_t v = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -174,11 +178,7 @@ bool ReadBool(const Json& json) {
   if (json.is_boolean()) return json.get<bool>();
   if (json.is_number()) return json.get<double>() != 0;
   if (json.is_string()) {
-    std::string_view text = json.get_ref<const std::string&>();
-    while (!text.empty() && IsAsciiSpace(text.front()))
-      text.remove_prefix(1);
-    while (!text.empty() && IsAsciiSpace(text.back()))
-      text.remove_suffix(1);
+    std::string_view text = TrimAsciiSpace(json.get_ref<const std::string&>());
     if (NamesEqualIgnoringCase(text, "true")) return true;
     if (NamesEqualIgnoringCase(text, "false")) return false;
     throw JsonReadError("expected true or false, found the text \"" + json.get<std::string>() +
