@@ -454,6 +454,17 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
   int sx = static_cast<int>(std::lround(uLeft * tw)), sy = static_cast<int>(std::lround(vTop * th));
   SDL_Rect src{sx, sy, static_cast<int>(std::lround(uRight * tw)) - sx,
                static_cast<int>(std::lround(vBottom * th)) - sy};
+  // A span of no texels (the middle of a 9-slice picture whose borders meet, stretched taller
+  // than its borders) stretches the single texel line it sits on, as a graphics card samples
+  // it, instead of leaving a see-through gap in the picture.
+  if (src.w == 0) {
+    src.x = std::clamp(src.x, 0, tw - 1);
+    src.w = 1;
+  }
+  if (src.h == 0) {
+    src.y = std::clamp(src.y, 0, th - 1);
+    src.h = 1;
+  }
   if (src.w <= 0 || src.h <= 0) return;
   // An opaque picture in an opaque colour replaces what is below: a copy without blending.
   bool replace = alphaBlend && col.a == 255 && texture->opaque;
