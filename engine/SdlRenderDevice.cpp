@@ -1,7 +1,6 @@
 #include "engine/SdlRenderDevice.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,8 @@
 
 #include "base/DebugLog.h"
 #include "engine/DrawList.h"
+#include "engine/ImageLibrary.h"
+#include "engine/OffscreenPixels.h"
 #include "engine/RectPair.h"
 #include "engine/SurfaceBlit.h"
 #include "engine/Texture.h"
@@ -29,7 +30,13 @@ std::vector<SdlRenderDevice*>& Devices() {
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height) {
   std::unique_ptr<SdlRenderDevice> d(new SdlRenderDevice());
-  d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // The surface draws on memory of its own (see OffscreenPixels), zero as SDL's would be.
+  const int pitch = width * 4;
+  d->pixels_ = OffscreenPixels::Allocate(static_cast<size_t>(pitch) * static_cast<size_t>(height));
+  if (d->pixels_) {
+    d->surface_ = SDL_CreateRGBSurfaceWithFormatFrom(d->pixels_->data(), width, height, 32, pitch,
+                                                     SDL_PIXELFORMAT_RGBA32);
+  }
   if (!d->surface_) {
     base::DebugLogError(std::string("Off-screen surface failed: ") + SDL_GetError());
     return nullptr;
@@ -447,6 +454,17 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
   int sx = static_cast<int>(std::lround(uLeft * tw)), sy = static_cast<int>(std::lround(vTop * th));
   SDL_Rect src{sx, sy, static_cast<int>(std::lround(uRight * tw)) - sx,
                static_cast<int>(std::lround(vBottom * th)) - sy};
+  // A span of no texels (the middle of a 9-slice picture whose borders meet, stretched taller
+  // than its borders) stretches the single texel line it sits on, as a graphics card samples
+  // it, instead of leaving a see-through gap in the picture.
+  if (src.w == 0) {
+    src.x = std::clamp(src.x, 0, tw - 1);
+    src.w = 1;
+  }
+  if (src.h == 0) {
+    src.y = std::clamp(src.y, 0, th - 1);
+    src.h = 1;
+  }
   if (src.w <= 0 || src.h <= 0) return;
   // An opaque picture in an opaque colour replaces what is below: a copy without blending.
   bool replace = alphaBlend && col.a == 255 && texture->opaque;
@@ -523,10 +541,16 @@ std::shared_ptr<Texture> SdlRenderDevice::CaptureFrame() {
 }
 
 bool SdlRenderDevice::SavePng(const std::string& path) {
+  std::string why;
+  const ImageApi* img = ImageLibrary(&why);
+  if (!img) {
+    base::DebugLogError("Screenshot: cannot write " + path + ": " + why);
+    return false;
+  }
   bool owned = false;
   SDL_Surface* shot = ReadFrame(&owned);
   if (!shot) return false;
-  int rc = IMG_SavePNG(shot, path.c_str());
+  int rc = img->SavePNG(shot, path.c_str());
   if (owned) SDL_FreeSurface(shot);
   if (rc != 0) {
     base::DebugLogError("Screenshot: cannot write " + path + ": " + IMG_GetError());

@@ -26,6 +26,7 @@
 
 #include "engine/DirtyRegion.h"
 #include "engine/DrawList.h"
+#include "engine/OffscreenPixels.h"
 #include "engine/RenderDevice.h"
 #include "engine/SurfaceBlit.h"
 #include "engine/TriangleRaster.h"
@@ -104,8 +105,9 @@ class SdlRenderDevice : public RenderDevice {
     const SDL_Surface* pixels = nullptr;  // the picture's own RGBA32 pixels
   };
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* surface_ = nullptr;  // off-screen target
-  bool snapVertices_ = false;       // the renderer is SDL's software one (see ConvertVertices)
+  std::unique_ptr<OffscreenPixels> pixels_;  // the off-screen surface's memory; outlives it
+  SDL_Surface* surface_ = nullptr;           // off-screen target
+  bool snapVertices_ = false;  // the renderer is SDL's software one (see ConvertVertices)
   int width_ = 0, height_ = 0;
   std::unordered_map<const Texture*, Upload_> uploads_;
   std::vector<char> vertexBuffer_;  // SDL_Vertex, flipped to SDL's y-down space
