@@ -11,7 +11,9 @@
 // draw list alone.
 //
 // Counters: frameMedianMs and frameP99Ms (the frame CPU time's median and 99th percentile),
-// frameMaxMs, frames, words (words found by the drags) and finished (1 when the level ended).
+// frameMaxMs, frames, words (words found by the drags) and finished (1 when the level ended);
+// with rendering, how the device drew them: framesSkipped (equal to the last), framesPartial
+// (drawn only where they changed) and framesWhole. Loading frames are counted there too.
 // The reported time is the sum of the frames' CPU times. Building the screen before the board
 // first takes input is loading, not play, and is not counted. A level is played once per process:
 // the screens keep tile pools and managers for the program's whole run, so each level has its
@@ -208,6 +210,7 @@ class LevelRun {
   }
 
   std::vector<double> frameMs;
+  const engine::SdlRenderDevice* device() const { return device_.get(); }
 
  private:
   std::filesystem::path dataDir_;
@@ -259,6 +262,12 @@ inline void PlayLevel(benchmark::State& state, const char* templateName, bool re
       total += ms;
     state.SetIterationTime(total / 1e3);
     frames.insert(frames.end(), run.frameMs.begin(), run.frameMs.end());
+    if (const engine::SdlRenderDevice* device = run.device()) {
+      state.counters["framesSkipped"] = static_cast<double>(device->framesSkipped());
+      state.counters["framesPartial"] = static_cast<double>(device->framesPartial());
+      state.counters["framesWhole"] =
+          static_cast<double>(device->framesDrawn() - device->framesPartial());
+    }
   }
   state.counters["frameMedianMs"] = Percentile(frames, 0.5);
   state.counters["frameP99Ms"] = Percentile(frames, 0.99);

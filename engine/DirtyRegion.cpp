@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/RectPair.h"
@@ -22,6 +23,10 @@ constexpr double kMaxShare = 0.6;
 inline uint64_t Mix(uint64_t h, uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
   return h * 0xff51afd7ed558ccdULL;
+}
+
+int64_t Area(const SDL_Rect& r) {
+  return static_cast<int64_t>(r.w) * r.h;
 }
 
 SDL_Rect Grow(const SDL_Rect& r, int by) {
@@ -136,11 +141,25 @@ void DirtyRegion::Add(const SDL_Rect& rect) {
     }
   }
   rects_.push_back(r);
-  if (rects_.size() > kMaxRects) {
-    SDL_Rect all = rects_.front();
-    for (const SDL_Rect& other : rects_)
-      all = Union(all, other);
-    rects_.assign(1, all);
+  // Too many passes: the two whose union adds the least area become one. Lumping them all into
+  // one box would cover the screen between two changes far apart (tiles flying to the word list
+  // while a label at the top changes) and force a whole frame.
+  while (rects_.size() > kMaxRects) {
+    size_t bestA = 0, bestB = 1;
+    int64_t bestGrowth = INT64_MAX;
+    for (size_t i = 0; i < rects_.size(); ++i) {
+      for (size_t j = i + 1; j < rects_.size(); ++j) {
+        const int64_t growth =
+            Area(Union(rects_[i], rects_[j])) - Area(rects_[i]) - Area(rects_[j]);
+        if (growth < bestGrowth) {
+          bestGrowth = growth;
+          bestA = i;
+          bestB = j;
+        }
+      }
+    }
+    rects_[bestA] = Union(rects_[bestA], rects_[bestB]);
+    rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(bestB));
   }
 }
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/Color.h"
 
@@ -59,42 +58,11 @@ inline uint32_t Plus(uint32_t s, uint32_t d) {
   return Pack(add(0), add(8), add(16), Channel(d, 24));
 }
 
-// One destination row: s holds the texel of each pixel of d.
-template <bool kModulate>
-void Row(uint32_t* d, const uint32_t* s, int n, Color32 m, SurfaceBlend blend) {
-  switch (blend) {
-    case SurfaceBlend::Replace:
-      if (!kModulate) {
-        std::memcpy(d, s, static_cast<size_t>(n) * 4);
-        return;
-      }
-      for (int i = 0; i < n; ++i)
-        d[i] = Modulate(s[i], m);
-      return;
-    case SurfaceBlend::Alpha:
-      for (int i = 0; i < n; ++i) {
-        const uint32_t t = kModulate ? Modulate(s[i], m) : s[i];
-        const uint32_t a = t >> 24;
-        if (a == 0) continue;  // leaves what is below
-        d[i] = a == 255 ? t : Over(t, d[i]);
-      }
-      return;
-    case SurfaceBlend::Additive:
-      for (int i = 0; i < n; ++i) {
-        const uint32_t t = kModulate ? Modulate(s[i], m) : s[i];
-        if ((t >> 24) != 0) d[i] = Plus(t, d[i]);
-      }
-      return;
-  }
-}
-
-inline void BlendRow(uint32_t* d, const uint32_t* s, int n, Color32 m, SurfaceBlend blend) {
-  if (m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255) {
-    Row<false>(d, s, n, m, blend);
-  } else {
-    Row<true>(d, s, n, m, blend);
-  }
-}
+// One destination row: s holds the texel of each pixel of d, the colour m is multiplied in.
+// The rows run without a branch per pixel (a texel of alpha 0 or 255 gives the same result
+// through the arithmetic as through a short cut), so that the compiler turns them into vector
+// code.
+void BlendRow(uint32_t* d, const uint32_t* s, int n, Color32 m, SurfaceBlend blend);
 
 // One destination row under a single texel t (colour already multiplied in).
 void SolidRow(uint32_t* row, int n, uint32_t t, SurfaceBlend blend);

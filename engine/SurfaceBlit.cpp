@@ -4,49 +4,9 @@
 #include <cstring>
 
 namespace engine {
-namespace pixel {
-
-// Written per byte with the channel's constant so that the compiler turns it into vector code.
-void SolidRow(uint32_t* row, int n, uint32_t t, SurfaceBlend blend) {
-  const uint32_t a = t >> 24;
-  if (blend == SurfaceBlend::Replace || (blend == SurfaceBlend::Alpha && a == 255)) {
-    std::fill(row, row + n, t);
-    return;
-  }
-  if (a == 0) return;  // blending or adding nothing leaves what is below
-  auto* d = reinterpret_cast<uint8_t*>(row);
-  const size_t bytes = static_cast<size_t>(n) * 4;
-  if (blend == SurfaceBlend::Alpha) {
-    // Over: the premultiplied texel plus what shows through, alpha included.
-    const uint8_t add[4] = {static_cast<uint8_t>(Div255(Channel(t, 0) * a)),
-                            static_cast<uint8_t>(Div255(Channel(t, 8) * a)),
-                            static_cast<uint8_t>(Div255(Channel(t, 16) * a)),
-                            static_cast<uint8_t>(a)};
-    const uint16_t keep = static_cast<uint16_t>(255 - a);
-    for (size_t i = 0; i < bytes; i += 4) {
-      for (size_t c = 0; c < 4; ++c) {
-        const uint16_t x = static_cast<uint16_t>(keep * d[i + c]);
-        d[i + c] = static_cast<uint8_t>(add[c] + ((x + 1 + (x >> 8)) >> 8));
-      }
-    }
-    return;
-  }
-  const uint32_t plus = Plus(t, 0);  // the added amount of each channel (alpha stays)
-  const uint8_t add[4] = {static_cast<uint8_t>(Channel(plus, 0)),
-                          static_cast<uint8_t>(Channel(plus, 8)),
-                          static_cast<uint8_t>(Channel(plus, 16)), 0};
-  for (size_t i = 0; i < bytes; i += 4) {
-    for (size_t c = 0; c < 4; ++c)
-      d[i + c] = static_cast<uint8_t>(std::min(255, d[i + c] + add[c]));
-  }
-}
-
-}  // namespace pixel
-
 namespace {
 
 using pixel::Modulate;
-using pixel::Row;
 using pixel::SolidRow;
 
 // The single texel of a small region whose texels are all equal (a plain tinted square).
@@ -135,11 +95,7 @@ void SurfaceBlit::Copy(SDL_Surface* target, const SDL_Rect& clip, const SurfaceC
       s = row_.data();
     }
     uint32_t* d = rowAt(y);
-    if (modulate) {
-      Row<true>(d, s, n, m, copy.blend);
-    } else {
-      Row<false>(d, s, n, m, copy.blend);
-    }
+    pixel::BlendRow(d, s, n, m, copy.blend);
   }
 }
 

@@ -95,14 +95,17 @@ void TriangleRaster::Draw(SDL_Surface* target, const SDL_Rect& clip, const SDL_V
   if (x0 >= x1 || y0 >= y1) return;
 
   // Edge functions: w[i] is the weight of vertex i (the area opposite it), stepped by stepX[i]
-  // for each pixel to the right and by stepY[i] for each row down.
+  // for each pixel to the right and by stepY[i] for each row down. For coverage it carries the
+  // fill rule's bias (a centre on a right or bottom edge falls out); texels and colours are
+  // blended by the true weights.
   const int sign = clockwise ? 1 : -1;
-  int64_t w[3], stepX[3], stepY[3];
+  int64_t w[3], stepX[3], stepY[3], bias[3];
   const int64_t px = (x0 << kFixedBits) + 1, py = (y0 << kFixedBits) + 1;
   for (int i = 0; i < 3; ++i) {
     const Point& p = d[(i + 1) % 3];
     const Point& q = d[(i + 2) % 3];
-    w[i] = sign * Cross(p, q, px, py) + (IsTopLeft(p, q, clockwise) ? 0 : -1);
+    bias[i] = IsTopLeft(p, q, clockwise) ? 0 : -1;
+    w[i] = sign * Cross(p, q, px, py) + bias[i];
     stepX[i] = sign * (p.y - q.y) * (1 << kFixedBits);
     stepY[i] = sign * (q.x - p.x) * (1 << kFixedBits);
   }
@@ -146,7 +149,7 @@ void TriangleRaster::Draw(SDL_Surface* target, const SDL_Rect& clip, const SDL_V
       const int n = static_cast<int>(hi - lo + 1);
       int64_t at[3];
       for (int i = 0; i < 3; ++i)
-        at[i] = w[i] + lo * stepX[i];
+        at[i] = w[i] - bias[i] + lo * stepX[i];
       auto* dst =
           reinterpret_cast<uint32_t*>(dstBase + static_cast<size_t>(y) * target->pitch) + (x0 + lo);
       if (!texture && uniform) {

@@ -3,11 +3,11 @@
 // affinely, the vertex colours multiplied in, then replaced, alpha-blended or added. It covers
 // the pixels, picks the texels and computes the channels the way SDL's software triangle
 // renderer does (pixel centres against edge functions at half-pixel precision, a top-left rule
-// for centres on an edge, the nearest texel cut towards zero, vertex positions cut to whole
-// pixels), so frames look as they did when SDL drew them. What it saves is SDL's work per pixel
-// of the bounding box and its intermediate surfaces: each row's span is worked out from the edges
-// at once, texel coordinates step along it exactly with integer remainders, and the blending runs
-// over the span's gathered texels.
+// for centres on an edge, the nearest texel cut towards zero whatever the texture's scale mode,
+// vertex positions cut to whole pixels), so frames look as they did when SDL drew them. What it
+// saves is SDL's work per pixel of the bounding box and its intermediate surfaces: each row's span
+// is worked out from the edges at once, texel coordinates step along it exactly with integer
+// remainders, and the blending runs over the span's gathered texels.
 //
 // Coverage, texels and colours come from the whole triangle; the clip only limits which of its
 // pixels are written, so a pixel gets the same value whether the triangle was clipped or not,

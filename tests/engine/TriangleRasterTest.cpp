@@ -1,7 +1,7 @@
 // The surface's own triangle drawing against SDL's software renderer, which drew these
 // triangles before: for each kind of geometry the two pictures agree within the tolerance of
-// the screenshot comparison, and a clipped draw writes exactly the pixels of an unclipped one
-// inside the clip.
+// the screenshot comparison (and in fact to the bit but for SDL's rounding of translucent plain
+// triangles), and a clipped draw writes exactly the pixels of an unclipped one inside the clip.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -118,6 +118,9 @@ TEST(TriangleRaster, DrawsWhatSdlsSoftwareRendererDraws) {
     bool textured;
     SurfaceBlend blend = SurfaceBlend::Alpha;
     SDL_Rect clip = {0, 0, kW, kH};
+    // SDL blends translucent plain triangles through an intermediate surface, whose blitter
+    // rounds a little differently; everything else comes out the same to the bit.
+    bool exact = true;
   };
   Geometry mixed = TurnedQuad(80, 60, 70, 50, 25, white);
   mixed.vertices[0].color = {255, 0, 0, 255};
@@ -152,12 +155,17 @@ TEST(TriangleRaster, DrawsWhatSdlsSoftwareRendererDraws) {
       {"tinted", TurnedQuad(80, 60, 64, 48, 40, tint), true},
       {"half transparent", TurnedQuad(80, 60, 64, 48, 40, half), true},
       {"vertex colours", mixed, true},
-      {"vertex colours, plain", mixed, false},
+      {"vertex colours, plain", mixed, false, SurfaceBlend::Alpha, {0, 0, kW, kH}, false},
       {"additive", TurnedQuad(80, 60, 64, 48, 15, tint), true, SurfaceBlend::Additive},
       {"additive, half", TurnedQuad(80, 60, 64, 48, 15, half), true, SurfaceBlend::Additive},
       {"additive, plain", TurnedQuad(80, 60, 64, 48, 60, half), false, SurfaceBlend::Additive},
       {"plain", TurnedQuad(80, 60, 64, 48, 12, tint), false},
-      {"plain, half", TurnedQuad(80, 60, 64, 48, 12, {20, 200, 90, 100}), false},
+      {"plain, half",
+       TurnedQuad(80, 60, 64, 48, 12, {20, 200, 90, 100}),
+       false,
+       SurfaceBlend::Alpha,
+       {0, 0, kW, kH},
+       false},
       {"clipped",
        TurnedQuad(80, 60, 90, 70, 30, white),
        true,
@@ -189,9 +197,11 @@ TEST(TriangleRaster, DrawsWhatSdlsSoftwareRendererDraws) {
     SDL_Surface* texture = c.textured ? picture : nullptr;
     DrawOurs(ours, c.clip, c.geometry, texture, c.blend);
     DrawSdls(sdls, c.clip, c.geometry, texture, c.blend);
+    // The screenshot comparison's tolerance, and beyond it none or a few low bits.
     const uitest::PictureDiff d = uitest::ComparePictures(ours, sdls, 24);
     EXPECT_LE(d.changedShare, 0.005);
     EXPECT_LE(d.meanDifference, 1.5);
+    EXPECT_EQ(uitest::ComparePictures(ours, sdls, c.exact ? 0 : 2).changedShare, 0);
   }
   // Nothing drawn where nothing should be.
   for (const char* name : {"zero area", "off screen", "far off screen"}) {

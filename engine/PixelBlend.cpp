@@ -1,0 +1,121 @@
+#include "engine/PixelBlend.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace pixel {
+namespace {
+
+// x / 255 for x up to 255 * 255, in 16 bits.
+inline uint16_t Div255x16(uint16_t x) {
+  return static_cast<uint16_t>((x + 1 + (x >> 8)) >> 8);
+}
+
+inline uint16_t Mul(uint16_t a, uint16_t b) {
+  return Div255x16(static_cast<uint16_t>(a * b));
+}
+
+template <bool kModulate>
+void ReplaceRow(uint8_t* __restrict d, const uint8_t* __restrict s, int n, const uint8_t* m) {
+  if (!kModulate) {
+    std::memcpy(d, s, static_cast<size_t>(n) * 4);
+    return;
+  }
+  for (int i = 0; i < n * 4; ++i)
+    d[i] = static_cast<uint8_t>(Mul(s[i], m[i & 3]));
+}
+
+template <bool kModulate>
+void AlphaRow(uint8_t* __restrict d, const uint8_t* __restrict s, int n, const uint8_t* m) {
+  for (int i = 0; i < n * 4; i += 4) {
+    uint16_t r = s[i], g = s[i + 1], b = s[i + 2], a = s[i + 3];
+    if (kModulate) {
+      r = Mul(r, m[0]), g = Mul(g, m[1]), b = Mul(b, m[2]), a = Mul(a, m[3]);
+    }
+    const auto keep = static_cast<uint16_t>(255 - a);
+    d[i] = static_cast<uint8_t>(Mul(r, a) + Mul(keep, d[i]));
+    d[i + 1] = static_cast<uint8_t>(Mul(g, a) + Mul(keep, d[i + 1]));
+    d[i + 2] = static_cast<uint8_t>(Mul(b, a) + Mul(keep, d[i + 2]));
+    d[i + 3] = static_cast<uint8_t>(a + Mul(keep, d[i + 3]));
+  }
+}
+
+template <bool kModulate>
+void AdditiveRow(uint8_t* __restrict d, const uint8_t* __restrict s, int n, const uint8_t* m) {
+  for (int i = 0; i < n * 4; i += 4) {
+    uint16_t r = s[i], g = s[i + 1], b = s[i + 2], a = s[i + 3];
+    if (kModulate) {
+      r = Mul(r, m[0]), g = Mul(g, m[1]), b = Mul(b, m[2]), a = Mul(a, m[3]);
+    }
+    d[i] = static_cast<uint8_t>(std::min<uint16_t>(255, Mul(r, a) + d[i]));
+    d[i + 1] = static_cast<uint8_t>(std::min<uint16_t>(255, Mul(g, a) + d[i + 1]));
+    d[i + 2] = static_cast<uint8_t>(std::min<uint16_t>(255, Mul(b, a) + d[i + 2]));
+  }
+}
+
+template <bool kModulate>
+void Blend(uint32_t* d, const uint32_t* s, int n, const uint8_t* m, SurfaceBlend blend) {
+  auto* dst = reinterpret_cast<uint8_t*>(d);
+  const auto* src = reinterpret_cast<const uint8_t*>(s);
+  switch (blend) {
+    case SurfaceBlend::Replace:
+      ReplaceRow<kModulate>(dst, src, n, m);
+      return;
+    case SurfaceBlend::Alpha:
+      AlphaRow<kModulate>(dst, src, n, m);
+      return;
+    case SurfaceBlend::Additive:
+      AdditiveRow<kModulate>(dst, src, n, m);
+      return;
+  }
+}
+
+}  // namespace
+
+void BlendRow(uint32_t* d, const uint32_t* s, int n, Color32 m, SurfaceBlend blend) {
+  const uint8_t mod[4] = {m.r, m.g, m.b, m.a};
+  if (m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255) {
+    Blend<false>(d, s, n, mod, blend);
+  } else {
+    Blend<true>(d, s, n, mod, blend);
+  }
+}
+
+// Written per byte with the channel's constant so that the compiler turns it into vector code.
+void SolidRow(uint32_t* row, int n, uint32_t t, SurfaceBlend blend) {
+  const uint32_t a = t >> 24;
+  if (blend == SurfaceBlend::Replace || (blend == SurfaceBlend::Alpha && a == 255)) {
+    std::fill(row, row + n, t);
+    return;
+  }
+  if (a == 0) return;  // blending or adding nothing leaves what is below
+  auto* d = reinterpret_cast<uint8_t*>(row);
+  const size_t bytes = static_cast<size_t>(n) * 4;
+  if (blend == SurfaceBlend::Alpha) {
+    // Over: the premultiplied texel plus what shows through, alpha included.
+    const uint8_t add[4] = {static_cast<uint8_t>(Div255(Channel(t, 0) * a)),
+                            static_cast<uint8_t>(Div255(Channel(t, 8) * a)),
+                            static_cast<uint8_t>(Div255(Channel(t, 16) * a)),
+                            static_cast<uint8_t>(a)};
+    const uint16_t keep = static_cast<uint16_t>(255 - a);
+    for (size_t i = 0; i < bytes; i += 4) {
+      for (size_t c = 0; c < 4; ++c) {
+        const uint16_t x = static_cast<uint16_t>(keep * d[i + c]);
+        d[i + c] = static_cast<uint8_t>(add[c] + ((x + 1 + (x >> 8)) >> 8));
+      }
+    }
+    return;
+  }
+  const uint32_t plus = Plus(t, 0);  // the added amount of each channel (alpha stays)
+  const uint8_t add[4] = {static_cast<uint8_t>(Channel(plus, 0)),
+                          static_cast<uint8_t>(Channel(plus, 8)),
+                          static_cast<uint8_t>(Channel(plus, 16)), 0};
+  for (size_t i = 0; i < bytes; i += 4) {
+    for (size_t c = 0; c < 4; ++c)
+      d[i + c] = static_cast<uint8_t>(std::min(255, d[i + c] + add[c]));
+  }
+}
+
+}  // namespace pixel
+}  // namespace engine
