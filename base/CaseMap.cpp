@@ -1,9 +1,6 @@
 #include "base/CaseMap.h"
 
-#include <unicode/locid.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-
+#include "base/IcuLibrary.h"
 #include "base/Utf16.h"
 
 namespace base {
@@ -22,16 +19,46 @@ Rules RulesOf(std::string_view culture) {
   return language("tr") || language("az") ? Rules::Turkic : Rules::Other;
 }
 
-char32_t Upper(char32_t c, Rules rules) {
+// Without the Unicode library the characters stay as they are.
+char32_t Upper(const IcuApi* icu, char32_t c, Rules rules) {
   if (rules == Rules::Turkic && c == U'i') return 0x130;
   if (rules == Rules::Invariant && c == 0x131) return c;
-  return static_cast<char32_t>(u_toupper(static_cast<UChar32>(c)));
+  return icu ? static_cast<char32_t>(icu->toupper(static_cast<UChar32>(c))) : c;
 }
 
-char32_t Lower(char32_t c, Rules rules) {
+char32_t Lower(const IcuApi* icu, char32_t c, Rules rules) {
   if (rules == Rules::Turkic && c == U'I') return 0x131;
   if (rules == Rules::Invariant && c == 0x130) return c;
-  return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+  return icu ? static_cast<char32_t>(icu->tolower(static_cast<UChar32>(c))) : c;
+}
+
+// The locale ID of a BCP 47 tag; the root locale for an empty tag or one that does not parse
+// whole.
+std::string LocaleOf(const IcuApi& icu, std::string_view culture) {
+  if (culture.empty()) return "";
+  const std::string tag(culture);
+  char id[ULOC_FULLNAME_CAPACITY] = {};
+  int32_t parsed = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length = icu.forLanguageTag(tag.c_str(), id, sizeof id, &parsed, &status);
+  if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING ||
+      parsed != static_cast<int32_t>(tag.size())) {
+    return "";
+  }
+  return std::string(id, static_cast<size_t>(length));
+}
+
+// Runs an ICU call that fills a buffer twice: once for the length, then into a buffer that fits.
+template <class Char, class Fill>
+std::basic_string<Char> Filled(Fill fill) {
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t length = fill(nullptr, 0, &status);
+  if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return {};
+  std::basic_string<Char> out(static_cast<size_t>(length), Char{});
+  status = U_ZERO_ERROR;
+  fill(out.data(), length, &status);
+  if (U_FAILURE(status)) return {};
+  return out;
 }
 
 template <class Map>
@@ -48,12 +75,14 @@ std::string MapEach(std::string_view text, Map map) {
 
 std::string ToUpper(std::string_view text, std::string_view culture) {
   const Rules rules = RulesOf(culture);
-  return MapEach(text, [rules](char32_t c) { return Upper(c, rules); });
+  const IcuApi* icu = IcuLibrary();
+  return MapEach(text, [icu, rules](char32_t c) { return Upper(icu, c, rules); });
 }
 
 std::string ToLower(std::string_view text, std::string_view culture) {
   const Rules rules = RulesOf(culture);
-  return MapEach(text, [rules](char32_t c) { return Lower(c, rules); });
+  const IcuApi* icu = IcuLibrary();
+  return MapEach(text, [icu, rules](char32_t c) { return Lower(icu, c, rules); });
 }
 
 std::string ToUpperInvariant(std::string_view text) {
@@ -65,16 +94,28 @@ std::string ToLowerInvariant(std::string_view text) {
 }
 
 std::string ToTitleCase(std::string_view text, std::string_view culture) {
-  icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
-      icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  UErrorCode status = U_ZERO_ERROR;
-  icu::Locale locale = icu::Locale::forLanguageTag(
-      icu::StringPiece(culture.data(), static_cast<int32_t>(culture.size())), status);
-  if (U_FAILURE(status) || culture.empty()) locale = icu::Locale::getRoot();
-  unicode.toTitle(nullptr, locale);
-  std::string out;
-  unicode.toUTF8String(out);
-  return out;
+  const IcuApi* icu = IcuLibrary();
+  if (icu == nullptr) return std::string(text);
+  // To UTF-16 and back with malformed sequences as U+FFFD, the title rules of the culture's
+  // locale between (word boundaries by the default break rules).
+  constexpr UChar32 kReplacement = 0xFFFD;
+  const std::u16string wide = Filled<char16_t>([&](UChar* out, int32_t capacity, UErrorCode* s) {
+    int32_t length = 0;
+    icu->strFromUTF8WithSub(out, capacity, &length, text.data(), static_cast<int32_t>(text.size()),
+                            kReplacement, nullptr, s);
+    return length;
+  });
+  const std::string locale = LocaleOf(*icu, culture);
+  const std::u16string title = Filled<char16_t>([&](UChar* out, int32_t capacity, UErrorCode* s) {
+    return icu->strToTitle(out, capacity, wide.data(), static_cast<int32_t>(wide.size()), nullptr,
+                           locale.c_str(), s);
+  });
+  return Filled<char>([&](char* out, int32_t capacity, UErrorCode* s) {
+    int32_t length = 0;
+    icu->strToUTF8WithSub(out, capacity, &length, title.data(), static_cast<int32_t>(title.size()),
+                          kReplacement, nullptr, s);
+    return length;
+  });
 }
 
 }  // namespace base

@@ -1,14 +1,17 @@
 #include "base/Regex.h"
 
-#include <unicode/regex.h>
-#include <unicode/utext.h>
-
 #include <stdexcept>
+
+#include "base/IcuLibrary.h"
 
 namespace base {
 
+// The compiled pattern; each search works on a clone of it, as one expression object holds one
+// search's state, so a Regex may be used by several threads at once.
 struct Regex::Compiled {
-  std::unique_ptr<icu::RegexPattern> pattern;
+  const IcuApi* icu = nullptr;
+  URegularExpression* pattern = nullptr;
+  ~Compiled() { icu->regexClose(pattern); }
 };
 
 namespace {
@@ -16,16 +19,17 @@ namespace {
 // A UText over the UTF-8 input whose native indices are byte offsets.
 class Utf8Text {
  public:
-  explicit Utf8Text(std::string_view text) {
+  Utf8Text(const IcuApi& icu, std::string_view text) : icu_(icu) {
     UErrorCode status = U_ZERO_ERROR;
-    text_ = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    text_ = icu.utextOpenUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
   }
-  ~Utf8Text() { utext_close(text_); }
+  ~Utf8Text() { icu_.utextClose(text_); }
   Utf8Text(const Utf8Text&) = delete;
   Utf8Text& operator=(const Utf8Text&) = delete;
   UText* get() const { return text_; }
 
  private:
+  const IcuApi& icu_;
   UText* text_ = nullptr;
 };
 
@@ -41,15 +45,16 @@ uint32_t IcuFlags(RegexOptions options) {
   return flags;
 }
 
-RegexMatch CurrentMatch(const icu::RegexMatcher& matcher, std::string_view input) {
+RegexMatch CurrentMatch(const IcuApi& icu, URegularExpression* matcher, std::string_view input) {
   RegexMatch match;
   match.success = true;
   UErrorCode status = U_ZERO_ERROR;
-  const int32_t count = matcher.groupCount();
+  const int32_t count = icu.regexGroupCount(matcher, &status);
+  status = U_ZERO_ERROR;
   for (int32_t g = 0; g <= count; ++g) {
     RegexGroup group;
-    const int64_t start = matcher.start64(g, status);
-    const int64_t end = matcher.end64(g, status);
+    const int64_t start = icu.regexStart64(matcher, g, &status);
+    const int64_t end = icu.regexEnd64(matcher, g, &status);
     if (U_SUCCESS(status) && start >= 0 && end >= start) {
       group.success = true;
       group.index = static_cast<size_t>(start);
@@ -67,14 +72,17 @@ RegexMatch CurrentMatch(const icu::RegexMatcher& matcher, std::string_view input
 
 // Calls `visit` for each match in order.
 template <class Visit>
-void ForEachMatch(const icu::RegexPattern& pattern, std::string_view input, Visit visit) {
+void ForEachMatch(const IcuApi& icu, const URegularExpression* pattern, std::string_view input,
+                  Visit visit) {
   UErrorCode status = U_ZERO_ERROR;
-  Utf8Text text(input);
-  std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(status));
-  if (U_FAILURE(status) || text.get() == nullptr) return;
-  matcher->reset(text.get());
-  while (matcher->find(status) && U_SUCCESS(status)) {
-    if (!visit(CurrentMatch(*matcher, input))) return;
+  Utf8Text text(icu, input);
+  std::unique_ptr<URegularExpression, decltype(icu.regexClose)> matcher(
+      icu.regexClone(pattern, &status), icu.regexClose);
+  if (U_FAILURE(status) || !matcher || text.get() == nullptr) return;
+  icu.regexSetUText(matcher.get(), text.get(), &status);
+  if (U_FAILURE(status)) return;
+  while (icu.regexFindNext(matcher.get(), &status) && U_SUCCESS(status)) {
+    if (!visit(CurrentMatch(icu, matcher.get(), input))) return;
   }
 }
 
@@ -89,27 +97,36 @@ Regex::Regex(std::string_view pattern, RegexOptions options) {
 
 std::optional<Regex> Regex::TryCreate(std::string_view pattern, RegexOptions options,
                                       std::string* error) {
+  std::string why;
+  const IcuApi* icu = IcuLibrary(&why);
+  if (icu == nullptr) {
+    if (error != nullptr) *error = "the Unicode library cannot be loaded: " + why;
+    return std::nullopt;
+  }
   UErrorCode status = U_ZERO_ERROR;
   UParseError parseError{};
-  Utf8Text text(pattern);
-  std::unique_ptr<icu::RegexPattern> compiled(
-      icu::RegexPattern::compile(text.get(), IcuFlags(options), parseError, status));
+  Utf8Text text(*icu, pattern);
+  URegularExpression* compiled =
+      icu->regexOpenUText(text.get(), IcuFlags(options), &parseError, &status);
   if (U_FAILURE(status) || !compiled) {
+    if (compiled) icu->regexClose(compiled);
     if (error != nullptr) {
-      *error = std::string(u_errorName(status)) + " at offset " + std::to_string(parseError.offset);
+      *error =
+          std::string(icu->errorName(status)) + " at offset " + std::to_string(parseError.offset);
     }
     return std::nullopt;
   }
   Regex regex;
   auto holder = std::make_shared<Compiled>();
-  holder->pattern = std::move(compiled);
+  holder->icu = icu;
+  holder->pattern = compiled;
   regex.compiled_ = std::move(holder);
   return regex;
 }
 
 bool Regex::IsMatch(std::string_view input) const {
   bool found = false;
-  ForEachMatch(*compiled_->pattern, input, [&](const RegexMatch&) {
+  ForEachMatch(*compiled_->icu, compiled_->pattern, input, [&](const RegexMatch&) {
     found = true;
     return false;
   });
@@ -118,7 +135,7 @@ bool Regex::IsMatch(std::string_view input) const {
 
 RegexMatch Regex::Match(std::string_view input) const {
   RegexMatch first;
-  ForEachMatch(*compiled_->pattern, input, [&](RegexMatch m) {
+  ForEachMatch(*compiled_->icu, compiled_->pattern, input, [&](RegexMatch m) {
     first = std::move(m);
     return false;
   });
@@ -127,7 +144,7 @@ RegexMatch Regex::Match(std::string_view input) const {
 
 std::vector<RegexMatch> Regex::Matches(std::string_view input) const {
   std::vector<RegexMatch> all;
-  ForEachMatch(*compiled_->pattern, input, [&](RegexMatch m) {
+  ForEachMatch(*compiled_->icu, compiled_->pattern, input, [&](RegexMatch m) {
     all.push_back(std::move(m));
     return true;
   });
@@ -138,7 +155,7 @@ std::string Regex::Replace(std::string_view input,
                            const std::function<std::string(const RegexMatch&)>& evaluator) const {
   std::string out;
   size_t copied = 0;
-  ForEachMatch(*compiled_->pattern, input, [&](const RegexMatch& m) {
+  ForEachMatch(*compiled_->icu, compiled_->pattern, input, [&](const RegexMatch& m) {
     out.append(input.substr(copied, m.index - copied));
     out += evaluator(m);
     copied = m.index + m.length;
@@ -149,7 +166,7 @@ std::string Regex::Replace(std::string_view input,
 }
 
 std::string Regex::Replace(std::string_view input, std::string_view replacement) const {
-  const icu::RegexPattern& pattern = *compiled_->pattern;
+  const Compiled& compiled = *compiled_;
   return Replace(input, [&](const RegexMatch& m) {
     std::string out;
     for (size_t i = 0; i < replacement.size(); ++i) {
@@ -181,8 +198,8 @@ std::string Regex::Replace(std::string_view input, std::string_view replacement)
         if (close != std::string_view::npos) {
           const std::string_view name = replacement.substr(i + 2, close - i - 2);
           UErrorCode status = U_ZERO_ERROR;
-          const int32_t number =
-              pattern.groupNumberFromName(name.data(), static_cast<int32_t>(name.size()), status);
+          const int32_t number = compiled.icu->regexGroupNumberFromCName(
+              compiled.pattern, name.data(), static_cast<int32_t>(name.size()), &status);
           if (U_SUCCESS(status)) {
             group = number;
             end = close + 1;

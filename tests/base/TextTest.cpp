@@ -97,6 +97,15 @@ TEST(CaseMap, CulturesAndTheTurkishI) {
   EXPECT_EQ(base::ToLowerInvariant("\xCE\xA3\xCE\xA3"), "\xCF\x83\xCF\x83");  // no final-sigma rule
   EXPECT_EQ(base::ToTitleCase("hELLO wORLD", "en"), "Hello World");
   EXPECT_EQ(base::ToTitleCase("istanbul", "tr"), "\xC4\xB0stanbul");
+  // A culture that does not parse whole falls back to the root rules; Dutch titles "ij" as one
+  // letter; a malformed byte becomes U+FFFD, a word boundary of its own.
+  EXPECT_EQ(base::ToTitleCase("istanbul", "tr-TR!x"), "Istanbul");
+  EXPECT_EQ(base::ToTitleCase("a\xFF"
+                              "b ijssel",
+                              "nl"),
+            "A\xEF\xBF\xBD"
+            "B IJssel");
+  EXPECT_EQ(base::ToTitleCase("", ""), "");
 }
 
 TEST(Regex, UnicodeClassesAnchorsAndReplacement) {

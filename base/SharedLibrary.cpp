@@ -1,8 +1,8 @@
-#include "platform/SharedLibrary.h"
+#include "base/SharedLibrary.h"
 
 #include <dlfcn.h>
 
-namespace platform {
+namespace base {
 
 SharedLibrary::SharedLibrary(std::string name) : name_(std::move(name)) {
   handle_ = dlopen(name_.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -19,4 +19,4 @@ void* SharedLibrary::Find(const char* symbol) {
   return found;
 }
 
-}  // namespace platform
+}  // namespace base
