@@ -225,6 +225,24 @@ TEST_F(EndToEnd, FramesStopTheRunAndTheScreenshotIsWritten) {
   EXPECT_EQ(r.err.find("startup:"), r.err.rfind("startup:"));
 }
 
+// The large libraries that the first frame has no use for are opened on first use, so a start
+// never waits for them: the loader (asked to list what it opens) opens none of them before the
+// first frame's line.
+TEST_F(EndToEnd, TheFirstFrameOpensNoneOfTheLibrariesLoadedOnFirstUse) {
+  setenv("LD_DEBUG", "files", 1);
+  RunResult r = Run({"--headless", "--frames", "1", "--data-dir", dataDir_.string()});
+  unsetenv("LD_DEBUG");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const size_t firstFrame = r.err.find("startup: first frame");
+  ASSERT_NE(firstFrame, std::string::npos) << r.err;
+  const std::string start = r.err.substr(0, firstFrame);
+  ASSERT_THAT(start, ::testing::HasSubstr("file=libSDL2-2.0.so.0"));  // the listing is there
+  for (const char* later : {"libcurl.so", "libSDL2_mixer", "libSDL2_ttf", "libSDL2_image"}) {
+    EXPECT_THAT(start, ::testing::Not(::testing::HasSubstr(std::string("file=") + later)))
+        << later << " is opened before the first frame";
+  }
+}
+
 TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
   std::string bad = Write("bad.txt", "tap 10 10\nwait soon\n");
   struct Case {
