@@ -22,25 +22,7 @@
 namespace TesselFramework::testing {
 namespace {
 
-class ContentBundlesTest : public FrameworkFixture {
- protected:
-  ContentBundlesTest() {
-    platform::Paths::SetDataDir(data_.path());
-    platform::Preferences::CloseShared();
-    PathHelper::Reset();
-    FileMgr::ResetInstance();
-    AssetDataTable::ResetInstance();
-    ResMgr::S()->Init();
-  }
-  ~ContentBundlesTest() override {
-    engine_.reset();
-    engine::AssetSource::SetCurrent(nullptr);  // other tests load from the content folder
-    platform::Preferences::CloseShared();
-    platform::Paths::Reset();
-    PathHelper::Reset();
-  }
-  testsupport::TempDir data_;
-};
+using ContentBundlesTest = GameContentFixture;
 
 TEST_F(ContentBundlesTest, TheGamesContentLoadsFromItsBundles) {
   const AssetDataTable& table = AssetDataTable::S();

@@ -129,4 +129,26 @@ class ResourceFixture : public FrameworkFixture {
   std::vector<std::string> order_;
 };
 
+// The game's own content and the bundles the build packed of it, loaded through the resource
+// system as the game loads them, with a data folder of the test's own.
+class GameContentFixture : public FrameworkFixture {
+ protected:
+  GameContentFixture() {
+    platform::Paths::SetDataDir(data_.path());
+    platform::Preferences::CloseShared();
+    PathHelper::Reset();
+    FileMgr::ResetInstance();
+    AssetDataTable::ResetInstance();
+    ResMgr::S()->Init();
+  }
+  ~GameContentFixture() override {
+    engine_.reset();
+    engine::AssetSource::SetCurrent(nullptr);  // other tests load from the content folder
+    platform::Preferences::CloseShared();
+    platform::Paths::Reset();
+    PathHelper::Reset();
+  }
+  testsupport::TempDir data_;
+};
+
 }  // namespace TesselFramework::testing

@@ -310,25 +310,7 @@ TEST_F(CaptureTest, AnElementCaptureCutsOutTheElement) {
 
 // --- badges ------------------------------------------------------------------------------------
 
-class BadgeMgrTest : public TesselFramework::testing::FrameworkFixture {
- protected:
-  BadgeMgrTest() {
-    platform::Paths::SetDataDir(data_.path());
-    platform::Preferences::CloseShared();
-    PathHelper::Reset();
-    FileMgr::ResetInstance();
-    AssetDataTable::ResetInstance();
-    ResMgr::S()->Init();
-  }
-  ~BadgeMgrTest() override {
-    engine_.reset();
-    engine::AssetSource::SetCurrent(nullptr);
-    platform::Preferences::CloseShared();
-    platform::Paths::Reset();
-    PathHelper::Reset();
-  }
-  testsupport::TempDir data_;
-};
+using BadgeMgrTest = TesselFramework::testing::GameContentFixture;
 
 TEST_F(BadgeMgrTest, BadgesComeFromTheBadgeAtlasByName) {
   BadgeMgr::S().LoadThemeAtlas();
