@@ -14,6 +14,7 @@
 #include "framework/eventing/EventID.h"
 #include "framework/extensions/CustomExtensions.h"
 #include "framework/extensions/CustomExtensions_Scene.h"
+#include "framework/extensions/DateHelper.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/ChildBinding.h"
@@ -26,6 +27,7 @@
 #include "puzzle/screen/LevelScreenLayout.h"
 #include "puzzle/screen/LevelScreenTexts.h"
 #include "puzzle/screen/NoviceGuide.h"
+#include "puzzle/screen/PropBtnAnim.h"
 #include "puzzle/screen/PropButton.h"
 #include "puzzle/screen/PropGuide.h"
 #include "puzzle/screen/WordList.h"
@@ -105,6 +107,7 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
   m_Opened = true;
   m_Started = false;
   OpenScreen() = engine::Ref<MainGamePanel>(this);
+  CheckOpenType();
   RegisterEvent(MainGame::EventID::OnPropRefresh,
                 TesselFramework::OnEvent(this, &MainGamePanel::OnPropRefresh));
   RegisterBonusEvents();
@@ -122,6 +125,7 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
   RefreshDailyTaskShow();
   RefreshDailyTaskState();
   InitGame();
+  RefreshRightActivityPos();
   // The banner and the entry animation; play starts when the animation ends.
   if (enterAnim) {
     if (!m_SubscribedStart) {
@@ -140,7 +144,25 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
   RefreshNewMissionState();
   RefreshLightning();
   RefreshTopBar();
-  LevelScreenHost::Current().ReportEvent("game_page", {});
+  LevelScreenHost& host = LevelScreenHost::Current();
+  host.ShowBanner();
+  host.ReportEvent("game_page", {});
+}
+
+void MainGamePanel::CheckOpenType() {
+  // The app was launched from the feedback reminder: its panel opens over the level, once.
+  LevelScreenHost& host = LevelScreenHost::Current();
+  if (host.NotificationOpenType() != kFeedbackOpenType) return;
+  host.OpenFeedBackPanel();
+  host.ResetNotificationOpenType();
+}
+
+void MainGamePanel::RefreshRightActivityPos() {
+  // The event icons line up with the top of the pop-up anchor, under the word list.
+  if (!rightActivityRoot || !popRootRect) return;
+  engine::Vector3 pos = rightActivityRoot->position();
+  pos.y = popRootRect->position().y;
+  rightActivityRoot->set_position(pos);
 }
 
 void MainGamePanel::EnsureLevel() {
@@ -261,12 +283,23 @@ void MainGamePanel::StartGame() {
   for (auto& callback : ready)
     if (callback) callback();
   LevelScreenHost& host = LevelScreenHost::Current();
-  host.ReportEvent("start_game", {});
+  host.ReportEvent("start_game", host.LevelLogParams());
+  host.LogSingleLevelStart();
+  host.SetLevelStartTime(TesselFramework::DateHelper::GetNowTimeStampMil());
   if (host.IsNoviceLevel() && noviceGuide) noviceGuide->StartNoviceGuide();
   StartGameModes();
-  CheckAndShowPropGuide();
-  host.OnPlayStarted();
+  TryJumpLightning();
+  host.ShowStampGuides();
   CheckShowBeeProps(false);
+}
+
+void MainGamePanel::TryJumpLightning() {
+  // Points a player who has lightning at it, early in the day and before the level has begun.
+  LevelScreenHost& host = LevelScreenHost::Current();
+  if (!lightningPropBtnAnim || !host.SplashUnlocked() || host.DailyPlayCount() > 2) return;
+  Model::LevelProgress* progress = UI::Board::BoardHost::Current().LevelProgress();
+  if (!progress || !progress->findWords.empty() || !progress->lightningTiles.empty()) return;
+  lightningPropBtnAnim->StartJump();
 }
 
 void MainGamePanel::OnClickBackToHomeBtn() {
