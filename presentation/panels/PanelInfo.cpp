@@ -72,6 +72,7 @@ void PanelInfo::OnCacheReset() {
   m_OpenListeners.clear();
   m_CustomVisibleFlag = true;
   m_IsStateDirty = false;
+  m_TemplateMissing = false;
   m_Loaded.clear();
   m_PageWrapList.clear();
   for (const auto& entry : m_OpenInfoList)
@@ -225,7 +226,10 @@ void PanelInfo::LoadPanelResAsync() {
   if (!data) return;
   PanelTemplateSource::LoadAsync(PanelTemplateSource::PanelPath(data->name()),
                                  [this](std::shared_ptr<engine::UITemplate> formlet) {
-                                   if (formlet) OnPanelResLoadSuccess(formlet);
+                                   if (formlet)
+                                     OnPanelResLoadSuccess(formlet);
+                                   else
+                                     m_TemplateMissing = true;
                                  });
 }
 

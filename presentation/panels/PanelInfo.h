@@ -32,7 +32,7 @@ class PanelInfo : public ICacheAble {
  public:
   enum class ePanelState : uint8_t {
     UnInit = 0,       // template not requested
-    Loading = 1,      // template requested (and stays here when it failed)
+    Loading = 1,      // template requested
     Ready = 2,        // panel instantiated and bound
     UnVisible = 3,    // the visibility pass decides 3 to 5
     OnlyVisible = 4,  // shown, input off
@@ -82,6 +82,8 @@ class PanelInfo : public ICacheAble {
   int32_t currentMaster() const { return m_CurrentMaster; }
   ePanelState state() const { return m_PanelState; }
   bool isReady() const { return m_Panel.get() != nullptr; }
+  // The template was requested and could not be loaded: the record can never show a panel.
+  bool templateMissing() const { return m_TemplateMissing; }
   AbstractPanel* abstractPanel() const { return m_Panel.get(); }
   // Binds a panel: the panel takes the record's ids; its place now is its default place.
   void set_abstractPanel(AbstractPanel* panel);
@@ -149,6 +151,7 @@ class PanelInfo : public ICacheAble {
   bool m_CacheFlag = false;
   bool m_CustomVisibleFlag = true;
   bool m_IsStateDirty = false;
+  bool m_TemplateMissing = false;
   // The templates this record holds (the panel's and its pages'), released with the record.
   std::vector<std::shared_ptr<engine::UITemplate>> m_Loaded;
   std::vector<PanelListener> m_OpenListeners;

@@ -185,9 +185,26 @@ AbstractPanel* UIMgr::OpenPanelById(int32_t uiID, PanelType panelType, PanelList
     SetPanelSortingOrderDirty();
   } else {
     info->LoadPanelResAsync();
+    if (DropPanelWithoutTemplate(info)) return nullptr;
   }
   info->AddOpenCallback(std::move(listener));
   return info->abstractPanel();
+}
+
+bool UIMgr::DropPanelWithoutTemplate(const std::shared_ptr<PanelInfo>& info) {
+  // Kept open, such a record would sit in Loading for good and, for a singleton, swallow every
+  // later attempt to open the same panel.
+  if (!info->templateMissing()) return false;
+  UIData* data = UIDataTable::Get(info->uiID());
+  base::DebugLogError("Panel " + (data ? data->name() : std::to_string(info->uiID())) +
+                      " has no template and is closed");
+  for (int32_t master = info->nextMaster(); master > 0; master = info->nextMaster()) {
+    info->RemoveMaster(master);
+    if (info->nextMaster() == master) break;
+  }
+  ClosePanelInfo(info);
+  SetPanelSortingOrderDirty();
+  return true;
 }
 
 AbstractPanel* UIMgr::TryOpenPanelByUIID(const std::string& className, PanelType panelType,
@@ -207,12 +224,12 @@ void UIMgr::OpenDependPanelById(int32_t panelID, int32_t uiID, PanelListener cal
   std::shared_ptr<PanelInfo> info = LoadPanelInfo(uiID);
   if (!info) return;
   info->AddMaster(master->panelID(), sortIndexOffset, std::move(args));
-  info->AddOpenCallback(std::move(callBack));
-  if (info->isReady()) {
-    SetPanelSortingOrderDirty();
-  } else {
+  if (!info->isReady()) {
     info->LoadPanelResAsync();
+    if (DropPanelWithoutTemplate(info)) return;
   }
+  info->AddOpenCallback(std::move(callBack));
+  if (info->isReady()) SetPanelSortingOrderDirty();
 }
 
 // ----- closing ---------------------------------------------------------------------------------

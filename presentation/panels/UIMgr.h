@@ -315,6 +315,8 @@ class UIMgr : public TMonoSingleton<UIMgr> {
   void AddPanelInfo(const std::shared_ptr<PanelInfo>& info);
   void RemovePanelInfo(const std::shared_ptr<PanelInfo>& info);
   void ClosePanelInfo(const std::shared_ptr<PanelInfo>& info);
+  // Closes a record whose template could not be loaded, with an error line; true when it did.
+  bool DropPanelWithoutTemplate(const std::shared_ptr<PanelInfo>& info);
   void CheckNeedClosePanel(int32_t panelID);
   void RemoveMaster(int32_t master);
   PanelInfo* FindPanelInfoByPanelID(int32_t panelID) const;

@@ -268,6 +268,28 @@ TEST_F(PanelManagerTest, FailuresAreALogLineAndNoPanel) {
   EXPECT_EQ(Stack().size(), 1u);
 }
 
+TEST_F(PanelManagerTest, APanelWithoutTemplateLeavesNoRecordBehindHoweverItIsOpened) {
+  base::ScopedLogCapture capture;
+  mgr().OpenPanel(kA);
+  Frame();
+  const std::vector<int32_t> before = Stack();
+  // Opened directly, as a dependant of a shown panel, and as a queued dialog with another one
+  // waiting behind it: each attempt is refused with a line, and the next attempt is refused too
+  // rather than swallowed by a record stuck loading.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(mgr().OpenPanel(kMissing), nullptr);
+    mgr().OpenDependPanel(Panel(kA)->panelID(), kMissing);
+    EXPECT_EQ(Stack(), before) << "attempt " << attempt;
+  }
+  EXPECT_TRUE(capture.Contains("Panel TestMissing has no template and is closed"));
+  mgr().OpenDialogPanel(kMissing);
+  mgr().OpenDialogPanel(kB);
+  Frame();
+  ASSERT_NE(Panel(kB), nullptr);
+  EXPECT_EQ(Panel(kB)->openCount, 1);
+  EXPECT_EQ(Stack(), (std::vector<int32_t>{kA, kB}));
+}
+
 TEST_F(PanelManagerTest, AThrowingOpenHookIsLoggedAndTheOtherPanelsStillOpen) {
   mgr().OpenPanel(kThrows);
   Panel(kThrows)->throwOnOpen = true;
