@@ -1,6 +1,7 @@
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -18,6 +19,7 @@
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/rewards/RewardCommonItem.h"
+#include "playerdata/rewards/RewardDialogPanel.h"
 #include "playerdata/rewards/RewardFlyHome.h"
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -72,7 +74,30 @@ void RewardCommonDialogPanel::ReState() {
   if (engine::Button* b = claimBtn.get()) b->gameObject()->SetActive(false);
 }
 
+std::optional<TesselFramework::EventArgs> RewardCommonDialogPanel::ArgsFromText(
+    const std::string& text) {
+  std::istringstream words(text);
+  std::string list, word;
+  if (!(words >> list)) return std::nullopt;
+  std::optional<std::vector<PropItem>> rewards = RewardDialogPanel::ParseRewardList(list);
+  if (!rewards) return std::nullopt;
+  if (!(words >> word)) return EventArgs{std::any(std::move(*rewards))};
+  int boxId = 0;
+  std::string extra;
+  if (word != "box" || !(words >> boxId) || words >> extra) return std::nullopt;
+  return EventArgs{std::any(std::move(*rewards)), std::any(false), std::any(boxId)};
+}
+
 void RewardCommonDialogPanel::OnPanelOpen(const EventArgs& args) {
+  if (!args.empty()) {
+    if (const auto* text = std::any_cast<std::string>(&args[0])) {
+      if (std::optional<EventArgs> read = ArgsFromText(*text)) {
+        OnPanelOpen(*read);
+        return;
+      }
+      Log::e("reward dialog: cannot read the rewards \"" + *text + "\"");
+    }
+  }
   AbstractPanel::OnPanelOpen(args);
   m_RewardItems.clear();
   _isBoxOpened = false;

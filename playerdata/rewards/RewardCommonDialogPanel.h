@@ -7,7 +7,8 @@
 //
 // Arguments: [rewards] a list (flies home); [rewards, isCommon]; [rewards, isCommon, boxId]
 // (a box id above 100 is a hidden-temple box and raises the rewards by 100). No argument is an
-// error line and the dialog closes.
+// error line and the dialog closes. A script passes text instead (ArgsFromText):
+// "Coin:20,Tip:2" for the list, "Coin:20,Tip:2 box 3" for box 3.
 //
 // Claims are taken 0.8 s after the opening (or after the box's tap). The claim grants every
 // reward in list order (unless _isOnlyEffect: the opener granted them), then flies them: to the
@@ -26,6 +27,7 @@
 //
 // Every close sends OnRewardDialogPanelClose (2). Main thread only.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +66,8 @@ class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
   // ids 0 to 6, else 1), hiddenSinew's "td{n}"/"lx{n}" (n = id - 100) above 100.
   static std::string BoxIdleAnim(int boxId);
   static std::string BoxOpenAnim(int boxId);
+  // The arguments a script's text stands for; none when the text is malformed.
+  static std::optional<TesselFramework::EventArgs> ArgsFromText(const std::string& text);
 
   // --- Template fields
   engine::Ref<engine::GameObject> bgImg;

@@ -48,6 +48,23 @@ std::optional<PropEnum> ParseProp(std::string_view s) {
 }
 }  // namespace
 
+std::optional<std::vector<PropItem>> RewardDialogPanel::ParseRewardList(std::string_view text) {
+  std::vector<PropItem> rewards;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    const std::string_view pair = rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    const size_t colon = pair.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    auto prop = ParseProp(pair.substr(0, colon));
+    auto count = ParseInt(pair.substr(colon + 1));
+    if (!prop || !count) return std::nullopt;
+    rewards.emplace_back(*prop, *count);
+  }
+  return rewards;
+}
+
 std::optional<RewardDialogPanel::RewardDialogArg> RewardDialogPanel::ParseArg(
     const std::string& text) {
   RewardDialogArg arg;
@@ -57,18 +74,9 @@ std::optional<RewardDialogPanel::RewardDialogArg> RewardDialogPanel::ParseArg(
   while (words >> word) {
     if (first) {
       first = false;
-      std::string_view rest = word;
-      while (!rest.empty()) {
-        const size_t comma = rest.find(',');
-        const std::string_view pair = rest.substr(0, comma);
-        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-        const size_t colon = pair.find(':');
-        if (colon == std::string_view::npos) return std::nullopt;
-        auto prop = ParseProp(pair.substr(0, colon));
-        auto count = ParseInt(pair.substr(colon + 1));
-        if (!prop || !count) return std::nullopt;
-        arg.rewards.emplace_back(*prop, *count);
-      }
+      auto rewards = ParseRewardList(word);
+      if (!rewards) return std::nullopt;
+      arg.rewards = std::move(*rewards);
     } else if (word == "only-ui") {
       arg.isOnlyUI = true;
     } else if (word.size() > 1 && (word[0] == 'x' || word[0] == 'X')) {

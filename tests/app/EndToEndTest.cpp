@@ -162,6 +162,40 @@ TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
   EXPECT_TRUE(closed["panels"]["showing"].is_null());
 }
 
+TEST_F(EndToEnd, AScriptOpensTheCommonRewardDialogWithAListAndItsClaimGrantsIt) {
+  std::string shown = (dir_ / "shown.json").string();
+  std::string script =
+      Write("rewards.txt",
+            "frames 40   # the start-up hands over to level 1\n"
+            "open-dialog RewardCommonDialogPanel Coin20   # malformed: refused, nothing stays\n"
+            "wait 1\n"
+            "open-dialog RewardCommonDialogPanel Coin:20,Tip:2\n"
+            "wait 1\n"
+            "dump-state " +
+                shown +
+                "\n"
+                "click UIRoot/PanelRoot/RewardCommonDialogPanel/+safeArea/+btnContent/+claimBtn\n"
+                "wait 3\n");
+  RunResult r =
+      Run({"--headless", "--script", script, "--data-dir", dataDir_.string(), "--dump-state"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("cannot read the rewards \"Coin20\""), std::string::npos) << r.err;
+  nlohmann::json open = nlohmann::json::parse(Slurp(shown));
+  EXPECT_EQ(OpenPanels(open),
+            (std::vector<std::string>{"RewardCommonDialogPanel", "MainGamePanel"}));
+  const nlohmann::json* grid = FindObject(open["objects"], "grid");
+  ASSERT_NE(grid, nullptr);
+  std::vector<std::string> counts;
+  for (const auto& cell : (*grid)["children"]) {
+    if (const nlohmann::json* num = FindObject(cell["children"], "num"))
+      counts.push_back((*num)["text"]);
+  }
+  EXPECT_EQ(counts, (std::vector<std::string>{"x20", "x2"}));
+  nlohmann::json claimed = nlohmann::json::parse(r.out);
+  EXPECT_EQ(OpenPanels(claimed), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(claimed["level"]["coins"], 20);
+}
+
 TEST_F(EndToEnd, TheLevelCompleteScreenOpensFromAScriptAndLeadsHome) {
   std::string shown = (dir_ / "shown.json").string();
   std::string picture = (dir_ / "level1.png").string();

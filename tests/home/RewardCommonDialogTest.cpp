@@ -48,6 +48,36 @@ class RewardCommonDialogTest : public HomeFixture {
   std::shared_ptr<RewardHost> rewards = std::make_shared<RewardHost>();
 };
 
+TEST(RewardCommonDialogText, AScriptTextBecomesTheListOrTheBoxArguments) {
+  using Items = std::vector<PropItem>;
+  const Items two{{PropEnum::Coin, 20}, {PropEnum::Tip, 2}};
+  struct Case {
+    std::string text;
+    std::optional<Items> rewards;  // none: refused
+    std::optional<int> box;
+  };
+  const Case cases[] = {
+      {"Coin:20,Tip:2", two, std::nullopt},
+      {"Coin:20,2:2 box 3", two, 3},
+      {"Coin:20,Tip:2 x5", std::nullopt, std::nullopt},
+      {"Coin:20 box", std::nullopt, std::nullopt},
+      {"Coin:20 box 3 4", std::nullopt, std::nullopt},
+      {"Coin20", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<TesselFramework::EventArgs> args = RewardCommonDialogPanel::ArgsFromText(c.text);
+    ASSERT_EQ(args.has_value(), c.rewards.has_value()) << c.text;
+    if (!args) continue;
+    ASSERT_EQ(args->size(), c.box ? 3u : 1u) << c.text;
+    EXPECT_EQ(std::any_cast<Items>((*args)[0]), *c.rewards) << c.text;
+    if (c.box) {
+      EXPECT_FALSE(std::any_cast<bool>((*args)[1])) << c.text;
+      EXPECT_EQ(std::any_cast<int>((*args)[2]), *c.box) << c.text;
+    }
+  }
+}
+
 TEST_F(RewardCommonDialogTest, BoxAnimationNamesFollowTheBoxId) {
   const std::tuple<int, std::string, std::string> cases[] = {
       {5, "bx_6_td", "bx_6_lx"},  {0, "bx_1_td", "bx_1_lx"}, {7, "bx_1_td", "bx_1_lx"},
