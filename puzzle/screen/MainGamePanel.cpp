@@ -24,6 +24,7 @@
 #include "puzzle/model/BoardCreator.h"
 #include "puzzle/screen/LevelScreenHost.h"
 #include "puzzle/screen/LevelScreenLayout.h"
+#include "puzzle/screen/LevelScreenPreload.h"
 #include "puzzle/screen/LevelScreenTexts.h"
 #include "puzzle/screen/NoviceGuide.h"
 #include "puzzle/screen/PropButton.h"
@@ -122,6 +123,9 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
   RefreshDailyTaskShow();
   RefreshDailyTaskState();
   InitGame();
+  // Before the board takes input: play must never wait for an effect's files or new glyphs.
+  if (Model::LevelProgress* level = UI::Board::BoardHost::Current().LevelProgress())
+    LevelScreenPreload::Run(gameObject(), level->words);
   // The banner and the entry animation; play starts when the animation ends.
   if (enterAnim) {
     if (!m_SubscribedStart) {
