@@ -5,6 +5,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/Texture.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UITemplate.h"
 #include "presentation/resources/AssetBundleRes.h"
 #include "presentation/resources/AssetRes.h"
@@ -279,9 +280,21 @@ TEST_F(ResAssetSourceTest, TemplatesHoldWhatTheyNameUntilTheyAreDropped) {
   EXPECT_EQ(ResAssetSource::heldCount(), 0);
 
   // Files of higher-layer kinds: a bundle's entry is unpacked to the cache folder.
-  const std::string file = engine::AssetSource::current().LocateFile("coin", {std::string(".png")}, &error);
+  const std::string file =
+      engine::AssetSource::current().LocateFile("coin", {std::string(".png")}, &error);
   ASSERT_FALSE(file.empty()) << error;
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+// Templates that the resource objects decode (the effects') name sprites by bare name, as the
+// panels do: the shared source knows the atlases the build packs.
+TEST_F(ResAssetSourceTest, ABareNameIsASpriteOfThePackedAtlases) {
+  std::string error;
+  std::shared_ptr<engine::Sprite> sprite =
+      ResAssetSource::Shared().LoadSprite("reward_coin", &error);
+  ASSERT_TRUE(sprite) << error;
+  EXPECT_EQ(sprite->name(), "reward_coin");
+  EXPECT_FALSE(ResAssetSource::Shared().sprites().AtlasOf("reward_coin").empty());
 }
 
 }  // namespace
