@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "base/Hex.h"
 #include "base/Random.h"
 
 namespace base {
@@ -13,13 +14,6 @@ Guid MarkVersion4(std::array<uint8_t, 16> bytes) {
   bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
   bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
   return Guid(bytes);
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 bool IsSpace(char c) {
@@ -70,7 +64,7 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
       if (text[i] != '-') return std::nullopt;
       continue;
     }
-    int value = HexValue(text[i]);
+    int value = HexDigitValue(text[i]);
     if (value < 0) return std::nullopt;
     bytes[digit / 2] = static_cast<uint8_t>(bytes[digit / 2] | (value << (digit % 2 ? 0 : 4)));
     ++digit;

@@ -20,6 +20,14 @@ bool IsAsciiSpace(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+std::string_view TrimAsciiSpace(std::string_view text) {
+  while (!text.empty() && IsAsciiSpace(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsAsciiSpace(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
 char AsciiLower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
@@ -43,6 +51,16 @@ void Mismatch(const char* expected, const Json& json) {
 }
 
 namespace {
+
+// A value stored as its text (a date, a time span, a guid): T::Parse reads it; what is read
+// names the kind in its error.
+template <class T>
+T ReadParsedText(const Json& json, const std::string& what) {
+  if (!json.is_string()) Mismatch((what + " text").c_str(), json);
+  const std::string& text = json.get_ref<const std::string&>();
+  if (std::optional<T> value = T::Parse(text)) return *value;
+  throw JsonReadError("expected " + what + ", found the text \"" + text + "\"");
+}
 
 // NaN and the infinities are written as texts.
 const char* NonFiniteText(double value) {
@@ -130,11 +148,7 @@ uint64_t ReadUnsigned(const Json& json, uint64_t max) {
   }
   if (json.is_boolean()) return json.get<bool>() ? 1 : 0;
   if (json.is_string()) {
-    std::string_view text = json.get_ref<const std::string&>();
-    while (!text.empty() && IsAsciiSpace(text.front()))
-      text.remove_prefix(1);
-    while (!text.empty() && IsAsciiSpace(text.back()))
-      text.remove_suffix(1);
+    std::string_view text = TrimAsciiSpace(json.get_ref<const std::string&>());
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     uint64_t v = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -164,11 +178,7 @@ bool ReadBool(const Json& json) {
   if (json.is_boolean()) return json.get<bool>();
   if (json.is_number()) return json.get<double>() != 0;
   if (json.is_string()) {
-    std::string_view text = json.get_ref<const std::string&>();
-    while (!text.empty() && IsAsciiSpace(text.front()))
-      text.remove_prefix(1);
-    while (!text.empty() && IsAsciiSpace(text.back()))
-      text.remove_suffix(1);
+    std::string_view text = TrimAsciiSpace(json.get_ref<const std::string&>());
     if (NamesEqualIgnoringCase(text, "true")) return true;
     if (NamesEqualIgnoringCase(text, "false")) return false;
     throw JsonReadError("expected true or false, found the text \"" + json.get<std::string>() +
@@ -202,30 +212,15 @@ void WriteCharText(JsonTextWriter& writer, char16_t value) {
 }
 
 DateTime ReadDateTime(const Json& json) {
-  if (json.is_string()) {
-    const std::string& text = json.get_ref<const std::string&>();
-    if (std::optional<DateTime> value = DateTime::Parse(text)) return *value;
-    throw JsonReadError("expected a date, found the text \"" + text + "\"");
-  }
-  Mismatch("a date text", json);
+  return ReadParsedText<DateTime>(json, "a date");
 }
 
 TimeSpan ReadTimeSpan(const Json& json) {
-  if (json.is_string()) {
-    const std::string& text = json.get_ref<const std::string&>();
-    if (std::optional<TimeSpan> value = TimeSpan::Parse(text)) return *value;
-    throw JsonReadError("expected a time span, found the text \"" + text + "\"");
-  }
-  Mismatch("a time span text", json);
+  return ReadParsedText<TimeSpan>(json, "a time span");
 }
 
 Guid ReadGuid(const Json& json) {
-  if (json.is_string()) {
-    const std::string& text = json.get_ref<const std::string&>();
-    if (std::optional<Guid> value = Guid::Parse(text)) return *value;
-    throw JsonReadError("expected a guid, found the text \"" + text + "\"");
-  }
-  Mismatch("a guid text", json);
+  return ReadParsedText<Guid>(json, "a guid");
 }
 
 int64_t ParseSignedKey(const std::string& key, int64_t min, int64_t max) {

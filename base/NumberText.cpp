@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/FormatError.h"
+#include "base/Hex.h"
 
 namespace base {
 namespace {
@@ -625,6 +626,19 @@ bool IsWhite(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// The text without the leading and trailing white space that styles allows.
+std::string_view TrimAllowedWhite(std::string_view text, NumberStyles styles) {
+  if (Has(styles, NumberStyles::AllowLeadingWhite)) {
+    while (!text.empty() && IsWhite(text.front()))
+      text.remove_prefix(1);
+  }
+  if (Has(styles, NumberStyles::AllowTrailingWhite)) {
+    while (!text.empty() && IsWhite(text.back()))
+      text.remove_suffix(1);
+  }
+  return text;
+}
+
 constexpr std::string_view kCurrency = "\xC2\xA4";  // U+00A4, the invariant currency sign
 constexpr size_t kMaxDigits = 800;  // more than any double needs for correct rounding
 
@@ -743,29 +757,12 @@ bool ParseNumber(std::string_view text, NumberStyles styles, Parsed& number) {
 }
 
 std::optional<uint64_t> ParseHex(std::string_view text, NumberStyles styles, int bits) {
-  size_t begin = 0, end = text.size();
-  if (Has(styles, NumberStyles::AllowLeadingWhite)) {
-    while (begin < end && IsWhite(text[begin]))
-      ++begin;
-  }
-  if (Has(styles, NumberStyles::AllowTrailingWhite)) {
-    while (end > begin && IsWhite(text[end - 1]))
-      --end;
-  }
-  if (begin == end) return std::nullopt;
+  text = TrimAllowedWhite(text, styles);
+  if (text.empty()) return std::nullopt;
   uint64_t value = 0;
-  for (size_t i = begin; i < end; ++i) {
-    const char c = text[i];
-    int digit;
-    if (c >= '0' && c <= '9') {
-      digit = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-      digit = c - 'a' + 10;
-    } else if (c >= 'A' && c <= 'F') {
-      digit = c - 'A' + 10;
-    } else {
-      return std::nullopt;
-    }
+  for (const char c : text) {
+    const int digit = HexDigitValue(c);
+    if (digit < 0) return std::nullopt;
     if ((value >> (bits - 4)) != 0) return std::nullopt;
     value = (value << 4) | static_cast<uint64_t>(digit);
   }
@@ -817,16 +814,7 @@ std::optional<double> ParseFloating(std::string_view text, NumberStyles styles) 
   Parsed number;
   if (!ParseNumber(text, styles, number)) {
     // The symbols, with the same white space as numbers.
-    size_t begin = 0, end = text.size();
-    if (Has(styles, NumberStyles::AllowLeadingWhite)) {
-      while (begin < end && IsWhite(text[begin]))
-        ++begin;
-    }
-    if (Has(styles, NumberStyles::AllowTrailingWhite)) {
-      while (end > begin && IsWhite(text[end - 1]))
-        --end;
-    }
-    const std::string_view symbol = text.substr(begin, end - begin);
+    const std::string_view symbol = TrimAllowedWhite(text, styles);
     if (symbol == "NaN") return std::numeric_limits<double>::quiet_NaN();
     if (symbol == "Infinity") return std::numeric_limits<double>::infinity();
     if (symbol == "-Infinity") return -std::numeric_limits<double>::infinity();

@@ -109,29 +109,18 @@ Engine* Engine::Current() {
 // --- hooks ---------------------------------------------------------------------------------
 
 HookHandle Engine::AddHook(FramePhase phase, std::function<void()> hook, int order) {
-  int id = hooks_->nextId++;
-  Hook h{id, phase, order, std::move(hook), nullptr};
-  auto& list = hooks_->hooks;
-  auto pos = std::upper_bound(list.begin(), list.end(), h, [](const Hook& a, const Hook& b) {
-    return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
-  });
-  list.insert(pos, std::move(h));
-  std::weak_ptr<HookList> weak = hooks_;
-  return HookHandle(weak, [weak, id] {
-    if (auto registry = weak.lock()) {
-      auto& hooks = registry->hooks;
-      hooks.erase(
-          std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& x) { return x.id == id; }),
-          hooks.end());
-    }
-  });
+  return InsertHook(phase, order, std::move(hook), nullptr);
 }
 
 HookHandle Engine::AddRenderHook(std::function<void(DrawList&)> hook, int order) {
   // Render hooks live in the list after every phase (phase value past EndOfFrame).
+  return InsertHook(static_cast<FramePhase>(100), order, nullptr, std::move(hook));
+}
+
+HookHandle Engine::InsertHook(FramePhase phase, int order, std::function<void()> run,
+                              std::function<void(DrawList&)> render) {
   int id = hooks_->nextId++;
-  auto renderPhase = static_cast<FramePhase>(100);
-  Hook h{id, renderPhase, order, nullptr, std::move(hook)};
+  Hook h{id, phase, order, std::move(run), std::move(render)};
   auto& list = hooks_->hooks;
   auto pos = std::upper_bound(list.begin(), list.end(), h, [](const Hook& a, const Hook& b) {
     return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;

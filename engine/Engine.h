@@ -153,6 +153,9 @@ class Engine {
   template <class F>
   void ForEachActive(uint8_t hook, F&& call);
   void Compact();
+  // Files a hook by phase then order (after those of equal order); its handle takes it out.
+  HookHandle InsertHook(FramePhase phase, int order, std::function<void()> run,
+                        std::function<void(DrawList&)> render);
   void RunHooks(FramePhase phase, bool beforeBehaviours);
   void RunRenderHooks();
   void RenderScene(DrawList& list);

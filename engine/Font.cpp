@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/DebugLog.h"
+#include "engine/FontLibrary.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -19,23 +20,30 @@ std::map<std::pair<std::string, int>, std::weak_ptr<Font>>& Cache() {
 }  // namespace
 
 Font::~Font() {
-  TTF_CloseFont(font_);
+  // A font exists only once the library is loaded.
+  FontLibrary()->CloseFont(font_);
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize) {
   auto key = std::make_pair(path, pixelSize);
   if (auto cached = Cache()[key].lock()) return cached;
-  if (!TTF_WasInit() && TTF_Init() != 0) {
+  std::string why;
+  const FontApi* ttf = FontLibrary(&why);
+  if (!ttf) {
+    base::DebugLogError("Fonts unavailable: " + why);
+    return nullptr;
+  }
+  if (!ttf->WasInit() && ttf->Init() != 0) {
     base::DebugLogError(std::string("Fonts unavailable: ") + TTF_GetError());
     return nullptr;
   }
-  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  TTF_Font* f = ttf->OpenFont(path.c_str(), pixelSize);
   if (!f) {
     base::DebugLogError("Font: cannot open " + path + ": " + TTF_GetError());
     return nullptr;
   }
   // Hinting changes metrics between rasterisers; the light setting keeps them stable.
-  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  ttf->SetFontHinting(f, TTF_HINTING_LIGHT);
   std::shared_ptr<Font> font(new Font(f, pixelSize));
   font->path_ = path;
   Cache()[key] = font;
@@ -43,21 +51,21 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize) {
 }
 
 int Font::ascent() const {
-  return TTF_FontAscent(font_);
+  return FontLibrary()->FontAscent(font_);
 }
 
 int Font::descent() const {
-  return TTF_FontDescent(font_);
+  return FontLibrary()->FontDescent(font_);
 }
 
 int Font::lineHeight() const {
-  return TTF_FontHeight(font_);
+  return FontLibrary()->FontHeight(font_);
 }
 
 Vector2 Font::MeasureLine(std::string_view utf8) const {
   std::string text(utf8);
   int w = 0, h = 0;
-  if (text.empty() || TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) {
+  if (text.empty() || FontLibrary()->SizeUTF8(font_, text.c_str(), &w, &h) != 0) {
     return {0, static_cast<float>(lineHeight())};
   }
   return {static_cast<float>(w), static_cast<float>(h)};
@@ -66,7 +74,8 @@ Vector2 Font::MeasureLine(std::string_view utf8) const {
 std::shared_ptr<Texture> Font::RenderLine(std::string_view utf8) const {
   std::string text(utf8);
   if (text.empty()) return nullptr;
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* s =
+      FontLibrary()->RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) {
     base::DebugLogError(std::string("Font: cannot draw text: ") + TTF_GetError());
     return nullptr;
@@ -75,9 +84,9 @@ std::shared_ptr<Texture> Font::RenderLine(std::string_view utf8) const {
 }
 
 bool Font::GetGlyphMetrics(char32_t character, GlyphMetrics& out) const {
-  if (!TTF_GlyphIsProvided32(font_, character)) return false;
+  if (!FontLibrary()->GlyphIsProvided32(font_, character)) return false;
   int minX, maxX, minY, maxY, advance;
-  if (TTF_GlyphMetrics32(font_, character, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+  if (FontLibrary()->GlyphMetrics32(font_, character, &minX, &maxX, &minY, &maxY, &advance) != 0) {
     return false;
   }
   out = {minX, maxX, minY, maxY, advance};

@@ -1,7 +1,6 @@
 #include "engine/SdlRenderDevice.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +9,12 @@
 
 #include "base/DebugLog.h"
 #include "engine/DrawList.h"
+#include "engine/ImageLibrary.h"
+#include "engine/OffscreenPixels.h"
 #include "engine/RectPair.h"
 #include "engine/SurfaceBlit.h"
 #include "engine/Texture.h"
+#include "engine/TriangleRaster.h"
 
 namespace engine {
 namespace {
@@ -28,7 +30,13 @@ std::vector<SdlRenderDevice*>& Devices() {
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(int width, int height) {
   std::unique_ptr<SdlRenderDevice> d(new SdlRenderDevice());
-  d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // The surface draws on memory of its own (see OffscreenPixels), zero as SDL's would be.
+  const int pitch = width * 4;
+  d->pixels_ = OffscreenPixels::Allocate(static_cast<size_t>(pitch) * static_cast<size_t>(height));
+  if (d->pixels_) {
+    d->surface_ = SDL_CreateRGBSurfaceWithFormatFrom(d->pixels_->data(), width, height, 32, pitch,
+                                                     SDL_PIXELFORMAT_RGBA32);
+  }
   if (!d->surface_) {
     base::DebugLogError(std::string("Off-screen surface failed: ") + SDL_GetError());
     return nullptr;
@@ -367,6 +375,16 @@ void SdlRenderDevice::DrawTriangles(const SDL_Vertex* v, int vertexCount, const 
       if (!outside(idx + t)) visible_.insert(visible_.end(), idx + t, idx + t + 3);
     }
     if (visible_.empty()) return;
+    if (surface_) {
+      SDL_RenderFlush(renderer_);  // earlier drawing still queued in the renderer lands first
+      const SurfaceBlend mode =
+          blend == SDL_BLENDMODE_ADD ? SurfaceBlend::Additive : SurfaceBlend::Alpha;
+      const SDL_Surface* pixels = texture ? texture->pixels : nullptr;
+      for (size_t t = 0; t + 3 <= visible_.size(); t += 3)
+        raster_.Draw(surface_, clip, v[visible_[t]], v[visible_[t + 1]], v[visible_[t + 2]], pixels,
+                     mode);
+      return;
+    }
     SetDrawBlend(blend);
     if (texture) SetTextureBlend(*texture, blend);
     SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, v, vertexCount,
@@ -400,6 +418,16 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
     FillSurface(dst, col);
     return;
   }
+  if (!texture && surface_) {
+    // SDL's blended rectangle fill works pixel by pixel through generic code; ours runs along
+    // rows with the same channel arithmetic.
+    SDL_RenderFlush(renderer_);  // earlier drawing still queued in the renderer lands first
+    SDL_Rect clip{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SurfaceBlit::Fill(surface_, clip, dst, {col.r, col.g, col.b, col.a},
+                      alphaBlend ? SurfaceBlend::Alpha : SurfaceBlend::Additive);
+    return;
+  }
   if (!texture) {
     // Blending an opaque colour over anything leaves the colour itself.
     SetDrawBlend(col.a == 255 && alphaBlend ? SDL_BLENDMODE_NONE : blend);
@@ -426,6 +454,17 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
   int sx = static_cast<int>(std::lround(uLeft * tw)), sy = static_cast<int>(std::lround(vTop * th));
   SDL_Rect src{sx, sy, static_cast<int>(std::lround(uRight * tw)) - sx,
                static_cast<int>(std::lround(vBottom * th)) - sy};
+  // A span of no texels (the middle of a 9-slice picture whose borders meet, stretched taller
+  // than its borders) stretches the single texel line it sits on, as a graphics card samples
+  // it, instead of leaving a see-through gap in the picture.
+  if (src.w == 0) {
+    src.x = std::clamp(src.x, 0, tw - 1);
+    src.w = 1;
+  }
+  if (src.h == 0) {
+    src.y = std::clamp(src.y, 0, th - 1);
+    src.h = 1;
+  }
   if (src.w <= 0 || src.h <= 0) return;
   // An opaque picture in an opaque colour replaces what is below: a copy without blending.
   bool replace = alphaBlend && col.a == 255 && texture->opaque;
@@ -502,10 +541,16 @@ std::shared_ptr<Texture> SdlRenderDevice::CaptureFrame() {
 }
 
 bool SdlRenderDevice::SavePng(const std::string& path) {
+  std::string why;
+  const ImageApi* img = ImageLibrary(&why);
+  if (!img) {
+    base::DebugLogError("Screenshot: cannot write " + path + ": " + why);
+    return false;
+  }
   bool owned = false;
   SDL_Surface* shot = ReadFrame(&owned);
   if (!shot) return false;
-  int rc = IMG_SavePNG(shot, path.c_str());
+  int rc = img->SavePNG(shot, path.c_str());
   if (owned) SDL_FreeSurface(shot);
   if (rc != 0) {
     base::DebugLogError("Screenshot: cannot write " + path + ": " + IMG_GetError());

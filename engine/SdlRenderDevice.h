@@ -1,7 +1,8 @@
 #pragma once
 // The SDL_Renderer back end, used both ways: on a window (hardware or SDL's own software path)
 // and, for headless runs, as a software renderer on an off-screen surface. Both draw the same
-// draw list with SDL_RenderGeometry, so headless frames and screenshots match the window.
+// draw list; the off-screen surface through its own loops that give the pixels of SDL's software
+// renderer, so headless frames and screenshots match a window drawn by SDL.
 //
 // What keeps a frame cheap, with the pixels exactly as a plain draw would leave them:
 // - a frame whose draw list (and textures) equal the last one is not drawn again: the surface
@@ -10,10 +11,13 @@
 // - on the off-screen surface, which still holds the last frame, a frame that differs is drawn
 //   only inside the rectangles where the two lists differ (DirtyRegion);
 // - the clear is left out when the first thing drawn is an opaque quad over the whole screen;
-// - axis-aligned quads of one colour become rectangle fills (opaque ones straight into the
-//   surface), and textured ones copies, without blending when both colour and texture are
+// - axis-aligned quads of one colour become rectangle fills (on the off-screen surface, all of
+//   them straight into the surface), and textured ones copies, without blending when both colour and texture are
 //   opaque; on the off-screen surface the copies are our own row loops (SurfaceBlit), which
-//   give SDL's pixels at a fraction of its generic blitter's cost.
+//   give SDL's pixels at a fraction of its generic blitter's cost;
+// - on the off-screen surface, every other triangle (turned, sheared or non-rectangular quads)
+//   is drawn by our own span rasteriser (TriangleRaster), with SDL's pixels and without its
+//   per-pixel work over each triangle's bounding box.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,8 +26,10 @@
 
 #include "engine/DirtyRegion.h"
 #include "engine/DrawList.h"
+#include "engine/OffscreenPixels.h"
 #include "engine/RenderDevice.h"
 #include "engine/SurfaceBlit.h"
+#include "engine/TriangleRaster.h"
 
 struct SDL_Rect;
 struct SDL_Color;
@@ -99,8 +105,9 @@ class SdlRenderDevice : public RenderDevice {
     const SDL_Surface* pixels = nullptr;  // the picture's own RGBA32 pixels
   };
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* surface_ = nullptr;  // off-screen target
-  bool snapVertices_ = false;       // the renderer is SDL's software one (see ConvertVertices)
+  std::unique_ptr<OffscreenPixels> pixels_;  // the off-screen surface's memory; outlives it
+  SDL_Surface* surface_ = nullptr;           // off-screen target
+  bool snapVertices_ = false;  // the renderer is SDL's software one (see ConvertVertices)
   int width_ = 0, height_ = 0;
   std::unordered_map<const Texture*, Upload_> uploads_;
   std::vector<char> vertexBuffer_;  // SDL_Vertex, flipped to SDL's y-down space
@@ -114,6 +121,7 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<uint64_t> versions_;  // the version of each command's texture in this frame
   int drawBlend_ = 0;               // the renderer's draw blend mode, to skip redundant changes
   SurfaceBlit blit_;                // off-screen only: picture copies
+  TriangleRaster raster_;           // off-screen only: every other triangle
 };
 
 }  // namespace engine

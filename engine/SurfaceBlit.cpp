@@ -4,77 +4,9 @@
 #include <cstring>
 
 namespace engine {
-namespace {
+namespace pixel {
 
-static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "RGBA32 pixels are read as R | G << 8 | ...");
-
-// x / 255 for x up to 255 * 255, without a division.
-inline uint32_t Div255(uint32_t x) {
-  return (x + 1 + (x >> 8)) >> 8;
-}
-
-inline uint32_t Channel(uint32_t pixel, int shift) {
-  return (pixel >> shift) & 0xff;
-}
-
-inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-  return r | (g << 8) | (b << 16) | (a << 24);
-}
-
-// The texel with the colour multiplied in, as SDL's blitters do it.
-inline uint32_t Modulate(uint32_t s, Color32 m) {
-  return Pack(Div255(Channel(s, 0) * m.r), Div255(Channel(s, 8) * m.g),
-              Div255(Channel(s, 16) * m.b), Div255(Channel(s, 24) * m.a));
-}
-
-inline uint32_t Over(uint32_t s, uint32_t d) {
-  const uint32_t a = s >> 24, keep = 255 - a;
-  return Pack(Div255(Channel(s, 0) * a) + Div255(keep * Channel(d, 0)),
-              Div255(Channel(s, 8) * a) + Div255(keep * Channel(d, 8)),
-              Div255(Channel(s, 16) * a) + Div255(keep * Channel(d, 16)),
-              a + Div255(keep * Channel(d, 24)));
-}
-
-inline uint32_t Plus(uint32_t s, uint32_t d) {
-  const uint32_t a = s >> 24;
-  auto add = [&](int shift) {
-    const uint32_t c = a == 255 ? Channel(s, shift) : Div255(Channel(s, shift) * a);
-    return std::min<uint32_t>(255, c + Channel(d, shift));
-  };
-  return Pack(add(0), add(8), add(16), Channel(d, 24));
-}
-
-// One destination row: s holds the texel of each pixel of d.
-template <bool kModulate>
-void Row(uint32_t* d, const uint32_t* s, int n, Color32 m, SurfaceBlend blend) {
-  switch (blend) {
-    case SurfaceBlend::Replace:
-      if (!kModulate) {
-        std::memcpy(d, s, static_cast<size_t>(n) * 4);
-        return;
-      }
-      for (int i = 0; i < n; ++i)
-        d[i] = Modulate(s[i], m);
-      return;
-    case SurfaceBlend::Alpha:
-      for (int i = 0; i < n; ++i) {
-        const uint32_t t = kModulate ? Modulate(s[i], m) : s[i];
-        const uint32_t a = t >> 24;
-        if (a == 0) continue;  // leaves what is below
-        d[i] = a == 255 ? t : Over(t, d[i]);
-      }
-      return;
-    case SurfaceBlend::Additive:
-      for (int i = 0; i < n; ++i) {
-        const uint32_t t = kModulate ? Modulate(s[i], m) : s[i];
-        if ((t >> 24) != 0) d[i] = Plus(t, d[i]);
-      }
-      return;
-  }
-}
-
-// One destination row under a single texel t (colour already multiplied in). Written per byte
-// with the channel's constant so that the compiler turns it into vector code.
+// Written per byte with the channel's constant so that the compiler turns it into vector code.
 void SolidRow(uint32_t* row, int n, uint32_t t, SurfaceBlend blend) {
   const uint32_t a = t >> 24;
   if (blend == SurfaceBlend::Replace || (blend == SurfaceBlend::Alpha && a == 255)) {
@@ -109,6 +41,14 @@ void SolidRow(uint32_t* row, int n, uint32_t t, SurfaceBlend blend) {
   }
 }
 
+}  // namespace pixel
+
+namespace {
+
+using pixel::Modulate;
+using pixel::Row;
+using pixel::SolidRow;
+
 // The single texel of a small region whose texels are all equal (a plain tinted square).
 bool UniformTexel(const SDL_Surface* source, const SDL_Rect& from, uint32_t* texel) {
   constexpr int kMaxArea = 256;  // larger regions are pictures: not worth the look
@@ -130,6 +70,18 @@ bool UniformTexel(const SDL_Surface* source, const SDL_Rect& from, uint32_t* tex
 }
 
 }  // namespace
+
+void SurfaceBlit::Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& to, Color32 color,
+                       SurfaceBlend blend) {
+  SDL_Rect bounds{0, 0, target->w, target->h}, area;
+  if (!SDL_IntersectRect(&bounds, &clip, &bounds) || !SDL_IntersectRect(&to, &bounds, &area))
+    return;
+  const uint32_t t = pixel::Pack(color.r, color.g, color.b, color.a);
+  auto* base = static_cast<uint8_t*>(target->pixels);
+  for (int y = area.y; y < area.y + area.h; ++y)
+    SolidRow(reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * target->pitch) + area.x,
+             area.w, t, blend);
+}
 
 void SurfaceBlit::Copy(SDL_Surface* target, const SDL_Rect& clip, const SurfaceCopy& copy) {
   const SDL_Rect& to = copy.to;

@@ -15,14 +15,9 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/PixelBlend.h"
 
 namespace engine {
-
-enum class SurfaceBlend : uint8_t {
-  Replace = 0,  // result = texel * colour
-  Alpha = 1,    // result = texel * colour over what is below, by the texel's alpha
-  Additive = 2  // result = below + texel * colour weighted by its alpha, saturated
-};
 
 struct SurfaceCopy {
   const SDL_Surface* source = nullptr;  // RGBA32
@@ -37,6 +32,10 @@ class SurfaceBlit {
  public:
   // Draws the copy into target (RGBA32), writing only pixels inside clip.
   void Copy(SDL_Surface* target, const SDL_Rect& clip, const SurfaceCopy& copy);
+  // Fills `to` with one colour, replaced, blended or added as SDL's rectangle fill does it,
+  // writing only pixels inside clip.
+  static void Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& to, Color32 color,
+                   SurfaceBlend blend);
 
  private:
   std::vector<int> columns_;   // the texel column of each destination column

@@ -1,13 +1,13 @@
 #include "engine/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "base/DebugLog.h"
+#include "engine/ImageLibrary.h"
 #include "engine/SdlRenderDevice.h"
 
 namespace engine {
@@ -45,7 +45,13 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-  SDL_Surface* s = IMG_Load(path.c_str());
+  std::string why;
+  const ImageApi* img = ImageLibrary(&why);
+  if (!img) {
+    base::DebugLogError("Texture: cannot read " + path + ": " + why);
+    return nullptr;
+  }
+  SDL_Surface* s = img->Load(path.c_str());
   if (!s) {
     base::DebugLogError("Texture: cannot read " + path + ": " + IMG_GetError());
     return nullptr;
@@ -70,7 +76,13 @@ std::shared_ptr<Texture> Texture::CopyRegion(int x, int y, int w, int h) const {
 }
 
 bool Texture::SaveJpg(const std::string& path, int quality) const {
-  if (IMG_SaveJPG(surface_, path.c_str(), quality) != 0) {
+  std::string why;
+  const ImageApi* img = ImageLibrary(&why);
+  if (!img) {
+    base::DebugLogError("Texture: cannot write " + path + ": " + why);
+    return false;
+  }
+  if (img->SaveJPG(surface_, path.c_str(), quality) != 0) {
     base::DebugLogError("Texture: cannot write " + path + ": " + IMG_GetError());
     return false;
   }

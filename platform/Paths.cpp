@@ -55,6 +55,10 @@ fs::path ExecutableDir() {
   return ec ? fs::path() : exe.parent_path();
 }
 
+fs::path SourceContentDir() {
+  return (fs::path(WORDGAME_SOURCE_DIR) / "content").lexically_normal();
+}
+
 fs::path DefaultContentDir() {
   if (const char* env = std::getenv("WORDGAME_CONTENT_DIR"); env != nullptr && env[0] != '\0') {
     return MakeAbsolute(env);
@@ -65,7 +69,7 @@ fs::path DefaultContentDir() {
     fs::path installed = exeDir.parent_path() / "share" / Paths::kProgramName / "content";
     if (fs::is_directory(installed, ec)) return installed.lexically_normal();
   }
-  return fs::path(WORDGAME_SOURCE_DIR) / "content";
+  return SourceContentDir();
 }
 
 }  // namespace
@@ -119,6 +123,18 @@ fs::path Paths::CacheDir() {
   if (s.dataDir) return *s.dataDir / "TempCache";
   fs::path base = EnvDir("XDG_CACHE_HOME").value_or(HomeDir() / ".cache");
   return base / kProgramName;
+}
+
+fs::path Paths::BundleDir() {
+  if (const char* env = std::getenv("WORDGAME_BUNDLE_DIR"); env != nullptr && env[0] != '\0') {
+    return MakeAbsolute(env);
+  }
+  const fs::path content = ContentDir();
+  // Compared as folders: "content/" is "content".
+  if ((content / "").lexically_normal() == (SourceContentDir() / "").lexically_normal()) {
+    return fs::path(WORDGAME_BUNDLE_DIR);
+  }
+  return content / "export_bundles";
 }
 
 bool Paths::EnsureDir(const fs::path& dir) {

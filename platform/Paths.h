@@ -8,6 +8,10 @@
 //    content/.
 //  - the cache folder: files that may be thrown away at any time. Beside the data when the data
 //    folder was given, else $XDG_CACHE_HOME/wordgame, else ~/.cache/wordgame.
+//  - the bundle folder: the asset bundles packed from the content folder. $WORDGAME_BUNDLE_DIR,
+//    else the build tree's when the content folder is the source tree's (a build writes nothing
+//    into the sources), else export_bundles/ in the content folder (an installed or a test's
+//    content folder carries its own).
 //
 // Set the folders at start-up, before any other thread reads them. The getters are safe on any
 // thread.
@@ -30,6 +34,7 @@ class Paths {
   static std::filesystem::path DataDir();
   static std::filesystem::path ContentDir();
   static std::filesystem::path CacheDir();
+  static std::filesystem::path BundleDir();
 
   // Creates the folder and its parents when missing. False (with a log line) on failure.
   static bool EnsureDir(const std::filesystem::path& dir);

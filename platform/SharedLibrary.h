@@ -35,4 +35,34 @@ class SharedLibrary {
   std::string error_;
 };
 
+// A table of functions from a library opened at run time, filled once: made as a function-local
+// static, it opens the library on the first call for the whole run.
+//
+//   static const LibraryApi<FooApi> foo("libfoo.so.1", [](SharedLibrary& s, FooApi& a) {
+//     return s.Bind("foo_init", a.init) & s.Bind("foo_run", a.run);
+//   });
+//   const FooApi* api = foo.get(&why);
+template <class Api>
+class LibraryApi {
+ public:
+  // bindAll(library, api) fills the table and says whether every function was found.
+  template <class BindAll>
+  LibraryApi(const char* name, BindAll bindAll) : library_(name) {
+    ok_ = bindAll(library_, api_);
+    if (!ok_) error_ = library_.error();
+  }
+
+  // The table; null (the reason in *why) when the library or one of its functions is missing.
+  const Api* get(std::string* why = nullptr) const {
+    if (!ok_ && why) *why = error_;
+    return ok_ ? &api_ : nullptr;
+  }
+
+ private:
+  SharedLibrary library_;
+  Api api_{};
+  bool ok_ = false;
+  std::string error_;
+};
+
 }  // namespace platform

@@ -21,6 +21,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "base/Json.h"
 #include "framework/app/TSingleton.h"
@@ -36,6 +39,8 @@ class EventReportMgr : public TesselFramework::TSingleton<EventReportMgr> {
     std::string eventName;
     std::string argName;
     std::string argValue;  // an int as its decimal digits, a double in the general number format
+    // Every parameter in order, values as text (argName and argValue repeat the first).
+    std::vector<std::pair<std::string, std::string>> params;
     EventPlatform plat = EventPlatform::All;
     bool single = false;
   };
@@ -61,13 +66,23 @@ class EventReportMgr : public TesselFramework::TSingleton<EventReportMgr> {
   }
   void ReportEvent(std::string_view eventName, std::string_view argName, double argValue,
                    EventPlatform plat = EventPlatform::Firebase, bool single = false);
+  // An event with several parameters (integers or texts), in the given order; none is the form
+  // without a parameter.
+  using Parameter = std::pair<std::string, std::variant<int32_t, std::string>>;
+  void ReportEvent(std::string_view eventName, const std::vector<Parameter>& params,
+                   EventPlatform plat = EventPlatform::Firebase, bool single = false);
 
  private:
   static Reporter& CurrentReporter();
   static std::shared_ptr<AnalyticsFileSink>& CurrentSink();
-  // `value` is the parameter as the service takes it (null for the form without one).
-  static void Tell(std::string_view eventName, std::string_view argName, std::string argValue,
-                   const base::Json& value, EventPlatform plat, bool single);
+  // One parameter: its name, its value as text and as the service takes it.
+  struct Argument {
+    std::string name;
+    std::string text;
+    base::Json value;
+  };
+  static void Tell(std::string_view eventName, const std::vector<Argument>& args,
+                   EventPlatform plat, bool single);
 };
 
 }  // namespace MainGame

@@ -1,7 +1,6 @@
 #include "engine/ui/GlyphAtlas.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstring>
@@ -9,6 +8,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/Font.h"
+#include "engine/FontLibrary.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -90,7 +90,8 @@ int GlyphAtlas::Advance(const FontFace& face, char32_t c) {
   auto it = advances_.find(key);
   if (it != advances_.end()) return it->second;
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (TTF_GlyphMetrics32(face.font->native(), c, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+  if (FontLibrary()->GlyphMetrics32(face.font->native(), c, &minX, &maxX, &minY, &maxY, &advance) !=
+      0) {
     advance = 0;
   }
   advances_.emplace(key, advance);
@@ -99,7 +100,7 @@ int GlyphAtlas::Advance(const FontFace& face, char32_t c) {
 
 int GlyphAtlas::Kerning(const FontFace& face, char32_t previous, char32_t c) {
   if (previous == 0) return 0;
-  return TTF_GetFontKerningSizeGlyphs32(face.font->native(), previous, c);
+  return FontLibrary()->GetFontKerningSizeGlyphs32(face.font->native(), previous, c);
 }
 
 void GlyphAtlas::EnsureTexture() {
@@ -173,9 +174,9 @@ const GlyphBitmap& GlyphAtlas::Glyph(const FontFace& face, char32_t c) {
   if (it != glyphs_.end()) return it->second;
   GlyphBitmap glyph;
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  TTF_GlyphMetrics32(face.font->native(), c, &minX, &maxX, &minY, &maxY, &advance);
+  FontLibrary()->GlyphMetrics32(face.font->native(), c, &minX, &maxX, &minY, &maxY, &advance);
   SDL_Surface* rendered =
-      TTF_RenderGlyph32_Blended(face.font->native(), c, SDL_Color{255, 255, 255, 255});
+      FontLibrary()->RenderGlyph32_Blended(face.font->native(), c, SDL_Color{255, 255, 255, 255});
   SDL_Surface* s =
       rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (rendered) SDL_FreeSurface(rendered);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "base/Hex.h"
+
 namespace engine {
 namespace {
 
@@ -71,13 +73,6 @@ bool ReadTag(std::u32string_view body, Tag& tag) {
   return false;
 }
 
-int Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 bool RichText::ParseColor(std::string_view value, Color32& out) {
@@ -86,7 +81,7 @@ bool RichText::ParseColor(std::string_view value, Color32& out) {
     std::string_view h = value.substr(1);
     std::vector<int> d;
     for (char c : h) {
-      int v = Hex(c);
+      int v = base::HexDigitValue(c);
       if (v < 0) return false;
       d.push_back(v);
     }

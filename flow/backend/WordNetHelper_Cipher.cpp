@@ -12,13 +12,6 @@ constexpr size_t kBlock = 16;
 constexpr base::CipherSpec kSpec{base::CipherAlgorithm::Aes, base::CipherMode::Cbc,
                                  base::CipherPadding::None};
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string WordNetHelper::AddTo16(std::string_view text) {
@@ -34,7 +27,7 @@ base::Bytes WordNetHelper::HexStrToBytes(std::string_view hex) {
   int high = -1;
   for (size_t i = 0; i < hex.size(); ++i) {
     if (hex[i] == ' ') continue;
-    const int value = HexValue(hex[i]);
+    const int value = base::HexDigitValue(hex[i]);
     if (value < 0) throw CipherError("not a hex digit at " + std::to_string(i));
     if (high < 0) {
       high = value;

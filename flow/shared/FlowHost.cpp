@@ -89,8 +89,8 @@ void FlowHost::ReportEventByConfig(const std::string& eventName, bool single, bo
 }
 
 void FlowHost::ReportEvent(const std::string& eventName,
-                           const std::vector<EventParameter>& /*parameters*/) {
-  EventReportMgr::S().ReportEvent(eventName, EventPlatform::Firebase, false);
+                           const std::vector<EventParameter>& parameters) {
+  EventReportMgr::S().ReportEvent(eventName, parameters, EventPlatform::Firebase, false);
 }
 
 int32_t FlowHost::CurrentLevelNum() const {

@@ -115,8 +115,7 @@ class FlowHost {
   // EventReportMgr.ReportEventByConfig: an event of the analytics event table, to the services
   // its row lists. The stand-in sends it to the main analytics service.
   virtual void ReportEventByConfig(const std::string& eventName, bool single, bool isLog);
-  // An event with several parameters (integers or texts), to the main analytics service. The
-  // stand-in sends the event without them (the analytics entry takes one parameter per event).
+  // An event with several parameters (integers or texts), to the main analytics service.
   using EventParameter = std::pair<std::string, std::variant<int32_t, std::string>>;
   virtual void ReportEvent(const std::string& eventName,
                            const std::vector<EventParameter>& parameters);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/Hex.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 
@@ -138,15 +139,8 @@ float HexByte(std::string_view hex, size_t at) {
   if (hex.size() < at + 2) throw std::out_of_range("colour text has too few hex digits");
   int value = 0;
   for (size_t i = at; i < at + 2; ++i) {
-    const char c = hex[i];
-    int digit;
-    if (c >= '0' && c <= '9') {
-      digit = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-      digit = c - 'a' + 10;
-    } else if (c >= 'A' && c <= 'F') {
-      digit = c - 'A' + 10;
-    } else {
+    const int digit = base::HexDigitValue(hex[i]);
+    if (digit < 0) {
       throw std::invalid_argument("colour text holds a character that is not a hex digit");
     }
     value = value * 16 + digit;

@@ -1,11 +1,10 @@
 #include "framework/net/CustomWebRequestTexture.h"
 
-#include <SDL_image.h>
-
 #include <limits>
 #include <optional>
 
 #include "base/ImageHeader.h"
+#include "engine/ImageLibrary.h"
 #include "framework/logging/Log.h"
 #include "framework/net/NetHelper.h"
 
@@ -45,12 +44,17 @@ std::shared_ptr<engine::Texture> CustomWebRequestTexture::DecodeImage(
     why = "picture refused: the file is too large";
     return nullptr;
   }
+  const engine::ImageApi* img = engine::ImageLibrary();
+  if (img == nullptr) {
+    why = "Failed to decode the picture";
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw == nullptr) {
     why = "Failed to decode the picture";
     return nullptr;
   }
-  SDL_Surface* surface = IMG_LoadTyped_RW(rw, 1, base::ImageFormatType(header->format));
+  SDL_Surface* surface = img->LoadTyped_RW(rw, 1, base::ImageFormatType(header->format));
   if (surface == nullptr) {
     why = "Failed to decode the picture";
     return nullptr;

@@ -16,6 +16,7 @@ struct Folders {
   std::mutex mutex;
   std::optional<std::string> persistent;
   std::optional<std::string> streaming;
+  std::optional<std::string> bundles;
   std::optional<std::string> res;
   std::optional<std::string> photo;
   std::optional<std::string> download;
@@ -92,6 +93,13 @@ std::string PathHelper::streamingAssetsPath() {
   std::lock_guard lock(f.mutex);
   if (!f.streaming) f.streaming = WithSlash(platform::Paths::ContentDir());
   return *f.streaming;
+}
+
+std::string PathHelper::packagedBundlePath() {
+  Folders& f = State();
+  std::lock_guard lock(f.mutex);
+  if (!f.bundles) f.bundles = WithSlash(platform::Paths::BundleDir());
+  return *f.bundles;
 }
 
 std::string PathHelper::persistentDataPath4Res() {
@@ -211,11 +219,15 @@ std::string PathHelper::GetStreamingAssetsRelatedPath(std::string_view path) {
 }
 
 std::string PathHelper::AssetsBundleName2Path(std::string_view name) {
-  return GetResPathInPersistentOrStream(std::string(kAssetsBundleFolder) + std::string(name));
+  std::string downloaded = AssetBundleName2PersistPath(name);
+  if (downloaded.empty()) return {};
+  std::error_code ec;
+  if (fs::is_regular_file(downloaded, ec)) return downloaded;
+  return JoinData(packagedBundlePath(), name);
 }
 
 std::string PathHelper::AssetsBundlePath2Name(std::string_view absPath) {
-  const std::string folder = streamingAssetsPath() + kAssetsBundleFolder;
+  const std::string folder = packagedBundlePath();
   std::string name(absPath);
   for (size_t at = name.find(folder); at != std::string::npos; at = name.find(folder, at)) {
     name.erase(at, folder.size());
@@ -232,6 +244,7 @@ void PathHelper::Reset() {
   std::lock_guard lock(f.mutex);
   f.persistent.reset();
   f.streaming.reset();
+  f.bundles.reset();
   f.res.reset();
   f.photo.reset();
   f.download.reset();

@@ -7,6 +7,7 @@
 //   persistentDataPath4Photo      + "Photos/"    downloaded pictures and texts
 //   persistentDownloadCachePath   + "Download/"  resource packages being downloaded
 //   streamingAssetsPath           the packaged content (platform::Paths::ContentDir)
+//   packagedBundlePath            the packaged asset bundles (platform::Paths::BundleDir)
 //
 // Each folder is computed once, on first use, and the three sub-folders are created then. The
 // first use belongs to the main thread at start-up; afterwards the getters are safe on any thread
@@ -25,6 +26,7 @@ class PathHelper {
  public:
   static std::string persistentDataPath();
   static std::string streamingAssetsPath();
+  static std::string packagedBundlePath();
   static std::string persistentDataPath4Res();
   static std::string persistentDataPath4Photo();
   static std::string persistentDownloadCachePath();
@@ -66,7 +68,8 @@ class PathHelper {
   static std::string GetResourcesRelatedPath(std::string_view path);
   static std::string GetStreamingAssetsRelatedPath(std::string_view path);
 
-  // Asset bundles live in "export_bundles/" below the packaged and the downloaded folders.
+  // Asset bundles live in the packaged bundle folder, and downloaded ones in "export_bundles/"
+  // below "Res/"; the downloaded copy of a bundle wins.
   static std::string AssetsBundleName2Path(std::string_view name);
   static std::string AssetsBundlePath2Name(std::string_view absPath);
   static std::string AssetBundleName2PersistPath(std::string_view name);

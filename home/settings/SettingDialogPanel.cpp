@@ -317,9 +317,13 @@ void SettingDialogPanel::ShowLanguageSelect(bool show) {
       if (auto* d = self.get()) {
         d->m_IsLanAnim = false;
         SetGroup(d->lanSelectGroup.get(), 1, true);
+        // The chooser's card is as large as the settings card and, like every day card, not
+        // quite opaque: the settings beneath would show through it as ghost text.
+        if (auto* bg = d->newBg.get()) bg->gameObject()->SetActive(false);
       }
     });
   } else {
+    if (auto* bg = newBg.get()) bg->gameObject()->SetActive(true);
     if (auto* mask = lanMask.get()) mask->SetActive(false);
     GlideHelper::DoPopAnim(lanAnimRoot.get(), false, kPopTime, [self] {
       if (auto* d = self.get()) {

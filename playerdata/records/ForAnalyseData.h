@@ -60,6 +60,11 @@ class ForAnalyseData : public TesselFramework::IDataClass {
   void AddUserDayPassLevel() { AddUserDayData(1, base::DateTime::Today(), 1); }
   // Coins spent today.
   void AddUserDayCostCoin(int32_t delta) { AddUserDayData(8, base::DateTime::Today(), delta); }
+  // One booster of the level screen used today.
+  void AddUserDaySearch() { AddUserDayData(4, base::DateTime::Today(), 1); }
+  void AddUserDayHint() { AddUserDayData(5, base::DateTime::Today(), 1); }
+  void AddUserDayShuffle() { AddUserDayData(6, base::DateTime::Today(), 1); }
+  void AddUserDayTips() { AddUserDayData(7, base::DateTime::Today(), 1); }
   // One more day with an app open.
   void AddOpenDays() {
     ++openDays;
@@ -69,6 +74,10 @@ class ForAnalyseData : public TesselFramework::IDataClass {
   // yesterday; `days` gets the number of such days kept.
   int32_t Get7DaysCount(int32_t id, int32_t& days) const;
   int32_t Get7DaysPassLevelCount(int32_t& days) const { return Get7DaysCount(1, days); }
+  int32_t Get7DaysUserSearchCount(int32_t& days) const { return Get7DaysCount(4, days); }
+  int32_t Get7DaysUserHintCount(int32_t& days) const { return Get7DaysCount(5, days); }
+  int32_t Get7DaysUserShuffleCount(int32_t& days) const { return Get7DaysCount(6, days); }
+  int32_t Get7DaysUserTipsCount(int32_t& days) const { return Get7DaysCount(7, days); }
   // Three app starts in a row (by openCount) stayed offline.
   bool CheckHasContinueOffline() const;
 

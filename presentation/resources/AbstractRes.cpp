@@ -166,4 +166,26 @@ void AbstractRes::PostToManager() {
   if (ResMgr* mgr = ResMgr::S()) mgr->PostIEnumeratorTask(Self<IRes>());
 }
 
+bool AbstractRes::StillWanted(const std::function<void()>& finish) {
+  if (refCount() > 0) return true;
+  OnResLoadFailed();
+  finish();
+  return false;
+}
+
+engine::Routine AbstractRes::LoadNextFrame(std::function<void()> finish,
+                                           std::function<void()> steps,
+                                           std::function<bool()> prepare) {
+  std::shared_ptr<AbstractRes> self = shared_from_this();
+  if (!StillWanted(finish)) co_return;
+  if (prepare && !prepare()) {
+    OnResLoadFailed();
+    finish();
+    co_return;
+  }
+  co_await engine::WaitFrame();
+  steps();
+  finish();
+}
+
 }  // namespace TesselFramework

@@ -66,6 +66,16 @@ class AbstractRes : public IRes, public std::enable_shared_from_this<AbstractRes
   void UnHoldDependRes();
   // Hands the object to the resource manager's step-wise loads.
   void PostToManager();
+  // The opening every step-wise load shares. Nobody holding the resource any more fails the load
+  // (finish is called) and gives false.
+  bool StillWanted(const std::function<void()>& finish);
+  // A step-wise load that finishes on the next frame, as a load of the engine would: the routine
+  // keeps this object alive (the manager's map may drop it meanwhile); an unwanted load fails at
+  // once; prepare, when given, runs before the frame passes and refuses with false (the load fails
+  // without a word of its own: prepare says why); steps then load and set the state; finish is
+  // called at the end either way.
+  engine::Routine LoadNextFrame(std::function<void()> finish, std::function<void()> steps,
+                                std::function<bool()> prepare = {});
   // The pool's handle to this object, typed.
   template <class T>
   std::shared_ptr<T> Self() {

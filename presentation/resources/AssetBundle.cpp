@@ -1,6 +1,7 @@
 #include "presentation/resources/AssetBundle.h"
 
 #include "base/CaseMap.h"
+#include "base/Hex.h"
 #include "engine/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TemplateJson.h"
@@ -13,11 +14,7 @@ std::optional<uint32_t> ParseColour(const std::string& text) {
   if (text.size() != 7 || text[0] != '#') return std::nullopt;
   uint32_t value = 0;
   for (size_t i = 1; i < 7; ++i) {
-    const char c = text[i];
-    const int digit = c >= '0' && c <= '9'   ? c - '0'
-                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                             : -1;
+    const int digit = base::HexDigitValue(text[i]);
     if (digit < 0) return std::nullopt;
     value = value * 16 + static_cast<uint32_t>(digit);
   }

@@ -48,27 +48,19 @@ void AssetBundleRes::LoadAsync() {
 }
 
 engine::Routine AssetBundleRes::StartIEnumeratorTask(std::function<void()> finish) {
-  // The manager's map may drop this object while the routine waits; the routine keeps it.
-  std::shared_ptr<AssetBundleRes> self = Self<AssetBundleRes>();
-  if (refCount() <= 0) {
-    OnResLoadFailed();
-    finish();
-    co_return;
-  }
-  // The bundle opens on the next frame, as a load of the engine would finish.
-  co_await engine::WaitFrame();
-  std::string problem;
-  std::shared_ptr<AssetBundle> bundle = OpenBundle(&problem);
-  m_LoadSuccess = bundle != nullptr;
-  if (m_LoadSuccess) {
-    m_Asset = bundle;
-    ++s_ActiveCount;
-    set_resState(eResState::kReady);
-  } else {
-    Log::e("AssetBundleCreateRequest Not Done! Path:" + m_Name + " (" + problem + ")");
-    OnResLoadFailed();
-  }
-  finish();
+  return LoadNextFrame(std::move(finish), [this] {
+    std::string problem;
+    std::shared_ptr<AssetBundle> bundle = OpenBundle(&problem);
+    m_LoadSuccess = bundle != nullptr;
+    if (m_LoadSuccess) {
+      m_Asset = bundle;
+      ++s_ActiveCount;
+      set_resState(eResState::kReady);
+    } else {
+      Log::e("AssetBundleCreateRequest Not Done! Path:" + m_Name + " (" + problem + ")");
+      OnResLoadFailed();
+    }
+  });
 }
 
 bool AssetBundleRes::UnloadImage(bool flag) {

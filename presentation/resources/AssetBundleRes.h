@@ -1,7 +1,7 @@
 #pragma once
-// AssetBundleRes: a bundle named in the asset table ("ui/panels"), loaded from
-// "export_bundles/<name>" (the downloaded copy in "Res/" when there is one, else the packaged
-// one). Its dependencies are the bundles the table lists for it.
+// AssetBundleRes: a bundle named in the asset table ("ui/panels"), loaded from the downloaded
+// copy in "Res/export_bundles/<name>" when there is one, else from the packaged bundle folder
+// (PathHelper::AssetsBundleName2Path). Its dependencies are the bundles the table lists for it.
 //
 // Log lines (errors): "Failed Load AssetBundle:" + name, "AssetBundleCreateRequest Not Done!
 // Path:" + name.

@@ -72,28 +72,30 @@ void AssetRes::LoadAsync() {
 }
 
 engine::Routine AssetRes::StartIEnumeratorTask(std::function<void()> finish) {
-  std::shared_ptr<AssetRes> self = Self<AssetRes>();
-  std::shared_ptr<AssetBundle> bundle = refCount() > 0 ? LoadedBundle() : nullptr;
-  if (!bundle) {
-    OnResLoadFailed();
-    finish();
-    co_return;
-  }
-  HoldDependRes();
-  co_await engine::WaitFrame();
-  std::string problem;
-  ResAsset asset =
-      refCount() > 0 ? bundle->LoadAsset(m_Name, ResAssetSource::Shared(), &problem) : ResAsset();
-  UnHoldDependRes();
-  m_LoadSuccess = refCount() > 0 && asset;
-  if (m_LoadSuccess) {
-    m_Asset = std::move(asset);
-    set_resState(eResState::kReady);
-  } else {
-    if (refCount() > 0) Log::e("Failed Load Asset:" + m_Name + " (" + problem + ")");
-    OnResLoadFailed();
-  }
-  finish();
+  // The bundle is found, and the dependencies held, before the frame passes.
+  auto bundle = std::make_shared<std::shared_ptr<AssetBundle>>();
+  auto prepare = [this, bundle] {
+    *bundle = LoadedBundle();
+    if (!*bundle) return false;
+    HoldDependRes();
+    return true;
+  };
+  auto steps = [this, bundle] {
+    std::string problem;
+    ResAsset asset = refCount() > 0
+                         ? (*bundle)->LoadAsset(m_Name, ResAssetSource::Shared(), &problem)
+                         : ResAsset();
+    UnHoldDependRes();
+    m_LoadSuccess = refCount() > 0 && asset;
+    if (m_LoadSuccess) {
+      m_Asset = std::move(asset);
+      set_resState(eResState::kReady);
+    } else {
+      if (refCount() > 0) Log::e("Failed Load Asset:" + m_Name + " (" + problem + ")");
+      OnResLoadFailed();
+    }
+  };
+  return LoadNextFrame(std::move(finish), std::move(steps), std::move(prepare));
 }
 
 void AssetRes::AcceptLoaderStrategySync(IResLoader& loader, IResLoaderStrategy& strategy) {

@@ -40,24 +40,18 @@ void InternalRes::LoadAsync() {
 }
 
 engine::Routine InternalRes::StartIEnumeratorTask(std::function<void()> finish) {
-  std::shared_ptr<InternalRes> self = Self<InternalRes>();
-  if (refCount() <= 0) {
-    OnResLoadFailed();
-    finish();
-    co_return;
-  }
-  co_await engine::WaitFrame();
-  std::string problem;
-  ResAsset asset = BuiltinResources::Load(path(), ResAssetSource::Shared(), &problem);
-  // Nothing loaded is a failure, never a ready resource without its asset.
-  if (asset) {
-    m_Asset = std::move(asset);
-    set_resState(eResState::kReady);
-  } else {
-    Log::e("Failed to Load Resources:" + m_Name + " (" + problem + ")");
-    OnResLoadFailed();
-  }
-  finish();
+  return LoadNextFrame(std::move(finish), [this] {
+    std::string problem;
+    ResAsset asset = BuiltinResources::Load(path(), ResAssetSource::Shared(), &problem);
+    // Nothing loaded is a failure, never a ready resource without its asset.
+    if (asset) {
+      m_Asset = std::move(asset);
+      set_resState(eResState::kReady);
+    } else {
+      Log::e("Failed to Load Resources:" + m_Name + " (" + problem + ")");
+      OnResLoadFailed();
+    }
+  });
 }
 
 void InternalRes::AcceptLoaderStrategySync(IResLoader& loader, IResLoaderStrategy& strategy) {

@@ -33,29 +33,23 @@ void LocalAudioRes::OnDownLoadResult(bool result) {
 }
 
 engine::Routine LocalAudioRes::StartIEnumeratorTask(std::function<void()> finish) {
-  std::shared_ptr<LocalAudioRes> self = Self<LocalAudioRes>();
-  if (refCount() <= 0) {
-    OnResLoadFailed();
-    finish();
-    co_return;
-  }
-  co_await engine::WaitFrame();
-  std::optional<std::vector<uint8_t>> bytes =
-      m_Url.empty() ? std::nullopt : IOHelper::ReadFileBytes(m_Url);
-  std::shared_ptr<engine::AudioClip> clip =
-      bytes ? engine::AudioClip::FromBytes(std::filesystem::path(m_Url).stem().string(),
-                                           std::move(*bytes))
-            : nullptr;
-  if (!clip) {
-    Log::e("LocalAudioRes WWW Not Done! Url:" + m_Url);
-    OnResLoadFailed();
-  } else if (refCount() <= 0) {
-    OnResLoadFailed();
-  } else {
-    m_Asset = clip;
-    set_resState(eResState::kReady);
-  }
-  finish();
+  return LoadNextFrame(std::move(finish), [this] {
+    std::optional<std::vector<uint8_t>> bytes =
+        m_Url.empty() ? std::nullopt : IOHelper::ReadFileBytes(m_Url);
+    std::shared_ptr<engine::AudioClip> clip =
+        bytes ? engine::AudioClip::FromBytes(std::filesystem::path(m_Url).stem().string(),
+                                             std::move(*bytes))
+              : nullptr;
+    if (!clip) {
+      Log::e("LocalAudioRes WWW Not Done! Url:" + m_Url);
+      OnResLoadFailed();
+    } else if (refCount() <= 0) {
+      OnResLoadFailed();
+    } else {
+      m_Asset = clip;
+      set_resState(eResState::kReady);
+    }
+  });
 }
 
 void LocalAudioRes::Recycle2Cache() {

@@ -43,11 +43,7 @@ void NetRes::OnDownLoadResult(bool result) {
 
 engine::Routine NetRes::StartIEnumeratorTask(std::function<void()> finish) {
   std::shared_ptr<NetRes> self = Self<NetRes>();
-  if (refCount() <= 0) {
-    OnResLoadFailed();
-    finish();
-    co_return;
-  }
+  if (!StillWanted(finish)) co_return;
   platform::HttpRequest request;
   request.url = m_Url;
   request.timeoutMs = kTimeoutMs;

@@ -12,10 +12,8 @@ struct ProjectPathConfig {
   static constexpr const char* uiRootPath = "Resources/UI/UIRoot";
   static constexpr const char* assetsBundleRootFolder = PathHelper::kAssetsBundleFolder;
   static constexpr const char* assetsBundleConfigFile = AssetDataPackage::kFileName;
-  // The packaged bundle folder: the content folder + "export_bundles/".
-  static std::string assetsBundleExportPath() {
-    return PathHelper::streamingAssetsPath() + assetsBundleRootFolder;
-  }
+  // The packaged bundle folder (PathHelper::packagedBundlePath).
+  static std::string assetsBundleExportPath() { return PathHelper::packagedBundlePath(); }
 };
 
 }  // namespace TesselFramework

@@ -123,9 +123,10 @@ std::shared_ptr<engine::Sprite> ResAssetSource::LoadSprite(const std::string& na
   std::string problem;
   std::shared_ptr<engine::Sprite> sprite = Acquire<engine::Sprite>(name, "a sprite", &problem);
   if (sprite) return sprite;
-  // A bare name of a sprite in an atlas the game loaded.
-  if (name.find('/') == std::string::npos) {
-    if (auto fromAtlas = AssetSource::LoadSprite(name, nullptr)) return fromAtlas;
+  // A bare name of a sprite in an atlas the game loaded (straight from the catalogue: the
+  // base's fallback to a picture would try the name once more).
+  if (name.find('/') == std::string::npos && !sprites().AtlasOf(name).empty()) {
+    return sprites().Find(name, error);
   }
   if (error) *error = problem;
   return nullptr;

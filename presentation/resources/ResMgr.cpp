@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "framework/logging/Log.h"
-#include "framework/storage/FileMgr.h"
 #include "framework/storage/PathHelper.h"
 #include "platform/Preferences.h"
 #include "presentation/resources/AssetBundleRes.h"
@@ -28,25 +27,34 @@ void ResMgr::Init() {
   ReloadABTable();
 }
 
-std::vector<std::string> ResMgr::PersistentTableFiles() {
+std::vector<std::string> ResMgr::TableFilesIn(const std::string& folder, const char* what) {
   std::vector<std::string> files;
   try {
-    PathHelper::GetFileInFolder(PathHelper::persistentDataPath4Res(), AssetDataPackage::kFileName,
-                                &files);
+    PathHelper::GetFileInFolder(folder, AssetDataPackage::kFileName, &files);
   } catch (const std::exception& e) {
-    // No "Res/" folder (or an unreadable one) holds no downloaded tables.
-    Log::w(std::string("no downloaded asset tables: ") + e.what());
+    // A missing (or unreadable) folder holds no tables.
+    Log::w(std::string("no ") + what + " asset tables: " + e.what());
     files.clear();
   }
   return files;
 }
 
+std::vector<std::string> ResMgr::PersistentTableFiles() {
+  return TableFilesIn(PathHelper::persistentDataPath4Res(), "downloaded");
+}
+
+std::vector<std::string> ResMgr::PackagedTableFiles() {
+  // A build that packed no bundles plays from the built-in resources alone.
+  const std::string folder = PathHelper::packagedBundlePath();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return {};
+  return TableFilesIn(folder, "packaged");
+}
+
 void ResMgr::ReloadABTable() {
   AssetDataTable& table = AssetDataTable::S();
   table.Reset();
-  std::vector<std::string> packaged;
-  FileMgr::S().GetFileInInner(AssetDataPackage::kFileName, &packaged);
-  for (const std::string& path : packaged)
+  for (const std::string& path : PackagedTableFiles())
     table.LoadPackageFromFile(path);
   CheckIsNewInstall();
   for (const std::string& path : PersistentTableFiles())

@@ -84,8 +84,13 @@ class ResMgr : public TMonoSingleton<ResMgr> {
   void DeleteLateBundles();
   void TryStartNextIEnumeratorTask();
   void OnIEnumeratorTaskFinish();
+  // The table files below a folder, in name order (what names the folder in the log line when
+  // there is none to read).
+  static std::vector<std::string> TableFilesIn(const std::string& folder, const char* what);
   // The downloaded table files below "Res/".
   static std::vector<std::string> PersistentTableFiles();
+  // The table files of the packaged bundle folder.
+  static std::vector<std::string> PackagedTableFiles();
 
   std::unordered_map<std::string, std::shared_ptr<IRes>> m_ResDictionary;
   std::vector<std::shared_ptr<IRes>> m_ResList;

@@ -101,9 +101,29 @@ class LevelScreenHost : public UI::LevelPlayHost {
   virtual void BackToHome() { m_Calls.push_back("home"); }
   // GameMgr.ShowReward: a rewarded ad; the callback hears whether it was watched to the end.
   virtual void ShowReward(const std::string& scene, std::function<void(bool)> done);
-  // GameUtility.TryUnlockSplashTool and the prompts of the start of play that live above the
-  // screen (review, vault, missions).
+  // The prompts of the start of play that live above the screen, before its theme tip: the
+  // review prompt (GameUtility.TryShowReview), the first unlock of missions and daily tasks
+  // outside daily challenges (CheckMissionFirstUnlock) and GameMgr.Check2DaysShowMissionDialog.
   virtual void OnPlayStarted() {}
+  // The offers of the start of play after the challenge's date dialog: the vault's first offer
+  // (GameUtility.TryShowVaultFirstPop), then the lightning unlock (TryUnlockSplashTool).
+  virtual void TryShowStartOffers() {}
+  // The stamp event's guides at the start of play (StampActivityMgr.TryShowTicketGuide in the
+  // stamp-period group, else CheckShowWordLineGuide).
+  virtual void ShowStampGuides() {}
+  // GameMgr.levelStartTime: when play of the level began, in ms since 1970 (UTC); the level's
+  // play time is measured from it.
+  virtual void SetLevelStartTime(int64_t epochMs) { m_LevelStartTime = epochMs; }
+  virtual int64_t LevelStartTime() const { return m_LevelStartTime; }
+  // GameMgr.ShowBanner: the banner ad under the screen.
+  virtual void ShowBanner() { m_Calls.push_back("banner"); }
+  // NotificationMgr.GetOpenType / SetOpenType: which notification launched the app (2: the
+  // feedback reminder), cleared once acted on. The desktop has no notification bridge, so the
+  // stand-in answers 0 unless a test sets it.
+  virtual int32_t NotificationOpenType() const { return m_OpenType; }
+  virtual void ResetNotificationOpenType() { m_OpenType = 0; }
+  // The feedback panel (FeedBackPanel), which has no screen of its own yet: only recorded.
+  virtual void OpenFeedBackPanel() { m_Calls.push_back("feedback"); }
 
   // --- Level kinds: the daily challenge and special topics (GameMgr, GameData, DCConfigMgr) ---
   // The stand-in has no daily challenge and no special topics: every test answers "no", and
@@ -226,7 +246,22 @@ class LevelScreenHost : public UI::LevelPlayHost {
 
   // --- Outside services ---
 
+  // An analytics event with all its parameters.
   virtual void ReportEvent(const std::string& name, const std::vector<EventParameter>& params);
+  // GameReportEvents.GetLevelLogParam: "level", "uniqueId", "wordTag", "freedegree",
+  // "wordcount", "coins", "shuffle", "search", "tips" of the level in play; empty when no level
+  // is loaded (the stand-in has no level information), and the event then goes out without.
+  virtual std::vector<EventParameter> LevelLogParams() const { return {}; }
+  // GameReportEvents.LogSingleLevelStart for a level of the per-level variant bank
+  // (GameProgressMgr.isSingleLevel); other levels send nothing.
+  virtual void LogSingleLevelStart() {}
+  // ForAnalyseData.AddUserDaySearch / AddUserDayHint / AddUserDayShuffle / AddUserDayTips: one
+  // more use of the booster today. The stand-in counts them.
+  virtual void AddUserDayBoosterUse(BoosterType type) { ++m_DayUses[type]; }
+  int32_t DayUses(BoosterType type) const {
+    auto it = m_DayUses.find(type);
+    return it == m_DayUses.end() ? 0 : it->second;
+  }
   // EventReportMgr.ReportEventByConfig.
   virtual void ReportEventByConfig(const std::string& name) { ReportEvent(name, {}); }
 
@@ -249,6 +284,9 @@ class LevelScreenHost : public UI::LevelPlayHost {
   bool m_InPropGuide = false;
   BoosterType m_GuideType = BoosterType::Normal;
   int32_t m_FlyIndex = 0;
+  int64_t m_LevelStartTime = 0;
+  int32_t m_OpenType = 0;
+  std::map<BoosterType, int32_t> m_DayUses;
   GuidesShown m_Guides;
   std::map<int32_t, int32_t> m_Props;
   std::set<std::pair<int32_t, std::string>> m_Reported;
@@ -265,6 +303,7 @@ class LevelScreenHost : public UI::LevelPlayHost {
     m_PlayCount = playCount;
     m_Coins = coins;
   }
+  void SetStandInNotificationOpenType(int32_t type) { m_OpenType = type; }
 };
 
 }  // namespace MainGame

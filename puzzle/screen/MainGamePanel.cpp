@@ -14,6 +14,7 @@
 #include "framework/eventing/EventID.h"
 #include "framework/extensions/CustomExtensions.h"
 #include "framework/extensions/CustomExtensions_Scene.h"
+#include "framework/extensions/DateHelper.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/ChildBinding.h"
@@ -27,6 +28,7 @@
 #include "puzzle/screen/LevelScreenPreload.h"
 #include "puzzle/screen/LevelScreenTexts.h"
 #include "puzzle/screen/NoviceGuide.h"
+#include "puzzle/screen/PropBtnAnim.h"
 #include "puzzle/screen/PropButton.h"
 #include "puzzle/screen/PropGuide.h"
 #include "puzzle/screen/WordList.h"
@@ -106,6 +108,7 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
   m_Opened = true;
   m_Started = false;
   OpenScreen() = engine::Ref<MainGamePanel>(this);
+  CheckOpenType();
   RegisterEvent(MainGame::EventID::OnPropRefresh,
                 TesselFramework::OnEvent(this, &MainGamePanel::OnPropRefresh));
   RegisterBonusEvents();
@@ -123,6 +126,7 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
   RefreshDailyTaskShow();
   RefreshDailyTaskState();
   InitGame();
+  RefreshRightActivityPos();
   // Before the board takes input: play must never wait for an effect's files or new glyphs.
   if (Model::LevelProgress* level = UI::Board::BoardHost::Current().LevelProgress())
     LevelScreenPreload::Run(gameObject(), level->words);
@@ -144,7 +148,25 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
   RefreshNewMissionState();
   RefreshLightning();
   RefreshTopBar();
-  LevelScreenHost::Current().ReportEvent("game_page", {});
+  LevelScreenHost& host = LevelScreenHost::Current();
+  host.ShowBanner();
+  host.ReportEvent("game_page", {});
+}
+
+void MainGamePanel::CheckOpenType() {
+  // The app was launched from the feedback reminder: its panel opens over the level, once.
+  LevelScreenHost& host = LevelScreenHost::Current();
+  if (host.NotificationOpenType() != kFeedbackOpenType) return;
+  host.OpenFeedBackPanel();
+  host.ResetNotificationOpenType();
+}
+
+void MainGamePanel::RefreshRightActivityPos() {
+  // The event icons line up with the top of the pop-up anchor, under the word list.
+  if (!rightActivityRoot || !popRootRect) return;
+  engine::Vector3 pos = rightActivityRoot->position();
+  pos.y = popRootRect->position().y;
+  rightActivityRoot->set_position(pos);
 }
 
 void MainGamePanel::EnsureLevel() {
@@ -265,12 +287,23 @@ void MainGamePanel::StartGame() {
   for (auto& callback : ready)
     if (callback) callback();
   LevelScreenHost& host = LevelScreenHost::Current();
-  host.ReportEvent("start_game", {});
+  host.ReportEvent("start_game", host.LevelLogParams());
+  host.LogSingleLevelStart();
+  host.SetLevelStartTime(TesselFramework::DateHelper::GetNowTimeStampMil());
   if (host.IsNoviceLevel() && noviceGuide) noviceGuide->StartNoviceGuide();
   StartGameModes();
-  CheckAndShowPropGuide();
-  host.OnPlayStarted();
+  TryJumpLightning();
+  host.ShowStampGuides();
   CheckShowBeeProps(false);
+}
+
+void MainGamePanel::TryJumpLightning() {
+  // Points a player who has lightning at it, early in the day and before the level has begun.
+  LevelScreenHost& host = LevelScreenHost::Current();
+  if (!lightningPropBtnAnim || !host.SplashUnlocked() || host.DailyPlayCount() > 2) return;
+  Model::LevelProgress* progress = UI::Board::BoardHost::Current().LevelProgress();
+  if (!progress || !progress->findWords.empty() || !progress->lightningTiles.empty()) return;
+  lightningPropBtnAnim->StartJump();
 }
 
 void MainGamePanel::OnClickBackToHomeBtn() {

@@ -68,6 +68,8 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   static constexpr std::string_view kComponentName = "MainGamePanel";
   static constexpr TesselFramework::UIInfoConfigAttribute kUIInfo{"MainGamePanel", 0, 0};
   static constexpr engine::Vector2 kSingleBarPos{-243, 40};
+  // The notification launch type of the feedback reminder.
+  static constexpr int32_t kFeedbackOpenType = 2;
 
   // The open screen, or null (GameMgr.m_MainGamePanel).
   static MainGamePanel* Current();
@@ -82,6 +84,7 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   engine::Ref<NoviceGuide> noviceGuide;
   engine::Ref<PropGuide> propGuide;
   engine::Ref<engine::RectTransform> popRootRect;
+  engine::Ref<engine::Transform> rightActivityRoot;  // the event icons' column at the right
   engine::Ref<engine::Transform> uiEffectRoot;
   engine::Ref<engine::Button> menuBtn;
   engine::Ref<engine::Button> backHomeBtn;
@@ -252,7 +255,10 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   void RefreshTopBar();
   void RefreshExtraWordBtn();
   void SetPopRoot();
+  void CheckOpenType();
+  void RefreshRightActivityPos();
   void StartGame();
+  void TryJumpLightning();
   // Daily challenge, special topics and the menu (MainGamePanel_Title.cpp).
   void BindModeButtons();
   std::string ChallengeLevelText() const;
@@ -264,8 +270,9 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   void RefreshThemeLevel();
   void OnThemeHomeClick();
   void OnThemeBackClick();
-  // The steps of the start of play that belong to the level kinds: the challenge's guide the
-  // first time, the special-topic tip, the reward dialog of a challenge day already won.
+  // The steps of the start of play between the tutorial and the lightning hint, in their
+  // order: the challenge's guide the first time, the booster guide, the game's prompts, the
+  // special-topic tip, the reward dialog of a challenge day already won, the game's offers.
   void StartGameModes();
   void TryShowThemeTip();
   void CheckShowDcDatePanel();

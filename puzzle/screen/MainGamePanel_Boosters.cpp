@@ -128,6 +128,7 @@ void MainGamePanel::OnShuffleClick() {
   if (!CanPlay()) return;
   LevelScreenHost& host = LevelScreenHost::Current();
   const auto type = BoosterType::Shuffle;
+  host.AddUserDayBoosterUse(type);
   const int32_t prop = static_cast<int32_t>(BoosterProp::Shuffle);
   Payment pay = BoosterRules::ChoosePayment(host.CurGuidePropType() == type, host.PropCount(prop),
                                             host.Coins(), BoosterRules::kShufflePrice);
@@ -139,7 +140,7 @@ void MainGamePanel::OnShuffleClick() {
     PayBooster(type, BoosterRules::kShufflePrice, pay == Payment::Free);
   }
   CloseGuideOnUse();
-  host.ReportEvent("prop_shuffle", {});
+  host.ReportEvent("prop_shuffle", host.LevelLogParams());
   if (host.IsInChallenge()) host.ReportEvent("DC_prop_shuffle", host.DcTodayParams());
 }
 
@@ -147,6 +148,7 @@ void MainGamePanel::OnSearchClick() {
   if (!CanPlay()) return;
   LevelScreenHost& host = LevelScreenHost::Current();
   const auto type = BoosterType::Search;
+  host.AddUserDayBoosterUse(type);
   const int32_t prop = static_cast<int32_t>(BoosterProp::Search);
   Payment pay = BoosterRules::ChoosePayment(host.CurGuidePropType() == type, host.PropCount(prop),
                                             host.Coins(), BoosterRules::kSearchPrice);
@@ -160,7 +162,7 @@ void MainGamePanel::OnSearchClick() {
     }
   }
   CloseGuideOnUse();
-  host.ReportEvent("prop_search", {});
+  host.ReportEvent("prop_search", host.LevelLogParams());
   if (host.IsInChallenge()) host.ReportEvent("DC_prop_search", host.DcTodayParams());
 }
 
@@ -170,6 +172,7 @@ void MainGamePanel::OnTipsClick() {
   if (progress && !progress->tipsWords.empty()) return;  // a tipped word is still open
   LevelScreenHost& host = LevelScreenHost::Current();
   const auto type = BoosterType::Tips;
+  host.AddUserDayBoosterUse(type);
   const int32_t prop = static_cast<int32_t>(BoosterProp::Tip);
   const bool free = host.CurGuidePropType() == type && !host.IsInChallenge();
   Payment pay = BoosterRules::ChoosePayment(free, host.PropCount(prop), host.Coins(),
@@ -184,13 +187,14 @@ void MainGamePanel::OnTipsClick() {
     }
   }
   CloseGuideOnUse();
-  host.ReportEvent("prop_tips", {});
+  host.ReportEvent("prop_tips", host.LevelLogParams());
   if (host.IsInChallenge()) host.ReportEvent("DC_prop_tips", host.DcTodayParams());
 }
 
 void MainGamePanel::OnHintClick() {
   if (!CanPlay()) return;
   LevelScreenHost& host = LevelScreenHost::Current();
+  host.AddUserDayBoosterUse(BoosterType::Hint);
   host.ShowReward("hint", [self = engine::Ref<MainGamePanel>(this)](bool rewarded) {
     MainGamePanel* p = self.get();
     if (!p || !rewarded) return;
@@ -202,7 +206,7 @@ void MainGamePanel::OnHintClick() {
     });
   });
   host.ReportEvent("click_hint_reward", {});
-  host.ReportEvent("prop_hint", {});
+  host.ReportEvent("prop_hint", host.LevelLogParams());
   if (host.IsInChallenge()) host.ReportEvent("DC_prop_hint", host.DcTodayParams());
 }
 

@@ -244,8 +244,11 @@ void MainGamePanel::StartGameModes() {
     host.SetDcGuideShowed();
     host.OpenDialog(static_cast<int32_t>(UIID::DCGuideDialogPanel), {});
   }
+  CheckAndShowPropGuide();
+  host.OnPlayStarted();
   TryShowThemeTip();
   if (host.IsInChallenge()) CheckShowDcDatePanel();
+  host.TryShowStartOffers();
 }
 
 void MainGamePanel::TryShowThemeTip() {

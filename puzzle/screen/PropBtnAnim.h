@@ -14,6 +14,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/motion/Animator.h"
 #include "puzzle/level/LevelViews.h"
 
 namespace TesselFramework {
@@ -28,7 +29,7 @@ class PropBtnAnim : public engine::Cloneable<PropBtnAnim>, public UI::IPropBtnAn
   static constexpr float kJumpSeconds = 2;
 
   engine::Ref<engine::Transform> content;  // what the jump moves
-  engine::Ref<engine::Behaviour> anim;     // the animator that plays the jump
+  engine::Ref<engine::Animator> anim;      // plays the jump while enabled
   engine::Ref<TesselFramework::UIFlowLight> flowLight;
   engine::Ref<engine::GameObject> particle;  // optional
 

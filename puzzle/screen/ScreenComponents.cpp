@@ -178,6 +178,7 @@ void Register(engine::ComponentRegistry& r) {
       .Member("noviceGuide", &MainGamePanel::noviceGuide)
       .Member("propGuide", &MainGamePanel::propGuide)
       .Member("popRootRect", &MainGamePanel::popRootRect)
+      .Member("rightActivityRoot", &MainGamePanel::rightActivityRoot)
       .Member("uiEffectRoot", &MainGamePanel::uiEffectRoot)
       .Member("menuBtn", &MainGamePanel::menuBtn)
       .Member("backHomeBtn", &MainGamePanel::backHomeBtn)

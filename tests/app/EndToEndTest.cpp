@@ -1,9 +1,6 @@
 // Runs the program itself, headless, as a player's script would.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,17 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
-extern char** environ;
+#include "tests/support/RunProgram.h"
 
 namespace apptest {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int exitCode = -1;
-  std::string out, err;
-};
+using RunResult = testsupport::ProgramRun;
 
 class EndToEnd : public ::testing::Test {
  protected:
@@ -51,31 +45,7 @@ class EndToEnd : public ::testing::Test {
 
   // stdinFile, when given, is the program's standard input.
   RunResult Run(std::vector<std::string> args, const std::string& stdinFile = "") {
-    args.insert(args.begin(), WORDGAME_EXECUTABLE);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-      argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::string outFile = (dir_ / "stdout").string(), errFile = (dir_ / "stderr").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    if (!stdinFile.empty())
-      posix_spawn_file_actions_addopen(&actions, 0, stdinFile.c_str(), O_RDONLY, 0);
-    pid_t pid = 0;
-    RunResult r;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return r;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = Slurp(outFile);
-    r.err = Slurp(errFile);
-    return r;
+    return testsupport::RunProgram(WORDGAME_EXECUTABLE, std::move(args), dir_, {stdinFile, {}});
   }
 
   static const nlohmann::json* FindObject(const nlohmann::json& list, const std::string& name) {
@@ -253,6 +223,24 @@ TEST_F(EndToEnd, FramesStopTheRunAndTheScreenshotIsWritten) {
   EXPECT_THAT(r.err, ::testing::ContainsRegex("startup: first frame [0-9.]+ ms after exec \\("
                                               "[0-9.-]+ ms before main\\)\n"));
   EXPECT_EQ(r.err.find("startup:"), r.err.rfind("startup:"));
+}
+
+// The large libraries that the first frame has no use for are opened on first use, so a start
+// never waits for them: the loader (asked to list what it opens) opens none of them before the
+// first frame's line.
+TEST_F(EndToEnd, TheFirstFrameOpensNoneOfTheLibrariesLoadedOnFirstUse) {
+  setenv("LD_DEBUG", "files", 1);
+  RunResult r = Run({"--headless", "--frames", "1", "--data-dir", dataDir_.string()});
+  unsetenv("LD_DEBUG");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const size_t firstFrame = r.err.find("startup: first frame");
+  ASSERT_NE(firstFrame, std::string::npos) << r.err;
+  const std::string start = r.err.substr(0, firstFrame);
+  ASSERT_THAT(start, ::testing::HasSubstr("file=libSDL2-2.0.so.0"));  // the listing is there
+  for (const char* later : {"libcurl.so", "libSDL2_mixer", "libSDL2_ttf", "libSDL2_image"}) {
+    EXPECT_THAT(start, ::testing::Not(::testing::HasSubstr(std::string("file=") + later)))
+        << later << " is opened before the first frame";
+  }
 }
 
 TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {

@@ -1,20 +1,15 @@
 // The template viewer run as the program: wordgame --template NAME.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
-
-extern char** environ;
+#include "tests/support/RunProgram.h"
 
 namespace apptest {
 namespace {
@@ -30,45 +25,14 @@ class TemplateViewer : public ::testing::Test {
   }
   ~TemplateViewer() override { fs::remove_all(dir_); }
 
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
   // Runs the program with the content folder set to content; returns the exit status.
   int Run(std::vector<std::string> args, const fs::path& content) {
-    args.insert(args.begin(), WORDGAME_EXECUTABLE);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-      argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      if (std::string(*e).rfind("WORDGAME_CONTENT_DIR=", 0) != 0) env.emplace_back(*e);
-    }
-    env.push_back("WORDGAME_CONTENT_DIR=" + content.string());
-    std::vector<char*> envp;
-    for (std::string& e : env)
-      envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string outFile = (dir_ / "stdout").string(), errFile = (dir_ / "stderr").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    out_ = Slurp(outFile);
-    err_ = Slurp(errFile);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    testsupport::ProgramRun r =
+        testsupport::RunProgram(WORDGAME_EXECUTABLE, std::move(args), dir_,
+                                {"", {{"WORDGAME_CONTENT_DIR", content.string()}}});
+    out_ = std::move(r.out);
+    err_ = std::move(r.err);
+    return r.exitCode;
   }
 
   static const nlohmann::json* FindObject(const nlohmann::json& list, const std::string& name) {

@@ -180,6 +180,36 @@ TEST(SoftwareDevice, OpaqueCopiesAndAdditiveDrawsGiveTheBlendedValues) {
   EXPECT_EQ(PixelAt(s, 44, 4), (Color32{100, 100, 200, 255}));
 }
 
+// The middle of a 9-slice picture whose borders meet has no texels of its own: stretched wider
+// or taller than the borders it must still be filled (by the texel line it sits on), not left
+// see-through.
+TEST(SoftwareDevice, ASpanOfNoTexelsStretchesTheLineItSitsOn) {
+  auto opaque = Checker(8);
+  SDL_Surface* t = opaque->surface();
+  auto texel = [t](int x, int row) {
+    const uint8_t* p = static_cast<const uint8_t*>(t->pixels) + row * t->pitch + x * 4;
+    return Color32{p[0], p[1], p[2], 255};
+  };
+  auto device = SdlRenderDevice::CreateOffscreen(kW, kH);
+  DrawList list;
+  list.AddRect(Rect(0, 0, kW, kH), Color::black());
+  Vector2 flat[4] = {{0, 10}, {0, 20}, {16, 20}, {16, 10}};  // 16 x 10 px, uv of no height
+  list.AddQuad(opaque.get(), flat, Color::white(), Rect(0, 0.5f, 1, 0));
+  Vector2 thin[4] = {{30, 10}, {30, 26}, {40, 26}, {40, 10}};  // 10 x 16 px, uv of no width
+  list.AddQuad(opaque.get(), thin, Color::white(), Rect(0.25f, 0, 0, 1));
+  device->Render(list, Color::black());
+  SDL_Surface* s = device->surface();
+  // Every pixel of a column of the flat quad is the one texel of its row in the picture; every
+  // pixel of a row of the thin quad the one texel of its column.
+  for (int y = 11; y < 20; ++y) {
+    EXPECT_EQ(PixelAt(s, 1, y), texel(0, 4)) << y;
+    EXPECT_EQ(PixelAt(s, 15, y), texel(7, 4)) << y;
+  }
+  for (int x = 31; x < 40; ++x) {
+    EXPECT_EQ(PixelAt(s, x, 11), texel(2, 7)) << x;
+    EXPECT_EQ(PixelAt(s, x, 25), texel(2, 0)) << x;
+  }
+}
 // A rectangle reaches the fill and copy paths whatever order its mesh gives the corners in, and
 // two triangles that only look like one (they overlap) stay triangles.
 TEST(SoftwareDevice, RectanglesAreFoundByShapeNotByIndexOrder) {

@@ -192,5 +192,45 @@ TEST(SurfaceBlit, AClippedCopyWritesWhatTheWholeCopyWritesInsideTheClip) {
   SDL_FreeSurface(picture);
 }
 
+TEST(SurfaceBlit, FillsGiveTheValuesOfSdlsRectangleFill) {
+  struct Case {
+    const char* what;
+    Color32 color;
+    SurfaceBlend blend;
+    SDL_Rect to, clip;
+  };
+  const Case cases[] = {
+      {"blended", {200, 40, 90, 120}, SurfaceBlend::Alpha, {5, 7, 60, 50}, {0, 0, kW, kH}},
+      {"barely there", {255, 255, 255, 3}, SurfaceBlend::Alpha, {0, 0, kW, kH}, {0, 0, kW, kH}},
+      {"added", {90, 200, 30, 255}, SurfaceBlend::Additive, {20, 10, 70, 60}, {0, 0, kW, kH}},
+      {"added, faded",
+       {250, 100, 60, 90},
+       SurfaceBlend::Additive,
+       {-5, -5, 50, 50},
+       {0, 0, kW, kH}},
+      {"clipped", {10, 120, 240, 200}, SurfaceBlend::Alpha, {10, 10, 70, 60}, {30, 25, 20, 100}},
+  };
+  for (const Case& c : cases) {
+    SDL_Surface* ours = NewSurface(kW, kH);
+    SDL_Surface* theirs = NewSurface(kW, kH);
+    Background(ours);
+    Background(theirs);
+    SurfaceBlit::Fill(ours, c.clip, c.to, c.color, c.blend);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(theirs);
+    ASSERT_NE(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(
+        renderer, c.blend == SurfaceBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+    SDL_RenderSetClipRect(renderer, &c.clip);
+    SDL_RenderFillRect(renderer, &c.to);
+    SDL_RenderFlush(renderer);
+    SDL_DestroyRenderer(renderer);
+    std::string where;
+    EXPECT_LE(WorstDifference(ours, theirs, &where), 1) << c.what << " at " << where;
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(theirs);
+  }
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -160,6 +160,8 @@ class SettingsTest : public HomePanelTest {
     settings->OnClickLanguageBtn();
     Frames(30);
     ASSERT_FALSE(settings->isLanAnim());
+    // The chooser covers the settings card, which is hidden so it cannot show through.
+    EXPECT_FALSE(settings->newBg->gameObject()->activeSelf());
   }
   // A new run of the program on the same data folder.
   void RestartGame() {
@@ -203,6 +205,7 @@ TEST_F(SettingsTest, EveryWayOutButConfirmReturnsToTheOpeningLanguage) {
   for (Exit exit : {Exit::ChooserClose, Exit::DialogClose, Exit::BackKey}) {
     SettingDialogPanel* settings = OpenSettings(home);
     ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->newBg->gameObject()->activeSelf());  // also after leaving the chooser
     OpenChooser(settings);
     settings->lanBtn[10]->onClick().Invoke();  // Deutsch, live
     EXPECT_EQ(PlayLabel(home), "Spielen");
@@ -210,6 +213,7 @@ TEST_F(SettingsTest, EveryWayOutButConfirmReturnsToTheOpeningLanguage) {
       case Exit::ChooserClose:
         settings->closeLanBtn->onClick().Invoke();
         EXPECT_EQ(TesselFramework::I18NMgr::S().language(), AllLanguage::English);
+        EXPECT_TRUE(settings->newBg->gameObject()->activeSelf());
         Frames(30);
         settings->OnClickClose();
         break;

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "base/DebugLog.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace platform {
@@ -15,29 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 class PathsTest : public ::testing::Test {
  protected:
@@ -78,6 +57,28 @@ TEST_F(PathsTest, ContentFolderComesFromTheEnvironmentOrTheSourceTree) {
   Paths::Reset();
   ScopedEnv content("WORDGAME_CONTENT_DIR", nullptr);
   EXPECT_TRUE(fs::is_directory(Paths::ContentDir() / "Fonts")) << Paths::ContentDir();
+}
+
+TEST_F(PathsTest, BundlesStayOutOfTheSourceTree) {
+  ScopedEnv noContent("WORDGAME_CONTENT_DIR", nullptr);
+  ScopedEnv noBundles("WORDGAME_BUNDLE_DIR", nullptr);
+  const fs::path sourceContent = (fs::path(WORDGAME_SOURCE_DIR) / "content").lexically_normal();
+  // The source tree's content: the bundles the build packed of it, in the build tree.
+  ASSERT_EQ(Paths::ContentDir(), sourceContent);
+  const fs::path built = Paths::BundleDir();
+  EXPECT_EQ(built.filename(), "export_bundles");
+  const auto [inContent, _] =
+      std::mismatch(sourceContent.begin(), sourceContent.end(), built.begin(), built.end());
+  EXPECT_NE(inContent, sourceContent.end()) << built;
+  // The same folder given as the content folder is still the source tree's.
+  Paths::SetContentDir(WORDGAME_SOURCE_DIR "/content/");
+  EXPECT_EQ(Paths::BundleDir(), built);
+  // Any other content folder carries its own bundles.
+  Paths::SetContentDir(temp_ / "content");
+  EXPECT_EQ(Paths::BundleDir(), temp_ / "content" / "export_bundles");
+  // The environment names the folder outright.
+  ScopedEnv bundles("WORDGAME_BUNDLE_DIR", (temp_ / "packed").c_str());
+  EXPECT_EQ(Paths::BundleDir(), temp_ / "packed");
 }
 
 TEST_F(PathsTest, EnsureDirCreatesParents) {

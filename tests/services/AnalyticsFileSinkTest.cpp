@@ -62,6 +62,25 @@ TEST_F(AnalyticsFileSinkTest, EachEventIsOneJsonLineWithItsParameterTypedAndTheT
   EXPECT_EQ(lines[3]["platform"], 3);
 }
 
+TEST_F(AnalyticsFileSinkTest, AnEventWithSeveralParametersKeepsThemAllTypedAndInOrder) {
+  std::vector<EventReportMgr::Report> seen;
+  auto reporter =
+      EventReportMgr::SetReporter([&seen](const EventReportMgr::Report& r) { seen.push_back(r); });
+  EventReportMgr::S().ReportEvent("start_game",
+                                  {{"level", 12}, {"wordTag", std::string("a1")}, {"coins", 0}});
+  EventReportMgr::S().ReportEvent("game_page", std::vector<EventReportMgr::Parameter>{});
+  EventReportMgr::SetReporter(std::move(reporter));
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["params"], base::Json::parse(R"({"level":12,"wordTag":"a1","coins":0})"));
+  EXPECT_EQ(lines[1]["params"].dump(), "{}");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].params, (std::vector<std::pair<std::string, std::string>>{
+                                {"level", "12"}, {"wordTag", "a1"}, {"coins", "0"}}));
+  EXPECT_EQ(seen[0].argName + "=" + seen[0].argValue, "level=12");  // the first one
+  EXPECT_TRUE(seen[1].argName.empty());
+}
+
 TEST_F(AnalyticsFileSinkTest, AOncePerInstallEventIsWrittenOnlyTheFirstTimeForItsPlatform) {
   std::vector<std::string> reported;
   auto reporter = EventReportMgr::SetReporter(

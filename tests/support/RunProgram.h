@@ -6,6 +6,7 @@
 //   EXPECT_NE(r.err.find("..."), std::string::npos);
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -15,9 +16,16 @@ struct ProgramRun {
   std::string out, err;
 };
 
+// What a run may change of the caller's surroundings.
+struct ProgramInput {
+  std::string stdinFile;  // the program's standard input, when given
+  // Environment variables set for the program (replacing the caller's of the same name).
+  std::vector<std::pair<std::string, std::string>> env;
+};
+
 // Runs program with args (argv[0] is the program) in the caller's environment; standard output
 // and error go through files in scratch, a folder of the test's own.
 ProgramRun RunProgram(const std::string& program, std::vector<std::string> args,
-                      const std::filesystem::path& scratch);
+                      const std::filesystem::path& scratch, const ProgramInput& input = {});
 
 }  // namespace testsupport

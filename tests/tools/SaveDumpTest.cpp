@@ -1,8 +1,5 @@
 // Runs tools/savedump on a save folder made the way the game writes one.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,18 +8,14 @@
 #include <vector>
 
 #include "framework/storage/SerializeHelper.h"
+#include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int exitCode = -1;
-  std::string out, err;
-};
+using RunResult = testsupport::ProgramRun;
 
 class SaveDumpTest : public ::testing::Test {
  protected:
@@ -34,34 +27,8 @@ class SaveDumpTest : public ::testing::Test {
   }
 
   RunResult Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {SAVEDUMP_EXECUTABLE, "--data-dir", (dir_ / "data").string()});
-    std::vector<char*> argv;
-    for (std::string& a : args)
-      argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string out = (dir_ / "out").string(), err = (dir_ / "err").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    RunResult r;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return r;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = Slurp(out);
-    r.err = Slurp(err);
-    return r;
-  }
-
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    args.insert(args.begin(), {"--data-dir", (dir_ / "data").string()});
+    return testsupport::RunProgram(SAVEDUMP_EXECUTABLE, std::move(args), dir_.path());
   }
 
   testsupport::TempDir dir_;

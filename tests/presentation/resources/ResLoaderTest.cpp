@@ -6,6 +6,7 @@
 #include "base/DebugLog.h"
 #include "engine/Texture.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UITemplate.h"
 #include "presentation/resources/AssetBundleRes.h"
 #include "presentation/resources/AssetRes.h"
@@ -284,6 +285,46 @@ TEST_F(ResAssetSourceTest, TemplatesHoldWhatTheyNameUntilTheyAreDropped) {
       engine::AssetSource::current().LocateFile("coin", {std::string(".png")}, &error);
   ASSERT_FALSE(file.empty()) << error;
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+TEST_F(ResAssetSourceTest, BareSpriteNamesFallBackToTheLoadedAtlases) {
+  Bundle("art/common").Asset("coin.png", TinyPng());
+  SaveTables();
+  ResMgr::S()->Init();
+  engine::AssetSource& source = engine::AssetSource::current();
+  ASSERT_EQ(&source, &ResAssetSource::Shared());
+  // An atlas the game loaded, holding a name the table does not know and one it does.
+  std::string error;
+  auto atlas = engine::SpriteAtlas::Parse(
+      R"({"sprites": [{"name": "gem", "rect": [0, 0, 1, 1]}, {"name": "coin", "rect": [1, 1, 1, 1]}]})",
+      engine::Texture::FromPixels(2, 2, std::vector<uint8_t>(16, 255).data()), "gems", &error);
+  ASSERT_TRUE(atlas) << error;
+  atlas->set_name("gems");
+  // The source lives for the whole run: the atlas must not outlast this test.
+  struct Unload {
+    ~Unload() { ResAssetSource::Shared().sprites().Remove("gems"); }
+  } unload;
+  ASSERT_TRUE(source.sprites().Add(atlas, &error)) << error;
+
+  std::shared_ptr<engine::Sprite> gem = source.LoadSprite("gem", &error);
+  ASSERT_TRUE(gem) << error;
+  EXPECT_EQ(gem.get(), atlas->GetSprite("gem").get());
+  // The table's entry of a name comes first; a name with a folder is never an atlas's.
+  std::shared_ptr<engine::Sprite> coin = source.LoadSprite("coin", &error);
+  ASSERT_TRUE(coin) << error;
+  EXPECT_NE(coin.get(), atlas->GetSprite("coin").get());
+  EXPECT_FALSE(source.LoadSprite("Art/gem", &error));
+  // A name neither knows fails with the reason of the table's side, having been looked for once.
+  base::ScopedLogCapture log;
+  EXPECT_FALSE(source.LoadSprite("nothing", &error));
+  EXPECT_NE(error.find("\"nothing\" did not load"), std::string::npos) << error;
+  const std::string lines = log.Text();
+  const std::string failed = "Failed to Load Asset From Resources:nothing";
+  ASSERT_NE(lines.find(failed), std::string::npos) << lines;
+  EXPECT_EQ(lines.find(failed, lines.find(failed) + 1), std::string::npos) << lines;
+  coin.reset();
+  Frame();
+  EXPECT_EQ(ResAssetSource::heldCount(), 0);
 }
 
 // Templates that the resource objects decode (the effects') name sprites by bare name, as the

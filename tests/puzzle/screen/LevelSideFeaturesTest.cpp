@@ -577,8 +577,7 @@ TEST_F(LevelSideFeaturesTest, AJumpStopsTwoSecondsAfterItsFirstStart) {
   OpenLevel();
   MainGame::PropBtnAnim* jump = screen->hintPropBtnAnim.get();
   ASSERT_TRUE(jump);
-  // Its animator: any behaviour the jump switches on and off.
-  jump->anim = engine::Ref<engine::Behaviour>(screen->hintIcon.get());
+  ASSERT_TRUE(jump->anim);  // the template's jump animator
   jump->StopJump();
   screen->hintBtn->gameObject()->SetActive(false);
   jump->StartJump();
@@ -586,7 +585,9 @@ TEST_F(LevelSideFeaturesTest, AJumpStopsTwoSecondsAfterItsFirstStart) {
   screen->hintBtn->gameObject()->SetActive(true);
   jump->StartJump();
   EXPECT_TRUE(jump->jumping());
-  Frames(60);
+  Frames(11);  // near the top of the first hop
+  EXPECT_GT(jump->content->localPosition().y, 15);
+  Frames(49);
   jump->StartJump();
   Frames(62);
   EXPECT_FALSE(jump->jumping());  // the first start's stop

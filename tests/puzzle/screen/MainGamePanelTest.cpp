@@ -1,13 +1,16 @@
 // The level screen driven the way a player plays it: the booster row by progress, what a tap
-// pays, the first-use guide, and the first-level tutorial through to the next level.
+// pays and counts, the first-use guide, the start of play, and the first-level tutorial through
+// to the next level.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Text.h"
+#include "framework/extensions/DateHelper.h"
 #include "framework/pooling/ScenetPoolMgr.h"
 #include "puzzle/level/GameBoard.h"
 #include "puzzle/screen/NoviceGuide.h"
+#include "puzzle/screen/PropBtnAnim.h"
 #include "puzzle/screen/PropButton.h"
 #include "puzzle/screen/PropGuide.h"
 #include "puzzle/screen/WordLine.h"
@@ -196,6 +199,86 @@ TEST_F(MainGamePanelTest, TutorialGuidesEachWordAndStartsTheNextLevel) {
     std::vector<int> expected = {1, 2, 3};
     if (words.size() == 5) expected = {1, 2, 3, 3, 3};
     EXPECT_EQ(hints, expected);
+    engine::Destroy(screen->gameObject());
+    Frame();
+  }
+}
+
+// A host whose level has analytics parameters, as the game's has.
+class LevelParamsHost : public TestHost {
+ public:
+  std::vector<EventParameter> LevelLogParams() const override {
+    return {{"level", 12}, {"wordTag", std::string("t")}};
+  }
+};
+
+TEST_F(MainGamePanelTest, EveryBoosterTapOfStartedPlayCountsForTheDayAndCarriesTheLevel) {
+  host = std::make_shared<LevelParamsHost>();
+  MainGame::LevelScreenHost::Install(host);
+  host->SetShowedNoviceGuide(true);
+  host->SetStandInPlayer(12, 0);  // every booster shown, none affordable
+  Open({"CAT", "DOG", "SUN"});
+  Click(screen->searchPropBtn.get());  // play has not started: ignored
+  EXPECT_EQ(host->DayUses(BoosterType::Search), 0);
+  Settle();
+  EXPECT_TRUE(host->HasEvent("start_game level=12 wordTag=t"));
+  Click(screen->shufflePropBtn.get());
+  Click(screen->searchPropBtn.get());
+  Click(screen->searchPropBtn.get());
+  Click(screen->tipsPropBtn.get());
+  screen->hintBtn->onClick().Invoke();
+  // Counted on the tap, whether it was paid, offered or given for an ad.
+  for (const auto& [type, uses] :
+       std::vector<std::pair<BoosterType, int>>{{BoosterType::Shuffle, 1},
+                                                {BoosterType::Search, 2},
+                                                {BoosterType::Tips, 1},
+                                                {BoosterType::Hint, 1}})
+    EXPECT_EQ(host->DayUses(type), uses) << static_cast<int>(type);
+  for (const char* event : {"prop_shuffle", "prop_search", "prop_tips", "prop_hint"})
+    EXPECT_TRUE(host->HasEvent(std::string(event) + " level=12 wordTag=t")) << event;
+}
+
+TEST_F(MainGamePanelTest, PlayStartKeepsItsTimeAndTheScreenItsBannerAndFeedbackLaunch) {
+  host->SetShowedNoviceGuide(true);
+  host->SetStandInNotificationOpenType(MainGame::MainGamePanel::kFeedbackOpenType);
+  const int64_t before = TesselFramework::DateHelper::GetNowTimeStampMil();
+  Open({"CAT", "DOG", "SUN"});
+  EXPECT_TRUE(host->HasCall("feedback"));
+  EXPECT_EQ(host->NotificationOpenType(), 0);  // acted on once
+  EXPECT_TRUE(host->HasCall("banner"));
+  EXPECT_EQ(host->LevelStartTime(), 0);  // not before the entry animation has played
+  Settle();
+  EXPECT_GE(host->LevelStartTime(), before);
+  EXPECT_LE(host->LevelStartTime(), TesselFramework::DateHelper::GetNowTimeStampMil());
+  // The event icons stand level with the pop-up anchor under the word list.
+  EXPECT_NEAR(screen->rightActivityRoot->position().y, screen->popRootRect->position().y, 0.5);
+}
+
+TEST_F(MainGamePanelTest, LightningJumpsEarlyInTheDayBeforeTheLevelHasBegun) {
+  struct Case {
+    const char* name;
+    bool unlocked;
+    int32_t playedToday;
+    std::function<void(Model::LevelProgress&)> prepare;
+    bool jumps;
+  };
+  const std::vector<Case> cases = {
+      {"fresh level", true, 2, {}, true},
+      {"third level today", true, 3, {}, false},
+      {"locked", false, 0, {}, false},
+      {"a word found", true, 1, [](Model::LevelProgress& p) { p.findWords = {"CAT"}; }, false},
+      {"lightning used", true, 1, [](Model::LevelProgress& p) { p.lightningTiles["DOG"] = 0; },
+       false}};
+  for (const Case& c : cases) {
+    host = std::make_shared<TestHost>();
+    MainGame::LevelScreenHost::Install(host);
+    host->SetShowedNoviceGuide(true);
+    host->SetStandInPlayer(c.playedToday, 0);
+    if (c.unlocked) host->SetSplashUnlocked();
+    Open({"CAT", "DOG", "SUN"}, 7, c.prepare);
+    Settle();
+    ASSERT_TRUE(screen->lightningPropBtnAnim) << c.name;
+    EXPECT_EQ(screen->lightningPropBtnAnim->jumping(), c.jumps) << c.name;
     engine::Destroy(screen->gameObject());
     Frame();
   }

@@ -1,10 +1,10 @@
 #pragma once
-// The level screen's host in the running game: the player record (GameData), the inventory
-// (PropMgr), the bonus-word counter (ExtraWordMgr), the dictionary (WordDictionaryMgr), the level
-// position (GameProgressMgr), the shared predicates (GameUtility) and analytics. What belongs to
-// the game manager (going home, the rewarded ads, starting the next level after the tutorial)
-// stays the stand-in's until the game manager overrides it; the tutorial's end already counts
-// the level and moves the level position on.
+// The level screen's host in the running game, which is also the in-level controller's: the
+// player record (GameData), the inventory (PropMgr), the bonus-word counter (ExtraWordMgr), the
+// dictionary (WordDictionaryMgr), the level position and the level's play state
+// (GameProgressMgr), the shared predicates (GameUtility), analytics, and the game manager's part
+// (GameMgr): the level kinds and their buttons, the finish chain, going home, the banner, the
+// rewarded ads and the start of the next level after the tutorial. InstallGameHosts installs it.
 #include "puzzle/screen/LevelScreenHost.h"
 
 namespace MainGame {
@@ -33,6 +33,42 @@ class LevelScreenGameHost : public LevelScreenHost {
   bool IsReportWord(int32_t level, const std::string& word) const override;
   void ReportWord(int32_t level, const std::string& word) override;
 
+  // --- The game manager (GameMgr): the level state and its actions ---
+  bool levelFinish() const override;
+  void set_levelFinish(bool value) override;
+  int32_t errorCount() const override;
+  void set_errorCount(int32_t value) override;
+  void CheckLevelFinish() override;
+  void CheckTestClassifyPlayer() override;
+  void DoLevelFinish() override;
+  void ForceStartGame() override;
+  bool IsInChallenge() const override;
+  bool IsInThemeLevel() const override;
+  bool IsOldLevelMode() const override;
+  bool IsFunctionLevelMode() const override;
+  void BackToHome() override;
+  void SetLevelStartTime(int64_t epochMs) override;
+  int64_t LevelStartTime() const override;
+  void ShowBanner() override;
+  void ShowReward(const std::string& scene, std::function<void(bool)> done) override;
+  int32_t CurBlockEffectId() const override;
+
+  // --- The level's play state (GameProgressMgr) ---
+  Model::LevelProgress* Progress() override;
+  void RefreshProgressFindWords(const std::string& word) override;
+  void RefreshProgressExtraWord(const std::string& word) override;
+  void RefreshProgressTipWords(const std::string& word) override;
+  void RemoveProgressTipWords(const std::string& word) override;
+  void RefreshProgressHintTiles(const std::string& word) override;
+  void SetSearchShowed() override;
+  void SaveLevelProgress() override;
+  // True only when the board really changed.
+  bool ShuffleBoardData(int32_t rows, int32_t cols) override;
+  bool IsExtraWordLoaded() const override;
+  bool IsExtraWord(const std::string& word) const override;
+  void AddExtra(const std::string& word) override;
+
+  // --- The daily challenge and special topics ---
   bool IsDcReady() const override;
   bool HasClickDc() const override;
   bool TodayPlayedDc() const override;
@@ -40,10 +76,22 @@ class LevelScreenGameHost : public LevelScreenHost {
   void SetDcRewardClick() override;
   bool DcGuideShowed() const override;
   void SetDcGuideShowed() override;
+  bool IsDcToday() const override;
+  bool ChallengeDayFinished() const override;
+  // Offline or without today's level it only reports why; else today's challenge starts.
+  void TryToPlayDailyChallenge() override;
+  void StopDailyChallenge() override;
+  // Leaving a topic level unfinished: back to the topic list.
+  void StopThemeLevel() override;
+  void ClearPlayingTheme() override;
+  bool TakeShowThemeTip() override;
 
   int32_t CurrentLevelNum() override;
   bool IsUnLockLevel() const override;
+  // Counts the level, moves the level position on and starts the next level.
   void FinishNoviceLevel() override;
+  void OnPlayStarted() override;
+  void TryShowStartOffers() override;
 
   int32_t ExtraNowCount() const override;
   int32_t ExtraTargetCount() const override;
@@ -76,6 +124,10 @@ class LevelScreenGameHost : public LevelScreenHost {
 
   void ReportEvent(const std::string& name, const std::vector<EventParameter>& params) override;
   void ReportEventByConfig(const std::string& name) override;
+  std::vector<EventParameter> LevelLogParams() const override;
+  void LogSingleLevelStart() override;
+  std::vector<EventParameter> DcTodayParams() const override;
+  void AddUserDayBoosterUse(BoosterType type) override;
 };
 
 }  // namespace MainGame

@@ -1,0 +1,208 @@
+#include "engine/TriangleRaster.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Positions are worked at half-pixel precision, so pixel centres fall on odd coordinates and
+// vertices (whole pixels) on even ones.
+constexpr int kFixedBits = 1;
+
+struct Point {
+  int64_t x, y;
+};
+
+// Twice the signed area of a, b, c: positive when c lies to one side of a -> b.
+int64_t Cross(const Point& a, const Point& b, int64_t cx, int64_t cy) {
+  return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+// Whether the edge a -> b is a top or a left edge: pixel centres exactly on it are covered, on
+// the others they are not, so triangles sharing an edge cover each pixel along it once.
+bool IsTopLeft(const Point& a, const Point& b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// A position cut to a whole pixel towards zero, as SDL's software renderer takes it. Positions
+// far off the surface are pulled in first: they draw nothing on it either way, and the cast
+// must stay in range.
+int64_t WholePixel(float v) {
+  constexpr float kFar = 1 << 24;
+  return static_cast<int64_t>(std::clamp(v, -kFar, kFar));
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+  int64_t q = a / b;
+  return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// n / d cut towards zero, as n grows by a fixed amount for each pixel of a span: kept as a
+// quotient and a remainder, so each step is exact without a division.
+class Stepper {
+ public:
+  Stepper(int64_t n, int64_t dn, int64_t d) : d_(d) {
+    q_ = FloorDiv(n, d);
+    r_ = n - q_ * d;
+    dq_ = FloorDiv(dn, d);
+    dr_ = dn - dq_ * d;
+  }
+  int64_t value() const { return (q_ < 0 && r_ != 0) ? q_ + 1 : q_; }
+  void Step() {
+    q_ += dq_;
+    r_ += dr_;
+    if (r_ >= d_) {
+      r_ -= d_;
+      ++q_;
+    }
+  }
+
+ private:
+  int64_t q_, r_, dq_, dr_, d_;
+};
+
+uint32_t PackColor(const SDL_Color& c) {
+  return pixel::Pack(c.r, c.g, c.b, c.a);
+}
+
+}  // namespace
+
+void TriangleRaster::Draw(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex& a,
+                          const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Surface* texture,
+                          SurfaceBlend blend) {
+  const SDL_Vertex* v[3] = {&a, &b, &c};
+  Point d[3];
+  for (int i = 0; i < 3; ++i)
+    d[i] = {WholePixel(v[i]->position.x) * (1 << kFixedBits),
+            WholePixel(v[i]->position.y) * (1 << kFixedBits)};
+  int64_t area = Cross(d[0], d[1], d[2].x, d[2].y);
+  if (area == 0) return;
+  const bool clockwise = area > 0;
+  area = std::abs(area);
+
+  // The pixels of the bounding box that lie on the surface and inside the clip.
+  const int64_t minX = std::min({d[0].x, d[1].x, d[2].x}) >> kFixedBits;
+  const int64_t maxX = std::max({d[0].x, d[1].x, d[2].x}) >> kFixedBits;
+  const int64_t minY = std::min({d[0].y, d[1].y, d[2].y}) >> kFixedBits;
+  const int64_t maxY = std::max({d[0].y, d[1].y, d[2].y}) >> kFixedBits;
+  const int64_t x0 = std::max<int64_t>({minX, 0, clip.x});
+  const int64_t x1 = std::min<int64_t>({maxX, target->w, clip.x + clip.w});
+  const int64_t y0 = std::max<int64_t>({minY, 0, clip.y});
+  const int64_t y1 = std::min<int64_t>({maxY, target->h, clip.y + clip.h});
+  if (x0 >= x1 || y0 >= y1) return;
+
+  // Edge functions: w[i] is the weight of vertex i (the area opposite it), stepped by stepX[i]
+  // for each pixel to the right and by stepY[i] for each row down.
+  const int sign = clockwise ? 1 : -1;
+  int64_t w[3], stepX[3], stepY[3];
+  const int64_t px = (x0 << kFixedBits) + 1, py = (y0 << kFixedBits) + 1;
+  for (int i = 0; i < 3; ++i) {
+    const Point& p = d[(i + 1) % 3];
+    const Point& q = d[(i + 2) % 3];
+    w[i] = sign * Cross(p, q, px, py) + (IsTopLeft(p, q, clockwise) ? 0 : -1);
+    stepX[i] = sign * (p.y - q.y) * (1 << kFixedBits);
+    stepY[i] = sign * (q.x - p.x) * (1 << kFixedBits);
+  }
+
+  const bool uniform = a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+                       a.color.a == b.color.a && b.color.r == c.color.r && b.color.g == c.color.g &&
+                       b.color.b == c.color.b && b.color.a == c.color.a;
+  // Texel coordinates of the vertices, cut towards zero. As SDL's software renderer does, those
+  // on the far edge of the triangle's texel box come in by one, so that a coordinate of 1 samples
+  // the last texel: the box's texels are spread over the shape one short.
+  int64_t s[3][2] = {};
+  if (texture) {
+    const float size[2] = {static_cast<float>(texture->w), static_cast<float>(texture->h)};
+    for (int axis = 0; axis < 2; ++axis) {
+      for (int i = 0; i < 3; ++i) {
+        const SDL_FPoint& uv = v[i]->tex_coord;
+        s[i][axis] = WholePixel((axis == 0 ? uv.x : uv.y) * size[axis]);
+      }
+      const int64_t low = std::min({s[0][axis], s[1][axis], s[2][axis]});
+      const int64_t high = std::max({s[0][axis], s[1][axis], s[2][axis]});
+      for (int i = 0; i < 3 && high > low; ++i) {
+        if (s[i][axis] == high) --s[i][axis];
+      }
+    }
+  }
+  const int64_t width = x1 - x0;
+  auto* dstBase = static_cast<uint8_t*>(target->pixels);
+  for (int64_t y = y0; y < y1; ++y) {
+    // The span of this row whose centres all three edges cover.
+    int64_t lo = 0, hi = width - 1;
+    for (int i = 0; i < 3 && lo <= hi; ++i) {
+      if (stepX[i] > 0) {
+        lo = std::max(lo, -FloorDiv(w[i], stepX[i]));
+      } else if (stepX[i] < 0) {
+        hi = std::min(hi, FloorDiv(w[i], -stepX[i]));
+      } else if (w[i] < 0) {
+        hi = -1;
+      }
+    }
+    if (lo <= hi) {
+      const int n = static_cast<int>(hi - lo + 1);
+      int64_t at[3];
+      for (int i = 0; i < 3; ++i)
+        at[i] = w[i] + lo * stepX[i];
+      auto* dst =
+          reinterpret_cast<uint32_t*>(dstBase + static_cast<size_t>(y) * target->pitch) + (x0 + lo);
+      if (!texture && uniform) {
+        pixel::SolidRow(dst, n, PackColor(a.color), blend);
+      } else {
+        Span(dst, n, at, stepX, area, s, texture, a, b, c, uniform, blend);
+      }
+    }
+    for (int i = 0; i < 3; ++i)
+      w[i] += stepY[i];
+  }
+}
+
+// One span of n pixels from dst on, its first pixel's weights `at`, stepped by `stepX`.
+void TriangleRaster::Span(uint32_t* dst, int n, const int64_t* at, const int64_t* stepX,
+                          int64_t area, const int64_t (*s)[2], const SDL_Surface* texture,
+                          const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                          bool uniform, SurfaceBlend blend) {
+  row_.resize(static_cast<size_t>(n));
+  uint32_t* out = row_.data();
+  if (texture) {
+    // u (and v) times the area is the vertices' texel coordinates blended by the weights.
+    auto linear = [&](int axis, const int64_t* weight) {
+      return weight[0] * (s[0][axis] - s[2][axis]) + weight[1] * (s[1][axis] - s[2][axis]);
+    };
+    Stepper u(linear(0, at) + s[2][0] * area, linear(0, stepX), area);
+    Stepper t(linear(1, at) + s[2][1] * area, linear(1, stepX), area);
+    const auto* texels = static_cast<const uint8_t*>(texture->pixels);
+    const auto pitch = static_cast<size_t>(texture->pitch);
+    const int64_t lastX = texture->w - 1, lastY = texture->h - 1;
+    for (int k = 0; k < n; ++k) {
+      const auto tx = static_cast<size_t>(std::clamp<int64_t>(u.value(), 0, lastX));
+      const auto ty = static_cast<size_t>(std::clamp<int64_t>(t.value(), 0, lastY));
+      std::memcpy(&out[k], texels + ty * pitch + tx * 4, 4);
+      u.Step();
+      t.Step();
+    }
+  }
+  if (uniform) {
+    pixel::BlendRow(dst, out, n, Color32{a.color.r, a.color.g, a.color.b, a.color.a}, blend);
+    return;
+  }
+  // Colours blended from the vertices' by the weights, multiplied into each texel.
+  int64_t wk[3] = {at[0], at[1], at[2]};
+  for (int k = 0; k < n; ++k) {
+    auto mix = [&](Uint8 SDL_Color::*channel) {
+      return static_cast<uint8_t>(
+          (wk[0] * (a.color.*channel) + wk[1] * (b.color.*channel) + wk[2] * (c.color.*channel)) /
+          area);
+    };
+    const Color32 m{mix(&SDL_Color::r), mix(&SDL_Color::g), mix(&SDL_Color::b), mix(&SDL_Color::a)};
+    out[k] = texture ? pixel::Modulate(out[k], m) : pixel::Pack(m.r, m.g, m.b, m.a);
+    for (int i = 0; i < 3; ++i)
+      wk[i] += stepX[i];
+  }
+  pixel::BlendRow(dst, out, n, Color32{255, 255, 255, 255}, blend);
+}
+
+}  // namespace engine

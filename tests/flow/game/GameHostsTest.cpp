@@ -1,0 +1,208 @@
+// The level screen's host in the running game: what the screen changes lands in the player
+// record and the inventory, the daily challenge and special-topic buttons reach the game manager,
+// events carry their parameters (the level's for the booster and level-start events), and
+// booster uses land in the per-day usage record.
+#include "flow/game/GameHosts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/PropEnum.h"
+#include "flow/game/GameMgr.h"
+#include "flow/game/GameScreens.h"
+#include "flow/levels/GameProgressMgr.h"
+#include "flow/shared/GameUtility.h"
+#include "platform/NetworkReachability.h"
+#include "platform/Settings.h"
+#include "playerdata/GameData.h"
+#include "playerdata/PropMgr.h"
+#include "playerdata/SaveDataMgr.h"
+#include "playerdata/records/DCData.h"
+#include "playerdata/records/ForAnalyseData.h"
+#include "puzzle/screen/LevelScreenHost.h"
+#include "tests/flow/levels/LevelFixture.h"
+
+namespace MainGame {
+namespace {
+
+class GameHostsTest : public testing::LevelFixture {
+ protected:
+  GameHostsTest() : mgr(GameMgr::ResetInstance()) {
+    SetNetwork("carrier");
+    previousRecorder_ =
+        GameScreens::SetRecorder([this](const std::string& a) { screens.push_back(a); });
+    InstallGameHosts();
+  }
+  ~GameHostsTest() override {
+    RemoveGameHosts();
+    GameScreens::SetRecorder(std::move(previousRecorder_));
+    platform::Settings::Reset();
+  }
+
+  static void SetNetwork(const char* kind) {
+    platform::Settings::SetOverride(platform::Network::kSettingKey, kind);
+  }
+  // The player in level 3 of a list of two-word levels.
+  void PlayLevelThree() {
+    SetMainList(Levels(5));
+    Record().unlockLevel = 3;
+    Record().levelNum = 3;
+    Record().realLevelNum = 3;
+    Progress().SetLevelNum();
+    Progress().InitGameLevel();
+  }
+  bool Reported(const std::string& line) const {
+    return std::find(reports.begin(), reports.end(), line) != reports.end();
+  }
+  bool Shown(const std::string& line) const {
+    return std::find(screens.begin(), screens.end(), line) != screens.end();
+  }
+
+  LevelScreenHost& host() { return LevelScreenHost::Current(); }
+  GameData& data() { return SaveDataMgr::S().GetGameData(); }
+
+  GameMgr& mgr;
+  std::vector<std::string> screens;
+
+ private:
+  GameScreens::Recorder previousRecorder_;
+};
+
+TEST_F(GameHostsTest, PlayerAndInventoryAreThePlayerRecords) {
+  data().playCount = 6;
+  EXPECT_EQ(host().PlayCount(), 6);
+  EXPECT_FALSE(host().IsNoviceLevel());
+  host().RefreshCoins(120);
+  EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Coin), host().Coins());
+  const int32_t coins = host().Coins();
+  host().RefreshCoins(-70);
+  EXPECT_EQ(host().Coins(), coins - 70);
+  host().AddProp(static_cast<int32_t>(PropEnum::Search), 2);
+  EXPECT_EQ(host().PropCount(static_cast<int32_t>(PropEnum::Search)), 2);
+
+  host().SetGuideShown(BoosterType::Shuffle);
+  EXPECT_TRUE(data().showedShuffleGuide);
+  EXPECT_TRUE(host().Guides().shuffle);
+  EXPECT_FALSE(host().Guides().search);
+
+  host().SetSplashUnlocked();
+  EXPECT_TRUE(data().splashUnlocked);
+  EXPECT_EQ(host().LightningCount(), 1);
+  host().RefreshLightningPropCount(-1);
+  EXPECT_EQ(data().lightningPropCount, 0);
+
+  EXPECT_FALSE(host().IsReportWord(3, "CAT"));
+  host().ReportWord(3, "CAT");
+  EXPECT_TRUE(data().IsReportWord(3, "CAT"));
+}
+
+TEST_F(GameHostsTest, TheTutorialsEndCountsTheLevel) {
+  EXPECT_TRUE(host().IsNoviceLevel());
+  host().SetShowedNoviceGuide(true);
+  host().FinishNoviceLevel();
+  EXPECT_EQ(data().playCount, 1);
+  EXPECT_TRUE(data().showedNoviceGuide);
+  EXPECT_FALSE(host().IsNoviceLevel());
+  EXPECT_TRUE(Shown("open MainGamePanel"));  // level 2 starts
+}
+
+TEST_F(GameHostsTest, EventsCarryTheirFirstParameter) {
+  host().ReportEvent("use_lightning", {{"level", 12}});
+  host().ReportEvent("tips_guide_popup_OK_click", {{"time", std::string("3.25")}});
+  host().ReportEvent("game_page", {});
+  EXPECT_TRUE(Reported("use_lightning level=12"));
+  EXPECT_TRUE(Reported("tips_guide_popup_OK_click time=3.25"));
+  EXPECT_TRUE(Reported("game_page"));
+}
+
+TEST_F(GameHostsTest, TheChallengeButtonStartsTodaysChallengeOnlyOnlineAndWithALevel) {
+  PlayLevelThree();
+  const std::string day = std::to_string(base::DateTime::Today().Day());
+  SetNetwork("none");
+  host().TryToPlayDailyChallenge();
+  EXPECT_TRUE(Reported("click_dc_offline day=" + day));
+  EXPECT_FALSE(mgr.isInChallenge);
+
+  SetNetwork("carrier");
+  host().TryToPlayDailyChallenge();
+  EXPECT_TRUE(Reported("click_dc_no_progress yearmonth=" + GameUtility::DcYearMonth()));
+  EXPECT_FALSE(mgr.isInChallenge);
+  EXPECT_FALSE(Shown("open MainGamePanel"));
+
+  auto today = std::make_shared<Model::LevelProgress>();
+  today->isDc = true;
+  today->words = {"CAT", "DOG"};
+  today->dcDate = base::DateTime::Today();
+  SaveDataMgr::S().GetDcData().dcLevelProgress = today;
+  host().TryToPlayDailyChallenge();
+  EXPECT_TRUE(mgr.isInChallenge);
+  EXPECT_TRUE(data().hasClickDc);
+  EXPECT_TRUE(data().todayPlayedDc);
+  EXPECT_EQ(Progress().DcLevelProgress(), today);
+  EXPECT_TRUE(Shown("open MainGamePanel"));
+  EXPECT_TRUE(host().IsDcToday());
+
+  // The challenge's date events give today's month and day.
+  const auto params = host().DcTodayParams();
+  ASSERT_EQ(params.size(), 2u);
+  EXPECT_EQ(params[0].first, "month");
+  EXPECT_EQ(std::get<int32_t>(params[1].second), base::DateTime::Today().Day());
+}
+
+TEST_F(GameHostsTest, LeavingATopicLevelReturnsToTheTopicList) {
+  mgr.isInThemeLevel = true;
+  host().StopThemeLevel();
+  EXPECT_FALSE(mgr.isInThemeLevel);
+  EXPECT_TRUE(Shown("close MainGamePanel"));
+  EXPECT_NE(std::find(flow_->calls.begin(), flow_->calls.end(), "open topic panel"),
+            flow_->calls.end());
+}
+
+TEST_F(GameHostsTest, LevelEventsCarryEveryLevelParameter) {
+  // Without a level the event goes out bare.
+  EXPECT_TRUE(host().LevelLogParams().empty());
+
+  PlayLevelThree();
+  PropMgr::S().AddProp(PropEnum::Coin, 250, false);
+  PropMgr::S().AddProp(PropEnum::Search, 2, false);
+  host().ReportEvent("start_game", host().LevelLogParams());
+  ASSERT_FALSE(rawReports.empty());
+  const EventReportMgr::Report& sent = rawReports.back();
+  EXPECT_EQ(sent.eventName, "start_game");
+  std::map<std::string, std::string> got(sent.params.begin(), sent.params.end());
+  std::vector<std::string> names;
+  for (const auto& [name, value] : sent.params)
+    names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"level", "uniqueId", "wordTag", "freedegree",
+                                             "wordcount", "coins", "shuffle", "search", "tips"}));
+  EXPECT_EQ(got["level"], "3");
+  EXPECT_EQ(got["wordcount"], "2");
+  EXPECT_EQ(got["coins"], std::to_string(PropMgr::S().GetPropCount(PropEnum::Coin)));
+  EXPECT_EQ(got["search"], "2");
+  EXPECT_EQ(got["tips"], "0");
+}
+
+TEST_F(GameHostsTest, BoosterUsesCountForToday) {
+  using Field = int32_t UserDayData::*;
+  const std::vector<std::pair<BoosterType, Field>> cases = {
+      {BoosterType::Search, &UserDayData::userSearchCount},
+      {BoosterType::Hint, &UserDayData::userHintCount},
+      {BoosterType::Shuffle, &UserDayData::userShuffleCount},
+      {BoosterType::Tips, &UserDayData::userTipsCount}};
+  ForAnalyseData& usage = SaveDataMgr::S().GetAnalyseData();
+  for (const auto& [type, field] : cases) {
+    host().AddUserDayBoosterUse(type);
+    host().AddUserDayBoosterUse(type);
+    EXPECT_EQ(usage.userDayDic[base::DateTime::Today()].*field, 2) << static_cast<int32_t>(type);
+  }
+  host().AddUserDayBoosterUse(BoosterType::Lightning);  // not a counted booster
+  const UserDayData& today = usage.userDayDic[base::DateTime::Today()];
+  EXPECT_EQ(today.passLevels + today.userCostCoinCount, 0);
+}
+
+}  // namespace
+}  // namespace MainGame
