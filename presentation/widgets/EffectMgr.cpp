@@ -232,6 +232,8 @@ void EffectRegister::Register() {
       {"LightningBoom", 10, 2},
       {"ToolBoom", 5, 1},
       {"PropFlyEffect", 10, 1},
+      {"ExtraFullEffect", 3, 1},
+      {"MissionStarEffect", 5, 1},
   };
   for (const Pool& p : kPools)
     effects->AddEffectPool(p.name, p.max, p.init);
