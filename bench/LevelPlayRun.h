@@ -42,6 +42,7 @@
 #include "engine/setup/EngineSetup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "home/HomeComponents.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "puzzle/board/BoardStateDump.h"
@@ -138,7 +139,9 @@ class LevelRun {
     platform::Paths::SetDataDir(dataDir_);
     platform::Clock::SetManual(platform::Clock::NowUnixMs());
     engine::RegisterEngineTypes();
-    MainGame::RegisterScreenTypes();
+    // Every component type the program knows (the reward flights' among them), as it registers
+    // them at start.
+    MainGame::RegisterHomeTypes();
     device_ = engine::SdlRenderDevice::CreateOffscreen(1080, 1920);
     engine::Screen::SetSize(1080, 1920);
     engine_ = std::make_unique<engine::Engine>();

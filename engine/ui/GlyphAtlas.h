@@ -62,6 +62,8 @@ class GlyphAtlas {
   // Changes whenever glyph texture coordinates change.
   uint64_t generation() const { return generation_; }
   int size() const { return size_; }
+  // The glyphs drawn so far, every face together (spaces included): what rasterising cost.
+  size_t glyphCount() const { return glyphs_.size(); }
 
   // Empties the atlas and the caches (fonts are reopened on demand).
   void Reset();

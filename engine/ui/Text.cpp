@@ -1,7 +1,9 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "base/Utf16.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Canvas.h"
 
@@ -129,6 +131,24 @@ float Text::pixelsPerUnit() const {
   Canvas* c = gameObject() ? canvas() : nullptr;
   if (!c) return 1;
   return c->scaleFactor() > 0 ? c->scaleFactor() : 1;
+}
+
+void Text::PrepareGlyphs(std::string_view characters) const {
+  const std::shared_ptr<Font>& face = font();
+  if (!face || characters.empty()) return;
+  int size = fontSize_;
+  if (bestFit_) {
+    const int used = generator_.fontSizeUsedForBestFit();
+    size = used > 0 ? used : maxSize_;
+  }
+  const int pixels = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit())));
+  GlyphAtlas& atlas = GlyphAtlas::Instance();
+  const FontFace* sized = atlas.Face(face, pixels, fontStyle_);
+  if (!sized) return;
+  for (char32_t c : base::ToUtf32(characters)) {
+    atlas.Advance(*sized, c);
+    atlas.Glyph(*sized, c);
+  }
 }
 
 Vector2 Text::GetTextAnchorPivot(TextAnchor anchor) {

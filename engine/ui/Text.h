@@ -65,6 +65,11 @@ class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
 
   // The canvas's scale factor (1 without a canvas).
   float pixelsPerUnit() const;
+  // Draws the characters (UTF-8; repeats and spaces cost nothing) into the glyph atlas in the
+  // face this text draws with: its font and style at its size times pixelsPerUnit() (with best
+  // fit, the size it last settled on, else its largest). Loading code calls it for what a
+  // screen will show later, so that the first showing rasterises nothing.
+  void PrepareGlyphs(std::string_view characters) const;
   TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
   // The pivot (0..1) that an anchor puts text at.
   static Vector2 GetTextAnchorPivot(TextAnchor anchor);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/CaseMap.h"
+#include "base/DebugLog.h"
 #include "engine/Font.h"
 #include "engine/Texture.h"
 #include "engine/ui/Material.h"
@@ -33,7 +34,12 @@ ResAssetSource& ResAssetSource::Shared() {
 }
 
 std::shared_ptr<ResAssetSource> ResAssetSource::SharedPtr() {
-  static auto* source = new std::shared_ptr<ResAssetSource>(new ResAssetSource());  // whole run
+  static auto* source = [] {
+    auto* made = new std::shared_ptr<ResAssetSource>(new ResAssetSource());  // whole run
+    std::string error;
+    if (!(*made)->AddPackedAtlases(&error)) base::DebugLogError("Atlases: " + error);
+    return made;
+  }();
   return *source;
 }
 
@@ -109,6 +115,11 @@ std::shared_ptr<engine::UITemplate> ResAssetSource::LoadTemplate(const std::stri
 std::shared_ptr<engine::Sprite> ResAssetSource::LoadSprite(const std::string& name,
                                                            std::string* error) {
   if (name.find(':') != std::string::npos) return AssetSource::LoadSprite(name, error);
+  // A packed sprite that the table does not list: trying it as a built-in resource first would
+  // only fail, and log the failure, every time.
+  if (name.find('/') == std::string::npos && !sprites().AtlasOf(name).empty() &&
+      ResourceName(name) == InternalRes::kPrefix + name)
+    return AssetSource::LoadSprite(name, error);
   std::string problem;
   std::shared_ptr<engine::Sprite> sprite = Acquire<engine::Sprite>(name, "a sprite", &problem);
   if (sprite) return sprite;

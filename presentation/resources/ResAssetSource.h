@@ -8,7 +8,11 @@
 //  2. the asset table's entry of the name's file name (AssetTableUtils::AssetPath2Name), when
 //     the table has one: the asset from its bundle;
 //  3. else the built-in resource "Resources/" + name;
-//  4. a bare sprite name that neither knows: the sprites of the loaded atlases (sprites()).
+//  4. a bare sprite name that neither knows: the sprites of the loaded atlases (sprites()), which
+//     start as the atlases the build packs from the game's art (AddPackedAtlases), as for the
+//     default source, so that templates decoded by the resource objects (the effects') find
+//     the same bare names as the rest. A bare name that the table does not list and an atlas
+//     holds goes to the atlases at once.
 // A sprite name that resolves to a picture is the picture's full-size sprite.
 //
 // Counting: every asset handed out holds a lease on its own loader, which holds the resource and

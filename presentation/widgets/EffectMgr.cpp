@@ -217,9 +217,21 @@ void EffectRegister::Register() {
     int max, init;
   };
   static constexpr Pool kPools[] = {
-      {"FindWordEffect", 100, 5},  {"WordLineEffect", 10, 1}, {"ToolTrail", 20, 2},
-      {"GridLetterSplash", 20, 2}, {"combo_effect_1", 3, 1},  {"combo_effect_2", 3, 1},
-      {"combo_effect_3", 3, 1},    {"combo_effect_4", 3, 1},  {"combo_effect_5", 3, 1},
+      {"FindWordEffect", 100, 5},
+      {"WordLineEffect", 10, 1},
+      {"ToolTrail", 20, 2},
+      {"GridLetterSplash", 20, 2},
+      {"combo_effect_1", 3, 1},
+      {"combo_effect_2", 3, 1},
+      {"combo_effect_3", 3, 1},
+      {"combo_effect_4", 3, 1},
+      {"combo_effect_5", 3, 1},
+      // The rest of what the level screen shows during play. Without a pool each showing would
+      // read its template, pictures and skeleton from disk again, in the middle of play.
+      {"LightningTrail", 10, 2},
+      {"LightningBoom", 10, 2},
+      {"ToolBoom", 5, 1},
+      {"PropFlyEffect", 10, 1},
   };
   for (const Pool& p : kPools)
     effects->AddEffectPool(p.name, p.max, p.init);

@@ -106,9 +106,11 @@ class EffectMgr : public TMonoSingleton<EffectMgr> {
   engine::Ref<engine::Transform> m_FormletRoot;
 };
 
-// The game's start-up hook for effects (its loading sequence calls it once): makes the pools of
-// the effects that a level shows many times ("FindWordEffect" 100 cached, 5 made at once, one a
-// tile of every found word; the line, hint and combo effects a few each).
+// The game's start-up hook for effects (its loading sequence calls it; the level screen calls it
+// again when it opens, which only makes the pools still missing): makes the pools of the effects
+// that a level shows ("FindWordEffect" 100 cached, 5 made at once, one a tile of every found
+// word; the line, hint, combo, lightning and reward-flight effects a few each). A pool keeps its
+// template and the template's pictures and skeletons loaded for the run.
 class EffectRegister {
  public:
   static void Register();

@@ -75,8 +75,10 @@ engine::Routine GridHandler::RepositionTiles(int32_t startCol, int32_t endCol, i
   m_WaitingEffect = false;
   Ref<GridHandler> self(this);
   for (auto& [from, to] : m_DropCells) {
-    Log::i(base::Format("drop from={0},{1},to={2},{3}", from->row, from->col, to->row, to->col),
-           Log::Normal);
+    // Every tile of every drop: the line is built only when the channel is on.
+    if (Log::IsOn(Log::Normal))
+      Log::i(base::Format("drop from={0},{1},to={2},{3}", from->row, from->col, to->row, to->col),
+             Log::Normal);
     MoveTile(from, to, [self](engine::GameObject*) {
       if (self) self->m_NumTilesMoving -= 1;
     });
@@ -103,8 +105,9 @@ void GridHandler::CalcDropTiles(int32_t col, int32_t startRow, int32_t dropAmoun
     host.SetBoardCellValue(r, col, 0);
     m_NumTilesMoving += 1;
     m_DropCells.emplace_back(cell, target);
-    Log::i(base::Format("add drop data from={0},{1},to={2},{3}", r, col, r - dropAmount, col),
-           Log::Normal);
+    if (Log::IsOn(Log::Normal))
+      Log::i(base::Format("add drop data from={0},{1},to={2},{3}", r, col, r - dropAmount, col),
+             Log::Normal);
   }
 }
 

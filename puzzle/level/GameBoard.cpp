@@ -87,6 +87,8 @@ void GameBoard::Init() {
     };
     grid->Setup();
   }
+  // The first found word must not wait for the flying letters' template.
+  EnsureTextPool();
   CheckShowSearch();
   UpdateSelectableWords();
   if (anim) anim->StarPropAnim();
@@ -218,9 +220,9 @@ engine::Routine GameBoard::WordFoundRoutine(std::string word, std::vector<CellPo
   UpdateSelectableWords();
 }
 
-engine::GameObject* GameBoard::CreateTextObj() {
+void GameBoard::EnsureTextPool() {
   auto* pools = TesselFramework::ScenetPoolMgr::S();
-  if (!pools) return nullptr;
+  if (!pools) return;
   if (!pools->HasPool(kLetterTextPoolName)) {
     std::string error;
     auto loaded = engine::AssetSource::current().LoadTemplate(kLetterTextFormletName, &error);
@@ -235,6 +237,12 @@ engine::GameObject* GameBoard::CreateTextObj() {
       pools->AddPool(kLetterTextPoolName, formlet, kLetterPoolMax, kLetterPoolInit);
     }
   }
+}
+
+engine::GameObject* GameBoard::CreateTextObj() {
+  auto* pools = TesselFramework::ScenetPoolMgr::S();
+  if (!pools) return nullptr;
+  EnsureTextPool();
   engine::GameObject* text =
       pools->HasPool(kLetterTextPoolName) ? pools->Allocate(kLetterTextPoolName) : nullptr;
   if (!text) Log::ErrorLog_Game("text pool error!");

@@ -158,6 +158,9 @@ class GameBoard : public engine::Cloneable<GameBoard> {
   void OnArrival();
   void TryMissionWordFind(const std::string& word);
   engine::Routine FinishRoutine();
+  // The pool of flying letters (made once for the run, its template copy hidden under the pool
+  // manager).
+  void EnsureTextPool();
   engine::GameObject* CreateTextObj();
   void GiveUpLevel();
   // A screen effect playing the current skin's animation; null when the effect does not exist.

@@ -25,6 +25,7 @@
 #include "puzzle/model/BoardCreator.h"
 #include "puzzle/screen/LevelScreenHost.h"
 #include "puzzle/screen/LevelScreenLayout.h"
+#include "puzzle/screen/LevelScreenPreload.h"
 #include "puzzle/screen/LevelScreenTexts.h"
 #include "puzzle/screen/NoviceGuide.h"
 #include "puzzle/screen/PropBtnAnim.h"
@@ -126,6 +127,9 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
   RefreshDailyTaskState();
   InitGame();
   RefreshRightActivityPos();
+  // Before the board takes input: play must never wait for an effect's files or new glyphs.
+  if (Model::LevelProgress* level = UI::Board::BoardHost::Current().LevelProgress())
+    LevelScreenPreload::Run(gameObject(), level->words);
   // The banner and the entry animation; play starts when the animation ends.
   if (enterAnim) {
     if (!m_SubscribedStart) {

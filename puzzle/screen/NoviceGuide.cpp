@@ -21,7 +21,7 @@ namespace MainGame {
 using Cell = UI::Board::GridHandler::CellPtr;
 
 int32_t NoviceGuide::NextHintIndex(int32_t index) {
-  return std::clamp(index + 1, 1, 3);
+  return std::clamp(index + 1, 1, kLastHintIndex);
 }
 
 void NoviceGuide::SetLayer(engine::CanvasGroup* group, bool on) {
@@ -136,6 +136,15 @@ void NoviceGuide::ShowToast(const std::string& message, float time, bool autoHid
   if (autoHide)
     m_ToastHide =
         TesselFramework::CustomExtensions::CallWithDelay(this, time, [this] { HideToast(); });
+}
+
+void NoviceGuide::PrepareGlyphs(const std::string& letters) const {
+  if (!toastText) return;
+  std::string messages = letters;
+  for (int32_t index = NextHintIndex(0); index <= kLastHintIndex; ++index)
+    messages += TesselFramework::I18NMgr::S().GetCurrentLanguageStr("novice_guide_hint_" +
+                                                                    std::to_string(index));
+  toastText->PrepareGlyphs(messages);
 }
 
 void NoviceGuide::HideToast() {

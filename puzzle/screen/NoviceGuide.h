@@ -45,6 +45,8 @@ class NoviceGuide : public engine::Cloneable<NoviceGuide>,
   static constexpr std::string_view kComponentName = "NoviceGuide";
   static constexpr float kHandSecondsPerLetter = 0.5f;
   static constexpr float kHandPause = 1;
+  // Hints are "novice_guide_hint_1" to "novice_guide_hint_3".
+  static constexpr int32_t kLastHintIndex = 3;
 
   engine::Ref<UI::Board::GridHandler> gridHandler;
   engine::Ref<engine::RectTransform> grid;  // the tutorial's tile layer
@@ -59,8 +61,11 @@ class NoviceGuide : public engine::Cloneable<NoviceGuide>,
   void UpdateNoviceWord() override;
   void ShowToast(const std::string& message, float time, bool autoHide) override;
   void HideToast();
+  // Draws the glyphs of the hint messages (and of letters, the words they name) in the toast's
+  // face, so that the first hint of play rasterises nothing.
+  void PrepareGlyphs(const std::string& letters) const;
 
-  // The hint number after `index`: one more, kept within 1 to 3.
+  // The hint number after `index`: one more, kept within 1 to kLastHintIndex.
   static int32_t NextHintIndex(int32_t index);
   static float HandPassSeconds(size_t letters) {
     return static_cast<float>(letters) * kHandSecondsPerLetter;

@@ -206,6 +206,50 @@ TEST_F(Texts, BestFitPicksTheLargestSizeThatFits) {
   EXPECT_GT(gen.GetPreferredHeight(t->text(), s), 60);
 }
 
+// What loading code prepares is in the atlas before the text shows it, in the face the text then
+// draws with: its style, its best-fit size, its canvas's scale, hidden or not.
+TEST_F(Texts, PreparedGlyphsAreDrawnBeforeTheTextShowsThem) {
+  struct Case {
+    const char* name;
+    FontStyle style;
+    bool bestFit;
+    float scale;
+    bool hidden;
+  };
+  // Sizes no other test uses, so that the glyphs are new to the process-wide atlas.
+  const Case cases[] = {
+      {"plain", FontStyle::Normal, false, 1, false},
+      {"bold", FontStyle::Bold, false, 1, false},
+      {"best fit", FontStyle::Normal, true, 1, false},
+      {"scaled canvas", FontStyle::Normal, false, 1.5f, false},
+      {"hidden", FontStyle::Normal, false, 1, true},
+  };
+  int size = 37;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas->set_scaleFactor(c.scale);
+    Text* t = MakeText(c.name, {2000, 400}, "", size);
+    t->set_fontStyle(c.style);
+    t->set_resizeTextForBestFit(c.bestFit);
+    t->set_resizeTextMaxSize(size);
+    t->set_resizeTextMinSize(size - 10);
+    if (c.hidden) t->gameObject()->SetActive(false);
+    GlyphAtlas& atlas = GlyphAtlas::Instance();
+    const size_t before = atlas.glyphCount();
+    t->PrepareGlyphs("QUIZ quiz QUIZ");
+    const size_t prepared = atlas.glyphCount();
+    EXPECT_EQ(prepared, before + 9) << "each character once, the space too";
+    if (c.hidden) t->gameObject()->SetActive(true);
+    t->set_text("ZIQU ziuq");
+    t->Rebuild();
+    EXPECT_EQ(Quads(t), 8);
+    EXPECT_EQ(atlas.glyphCount(), prepared) << "showing them drew nothing new";
+    t->gameObject()->SetActive(false);
+    size += 2;
+  }
+  canvas->set_scaleFactor(1);
+}
+
 TEST_F(Texts, ShadowAndOutlineDrawCopiesBehind) {
   Text* t = MakeText("T", {400, 100}, "ab");
   t->gameObject()->AddComponent<Outline>()->set_effectDistance({2, -2});

@@ -327,5 +327,16 @@ TEST_F(ResAssetSourceTest, BareSpriteNamesFallBackToTheLoadedAtlases) {
   EXPECT_EQ(ResAssetSource::heldCount(), 0);
 }
 
+// Templates that the resource objects decode (the effects') name sprites by bare name, as the
+// panels do: the shared source knows the atlases the build packs.
+TEST_F(ResAssetSourceTest, ABareNameIsASpriteOfThePackedAtlases) {
+  std::string error;
+  std::shared_ptr<engine::Sprite> sprite =
+      ResAssetSource::Shared().LoadSprite("reward_coin", &error);
+  ASSERT_TRUE(sprite) << error;
+  EXPECT_EQ(sprite->name(), "reward_coin");
+  EXPECT_FALSE(ResAssetSource::Shared().sprites().AtlasOf("reward_coin").empty());
+}
+
 }  // namespace
 }  // namespace TesselFramework::testing

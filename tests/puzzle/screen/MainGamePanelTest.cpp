@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Text.h"
 #include "framework/extensions/DateHelper.h"
+#include "framework/pooling/ScenetPoolMgr.h"
+#include "puzzle/level/GameBoard.h"
 #include "puzzle/screen/NoviceGuide.h"
 #include "puzzle/screen/PropBtnAnim.h"
 #include "puzzle/screen/PropButton.h"
@@ -292,6 +295,29 @@ TEST_F(MainGamePanelTest, HandPassTakesHalfASecondALetterThenPausesASecond) {
   EXPECT_FALSE(guide->handPlaying());
   Frames(60);
   EXPECT_TRUE(guide->handPlaying());
+}
+
+// Play draws no glyph and reads no effect file that the screen could have made ready when it
+// opened: the tutorial's messages, the letters revealed in the word list, the word-found bursts.
+TEST_F(MainGamePanelTest, OpeningPreparesWhatPlayShows) {
+  const std::vector<std::string> words = {"JAZZ", "QUIZ", "OX"};
+  Open(words);
+  Settle();
+  auto* pools = TesselFramework::ScenetPoolMgr::S();
+  for (const char* effect : {"FindWordEffect", "WordLineEffect", "combo_effect_1", "LightningTrail",
+                             "LightningBoom", "ToolBoom"})
+    EXPECT_TRUE(pools->HasPool(effect)) << effect;
+  EXPECT_TRUE(pools->HasPool(UI::GameBoard::kLetterTextPoolName)) << "the flying letters";
+  const size_t glyphs = engine::GlyphAtlas::Instance().glyphCount();
+  MainGame::NoviceGuide* guide = screen->noviceGuide.get();
+  for (size_t i = 0; i < words.size(); ++i) {
+    WaitReady();
+    ASSERT_TRUE(guide->guiding());
+    Swipe(guide->guidedWord());
+    Frames(90);
+  }
+  ASSERT_EQ(Progress().findWords.size(), words.size());
+  EXPECT_EQ(engine::GlyphAtlas::Instance().glyphCount(), glyphs);
 }
 
 }  // namespace
