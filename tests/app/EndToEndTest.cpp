@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/RunPastStartup.h"
 #include "tests/support/RunProgram.h"
 
 namespace apptest {
@@ -48,6 +49,10 @@ class EndToEnd : public ::testing::Test {
     return testsupport::RunProgram(WORDGAME_EXECUTABLE, std::move(args), dir_, {stdinFile, {}});
   }
 
+  RunResult RunPastStartup(std::vector<std::string> args, const std::string& rest = "") {
+    return apptest::RunPastStartup(dir_, std::move(args), rest);
+  }
+
   static const nlohmann::json* FindObject(const nlohmann::json& list, const std::string& name) {
     for (const auto& o : list) {
       if (o["name"] == name) return &o;
@@ -74,28 +79,27 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
   std::string settings = (dir_ / "settings.json").string();
   std::string home = (dir_ / "home.json").string();
   std::string shot = (dir_ / "shot.png").string();
-  std::string script = Write("taps.txt",
-                             "frames 120   # the start-up hands over to level 1\n"
-                             "open-dialog LevelPassPanel 1\n"
-                             "wait 5   # its rewards shown, home by itself\n"
-                             "tap 112 1590   # the settings button, top left\n"
-                             "wait 1\n"
-                             "dump-state " +
-                                 settings +
-                                 "\n"
-                                 "back\n"
-                                 "wait 1\n"
-                                 "tap 540 1000   # between the buttons: nothing\n"
-                                 "wait 1\n"
-                                 "dump-state " +
-                                 home +
-                                 "\n"
-                                 "tap 540 465   # the level button's play button\n"
-                                 "wait 1\n"
-                                 "screenshot " +
-                                 shot + "\n");
-  RunResult r = Run({"--headless", "--script", script, "--data-dir", dataDir_.string(), "--now",
-                     "2026-03-01T12:00:00Z", "--dump-state"});
+  std::string script = std::string(
+      "open-dialog LevelPassPanel 1\n"
+      "wait 5   # its rewards shown, home by itself\n"
+      "tap 112 1590   # the settings button, top left\n"
+      "wait 1\n"
+      "dump-state " +
+      settings +
+      "\n"
+      "back\n"
+      "wait 1\n"
+      "tap 540 1000   # between the buttons: nothing\n"
+      "wait 1\n"
+      "dump-state " +
+      home +
+      "\n"
+      "tap 540 465   # the level button's play button\n"
+      "wait 1\n"
+      "screenshot " +
+      shot + "\ndump-state -\n");
+  RunResult r =
+      RunPastStartup({"--data-dir", dataDir_.string(), "--now", "2026-03-01T12:00:00Z"}, script);
   ASSERT_EQ(r.exitCode, 0) << r.err;
 
   nlohmann::json opened = nlohmann::json::parse(Slurp(settings));
@@ -201,16 +205,15 @@ TEST_F(EndToEnd, TheLevelCompleteScreenOpensFromAScriptAndLeadsHome) {
   std::string picture = (dir_ / "level1.png").string();
   // A new player is in the simpler-animation group (the start-up draws the groups), whose
   // level-complete screen goes home by itself once its rewards are shown.
-  std::string script = Write("pass.txt",
-                             "frames 40   # the start-up hands over to level 1\n"
-                             "open-dialog LevelPassPanel 1\n"
-                             "wait 0.8   # bars filled\n"
-                             "screenshot " +
-                                 picture + "\ndump-state " + shown +
-                                 "\n"
-                                 "wait 4   # home by itself\n");
-  RunResult r =
-      Run({"--headless", "--script", script, "--data-dir", dataDir_.string(), "--dump-state"});
+  std::string script = std::string(
+      "open-dialog LevelPassPanel 1\n"
+      "wait 0.8   # bars filled\n"
+      "screenshot " +
+      picture + "\ndump-state " + shown +
+      "\n"
+      "wait 4   # home by itself\n"
+      "dump-state -\n");
+  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()}, script);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(std::filesystem::exists(picture));
   nlohmann::json open = nlohmann::json::parse(Slurp(shown));
@@ -308,10 +311,7 @@ TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
 }
 
 TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
-  // The start-up takes about 23 frames, its loads run on worker threads: 120 frames leave room
-  // for a busy machine.
-  RunResult r =
-      Run({"--headless", "--frames", "120", "--data-dir", dataDir_.string(), "--dump-state"});
+  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json state = nlohmann::json::parse(r.out);
   EXPECT_EQ(state["startup"]["finished"], true);
@@ -325,16 +325,14 @@ TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
 }
 
 TEST_F(EndToEnd, TheLanguageComesFromTheCommandLineOnceAndIsKept) {
-  RunResult r = Run({"--headless", "--frames", "120", "--data-dir", dataDir_.string(), "--lang",
-                     "es-MX", "--dump-state"});
+  RunResult r = RunPastStartup({"--data-dir", dataDir_.string(), "--lang", "es-MX"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json state = nlohmann::json::parse(r.out);
   EXPECT_EQ(state["localisation"]["language"], "Spanish");
   EXPECT_EQ(state["localisation"]["country"], "MX");
 
   // The choice is saved: a later start on another device language keeps it.
-  r = Run({"--headless", "--frames", "120", "--data-dir", dataDir_.string(), "--lang", "de",
-           "--dump-state"});
+  r = RunPastStartup({"--data-dir", dataDir_.string(), "--lang", "de"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(nlohmann::json::parse(r.out)["localisation"]["language"], "Spanish");
 }

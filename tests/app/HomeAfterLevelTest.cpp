@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/RunPastStartup.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -40,16 +41,11 @@ TEST(HomeAfterLevel, TheFlyInEndsWithThePlayButtonShownAndTheCoinsCounted) {
   const std::string after = (dir / "after.json").string();
   // A new player (the animation group) finishes level 1; its level-complete screen goes home by
   // itself once its rewards are shown.
-  std::ofstream(dir / "steps.txt") << "frames 40\n"
-                                      "open-dialog LevelPassPanel 1\n"
-                                      "wait 8\n"
-                                      "dump-state "
-                                   << after << "\n";
-  testsupport::ProgramRun r =
-      testsupport::RunProgram(WORDGAME_EXECUTABLE,
-                              {"--headless", "--data-dir", (dir / "data").string(), "--script",
-                               (dir / "steps.txt").string()},
-                              dir.path());
+  testsupport::ProgramRun r = RunPastStartup(dir.path(), {"--data-dir", (dir / "data").string()},
+                                             "open-dialog LevelPassPanel 1\n"
+                                             "wait 8\n"
+                                             "dump-state " +
+                                                 after + "\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
 
   const json state = ReadJson(after);

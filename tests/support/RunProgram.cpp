@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include <fstream>
 #include <sstream>
@@ -34,20 +38,39 @@ std::vector<std::string> Environment(const ProgramInput& input) {
   return env;
 }
 
+// argv and envp views of strings that outlive them.
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings)
+    pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+int ExitCode(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t sent = 0;
+  while (sent < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + sent, text.size() - sent);
+    if (n <= 0) return false;
+    sent += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 ProgramRun RunProgram(const std::string& program, std::vector<std::string> args,
                       const std::filesystem::path& scratch, const ProgramInput& input) {
   args.insert(args.begin(), program);
-  std::vector<char*> argv;
-  for (std::string& a : args)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv = Pointers(args);
   std::vector<std::string> env = Environment(input);
-  std::vector<char*> envp;
-  for (std::string& e : env)
-    envp.push_back(e.data());
-  envp.push_back(nullptr);
+  std::vector<char*> envp = Pointers(env);
   std::string outFile = (scratch / "stdout").string(), errFile = (scratch / "stderr").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -62,10 +85,71 @@ ProgramRun RunProgram(const std::string& program, std::vector<std::string> args,
   int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return r;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.exitCode = ExitCode(pid);
   r.out = Slurp(outFile);
+  r.err = Slurp(errFile);
+  return r;
+}
+
+ProgramRun RunProgramUntil(const std::string& program, std::vector<std::string> args,
+                           const std::filesystem::path& scratch, const std::string& round,
+                           const std::function<bool(const std::string& line)>& done, int maxRounds,
+                           const std::string& last) {
+  // A program that ended early closes its input; the write then fails instead of stopping the
+  // test process.
+  std::signal(SIGPIPE, SIG_IGN);
+  args.insert(args.begin(), program);
+  std::vector<char*> argv = Pointers(args);
+  std::vector<std::string> env = Environment({});
+  std::vector<char*> envp = Pointers(env);
+  int toProgram[2], fromProgram[2];
+  ProgramRun r;
+  if (pipe(toProgram) != 0) return r;
+  if (pipe(fromProgram) != 0) {
+    close(toProgram[0]);
+    close(toProgram[1]);
+    return r;
+  }
+  const std::string errFile = (scratch / "stderr").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, toProgram[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, fromProgram[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  for (int fd : {toProgram[0], toProgram[1], fromProgram[0], fromProgram[1]})
+    posix_spawn_file_actions_addclose(&actions, fd);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(toProgram[0]);
+  close(fromProgram[1]);
+  if (rc != 0) {
+    close(toProgram[1]);
+    close(fromProgram[0]);
+    return r;
+  }
+  std::FILE* answers = fdopen(fromProgram[0], "r");
+  // One line of the answers; false at the end of them.
+  auto readLine = [answers](std::string& line) {
+    line.clear();
+    int c = 0;
+    while ((c = std::fgetc(answers)) != EOF && c != '\n')
+      line.push_back(static_cast<char>(c));
+    return c != EOF || !line.empty();
+  };
+  std::string line;
+  for (int i = 0; i < maxRounds && WriteAll(toProgram[1], round); ++i) {
+    if (!readLine(line)) break;
+    r.out = line;
+    if (done(line)) break;
+  }
+  WriteAll(toProgram[1], last);
+  close(toProgram[1]);
+  while (readLine(line))
+    r.out = line;
+  std::fclose(answers);
+  r.exitCode = ExitCode(pid);
   r.err = Slurp(errFile);
   return r;
 }

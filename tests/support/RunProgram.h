@@ -5,6 +5,7 @@
 //   EXPECT_EQ(r.exitCode, 2);
 //   EXPECT_NE(r.err.find("..."), std::string::npos);
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,5 +28,15 @@ struct ProgramInput {
 // and error go through files in scratch, a folder of the test's own.
 ProgramRun RunProgram(const std::string& program, std::vector<std::string> args,
                       const std::filesystem::path& scratch, const ProgramInput& input = {});
+
+// Runs a program that reads its steps from standard input and answers each round with one line
+// on standard output: sends `round` and reads the answer until `done` accepts one or `maxRounds`
+// have been sent, then sends `last`, closes the input and waits for the exit. out is the last
+// line the program printed (empty when none came). The wait is for the condition, not for a fixed
+// time, so a busy machine only makes the run longer.
+ProgramRun RunProgramUntil(const std::string& program, std::vector<std::string> args,
+                           const std::filesystem::path& scratch, const std::string& round,
+                           const std::function<bool(const std::string& line)>& done, int maxRounds,
+                           const std::string& last = "quit\n");
 
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/PropEnum.h"
+#include "flow/game/GameFlowHost.h"
 #include "flow/game/GameMgr.h"
 #include "flow/game/GameScreens.h"
 #include "flow/levels/GameProgressMgr.h"
@@ -202,6 +203,66 @@ TEST_F(GameHostsTest, BoosterUsesCountForToday) {
   host().AddUserDayBoosterUse(BoosterType::Lightning);  // not a counted booster
   const UserDayData& today = usage.userDayDic[base::DateTime::Today()];
   EXPECT_EQ(today.passLevels + today.userCostCoinCount, 0);
+}
+
+// The game flow host answers from the game manager, so the level managers show the board of the
+// mode the game manager started.
+TEST_F(GameHostsTest, TheLevelInPlayIsTheOneTheGameManagerStarted) {
+  InstallGameFlowHost();
+  PlayLevelThree();
+  const auto mainLevel = Progress().LevelProgress();
+  ASSERT_TRUE(mainLevel);
+  EXPECT_EQ(FlowHost::Current().CurrentLevelNum(), 3);
+
+  auto today = std::make_shared<Model::LevelProgress>();
+  today->isDc = true;
+  today->words = {"CAT", "DOG"};
+  today->dcDate = base::DateTime::Today();
+  Progress().SetDcLevelProgress(today);
+  mgr.StartDailyChallenge();
+  EXPECT_TRUE(FlowHost::Current().IsInChallenge());
+  EXPECT_EQ(Progress().LevelProgress(), today);
+  mgr.StopDailyChallenge();
+  EXPECT_EQ(Progress().LevelProgress(), mainLevel);
+
+  mgr.PlayOldLevel(1);
+  EXPECT_TRUE(FlowHost::Current().IsOldLevelMode());
+  EXPECT_EQ(FlowHost::Current().CurrentLevelNum(), 1);
+  const auto pastLevel = Progress().LevelProgress();
+  ASSERT_TRUE(pastLevel);
+  EXPECT_NE(pastLevel, mainLevel);
+  EXPECT_EQ(pastLevel->level, 1);
+  mgr.BackToHome(0);
+  EXPECT_FALSE(FlowHost::Current().IsOldLevelMode());
+  EXPECT_EQ(Progress().LevelProgress(), mainLevel);
+}
+
+TEST_F(GameHostsTest, TheGameFlowHostReadsTheGameManagersState) {
+  InstallGameFlowHost();
+  const FlowHost& flow = FlowHost::Current();
+  EXPECT_FALSE(flow.IsInChallenge() || flow.IsInThemeLevel() || flow.IsOldLevelMode() ||
+               flow.IsFunctionLevelMode());
+  mgr.isInThemeLevel = true;
+  EXPECT_TRUE(flow.IsInThemeLevel());
+  mgr.isFunctionLevelMode = true;
+  mgr.functionLevelMode = FunctionMgr::FunctionEnum::Dictionary;
+  EXPECT_TRUE(flow.IsFunctionLevelMode());
+  EXPECT_EQ(flow.FunctionLevelMode(), static_cast<int32_t>(FunctionMgr::FunctionEnum::Dictionary));
+  mgr.curGuidePropType = Define::PropType::Search;
+  EXPECT_EQ(flow.CurGuidePropType(), Define::PropType::Search);
+
+  SetNetwork("none");
+  EXPECT_FALSE(FlowHost::Current().CheckOnline());
+  EXPECT_FALSE(flow.IsOnline());
+  SetNetwork("carrier");
+  EXPECT_TRUE(FlowHost::Current().CheckOnline());
+  EXPECT_TRUE(flow.IsOnline());
+
+  FlowHost::Current().SetPauseByShare();
+  EXPECT_TRUE(mgr.pauseByShare);
+  const base::DateTime server = base::DateTime::Now().AddSeconds(3600);
+  mgr.SetServerTime(server);
+  EXPECT_GE(flow.ServerTime(), server);
 }
 
 }  // namespace
