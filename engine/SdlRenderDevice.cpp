@@ -165,6 +165,12 @@ void SdlRenderDevice::Remember(const DrawList& list, Color clearColor) {
   haveLast_ = true;
 }
 
+namespace {
+// A draw list this long (about a thousand quads) is dearer to match than to draw whole.
+constexpr size_t kLongDrawList = 6000;
+constexpr int kFindBackoffFrames = 4;
+}  // namespace
+
 void SdlRenderDevice::Render(const DrawList& list, Color clearColor) {
   // The pixels of an equal frame are already there (and shown, for a window).
   if (SameAsLast(list, clearColor)) {
@@ -177,9 +183,13 @@ void SdlRenderDevice::Render(const DrawList& list, Color clearColor) {
     versions_.clear();
     for (const DrawCommand& cmd : list.commands())
       versions_.push_back(cmd.texture ? cmd.texture->version() : 0);
-    if (dirty_.Find(last_, lastVersions_, list, versions_, width_, height_)) {
+    if (findBackoff_ > 0) {
+      --findBackoff_;
+    } else if (dirty_.Find(last_, lastVersions_, list, versions_, width_, height_)) {
       areas = &dirty_.rects();
       ++framesPartial_;
+    } else if (list.indices().size() > kLongDrawList) {
+      findBackoff_ = kFindBackoffFrames;
     }
   }
   Draw(list, clearColor, areas);

@@ -12,9 +12,9 @@
 //   only inside the rectangles where the two lists differ (DirtyRegion);
 // - the clear is left out when the first thing drawn is an opaque quad over the whole screen;
 // - axis-aligned quads of one colour become rectangle fills (on the off-screen surface, all of
-//   them straight into the surface), and textured ones copies, without blending when both colour and texture are
-//   opaque; on the off-screen surface the copies are our own row loops (SurfaceBlit), which
-//   give SDL's pixels at a fraction of its generic blitter's cost;
+//   them straight into the surface), and textured ones copies, without blending when both colour
+//   and texture are opaque; on the off-screen surface the copies are our own row loops
+//   (SurfaceBlit), which give SDL's pixels at a fraction of its generic blitter's cost;
 // - on the off-screen surface, every other triangle (turned, sheared or non-rectangular quads)
 //   is drawn by our own span rasteriser (TriangleRaster), with SDL's pixels and without its
 //   per-pixel work over each triangle's bounding box.
@@ -117,7 +117,10 @@ class SdlRenderDevice : public RenderDevice {
   Color lastClear_;
   bool haveLast_ = false;
   int64_t framesDrawn_ = 0, framesSkipped_ = 0, framesPartial_ = 0;
-  DirtyRegion dirty_;               // off-screen only: where a frame differs from the last
+  DirtyRegion dirty_;  // off-screen only: where a frame differs from the last
+  // Frames left before matching is tried again on a long draw list that last changed almost
+  // everywhere: matching thousands of primitives costs more than the whole frame it rarely saves.
+  int findBackoff_ = 0;
   std::vector<uint64_t> versions_;  // the version of each command's texture in this frame
   int drawBlend_ = 0;               // the renderer's draw blend mode, to skip redundant changes
   SurfaceBlit blit_;                // off-screen only: picture copies
