@@ -169,19 +169,17 @@ TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
 TEST_F(EndToEnd, AScriptOpensTheCommonRewardDialogWithAListAndItsClaimGrantsIt) {
   std::string shown = (dir_ / "shown.json").string();
   std::string script =
-      Write("rewards.txt",
-            "frames 40   # the start-up hands over to level 1\n"
-            "open-dialog RewardCommonDialogPanel Coin20   # malformed: refused, nothing stays\n"
-            "wait 1\n"
-            "open-dialog RewardCommonDialogPanel Coin:20,Tip:2\n"
-            "wait 1\n"
-            "dump-state " +
-                shown +
-                "\n"
-                "click UIRoot/PanelRoot/RewardCommonDialogPanel/+safeArea/+btnContent/+claimBtn\n"
-                "wait 3\n");
-  RunResult r =
-      Run({"--headless", "--script", script, "--data-dir", dataDir_.string(), "--dump-state"});
+      "open-dialog RewardCommonDialogPanel Coin20   # malformed: refused, nothing stays\n"
+      "wait 1\n"
+      "open-dialog RewardCommonDialogPanel Coin:20,Tip:2\n"
+      "wait 1\n"
+      "dump-state " +
+      shown +
+      "\n"
+      "click UIRoot/PanelRoot/RewardCommonDialogPanel/+safeArea/+btnContent/+claimBtn\n"
+      "wait 3\n"
+      "dump-state -\n";
+  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()}, script);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.err.find("cannot read the rewards \"Coin20\""), std::string::npos) << r.err;
   nlohmann::json open = nlohmann::json::parse(Slurp(shown));
