@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <cwchar>
 
 #include "base/DebugLog.h"
 #include "engine/DrawList.h"
@@ -18,8 +17,6 @@
 
 namespace engine {
 namespace {
-
-static_assert(sizeof(wchar_t) == sizeof(uint32_t), "surface fills write pixels as wchar_t");
 
 std::vector<SdlRenderDevice*>& Devices() {
   static std::vector<SdlRenderDevice*> devices;
@@ -244,25 +241,27 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor,
   for (const DrawCommand& cmd : list.commands()) {
     if (cmd.texture) Upload(cmd.texture);
   }
+  // Every pixel is written by the first quad when it covers the screen: clearing first would
+  // only double the fill.
   const bool covered = FirstDrawCoversScreen(list);
-  if (areas) {
-    ConvertVertices(list);
-    for (const SDL_Rect& area : *areas)
-      DrawCommands(list, c, covered, &area);
+  ConvertVertices(list);
+  if (surface_) {
+    // The off-screen surface: the list becomes a plan once, drawn band by band in each area.
+    plan_.Reset(width_, height_);
+    DrawCommands(list);
+    FlushQueued();  // earlier drawing still queued in the renderer lands first
+    const uint32_t clear = MapPixel(SDL_Color{c.r, c.g, c.b, c.a});
+    const SDL_Rect screen{0, 0, width_, height_};
+    for (const SDL_Rect& area : areas ? *areas : std::vector<SDL_Rect>{screen})
+      plan_.Draw(surface_, area, covered ? nullptr : &clear, blit_, raster_);
     return;
   }
-  if (covered) {
-    // Every pixel is written by the first quad: clearing first would only double the fill.
-  } else if (surface_) {
-    // SDL's software clear streams past the cache; a plain fill is faster here.
-    FillSurface({0, 0, surface_->w, surface_->h}, SDL_Color{c.r, c.g, c.b, c.a});
-  } else {
+  if (!covered) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
     queued_ = true;
   }
-  ConvertVertices(list);
-  DrawCommands(list, c, true, nullptr);
+  DrawCommands(list);
 }
 
 void SdlRenderDevice::ConvertVertices(const DrawList& list) {
@@ -286,14 +285,9 @@ void SdlRenderDevice::ConvertVertices(const DrawList& list) {
   }
 }
 
-// Draws the commands from the converted vertices; with an area, only inside it, cleared first
-// unless `covered`.
-void SdlRenderDevice::DrawCommands(const DrawList& list, Color32 clear, bool covered,
-                                   const SDL_Rect* area) {
-  if (area) {
-    SetClip(area);
-    if (!covered) FillSurface(*area, SDL_Color{clear.r, clear.g, clear.b, clear.a});
-  }
+// Draws the commands from the converted vertices (on the off-screen surface: adds them to the
+// plan).
+void SdlRenderDevice::DrawCommands(const DrawList& list) {
   const auto* out = reinterpret_cast<const SDL_Vertex*>(vertexBuffer_.data());
   const auto vertexCount = static_cast<int>(list.vertices().size());
   const float h = static_cast<float>(height_);
@@ -305,10 +299,9 @@ void SdlRenderDevice::DrawCommands(const DrawList& list, Color32 clear, bool cov
                     static_cast<int>(std::floor(h - r.yMax())),
                     static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
       if (clip.w <= 0 || clip.h <= 0) continue;
-      if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
       SetClip(&clip);
     } else {
-      SetClip(area);
+      SetClip(nullptr);
     }
     Upload_* texture = cmd.texture ? Upload(cmd.texture) : nullptr;
     if (cmd.texture && !texture) continue;
@@ -317,10 +310,7 @@ void SdlRenderDevice::DrawCommands(const DrawList& list, Color32 clear, bool cov
   }
 }
 
-void SdlRenderDevice::FillSurface(SDL_Rect rect, SDL_Color color) {
-  FlushQueued();  // earlier drawing still queued in the renderer lands first
-  SDL_Rect r;
-  if (!SDL_IntersectRect(&rect, &clip_, &r)) return;
+uint32_t SdlRenderDevice::MapPixel(SDL_Color color) {
   // Neighbouring quads mostly share a colour: map it once.
   const uint32_t rgba = uint32_t{color.r} | uint32_t{color.g} << 8 | uint32_t{color.b} << 16 |
                         uint32_t{color.a} << 24;
@@ -329,27 +319,7 @@ void SdlRenderDevice::FillSurface(SDL_Rect rect, SDL_Color color) {
     fillPixel_ = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
     fillMapped_ = true;
   }
-  const uint32_t pixel = fillPixel_;
-  // Locals only: the loops below must not reload anything that the stores might alias.
-  auto* const base = static_cast<uint8_t*>(surface_->pixels);
-  const size_t pitch = static_cast<size_t>(surface_->pitch);
-  const int x0 = r.x, y0 = r.y, w = r.w, h = r.h;
-  const uint32_t four[4] = {pixel, pixel, pixel, pixel};
-  for (int y = y0; y < y0 + h; ++y) {
-    uint8_t* row = base + static_cast<size_t>(y) * pitch + static_cast<size_t>(x0) * 4;
-    if (w >= 64) {
-      // wchar_t is 32 bits here, and the C library's wmemset is the fastest long 32-bit fill.
-      std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel),
-                   static_cast<size_t>(w));
-      continue;
-    }
-    // Short rows (small quads): four pixels a store, which beats a call per row.
-    int x = 0;
-    for (; x + 4 <= w; x += 4)
-      std::memcpy(row + x * 4, four, 16);
-    for (; x < w; ++x)
-      std::memcpy(row + x * 4, &pixel, 4);
-  }
+  return fillPixel_;
 }
 
 void SdlRenderDevice::SetClip(const SDL_Rect* clip) {
@@ -404,13 +374,9 @@ void SdlRenderDevice::DrawTriangles(const SDL_Vertex* v, int vertexCount, const 
     }
     if (visible_.empty()) return;
     if (surface_) {
-      FlushQueued();  // earlier drawing still queued in the renderer lands first
-      const SurfaceBlend mode =
-          blend == SDL_BLENDMODE_ADD ? SurfaceBlend::Additive : SurfaceBlend::Alpha;
-      const SDL_Surface* pixels = texture ? texture->pixels : nullptr;
-      for (size_t t = 0; t + 3 <= visible_.size(); t += 3)
-        raster_.Draw(surface_, clip, v[visible_[t]], v[visible_[t + 1]], v[visible_[t + 2]], pixels,
-                     mode);
+      plan_.AddTriangles(clip, v, visible_.data(), static_cast<int>(visible_.size()),
+                         texture ? texture->pixels : nullptr,
+                         blend == SDL_BLENDMODE_ADD ? SurfaceBlend::Additive : SurfaceBlend::Alpha);
       return;
     }
     SetDrawBlend(blend);
@@ -444,15 +410,14 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
   const SDL_Color& col = a.color;
   bool alphaBlend = blend == SDL_BLENDMODE_BLEND;
   if (!texture && surface_ && col.a == 255 && alphaBlend) {
-    FillSurface(dst, col);
+    plan_.AddFill(clip_, dst, MapPixel(col));
     return;
   }
   if (!texture && surface_) {
     // SDL's blended rectangle fill works pixel by pixel through generic code; ours runs along
     // rows with the same channel arithmetic.
-    FlushQueued();  // earlier drawing still queued in the renderer lands first
-    SurfaceBlit::Fill(surface_, clip_, dst, {col.r, col.g, col.b, col.a},
-                      alphaBlend ? SurfaceBlend::Alpha : SurfaceBlend::Additive);
+    plan_.AddBlendFill(clip_, dst, {col.r, col.g, col.b, col.a},
+                       alphaBlend ? SurfaceBlend::Alpha : SurfaceBlend::Additive);
     return;
   }
   if (!texture) {
@@ -511,8 +476,7 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
     copy.blend = replace                      ? SurfaceBlend::Replace
                  : blend == SDL_BLENDMODE_ADD ? SurfaceBlend::Additive
                                               : SurfaceBlend::Alpha;
-    FlushQueued();  // earlier drawing still queued in the renderer lands first
-    blit_.Copy(surface_, clip_, copy);
+    plan_.AddCopy(clip_, copy);
     return;
   }
   SetTextureBlend(*texture, replace ? SDL_BLENDMODE_NONE : blend);

@@ -18,6 +18,9 @@
 // - on the off-screen surface, every other triangle (turned, sheared or non-rectangular quads)
 //   is drawn by our own span rasteriser (TriangleRaster), with SDL's pixels and without its
 //   per-pixel work over each triangle's bounding box.
+// - on the off-screen surface, the list is decoded once into a plan of fills, copies and
+//   triangles, drawn (clear included) a band of rows at a time so that each band's rows stay in
+//   the cache while everything over them is drawn (SurfacePlan).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +32,7 @@
 #include "engine/OffscreenPixels.h"
 #include "engine/RenderDevice.h"
 #include "engine/SurfaceBlit.h"
+#include "engine/SurfacePlan.h"
 #include "engine/TriangleRaster.h"
 
 struct SDL_Rect;
@@ -85,7 +89,7 @@ class SdlRenderDevice : public RenderDevice {
   // Draws the whole frame, or with areas only inside them (the surface holds the last frame).
   void Draw(const DrawList& list, Color clearColor, const std::vector<SDL_Rect>* areas = nullptr);
   void ConvertVertices(const DrawList& list);
-  void DrawCommands(const DrawList& list, Color32 clear, bool covered, const SDL_Rect* area);
+  void DrawCommands(const DrawList& list);
   bool FirstDrawCoversScreen(const DrawList& list) const;
   void DrawTriangles(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count,
                      Upload_* texture, int blend);
@@ -99,8 +103,8 @@ class SdlRenderDevice : public RenderDevice {
   // Sets the renderer's draw blend mode (an SDL_BlendMode), skipping redundant changes.
   void SetDrawBlend(int mode);
   static void SetTextureBlend(Upload_& texture, int mode);
-  // Off-screen only: opaque fills straight into the surface.
-  void FillSurface(SDL_Rect rect, SDL_Color color);
+  // Off-screen only: a colour as a pixel of the surface.
+  uint32_t MapPixel(SDL_Color color);
 
   struct Upload_ {
     SDL_Texture* texture = nullptr;
@@ -139,6 +143,7 @@ class SdlRenderDevice : public RenderDevice {
   bool fillMapped_ = false;
   SurfaceBlit blit_;       // off-screen only: picture copies
   TriangleRaster raster_;  // off-screen only: every other triangle
+  SurfacePlan plan_;       // off-screen only: the frame being drawn
 };
 
 }  // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/SurfacePlan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cwchar>
+
+#include "engine/TriangleRaster.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(wchar_t) == sizeof(uint32_t), "surface fills write pixels as wchar_t");
+
+bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect* out) {
+  return SDL_IntersectRect(&a, &b, out) == SDL_TRUE;
+}
+
+// The pixels a triangle can touch: its box and a pixel more on every side, as rounding in the
+// rasteriser never reaches further; everything when a position is not a number.
+SDL_Rect TriangleBox(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  const float x0 = std::min({a.position.x, b.position.x, c.position.x});
+  const float x1 = std::max({a.position.x, b.position.x, c.position.x});
+  const float y0 = std::min({a.position.y, b.position.y, c.position.y});
+  const float y1 = std::max({a.position.y, b.position.y, c.position.y});
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+    return {-(1 << 29), -(1 << 29), 1 << 30, 1 << 30};
+  auto clampInt = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+  const int left = clampInt(std::floor(x0)) - 1, top = clampInt(std::floor(y0)) - 1;
+  return {left, top, clampInt(std::ceil(x1)) + 1 - left, clampInt(std::ceil(y1)) + 1 - top};
+}
+
+}  // namespace
+
+void SurfacePlan::Reset(int width, int height) {
+  width_ = width;
+  height_ = height;
+  ops_.clear();
+  copies_.clear();
+  indices_.clear();
+  binned_ = false;
+}
+
+void SurfacePlan::Add(const Op& op) {
+  ops_.push_back(op);
+  binned_ = false;
+}
+
+void SurfacePlan::AddFill(const SDL_Rect& clip, const SDL_Rect& to, uint32_t pixel) {
+  Op op{};
+  if (!Intersect(to, clip, &op.bounds)) return;
+  op.kind = Kind::Fill;
+  op.clip = clip;
+  op.to = to;
+  op.pixel = pixel;
+  Add(op);
+}
+
+void SurfacePlan::AddBlendFill(const SDL_Rect& clip, const SDL_Rect& to, Color32 color,
+                               SurfaceBlend blend) {
+  Op op{};
+  if (!Intersect(to, clip, &op.bounds)) return;
+  op.kind = Kind::BlendFill;
+  op.clip = clip;
+  op.to = to;
+  op.color = color;
+  op.blend = blend;
+  Add(op);
+}
+
+void SurfacePlan::AddCopy(const SDL_Rect& clip, const SurfaceCopy& copy) {
+  Op op{};
+  if (!Intersect(copy.to, clip, &op.bounds)) return;
+  op.kind = Kind::Copy;
+  op.clip = clip;
+  op.first = static_cast<int>(copies_.size());
+  copies_.push_back(copy);
+  Add(op);
+}
+
+void SurfacePlan::AddTriangles(const SDL_Rect& clip, const SDL_Vertex* vertices, const int* indices,
+                               int count, const SDL_Surface* texture, SurfaceBlend blend) {
+  if (count < 3) return;
+  SDL_Rect box = TriangleBox(vertices[indices[0]], vertices[indices[1]], vertices[indices[2]]);
+  for (int t = 3; t + 3 <= count; t += 3) {
+    const SDL_Rect next =
+        TriangleBox(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]);
+    SDL_UnionRect(&box, &next, &box);
+  }
+  Op op{};
+  if (!Intersect(box, clip, &op.bounds)) return;
+  op.kind = Kind::Triangles;
+  op.clip = clip;
+  op.blend = blend;
+  op.first = static_cast<int>(indices_.size());
+  op.count = count - count % 3;
+  op.texture = texture;
+  op.vertices = vertices;
+  indices_.insert(indices_.end(), indices, indices + op.count);
+  Add(op);
+}
+
+void SurfacePlan::Bin() {
+  const int bands = (height_ + bandRows_ - 1) / bandRows_;
+  bandStart_.assign(static_cast<size_t>(bands) + 1, 0);
+  // Counted first, then placed: one flat array instead of a list per band.
+  auto bandsOf = [&](const Op& op, int* first, int* last) {
+    *first = std::clamp(op.bounds.y / bandRows_, 0, bands - 1);
+    *last = std::clamp((op.bounds.y + op.bounds.h - 1) / bandRows_, 0, bands - 1);
+  };
+  for (const Op& op : ops_) {
+    int first = 0, last = 0;
+    bandsOf(op, &first, &last);
+    for (int b = first; b <= last; ++b)
+      ++bandStart_[static_cast<size_t>(b) + 1];
+  }
+  for (int b = 0; b < bands; ++b)
+    bandStart_[static_cast<size_t>(b) + 1] += bandStart_[static_cast<size_t>(b)];
+  bandOps_.resize(static_cast<size_t>(bandStart_.back()));
+  std::vector<int>& fill = bandFill_;
+  fill.assign(bandStart_.begin(), bandStart_.end() - 1);
+  for (size_t i = 0; i < ops_.size(); ++i) {
+    int first = 0, last = 0;
+    bandsOf(ops_[i], &first, &last);
+    for (int b = first; b <= last; ++b)
+      bandOps_[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = static_cast<int>(i);
+  }
+  binned_ = true;
+}
+
+void SurfacePlan::Draw(SDL_Surface* target, const SDL_Rect& area, const uint32_t* clear,
+                       SurfaceBlit& blit, TriangleRaster& raster) {
+  SDL_Rect todo;
+  if (height_ <= 0 || !Intersect(area, {0, 0, width_, height_}, &todo)) return;
+  if (!binned_) Bin();
+  const int firstBand = todo.y / bandRows_, lastBand = (todo.y + todo.h - 1) / bandRows_;
+  for (int b = firstBand; b <= lastBand; ++b) {
+    const SDL_Rect band{0, b * bandRows_, width_, bandRows_};
+    SDL_Rect piece;
+    if (!Intersect(band, todo, &piece)) continue;
+    if (clear) FillPixels(target, piece, *clear);
+    const int end = bandStart_[static_cast<size_t>(b) + 1];
+    for (int k = bandStart_[static_cast<size_t>(b)]; k < end; ++k) {
+      const Op& op = ops_[static_cast<size_t>(bandOps_[static_cast<size_t>(k)])];
+      if (SDL_HasIntersection(&op.bounds, &piece)) Run(op, target, piece, blit, raster);
+    }
+  }
+}
+
+void SurfacePlan::Run(const Op& op, SDL_Surface* target, const SDL_Rect& piece, SurfaceBlit& blit,
+                      TriangleRaster& raster) const {
+  SDL_Rect clip;
+  if (!Intersect(op.clip, piece, &clip)) return;
+  switch (op.kind) {
+    case Kind::Fill: {
+      SDL_Rect r;
+      if (Intersect(op.to, clip, &r)) FillPixels(target, r, op.pixel);
+      return;
+    }
+    case Kind::BlendFill:
+      SurfaceBlit::Fill(target, clip, op.to, op.color, op.blend);
+      return;
+    case Kind::Copy:
+      blit.Copy(target, clip, copies_[static_cast<size_t>(op.first)]);
+      return;
+    case Kind::Triangles: {
+      const SDL_Vertex* v = op.vertices;
+      const int* idx = indices_.data() + op.first;
+      for (int t = 0; t + 3 <= op.count; t += 3) {
+        const SDL_Vertex &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
+        // A triangle of a long batch that lies in another band is not set up here at all.
+        const SDL_Rect box = TriangleBox(a, b, c);
+        if (!SDL_HasIntersection(&box, &clip)) continue;
+        raster.Draw(target, clip, a, b, c, op.texture, op.blend);
+      }
+      return;
+    }
+  }
+}
+
+void SurfacePlan::FillPixels(SDL_Surface* target, const SDL_Rect& r, uint32_t pixel) {
+  // Locals only: the loops below must not reload anything that the stores might alias.
+  auto* const base = static_cast<uint8_t*>(target->pixels);
+  const size_t pitch = static_cast<size_t>(target->pitch);
+  const int x0 = r.x, y0 = r.y, w = r.w, h = r.h;
+  const uint32_t four[4] = {pixel, pixel, pixel, pixel};
+  for (int y = y0; y < y0 + h; ++y) {
+    uint8_t* row = base + static_cast<size_t>(y) * pitch + static_cast<size_t>(x0) * 4;
+    if (w >= 64) {
+      // wchar_t is 32 bits here, and the C library's wmemset is the fastest long 32-bit fill.
+      std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel),
+                   static_cast<size_t>(w));
+      continue;
+    }
+    // Short rows (small quads): four pixels a store, which beats a call per row.
+    int x = 0;
+    for (; x + 4 <= w; x += 4)
+      std::memcpy(row + x * 4, four, 16);
+    for (; x < w; ++x)
+      std::memcpy(row + x * 4, &pixel, 4);
+  }
+}
+
+}  // namespace engine
