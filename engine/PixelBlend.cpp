@@ -71,14 +71,59 @@ void Blend(uint32_t* d, const uint32_t* s, int n, const uint8_t* m, SurfaceBlend
   }
 }
 
+// What a run of texels needs: nothing (all of alpha 0, which blending or adding leaves the pixel
+// as it was, to the bit), a copy (all of alpha 255 blended in an opaque colour: the result is the
+// texel with the colour multiplied in, to the bit) or the blend itself.
+enum class Run : uint8_t { Skip, Copy, Blend };
+
+constexpr int kChunk = 8;  // texels classified together: one or two vector compares
+
+Run Classify(const uint32_t* s, int n, bool copyOpaque) {
+  uint32_t any = 0, all = 0xffffffffu;
+  for (int i = 0; i < n; ++i) {
+    any |= s[i];
+    all &= s[i];
+  }
+  if ((any >> 24) == 0) return Run::Skip;
+  if (copyOpaque && (all >> 24) == 255) return Run::Copy;
+  return Run::Blend;
+}
+
+template <bool kModulate>
+void BlendRuns(uint32_t* d, const uint32_t* s, int n, const uint8_t* m, SurfaceBlend blend) {
+  // Pictures have wide see-through borders and solid middles: only what lies between is blended.
+  const bool copyOpaque = blend == SurfaceBlend::Alpha && m[3] == 255;
+  int start = 0;
+  Run kind = Classify(s, std::min(kChunk, n), copyOpaque);
+  for (int i = kChunk;; i += kChunk) {
+    const Run next = i < n ? Classify(s + i, std::min(kChunk, n - i), copyOpaque) : kind;
+    if (i < n && next == kind) continue;
+    const int end = std::min(i, n);
+    if (kind == Run::Copy) {
+      Blend<kModulate>(d + start, s + start, end - start, m, SurfaceBlend::Replace);
+    } else if (kind == Run::Blend) {
+      Blend<kModulate>(d + start, s + start, end - start, m, blend);
+    }
+    if (i >= n) return;
+    start = i;
+    kind = next;
+  }
+}
+
 }  // namespace
 
 void BlendRow(uint32_t* d, const uint32_t* s, int n, Color32 m, SurfaceBlend blend) {
+  if (n <= 0) return;
   const uint8_t mod[4] = {m.r, m.g, m.b, m.a};
-  if (m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255) {
-    Blend<false>(d, s, n, mod, blend);
+  const bool modulate = !(m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255);
+  if (blend == SurfaceBlend::Replace) {
+    modulate ? Blend<true>(d, s, n, mod, blend) : Blend<false>(d, s, n, mod, blend);
+  } else if (m.a == 0) {
+    return;  // nothing is blended or added
+  } else if (modulate) {
+    BlendRuns<true>(d, s, n, mod, blend);
   } else {
-    Blend<true>(d, s, n, mod, blend);
+    BlendRuns<false>(d, s, n, mod, blend);
   }
 }
 
