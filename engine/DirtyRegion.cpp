@@ -178,8 +178,25 @@ bool DirtyRegion::Find(const DrawList& before, const std::vector<uint64_t>& befo
                        int height) {
   rects_.clear();
   const Side b{&before, &beforeVersions}, a{&after, &afterVersions};
-  Split(b, width, height, &before_);
+  if (afterKept_ && keptWidth_ == width && keptHeight_ == height) {
+    before_.swap(after_);  // the last call's `after` is this call's `before`
+  } else {
+    Split(b, width, height, &before_);
+  }
   Split(a, width, height, &after_);
+  afterKept_ = true;
+  keptWidth_ = width;
+  keptHeight_ = height;
+  // Past this many pixels in the rectangles the frame is drawn whole, whatever the rest of the
+  // matching finds: a list that changed almost everywhere stops early.
+  const double limit = kMaxShare * width * height;
+  auto add = [&](const SDL_Rect& r) {
+    Add(r);
+    double area = 0;
+    for (const SDL_Rect& k : rects_)
+      area += static_cast<double>(k.w) * k.h;
+    return area <= limit;
+  };
   byKey_.clear();
   for (size_t i = 0; i < before_.size(); ++i)
     byKey_.push_back({before_[i].key, i});
@@ -204,19 +221,18 @@ bool DirtyRegion::Find(const DrawList& before, const std::vector<uint64_t>& befo
       }
     }
     if (found == before_.size()) {
-      Add(p.bounds);  // new, or moved
+      if (!add(p.bounds)) return false;  // new, or moved
       continue;
     }
-    for (size_t i = next; i < found; ++i)
-      Add(before_[i].bounds);  // gone, or moved
+    for (size_t i = next; i < found; ++i) {
+      if (!add(before_[i].bounds)) return false;  // gone, or moved
+    }
     next = found + 1;
   }
-  for (size_t i = next; i < before_.size(); ++i)
-    Add(before_[i].bounds);
-  double area = 0;
-  for (const SDL_Rect& r : rects_)
-    area += static_cast<double>(r.w) * r.h;
-  return area <= kMaxShare * width * height;
+  for (size_t i = next; i < before_.size(); ++i) {
+    if (!add(before_[i].bounds)) return false;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -25,11 +25,16 @@ class DirtyRegion {
   // Finds the rectangles (pixels of a width x height surface, y down) outside of which a frame
   // drawn from `after` equals one drawn from `before`; each list comes with the version of each
   // command's texture. False when they would cover so much of the surface that drawing all of
-  // it is as cheap.
+  // it is as cheap (found out as soon as the rectangles so far pass that share).
+  //
+  // The primitives of `after` are kept for the next call, whose `before` must then be that same
+  // list (unchanged, or a copy): it is not split again. Forget() drops them, for a caller that
+  // moves on to a list it did not pass here.
   bool Find(const DrawList& before, const std::vector<uint64_t>& beforeVersions,
             const DrawList& after, const std::vector<uint64_t>& afterVersions, int width,
             int height);
   const std::vector<SDL_Rect>& rects() const { return rects_; }
+  void Forget() { afterKept_ = false; }
 
  private:
   struct Primitive {
@@ -48,6 +53,9 @@ class DirtyRegion {
   void Add(const SDL_Rect& rect);
 
   std::vector<Primitive> before_, after_;
+  // after_ holds the last call's `after`, split for a surface of keptWidth_ x keptHeight_.
+  bool afterKept_ = false;
+  int keptWidth_ = 0, keptHeight_ = 0;
   std::vector<std::pair<uint64_t, size_t>> byKey_;  // before_'s keys and indices, in order
   std::vector<SDL_Rect> rects_;
 };

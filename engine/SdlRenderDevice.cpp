@@ -182,6 +182,7 @@ void SdlRenderDevice::Render(const DrawList& list, Color clearColor) {
       versions_.push_back(cmd.texture ? cmd.texture->version() : 0);
     if (findBackoff_ > 0) {
       --findBackoff_;
+      dirty_.Forget();  // the list remembered below is not the one it kept
     } else if (dirty_.Find(last_, lastVersions_, list, versions_, width_, height_)) {
       areas = &dirty_.rects();
       ++framesPartial_;
@@ -189,6 +190,7 @@ void SdlRenderDevice::Render(const DrawList& list, Color clearColor) {
       findBackoff_ = kFindBackoffFrames;
     }
   }
+  if (!surface_ || !haveLast_ || !(clearColor == lastClear_)) dirty_.Forget();
   Draw(list, clearColor, areas);
   Remember(list, clearColor);
   ++framesDrawn_;
