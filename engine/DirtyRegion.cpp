@@ -20,6 +20,8 @@ constexpr int kMergeGap = 32;
 constexpr size_t kMaxRects = 8;
 // Past this share of the surface, a whole frame is drawn.
 constexpr double kMaxShare = 0.6;
+// Lists shorter than this (about 250 quads) are matched whatever changed: it is cheap enough.
+constexpr size_t kMostlyMovedVertices = 1000;
 
 inline uint64_t Mix(uint64_t h, uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -173,11 +175,51 @@ void DirtyRegion::Add(const SDL_Rect& rect) {
   }
 }
 
+// Lists of the same shape (commands, indices and texture versions), most of whose vertices
+// changed and whose changes spread over more than the share of the surface that is drawn whole:
+// a scene where nearly everything moves or changes colour. Matching thousands of primitives
+// would only confirm the whole frame; this look costs one pass over the vertices.
+bool DirtyRegion::MostlyMoved(const DrawList& before, const std::vector<uint64_t>& beforeVersions,
+                              const DrawList& after, const std::vector<uint64_t>& afterVersions,
+                              int width, int height) {
+  const auto& vb = before.vertices();
+  const auto& va = after.vertices();
+  if (vb.size() != va.size() || vb.size() < kMostlyMovedVertices ||
+      beforeVersions != afterVersions || before.commands() != after.commands() ||
+      before.indices() != after.indices()) {
+    return false;
+  }
+  size_t changed = 0;
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  auto extend = [&](const Vector2& p) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  };
+  for (size_t i = 0; i < vb.size(); ++i) {
+    if (std::memcmp(&vb[i], &va[i], sizeof(Vertex)) == 0) continue;
+    ++changed;
+    extend(vb[i].position);
+    extend(va[i].position);
+  }
+  if (changed * 4 < vb.size() * 3) return false;
+  const double w = std::max(0.0f, std::clamp(x1, 0.0f, static_cast<float>(width)) -
+                                      std::clamp(x0, 0.0f, static_cast<float>(width)));
+  const double h = std::max(0.0f, std::clamp(y1, 0.0f, static_cast<float>(height)) -
+                                      std::clamp(y0, 0.0f, static_cast<float>(height)));
+  return w * h > kMaxShare * width * height;
+}
+
 bool DirtyRegion::Find(const DrawList& before, const std::vector<uint64_t>& beforeVersions,
                        const DrawList& after, const std::vector<uint64_t>& afterVersions, int width,
                        int height) {
   rects_.clear();
   const Side b{&before, &beforeVersions}, a{&after, &afterVersions};
+  if (MostlyMoved(before, beforeVersions, after, afterVersions, width, height)) {
+    afterKept_ = false;
+    return false;
+  }
   if (afterKept_ && keptWidth_ == width && keptHeight_ == height) {
     before_.swap(after_);  // the last call's `after` is this call's `before`
   } else {

@@ -49,6 +49,9 @@ class DirtyRegion {
     const std::vector<uint64_t>* versions;
   };
   void Split(const Side& side, int width, int height, std::vector<Primitive>* out) const;
+  static bool MostlyMoved(const DrawList& before, const std::vector<uint64_t>& beforeVersions,
+                          const DrawList& after, const std::vector<uint64_t>& afterVersions,
+                          int width, int height);
   static bool Same(const Side& a, const Primitive& pa, const Side& b, const Primitive& pb);
   void Add(const SDL_Rect& rect);
 

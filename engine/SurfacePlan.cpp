@@ -12,8 +12,18 @@ namespace {
 
 static_assert(sizeof(wchar_t) == sizeof(uint32_t), "surface fills write pixels as wchar_t");
 
-bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect* out) {
-  return SDL_IntersectRect(&a, &b, out) == SDL_TRUE;
+// As SDL_IntersectRect and SDL_HasIntersection, inline: they run a few times for every quad.
+inline bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect* out) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0 || x1 <= x0 || y1 <= y0) return false;
+  *out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+inline bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect unused;
+  return Intersect(a, b, &unused);
 }
 
 // The pixels a triangle can touch: its box and a pixel more on every side, as rounding in the
@@ -142,7 +152,7 @@ void SurfacePlan::Draw(SDL_Surface* target, const SDL_Rect& area, const uint32_t
     const int end = bandStart_[static_cast<size_t>(b) + 1];
     for (int k = bandStart_[static_cast<size_t>(b)]; k < end; ++k) {
       const Op& op = ops_[static_cast<size_t>(bandOps_[static_cast<size_t>(k)])];
-      if (SDL_HasIntersection(&op.bounds, &piece)) Run(op, target, piece, blit, raster);
+      if (Overlap(op.bounds, piece)) Run(op, target, piece, blit, raster);
     }
   }
 }
@@ -170,7 +180,7 @@ void SurfacePlan::Run(const Op& op, SDL_Surface* target, const SDL_Rect& piece, 
         const SDL_Vertex &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
         // A triangle of a long batch that lies in another band is not set up here at all.
         const SDL_Rect box = TriangleBox(a, b, c);
-        if (!SDL_HasIntersection(&box, &clip)) continue;
+        if (!Overlap(box, clip)) continue;
         raster.Draw(target, clip, a, b, c, op.texture, op.blend);
       }
       return;

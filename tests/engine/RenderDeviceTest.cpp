@@ -363,34 +363,36 @@ TEST(SoftwareDevice, AChangedFrameIsDrawnOnlyWhereItChanged) {
 TEST(SoftwareDevice, ALongListIsMatchedAgainstTheFrameLastDrawn) {
   constexpr int kBigW = 400, kBigH = 300;
   // 1,200 quads: long enough that matching it backs off after a change everywhere.
-  auto grid = [&](DrawList& list, float shade, bool extra) {
+  auto grid = [&](DrawList& list, float shade, bool extra, int odd) {
     list.AddRect(Rect(0, 0, kBigW, kBigH), Color(0.1f, 0.1f, 0.2f, 1));
     for (int i = 0; i < 1200; ++i) {
       Quad(list, nullptr,
            Rect(static_cast<float>(i % 40) * 10, static_cast<float>(i / 40) * 10, 8, 8),
-           Color(shade, 0.002f * static_cast<float>(i % 500), 0.5f, 1));
+           Color(i == odd ? 1 : shade, 0.002f * static_cast<float>(i % 500), 0.5f, 1));
     }
     if (extra) Quad(list, nullptr, Rect(150, 120, 60, 40), Color(1, 1, 0, 1));
   };
   struct Frame {
     float shade;
     bool extra;
+    int odd = -1;  // a quad in another colour
   };
   // Changed everywhere (matching backs off), drawn whole while it does, then a frame that
-  // differs from the last drawn only by a quad the list looked at earlier never had.
+  // differs from the last drawn only by a quad the list looked at earlier never had; then one
+  // quad changes colour.
   const Frame frames[] = {{0.2f, false}, {0.6f, false}, {0.2f, false}, {0.3f, false},
-                          {0.4f, false}, {0.6f, true},  {0.6f, false}};
+                          {0.4f, false}, {0.6f, true},  {0.6f, false}, {0.6f, false, 77}};
   auto device = SdlRenderDevice::CreateOffscreen(kBigW, kBigH);
   for (size_t i = 0; i < std::size(frames); ++i) {
     SCOPED_TRACE(i);
     DrawList list;
-    grid(list, frames[i].shade, frames[i].extra);
+    grid(list, frames[i].shade, frames[i].extra, frames[i].odd);
     device->Render(list, Color::black());
     auto fresh = SdlRenderDevice::CreateOffscreen(kBigW, kBigH);
     fresh->Render(list, Color::black());
     ExpectSamePixels(device->surface(), fresh->surface());
   }
-  EXPECT_EQ(device->framesPartial(), 1);  // the last frame: only the quad that went
+  EXPECT_EQ(device->framesPartial(), 2);  // the last two frames: only the quads that changed
 }
 
 // The window back end on whatever display there is; without one, SDL's frame-buffer-only video
