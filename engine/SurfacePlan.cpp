@@ -202,12 +202,23 @@ void SurfacePlan::FillPixels(SDL_Surface* target, const SDL_Rect& r, uint32_t pi
                    static_cast<size_t>(w));
       continue;
     }
-    // Short rows (small quads): four pixels a store, which beats a call per row.
-    int x = 0;
-    for (; x + 4 <= w; x += 4)
-      std::memcpy(row + x * 4, four, 16);
-    for (; x < w; ++x)
-      std::memcpy(row + x * 4, &pixel, 4);
+    // Short rows (small quads): four pixels a store, which beats a call per row, and the last
+    // stores overlap the ones before instead of finishing pixel by pixel.
+    if (w >= 8) {
+      int x = 0;
+      for (; x + 8 < w; x += 8) {
+        std::memcpy(row + x * 4, four, 16);
+        std::memcpy(row + x * 4 + 16, four, 16);
+      }
+      std::memcpy(row + (w - 8) * 4, four, 16);
+      std::memcpy(row + (w - 4) * 4, four, 16);
+    } else if (w >= 4) {
+      std::memcpy(row, four, 16);
+      std::memcpy(row + (w - 4) * 4, four, 16);
+    } else {
+      for (int x = 0; x < w; ++x)
+        std::memcpy(row + x * 4, &pixel, 4);
+    }
   }
 }
 

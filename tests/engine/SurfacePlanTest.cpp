@@ -129,5 +129,26 @@ TEST(SurfacePlan, BandsDrawWhatOnePassDraws) {
   }
 }
 
+// Every row width a quad can have, at every alignment: exactly its pixels, none beside them.
+TEST(SurfacePlan, FillsCoverExactlyTheirRectangle) {
+  constexpr int kSide = 80;
+  Surface surface(kSide, 3);
+  for (int x = 0; x < 5; ++x) {
+    for (int w = 0; w + x + 1 < kSide; ++w) {
+      std::memset(surface.s->pixels, 0, static_cast<size_t>(surface.s->pitch) * 3);
+      SurfacePlan::FillPixels(surface.s, {x, 1, w, 1}, 0x01020304u);
+      for (int y = 0; y < 3; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<uint8_t*>(surface.s->pixels) + y * surface.s->pitch);
+        for (int i = 0; i < kSide; ++i) {
+          const bool inside = y == 1 && i >= x && i < x + w;
+          ASSERT_EQ(row[i], inside ? 0x01020304u : 0u)
+              << "x " << x << " width " << w << " at " << i;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace enginetest
