@@ -389,6 +389,10 @@ void Engine::Tick() {
   inFrame_ = false;
 }
 
+namespace {
+constexpr size_t kRenderLookAhead = 8;
+}  // namespace
+
 void Engine::RenderScene(DrawList& list) {
   // A scene of UI only (the toolkit draws its canvases itself) has nothing to walk for.
   if (activeRenderers_ == 0) return;
@@ -401,6 +405,16 @@ void Engine::RenderScene(DrawList& list) {
   while (!stack.empty()) {
     const GameObject* go = stack.back();
     stack.pop_back();
+    // The objects sit apart on the heap and a long sibling list is walked one after another:
+    // asking for the ones a few visits ahead, and for the next one's components, lets their
+    // loads overlap instead of waiting for each in turn.
+    const size_t left = stack.size();
+    if (left > kRenderLookAhead) __builtin_prefetch(stack[left - 1 - kRenderLookAhead]);
+    if (left > 0) {
+      const auto& next = stack.back()->components();
+      for (const auto& c : next)
+        __builtin_prefetch(c.get());
+    }
     if (!go->activeInHierarchy()) continue;
     for (const auto& c : go->components()) {
       if (Renderer* r = c->AsRenderer(); r && r->isActiveAndEnabled()) {
