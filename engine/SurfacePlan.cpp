@@ -193,6 +193,13 @@ void SurfacePlan::FillPixels(SDL_Surface* target, const SDL_Rect& r, uint32_t pi
   auto* const base = static_cast<uint8_t*>(target->pixels);
   const size_t pitch = static_cast<size_t>(target->pitch);
   const int x0 = r.x, y0 = r.y, w = r.w, h = r.h;
+  if (w >= 64 && static_cast<size_t>(w) * 4 == pitch) {
+    // Whole rows back to back (a band's clear): one long fill, which the C library streams
+    // faster than row after row.
+    std::wmemset(reinterpret_cast<wchar_t*>(base + static_cast<size_t>(y0) * pitch),
+                 static_cast<wchar_t>(pixel), static_cast<size_t>(w) * static_cast<size_t>(h));
+    return;
+  }
   const uint32_t four[4] = {pixel, pixel, pixel, pixel};
   for (int y = y0; y < y0 + h; ++y) {
     uint8_t* row = base + static_cast<size_t>(y) * pitch + static_cast<size_t>(x0) * 4;

@@ -129,12 +129,13 @@ TEST(SurfacePlan, BandsDrawWhatOnePassDraws) {
   }
 }
 
-// Every row width a quad can have, at every alignment: exactly its pixels, none beside them.
+// Every row width a quad can have, at every alignment, and whole rows: exactly its pixels, none
+// beside them.
 TEST(SurfacePlan, FillsCoverExactlyTheirRectangle) {
   constexpr int kSide = 80;
   Surface surface(kSide, 3);
   for (int x = 0; x < 5; ++x) {
-    for (int w = 0; w + x + 1 < kSide; ++w) {
+    for (int w = 0; x + w <= kSide; ++w) {
       std::memset(surface.s->pixels, 0, static_cast<size_t>(surface.s->pitch) * 3);
       SurfacePlan::FillPixels(surface.s, {x, 1, w, 1}, 0x01020304u);
       for (int y = 0; y < 3; ++y) {
