@@ -140,6 +140,7 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
 TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
   std::string shown = (dir_ / "shown.json").string();
   std::string script =
+      "wait 1   # the level's tutorial has begun\n"
       "open-dialog TipDialogPanel Your progress is saved.\n"
       "wait 0.5   # past the pop-in\n"
       "dump-state " +
