@@ -138,6 +138,8 @@ SdlRenderDevice::Upload_* SdlRenderDevice::Upload(const Texture* texture) {
   if (u.texture && u.version == texture->version()) return &u;
   SDL_Surface* s = texture->surface();
   u.opaque = AllOpaque(s);
+  // Off-screen copies leave out each row's empty ends without reading them.
+  if (surface_) u.rows = SurfaceBlit::RowSpans(s);
   if (u.texture && u.width == s->w && u.height == s->h) {
     SDL_UpdateTexture(u.texture, nullptr, s->pixels, s->pitch);
     u.version = texture->version();
@@ -516,6 +518,7 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
     if (!SDL_IntersectRect(&src, &whole, &src)) return;
     SurfaceCopy copy;
     copy.source = texture->pixels;
+    if (!texture->rows.empty()) copy.rows = texture->rows.data();
     copy.from = src;
     copy.to = dst;
     copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
