@@ -273,7 +273,7 @@ TEST_F(EndToEnd, TheFirstFrameOpensNoneOfTheLibrariesLoadedOnFirstUse) {
   const std::string start = r.err.substr(0, firstFrame);
   ASSERT_THAT(start, ::testing::HasSubstr("file=libSDL2-2.0.so.0"));  // the listing is there
   for (const char* later : {"libcurl.so", "libSDL2_mixer", "libSDL2_ttf", "libSDL2_image",
-                            "libicuuc", "libicui18n", "libsqlite3"}) {
+                            "libicuuc", "libicui18n", "libsqlite3", "libminizip", "libz.so"}) {
     EXPECT_THAT(start, ::testing::Not(::testing::HasSubstr(std::string("file=") + later)))
         << later << " is opened before the first frame";
   }
