@@ -14,18 +14,28 @@
 // frameMaxMs, frames, words (words found by the drags) and finished (1 when the level ended);
 // with rendering, how the device drew them: framesSkipped (equal to the last), framesPartial
 // (drawn only where they changed) and framesWhole. Loading frames are counted there too.
-// The reported time is the sum of the frames' CPU times. Building the screen before the board
+// The reported time is the sum of the frames' CPU times.
+//
+// With LEVELPLAY_CHECK_FRAMES=1 in the environment, every frame is also drawn whole on a second
+// surface and compared with the one the device drew (partly, or not at all when skipped): the
+// counter framesDiffering says how many were not the same to the bit. The times then include
+// the check and measure nothing. Building the screen before the board
 // first takes input is loading, not play, and is not counted. A level is played once per process:
 // the screens keep tile pools and managers for the program's whole run, so each level has its
 // own executable.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -128,6 +138,41 @@ inline bool LevelFinished() {
   return play.is_object() && play.contains("levelFinish") && play["levelFinish"].get<bool>();
 }
 
+// A device that draws each frame as the real one does and again whole on a fresh surface, and
+// counts the frames whose pixels differ: the short cuts of partial and skipped frames must leave
+// exactly the pixels of a whole redraw.
+class CheckedDevice : public engine::RenderDevice {
+ public:
+  CheckedDevice(engine::SdlRenderDevice* device, int width, int height)
+      : device_(device), reference_(engine::SdlRenderDevice::CreateOffscreen(width, height)) {}
+  void Render(const engine::DrawList& list, engine::Color clearColor) override {
+    device_->Render(list, clearColor);
+    reference_->Invalidate();
+    reference_->Render(list, clearColor);
+    const SDL_Surface* a = device_->surface();
+    const SDL_Surface* b = reference_->surface();
+    for (int y = 0; y < a->h; ++y) {
+      if (std::memcmp(static_cast<const uint8_t*>(a->pixels) + static_cast<ptrdiff_t>(y) * a->pitch,
+                      static_cast<const uint8_t*>(b->pixels) + static_cast<ptrdiff_t>(y) * b->pitch,
+                      static_cast<size_t>(a->w) * 4) != 0) {
+        ++differing_;
+        std::fprintf(stderr, "frame %d differs from a whole redraw from row %d on\n", frame_, y);
+        break;
+      }
+    }
+    ++frame_;
+  }
+  bool SavePng(const std::string& path) override { return device_->SavePng(path); }
+  int width() const override { return device_->width(); }
+  int height() const override { return device_->height(); }
+  int differing() const { return differing_; }
+
+ private:
+  engine::SdlRenderDevice* device_;
+  std::unique_ptr<engine::SdlRenderDevice> reference_;
+  int frame_ = 0, differing_ = 0;
+};
+
 // One headless run of the program on a template: engine, off-screen surface, manual clock.
 class LevelRun {
  public:
@@ -145,7 +190,13 @@ class LevelRun {
     device_ = engine::SdlRenderDevice::CreateOffscreen(1080, 1920);
     engine::Screen::SetSize(1080, 1920);
     engine_ = std::make_unique<engine::Engine>();
-    if (render) engine_->SetRenderDevice(device_.get());
+    const char* check = std::getenv("LEVELPLAY_CHECK_FRAMES");
+    if (render && check && std::string(check) == "1") {
+      checked_ = std::make_unique<CheckedDevice>(device_.get(), 1080, 1920);
+      engine_->SetRenderDevice(checked_.get());
+    } else if (render) {
+      engine_->SetRenderDevice(device_.get());
+    }
     std::string error;
     std::shared_ptr<engine::UITemplate> loaded = app::TemplateViewer::Check(templateName, &error);
     if (!loaded) {
@@ -214,10 +265,12 @@ class LevelRun {
 
   std::vector<double> frameMs;
   const engine::SdlRenderDevice* device() const { return device_.get(); }
+  const CheckedDevice* checked() const { return checked_.get(); }
 
  private:
   std::filesystem::path dataDir_;
   std::unique_ptr<engine::SdlRenderDevice> device_;
+  std::unique_ptr<CheckedDevice> checked_;
   std::unique_ptr<engine::Engine> engine_;
   app::StateDump dump_;
   std::string error_;
@@ -271,6 +324,8 @@ inline void PlayLevel(benchmark::State& state, const char* templateName, bool re
       state.counters["framesWhole"] =
           static_cast<double>(device->framesDrawn() - device->framesPartial());
     }
+    if (const CheckedDevice* checked = run.checked())
+      state.counters["framesDiffering"] = checked->differing();
   }
   state.counters["frameMedianMs"] = Percentile(frames, 0.5);
   state.counters["frameP99Ms"] = Percentile(frames, 0.99);

@@ -32,10 +32,26 @@ std::vector<GameObject*> Populate(Transform* container, int n) {
   return made;
 }
 
-void BM_CreateObjects(benchmark::State& state) {
+// The fixed clock and the engine's types; the object count from the benchmark's argument.
+int Prepare(const benchmark::State& state) {
   platform::Clock::SetManual(0);
   RegisterEngineTypes();
-  auto n = static_cast<int>(state.range(0));
+  return static_cast<int>(state.range(0));
+}
+
+// The engine goes away outside the timing, where only making or destroying is measured.
+void ResetUntimed(benchmark::State& state, std::unique_ptr<Engine>& engine) {
+  state.PauseTiming();
+  engine.reset();
+  state.ResumeTiming();
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(8000)->Arg(32000)->Arg(64000)->Arg(128000)->Unit(benchmark::kMillisecond);
+}
+
+void BM_CreateObjects(benchmark::State& state) {
+  const int n = Prepare(state);
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = std::make_unique<Engine>();
@@ -43,17 +59,13 @@ void BM_CreateObjects(benchmark::State& state) {
     state.ResumeTiming();
     Populate(container->transform(), n);
     engine->Step(1.0 / 60);
-    state.PauseTiming();
-    engine.reset();
-    state.ResumeTiming();
+    ResetUntimed(state, engine);
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
 
 void BM_DestroyObjects(benchmark::State& state) {
-  platform::Clock::SetManual(0);
-  RegisterEngineTypes();
-  auto n = static_cast<int>(state.range(0));
+  const int n = Prepare(state);
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = std::make_unique<Engine>();
@@ -64,17 +76,13 @@ void BM_DestroyObjects(benchmark::State& state) {
     for (GameObject* go : made)
       Destroy(go);
     engine->Step(1.0 / 60);
-    state.PauseTiming();
-    engine.reset();
-    state.ResumeTiming();
+    ResetUntimed(state, engine);
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
 
 void BM_TeardownEngine(benchmark::State& state) {
-  platform::Clock::SetManual(0);
-  RegisterEngineTypes();
-  auto n = static_cast<int>(state.range(0));
+  const int n = Prepare(state);
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = std::make_unique<Engine>();
@@ -89,21 +97,6 @@ void BM_TeardownEngine(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CreateObjects)
-    ->Arg(8000)
-    ->Arg(32000)
-    ->Arg(64000)
-    ->Arg(128000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DestroyObjects)
-    ->Arg(8000)
-    ->Arg(32000)
-    ->Arg(64000)
-    ->Arg(128000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TeardownEngine)
-    ->Arg(8000)
-    ->Arg(32000)
-    ->Arg(64000)
-    ->Arg(128000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateObjects)->Apply(Sizes);
+BENCHMARK(BM_DestroyObjects)->Apply(Sizes);
+BENCHMARK(BM_TeardownEngine)->Apply(Sizes);

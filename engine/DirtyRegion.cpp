@@ -11,8 +11,9 @@
 namespace engine {
 namespace {
 
-// How far ahead in the earlier list a primitive is looked for: a primitive moved further than
-// this is drawn as removed and added, which is correct, only dearer.
+// How far ahead in the earlier list a primitive is looked for one by one. Past it, only by its
+// key: a burst of new sparks drawn first would otherwise push every primitive after it out of
+// reach, and the whole screen would count as changed.
 constexpr size_t kLookAhead = 64;
 // Rectangles closer than this merge: one larger rectangle draws cheaper than many passes.
 constexpr int kMergeGap = 32;
@@ -76,6 +77,15 @@ void DirtyRegion::Split(const Side& side, int width, int height,
       const bool quad = k + 6 <= count &&
                         IsRectPair(vertices.data(), q + k, cmd.texture != nullptr, uvOf, &corners);
       const int n = quad ? 6 : 3;
+      // Under either blend mode a primitive whose colour has no alpha leaves every pixel as it
+      // was: it cannot make the frames differ.
+      bool invisible = true;
+      for (int i = 0; i < n && invisible; ++i)
+        invisible = vertices[static_cast<size_t>(q[k + i])].color.a == 0;
+      if (invisible) {
+        k += n;
+        continue;
+      }
       uint64_t key = base;
       float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
       for (int i = 0; i < n; ++i) {
@@ -170,17 +180,30 @@ bool DirtyRegion::Find(const DrawList& before, const std::vector<uint64_t>& befo
   const Side b{&before, &beforeVersions}, a{&after, &afterVersions};
   Split(b, width, height, &before_);
   Split(a, width, height, &after_);
+  byKey_.clear();
+  for (size_t i = 0; i < before_.size(); ++i)
+    byKey_.push_back({before_[i].key, i});
+  std::sort(byKey_.begin(), byKey_.end());
   size_t next = 0;  // the first primitive of `before` not yet matched or given up
   for (const Primitive& p : after_) {
     const size_t end = std::min(before_.size(), next + kLookAhead);
-    size_t found = end;
+    size_t found = before_.size();
     for (size_t i = next; i < end; ++i) {
       if (Same(b, before_[i], a, p)) {
         found = i;
         break;
       }
     }
-    if (found == end) {
+    if (found == before_.size() && end < before_.size()) {
+      auto it = std::lower_bound(byKey_.begin(), byKey_.end(), std::make_pair(p.key, end));
+      for (; it != byKey_.end() && it->first == p.key; ++it) {
+        if (Same(b, before_[it->second], a, p)) {
+          found = it->second;
+          break;
+        }
+      }
+    }
+    if (found == before_.size()) {
       Add(p.bounds);  // new, or moved
       continue;
     }

@@ -8,10 +8,12 @@
 // keeps the order of both lists. A pixel covered by matched primitives alone is drawn by the
 // same primitives in the same order in both frames, so it comes out the same; the bounds of
 // every unmatched primitive, from either list, make up the region. That holds for any change,
-// so a poor match only costs drawing, never correctness.
+// so a poor match only costs drawing, never correctness. Primitives of no alpha draw nothing and
+// take no part.
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -46,6 +48,7 @@ class DirtyRegion {
   void Add(const SDL_Rect& rect);
 
   std::vector<Primitive> before_, after_;
+  std::vector<std::pair<uint64_t, size_t>> byKey_;  // before_'s keys and indices, in order
   std::vector<SDL_Rect> rects_;
 };
 

@@ -392,8 +392,10 @@ void Engine::Tick() {
 void Engine::RenderScene(DrawList& list) {
   // A scene of UI only (the toolkit draws its canvases itself) has nothing to walk for.
   if (activeRenderers_ == 0) return;
-  // Depth-first, sibling order: later ones draw on top.
+  // Depth-first, sibling order: later ones draw on top. The stack keeps its memory from frame
+  // to frame (taken out while in use, should a renderer ever walk the scene itself).
   std::vector<const GameObject*> stack;
+  stack.swap(renderStack_);
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
     stack.push_back(it->get());
   while (!stack.empty()) {
@@ -409,6 +411,7 @@ void Engine::RenderScene(DrawList& list) {
     for (auto it = children.rbegin(); it != children.rend(); ++it)
       stack.push_back(it->get());
   }
+  renderStack_.swap(stack);
 }
 
 // --- application ---------------------------------------------------------------------------

@@ -193,6 +193,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;  // in the order of registration
   RenderDevice* renderDevice_ = nullptr;
   DrawList drawList_;
+  std::vector<const GameObject*> renderStack_;  // RenderScene's walk, reused
   Color clearColor_{0, 0, 0, 1};
   int64_t lastFrameNs_ = 0;
   double fixedAccumulator_ = 0;

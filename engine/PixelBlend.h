@@ -59,9 +59,9 @@ inline uint32_t Plus(uint32_t s, uint32_t d) {
 }
 
 // One destination row: s holds the texel of each pixel of d, the colour m is multiplied in.
-// The rows run without a branch per pixel (a texel of alpha 0 or 255 gives the same result
-// through the arithmetic as through a short cut), so that the compiler turns them into vector
-// code.
+// Runs of texels of alpha 0 are skipped and, blended in an opaque colour, runs of alpha 255 are
+// copied, since the arithmetic gives exactly the same there; the rest runs without a branch per
+// pixel, so that the compiler turns it into vector code.
 void BlendRow(uint32_t* d, const uint32_t* s, int n, Color32 m, SurfaceBlend blend);
 
 // One destination row under a single texel t (colour already multiplied in).

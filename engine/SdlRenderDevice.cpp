@@ -196,6 +196,7 @@ void SdlRenderDevice::Render(const DrawList& list, Color clearColor) {
   Remember(list, clearColor);
   ++framesDrawn_;
   SDL_RenderPresent(renderer_);
+  queued_ = false;  // presenting ran the queue
 }
 
 // The first command's first quad: opaque, one colour, untextured or with an opaque texture,
@@ -238,7 +239,7 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor,
                            const std::vector<SDL_Rect>* areas) {
   Color32 c = clearColor.ToColor32();
   SetDrawBlend(SDL_BLENDMODE_BLEND);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SetClip(nullptr);
   // Textures upload before the check below, which needs to know which are opaque.
   for (const DrawCommand& cmd : list.commands()) {
     if (cmd.texture) Upload(cmd.texture);
@@ -258,6 +259,7 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor,
   } else {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
+    queued_ = true;
   }
   ConvertVertices(list);
   DrawCommands(list, c, true, nullptr);
@@ -289,7 +291,7 @@ void SdlRenderDevice::ConvertVertices(const DrawList& list) {
 void SdlRenderDevice::DrawCommands(const DrawList& list, Color32 clear, bool covered,
                                    const SDL_Rect* area) {
   if (area) {
-    SDL_RenderSetClipRect(renderer_, area);
+    SetClip(area);
     if (!covered) FillSurface(*area, SDL_Color{clear.r, clear.g, clear.b, clear.a});
   }
   const auto* out = reinterpret_cast<const SDL_Vertex*>(vertexBuffer_.data());
@@ -304,9 +306,9 @@ void SdlRenderDevice::DrawCommands(const DrawList& list, Color32 clear, bool cov
                     static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
       if (clip.w <= 0 || clip.h <= 0) continue;
       if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
-      SDL_RenderSetClipRect(renderer_, &clip);
+      SetClip(&clip);
     } else {
-      SDL_RenderSetClipRect(renderer_, area);
+      SetClip(area);
     }
     Upload_* texture = cmd.texture ? Upload(cmd.texture) : nullptr;
     if (cmd.texture && !texture) continue;
@@ -316,13 +318,18 @@ void SdlRenderDevice::DrawCommands(const DrawList& list, Color32 clear, bool cov
 }
 
 void SdlRenderDevice::FillSurface(SDL_Rect rect, SDL_Color color) {
-  // Earlier drawing is still queued in the renderer; it must land first.
-  SDL_RenderFlush(renderer_);
-  SDL_Rect bounds{0, 0, surface_->w, surface_->h};
-  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &bounds);
+  FlushQueued();  // earlier drawing still queued in the renderer lands first
   SDL_Rect r;
-  if (!SDL_IntersectRect(&rect, &bounds, &r)) return;
-  const uint32_t pixel = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
+  if (!SDL_IntersectRect(&rect, &clip_, &r)) return;
+  // Neighbouring quads mostly share a colour: map it once.
+  const uint32_t rgba = uint32_t{color.r} | uint32_t{color.g} << 8 | uint32_t{color.b} << 16 |
+                        uint32_t{color.a} << 24;
+  if (rgba != fillColor_ || !fillMapped_) {
+    fillColor_ = rgba;
+    fillPixel_ = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
+    fillMapped_ = true;
+  }
+  const uint32_t pixel = fillPixel_;
   // Locals only: the loops below must not reload anything that the stores might alias.
   auto* const base = static_cast<uint8_t*>(surface_->pixels);
   const size_t pitch = static_cast<size_t>(surface_->pitch);
@@ -345,6 +352,18 @@ void SdlRenderDevice::FillSurface(SDL_Rect rect, SDL_Color color) {
   }
 }
 
+void SdlRenderDevice::SetClip(const SDL_Rect* clip) {
+  clip_ = clip ? *clip : SDL_Rect{0, 0, width_, height_};
+  // Our own loops on the off-screen surface read clip_; only the renderer's draws need its clip.
+  if (!surface_) SDL_RenderSetClipRect(renderer_, clip);
+}
+
+void SdlRenderDevice::FlushQueued() {
+  if (!queued_) return;
+  queued_ = false;
+  SDL_RenderFlush(renderer_);
+}
+
 void SdlRenderDevice::SetDrawBlend(int mode) {
   if (mode == drawBlend_) return;
   drawBlend_ = mode;
@@ -364,8 +383,7 @@ void SdlRenderDevice::DrawTriangles(const SDL_Vertex* v, int vertexCount, const 
                                     Upload_* texture, int blend) {
   // Triangles wholly outside the clip draw nothing, yet SDL's software path would still set
   // each of them up.
-  SDL_Rect clip{0, 0, width_, height_};
-  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  const SDL_Rect clip = clip_;
   auto outside = [&](const int* t) {
     float x0 = v[t[0]].position.x, x1 = x0, y0 = v[t[0]].position.y, y1 = y0;
     for (int i = 1; i < 3; ++i) {
@@ -386,7 +404,7 @@ void SdlRenderDevice::DrawTriangles(const SDL_Vertex* v, int vertexCount, const 
     }
     if (visible_.empty()) return;
     if (surface_) {
-      SDL_RenderFlush(renderer_);  // earlier drawing still queued in the renderer lands first
+      FlushQueued();  // earlier drawing still queued in the renderer lands first
       const SurfaceBlend mode =
           blend == SDL_BLENDMODE_ADD ? SurfaceBlend::Additive : SurfaceBlend::Alpha;
       const SDL_Surface* pixels = texture ? texture->pixels : nullptr;
@@ -399,6 +417,7 @@ void SdlRenderDevice::DrawTriangles(const SDL_Vertex* v, int vertexCount, const 
     if (texture) SetTextureBlend(*texture, blend);
     SDL_RenderGeometry(renderer_, texture ? texture->texture : nullptr, v, vertexCount,
                        visible_.data(), static_cast<int>(visible_.size()));
+    queued_ = true;
   };
   auto uvOf = [](const SDL_Vertex& p) { return p.tex_coord; };
   RectPairCorners corners;
@@ -431,10 +450,8 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
   if (!texture && surface_) {
     // SDL's blended rectangle fill works pixel by pixel through generic code; ours runs along
     // rows with the same channel arithmetic.
-    SDL_RenderFlush(renderer_);  // earlier drawing still queued in the renderer lands first
-    SDL_Rect clip{0, 0, surface_->w, surface_->h};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-    SurfaceBlit::Fill(surface_, clip, dst, {col.r, col.g, col.b, col.a},
+    FlushQueued();  // earlier drawing still queued in the renderer lands first
+    SurfaceBlit::Fill(surface_, clip_, dst, {col.r, col.g, col.b, col.a},
                       alphaBlend ? SurfaceBlend::Alpha : SurfaceBlend::Additive);
     return;
   }
@@ -443,6 +460,7 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
     SetDrawBlend(col.a == 255 && alphaBlend ? SDL_BLENDMODE_NONE : blend);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
     SDL_RenderFillRect(renderer_, &dst);
+    queued_ = true;
     return;
   }
   int tw = texture->width, th = texture->height;
@@ -493,10 +511,8 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
     copy.blend = replace                      ? SurfaceBlend::Replace
                  : blend == SDL_BLENDMODE_ADD ? SurfaceBlend::Additive
                                               : SurfaceBlend::Alpha;
-    SDL_RenderFlush(renderer_);  // earlier drawing still queued in the renderer lands first
-    SDL_Rect clip{0, 0, surface_->w, surface_->h};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-    blit_.Copy(surface_, clip, copy);
+    FlushQueued();  // earlier drawing still queued in the renderer lands first
+    blit_.Copy(surface_, clip_, copy);
     return;
   }
   SetTextureBlend(*texture, replace ? SDL_BLENDMODE_NONE : blend);
@@ -508,6 +524,7 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
     SDL_RenderCopyEx(renderer_, texture->texture, &src, &dst, 0, nullptr,
                      static_cast<SDL_RendererFlip>(flip));
   }
+  queued_ = true;
 }
 
 SDL_Surface* SdlRenderDevice::ReadFrame(bool* owned) {

@@ -90,6 +90,12 @@ class SdlRenderDevice : public RenderDevice {
   void DrawTriangles(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count,
                      Upload_* texture, int blend);
   void FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_* texture, int blend);
+  // Sets the rectangle every draw is cut to (null: the whole screen): clip_, and the renderer's
+  // own for its draws.
+  void SetClip(const SDL_Rect* clip);
+  // Runs the renderer's queued drawing, if any, so that drawing straight into the surface lands
+  // after it.
+  void FlushQueued();
   // Sets the renderer's draw blend mode (an SDL_BlendMode), skipping redundant changes.
   void SetDrawBlend(int mode);
   static void SetTextureBlend(Upload_& texture, int mode);
@@ -123,8 +129,16 @@ class SdlRenderDevice : public RenderDevice {
   int findBackoff_ = 0;
   std::vector<uint64_t> versions_;  // the version of each command's texture in this frame
   int drawBlend_ = 0;               // the renderer's draw blend mode, to skip redundant changes
-  SurfaceBlit blit_;                // off-screen only: picture copies
-  TriangleRaster raster_;           // off-screen only: every other triangle
+  // The clip as set by SetClip, in pixels: asking the renderer for it on every fill costs more
+  // than the fill of a small quad.
+  SDL_Rect clip_{};
+  // Set by every renderer draw call: the queue holds drawing that has not reached the pixels.
+  bool queued_ = false;
+  // The last fill colour (RGBA bytes) and its pixel in the surface's format.
+  uint32_t fillColor_ = 0, fillPixel_ = 0;
+  bool fillMapped_ = false;
+  SurfaceBlit blit_;       // off-screen only: picture copies
+  TriangleRaster raster_;  // off-screen only: every other triangle
 };
 
 }  // namespace engine

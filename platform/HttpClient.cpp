@@ -2,8 +2,6 @@
 // shutdown.
 #include "platform/HttpClient.h"
 
-#include <arpa/inet.h>
-
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -11,6 +9,7 @@
 #include <cstring>
 
 #include "platform/CurlLibrary.h"
+#include "platform/ServiceUrl.h"
 
 namespace platform {
 namespace {
@@ -52,20 +51,6 @@ struct Address {
   bool loopback = false;
 };
 
-bool IsLoopbackHost(std::string host) {
-  for (char& c : host)
-    c = AsciiLower(c);
-  if (host == "localhost") return true;
-  in_addr v4{};
-  if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
-  if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
-    host = host.substr(1, host.size() - 2);
-  }
-  in6_addr v6{};
-  return inet_pton(AF_INET6, host.c_str(), &v6) == 1 &&
-         std::memcmp(&v6, &in6addr_loopback, sizeof(v6)) == 0;
-}
-
 // Parses the address and applies the rules; an error text when it may not be fetched.
 std::string CheckAddress(const std::string& url, Address* out) {
   const CurlApi* curl = CurlLibrary();
@@ -96,7 +81,7 @@ std::string CheckAddress(const std::string& url, Address* out) {
     } else {
       out->host = host;
       out->port = port;
-      out->loopback = IsLoopbackHost(out->host);
+      out->loopback = ServiceUrl::IsLoopbackHost(out->host);
       if (out->scheme == "http" && !out->loopback) {
         error = "plain HTTP is allowed only to the loopback address, not to " + out->host;
       }

@@ -18,6 +18,8 @@ class ServiceUrl {
   // a user name or password, a query or a fragment, where plain "http" names the loopback
   // address (127.0.0.0/8, ::1, "localhost"). Otherwise false, with the reason in *why.
   static bool Check(std::string_view url, std::string* why);
+  // The one loopback rule: the HTTP client asks it too, so an address passes both or neither.
+  // Case-blind; IPv6 may come bracketed.
   static bool IsLoopbackHost(std::string_view host);
 };
 

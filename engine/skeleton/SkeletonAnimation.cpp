@@ -14,30 +14,18 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       timeScale(other.timeScale),
       unscaledTime(other.unscaledTime),
       color(other.color),
-      asset_(other.asset_) {
-  // The copy starts over from the asset.
-  pending_ = asset_ != nullptr;
-}
+      player_(other.player_) {}
 
 void SkeletonAnimation::set_skeletonDataAsset(std::shared_ptr<SkeletonDataAsset> value) {
-  asset_ = std::move(value);
-  pending_ = true;
-  if (awake_) Initialize(true);
+  if (player_.SetAsset(std::move(value))) Initialize(true);
 }
 
 void SkeletonAnimation::Awake() {
-  awake_ = true;
-  if (pending_) Initialize(true);
+  if (player_.Wake()) Initialize(true);
 }
 
 void SkeletonAnimation::Initialize(bool overwrite) {
-  if (player_.valid() && !overwrite && !pending_) return;
-  pending_ = false;
-  if (!asset_) {
-    player_.Clear();
-    return;
-  }
-  player_.Initialize(asset_, initialSkinName, startingAnimation, startingLoop);
+  player_.Build(overwrite, initialSkinName, startingAnimation, startingLoop);
 }
 
 void SkeletonAnimation::Update() {

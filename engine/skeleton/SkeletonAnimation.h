@@ -26,7 +26,7 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation, SortedRenderer> {
   SkeletonAnimation() = default;
   SkeletonAnimation(const SkeletonAnimation& other);
 
-  const std::shared_ptr<SkeletonDataAsset>& skeletonDataAsset() const { return asset_; }
+  const std::shared_ptr<SkeletonDataAsset>& skeletonDataAsset() const { return player_.asset(); }
   // Builds a new skeleton and state from the asset (null clears them).
   void set_skeletonDataAsset(std::shared_ptr<SkeletonDataAsset> value);
   // Used when the skeleton is built.
@@ -37,7 +37,6 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation, SortedRenderer> {
   bool unscaledTime = false;
   Color color = Color::white();
 
-  // Rebuilds from the asset (overwrite: also when one is built already).
   // Builds the skeleton now (overwrite: also when one is built already). Setting the asset builds
   // it at once on an awake component, else when it wakes, so the other fields may come later.
   void Initialize(bool overwrite);
@@ -55,14 +54,11 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation, SortedRenderer> {
 
  private:
   SkeletonPlayer& Built() {
-    if (pending_) Initialize(true);
+    if (player_.pending()) Initialize(true);
     return player_;
   }
 
-  std::shared_ptr<SkeletonDataAsset> asset_;
   SkeletonPlayer player_;
-  bool pending_ = false;  // an asset is set but the skeleton is not built yet
-  bool awake_ = false;
   std::vector<SkeletonQuad> quads_;
 };
 

@@ -14,10 +14,8 @@ SkeletonGraphic::SkeletonGraphic(const SkeletonGraphic& other)
       timeScale(other.timeScale),
       unscaledTime(other.unscaledTime),
       freeze(other.freeze),
-      asset_(other.asset_),
-      overrideTexture_(other.overrideTexture_) {
-  pending_ = asset_ != nullptr;
-}
+      player_(other.player_),
+      overrideTexture_(other.overrideTexture_) {}
 
 SkeletonGraphic* SkeletonGraphic::Create(std::shared_ptr<SkeletonDataAsset> asset,
                                          Transform* parent, std::shared_ptr<Material> material) {
@@ -30,25 +28,17 @@ SkeletonGraphic* SkeletonGraphic::Create(std::shared_ptr<SkeletonDataAsset> asse
 }
 
 void SkeletonGraphic::set_skeletonDataAsset(std::shared_ptr<SkeletonDataAsset> value) {
-  asset_ = std::move(value);
-  pending_ = true;
-  if (awake_) Initialize(true);
+  if (player_.SetAsset(std::move(value))) Initialize(true);
 }
 
 void SkeletonGraphic::Awake() {
-  awake_ = true;
-  if (pending_) Initialize(true);
+  if (player_.Wake()) Initialize(true);
 }
 
 void SkeletonGraphic::Initialize(bool overwrite) {
-  if (player_.valid() && !overwrite && !pending_) return;
-  pending_ = false;
-  if (!asset_) {
-    player_.Clear();
-  } else {
-    player_.Initialize(asset_, initialSkinName, startingAnimation, startingLoop);
+  if (player_.Build(overwrite, initialSkinName, startingAnimation, startingLoop)) {
+    SetVerticesDirty();
   }
-  SetVerticesDirty();
 }
 
 void SkeletonGraphic::UpdateNow(float delta) {

@@ -32,7 +32,7 @@ class SkeletonGraphic : public Cloneable<SkeletonGraphic, Graphic> {
   static SkeletonGraphic* Create(std::shared_ptr<SkeletonDataAsset> asset, Transform* parent,
                                  std::shared_ptr<Material> material = nullptr);
 
-  const std::shared_ptr<SkeletonDataAsset>& skeletonDataAsset() const { return asset_; }
+  const std::shared_ptr<SkeletonDataAsset>& skeletonDataAsset() const { return player_.asset(); }
   void set_skeletonDataAsset(std::shared_ptr<SkeletonDataAsset> value);
   std::string initialSkinName;
   std::string startingAnimation;
@@ -63,14 +63,11 @@ class SkeletonGraphic : public Cloneable<SkeletonGraphic, Graphic> {
 
  private:
   SkeletonPlayer& Built() {
-    if (pending_) Initialize(true);
+    if (player_.pending()) Initialize(true);
     return player_;
   }
 
-  std::shared_ptr<SkeletonDataAsset> asset_;
   SkeletonPlayer player_;
-  bool pending_ = false;  // an asset is set but the skeleton is not built yet
-  bool awake_ = false;
   std::shared_ptr<Texture> overrideTexture_;
   std::shared_ptr<Texture> texture_;  // of the last mesh
   std::vector<SkeletonQuad> quads_;

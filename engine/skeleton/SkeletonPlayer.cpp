@@ -2,21 +2,30 @@
 
 namespace engine {
 
-bool SkeletonPlayer::Initialize(const std::shared_ptr<SkeletonDataAsset>& asset,
-                                const std::string& skin, const std::string& animation, bool loop) {
-  Clear();
-  if (!asset) return false;
-  skeleton_ = std::make_unique<Skeleton>(asset->data());
-  state_ = std::make_unique<AnimationState>(asset->stateData());
+bool SkeletonPlayer::SetAsset(std::shared_ptr<SkeletonDataAsset> asset) {
+  asset_ = std::move(asset);
+  pending_ = true;
+  return awake_;
+}
+
+bool SkeletonPlayer::Wake() {
+  awake_ = true;
+  return pending_;
+}
+
+bool SkeletonPlayer::Build(bool overwrite, const std::string& skin, const std::string& animation,
+                           bool loop) {
+  if (valid() && !overwrite && !pending_) return false;
+  pending_ = false;
+  state_.reset();
+  skeleton_.reset();
+  if (!asset_) return true;
+  skeleton_ = std::make_unique<Skeleton>(asset_->data());
+  state_ = std::make_unique<AnimationState>(asset_->stateData());
   if (!skin.empty()) skeleton_->SetSkin(skin);
   if (!animation.empty()) state_->SetAnimation(0, animation, loop);
   Update(0);
   return true;
-}
-
-void SkeletonPlayer::Clear() {
-  state_.reset();
-  skeleton_.reset();
 }
 
 void SkeletonPlayer::Update(float delta) {

@@ -12,12 +12,25 @@ namespace engine {
 
 class SkeletonPlayer {
  public:
-  // Makes the skeleton (in its setup pose, with skin when given) and a fresh state, and starts
-  // animation on track 0 when given. False without an asset; an unknown skin or animation is
-  // reported and left out.
-  bool Initialize(const std::shared_ptr<SkeletonDataAsset>& asset, const std::string& skin,
-                  const std::string& animation, bool loop);
-  void Clear();
+  SkeletonPlayer() = default;
+  // A copy starts over from the asset: it builds a skeleton of its own when its owner wakes.
+  SkeletonPlayer(const SkeletonPlayer& other)
+      : asset_(other.asset_), pending_(other.asset_ != nullptr) {}
+  SkeletonPlayer& operator=(const SkeletonPlayer&) = delete;
+
+  // The owner builds at once when the asset is set on an awake component, else when it wakes or
+  // the skeleton is first asked for, so the fields it is built with may be set after the asset.
+  const std::shared_ptr<SkeletonDataAsset>& asset() const { return asset_; }
+  // True when the owner is awake and should build now.
+  bool SetAsset(std::shared_ptr<SkeletonDataAsset> asset);
+  // True when an asset waits to be built.
+  bool Wake();
+  bool pending() const { return pending_; }
+  // Makes the skeleton (in its setup pose, with skin when given) and a fresh state from the
+  // asset, and starts animation on track 0 when given; without an asset, clears them. An
+  // unknown skin or animation is reported and left out. A built skeleton is kept unless
+  // overwrite or a new asset waits; true when it was built or cleared.
+  bool Build(bool overwrite, const std::string& skin, const std::string& animation, bool loop);
   bool valid() const { return skeleton_ != nullptr; }
 
   Skeleton* skeleton() const { return skeleton_.get(); }
@@ -27,6 +40,9 @@ class SkeletonPlayer {
   void Update(float delta);
 
  private:
+  std::shared_ptr<SkeletonDataAsset> asset_;
+  bool pending_ = false;  // an asset is set but the skeleton is not built from it yet
+  bool awake_ = false;
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
 };

@@ -5,6 +5,7 @@
 #include "flow/shared/FlowHost.h"
 #include "framework/logging/Log.h"
 #include "playerdata/SaveDataMgr.h"
+#include "presentation/localisation/I18NMgr.h"
 
 namespace MainGame {
 
@@ -12,7 +13,7 @@ using TesselFramework::Log;
 
 std::string FunctionLevelHandler::LevelFilePath() const {
   return "FunctionLevels/" + std::string(base::EnumName(functionEnum)) + "/" +
-         FlowHost::GetLanCode(
+         TesselFramework::I18NMgr::GetLanCode(
              LevelResources::ContentLanguage(FlowHost::Current().CurrentLanguage())) +
          "_level";
 }

@@ -15,6 +15,7 @@
 #include "framework/logging/Log.h"
 #include "framework/threading/ThreadMgr.h"
 #include "playerdata/SaveDataMgr.h"
+#include "presentation/localisation/I18NMgr.h"
 
 namespace MainGame {
 
@@ -126,7 +127,7 @@ void LevelConfigMgr::CheckVersionInThread(AllLanguage lan) {
   Log("down level in thread:" + Name(lan));
   m_LoadingLan = lan;
   RequestParams params;
-  params.Add("language", FlowHost::GetLanCode(lan))
+  params.Add("language", TesselFramework::I18NMgr::GetLanCode(lan))
       .Add("tag", GetTag())
       .Add("deviceType", WordNetHelper::GetSystemCode());
   const std::string versionUrl =
@@ -256,7 +257,7 @@ std::string LevelConfigMgr::GetTag() {
     tag = std::string("TEST_WordList_") + region + std::to_string(n);
   } else if (host.IsRu() || host.IsTr() || host.IsPl() || host.IsUk() || host.IsDe() ||
              host.IsRo() || host.IsBg() || host.IsIt()) {
-    std::string code = FlowHost::GetLanCode(host.CurrentLanguage());
+    std::string code = TesselFramework::I18NMgr::GetLanCode(host.CurrentLanguage());
     for (char& c : code)
       c = static_cast<char>(c - 'a' + 'A');
     tag = "TEST_WordList_New" + code + std::to_string(n);
@@ -344,7 +345,7 @@ void LevelConfigMgr::LoadCacheFixBoard() {
 
 std::string LevelConfigMgr::GetFixBoardTag() {
   const FlowHost& host = FlowHost::Current();
-  std::string region = FlowHost::GetLanCode(host.CurrentLanguage());
+  std::string region = TesselFramework::I18NMgr::GetLanCode(host.CurrentLanguage());
   if (host.IsEsAl()) region = "esal";
   if (host.IsEsUs()) region = "esus";
   const std::string tag = "FixedBoard_" + region + "_" + std::to_string(Data().fixBoardGroup);

@@ -133,7 +133,9 @@ void SingleLevelDownLoader::FetchSingleLevels(int32_t start, int32_t end, AllLan
   startSingleLevelLoading = start;
   endSingleLevelLoading = end;
   RequestParams params;
-  params.Add("language", FlowHost::GetLanCode(lan)).Add("startLevel", start).Add("endLevel", end);
+  params.Add("language", TesselFramework::I18NMgr::GetLanCode(lan))
+      .Add("startLevel", start)
+      .Add("endLevel", end);
   const std::string url =
       WordNetHelper::GetRequestUrl(WordNetHelper::singleLevelApi, &params, WordNetHelper::urlKey());
   std::shared_ptr<SingleLevelDownLoader> self = shared_from_this();

@@ -3,7 +3,6 @@
 #include "base/CaseMap.h"
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/SaveDataMgr.h"
-#include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
 #include "services/EventReportMgr.h"
 
@@ -28,10 +27,6 @@ void FlowHost::Install(std::shared_ptr<FlowHost> host) {
 
 AllLanguage FlowHost::CurrentLanguage() const {
   return PlayerDataHost::Current().CurrentLanguage();
-}
-
-std::string FlowHost::GetLanCode(AllLanguage language) {
-  return TesselFramework::I18NMgr::GetLanCode(language);
 }
 
 std::string FlowHost::Localise(const std::string& key) const {

@@ -63,9 +63,6 @@ class FlowHost {
   // --- Localisation (I18NMgr) ---
 
   virtual AllLanguage CurrentLanguage() const;
-  // The two-letter code of a language ("en", "es", "in", "pt", "fr", "vi", "ms", "tr", "ru",
-  // "th", "pl", "uk", "de", "ro", "bg", "it" for 1 .. 16); empty for any other value.
-  static std::string GetLanCode(AllLanguage language);
   // The key's text in the current language; "no_" + key when missing.
   virtual std::string Localise(const std::string& key) const;
 

@@ -17,6 +17,24 @@ struct ResFactory::State {
   std::shared_ptr<IResCreatorWrap> s_AssetResCreatorWrap;
 };
 
+namespace {
+
+// The three kinds the asset table names live in bundles: a bundle, an asset of one, a scene.
+std::shared_ptr<IRes> AllocateBundled(int16_t assetType, const std::string& name) {
+  switch (assetType) {
+    case eResType::kAssetBundle:
+      return AssetBundleRes::Allocate(name);
+    case eResType::kABAsset:
+      return AssetRes::Allocate(name);
+    case eResType::kABScene:
+      return SceneRes::Allocate(name);
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
 ResFactory::State& ResFactory::S() {
   static State* state = [] {
     auto* made = new State();  // lives for the whole run
@@ -50,16 +68,7 @@ bool AssetResCreatorWrap::CheckResType(const std::string& name) const {
 std::shared_ptr<IRes> AssetResCreatorWrap::CreateRes(const std::string& name) const {
   const AssetData* entry = AssetDataTable::S().GetAssetData(name);
   if (entry == nullptr) return nullptr;
-  switch (entry->assetType()) {
-    case eResType::kAssetBundle:
-      return AssetBundleRes::Allocate(name);
-    case eResType::kABAsset:
-      return AssetRes::Allocate(name);
-    case eResType::kABScene:
-      return SceneRes::Allocate(name);
-    default:
-      return nullptr;
-  }
+  return AllocateBundled(entry->assetType(), name);
 }
 
 void ResFactory::RegisterResCreate(const std::string& key, ResCreator creator) {
@@ -92,13 +101,8 @@ std::shared_ptr<IRes> ResFactory::Create(const std::string& name) {
 
 std::shared_ptr<IRes> ResFactory::Create(const std::string& name, int16_t assetType) {
   S();
+  if (std::shared_ptr<IRes> bundled = AllocateBundled(assetType, name)) return bundled;
   switch (assetType) {
-    case eResType::kAssetBundle:
-      return AssetBundleRes::Allocate(name);
-    case eResType::kABAsset:
-      return AssetRes::Allocate(name);
-    case eResType::kABScene:
-      return SceneRes::Allocate(name);
     case eResType::kInternal:
       return InternalRes::Allocate(name);
     case eResType::kNetImageRes:

@@ -139,17 +139,16 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
 
 TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
   std::string shown = (dir_ / "shown.json").string();
-  std::string script = Write("tip.txt",
-                             "frames 5\n"
-                             "open-dialog TipDialogPanel Your progress is saved.\n"
-                             "wait 0.5   # past the pop-in\n"
-                             "dump-state " +
-                                 shown +
-                                 "\n"
-                                 "back\n"
-                                 "wait 0.5   # past the close\n");
-  RunResult r =
-      Run({"--headless", "--script", script, "--data-dir", dataDir_.string(), "--dump-state"});
+  std::string script =
+      "open-dialog TipDialogPanel Your progress is saved.\n"
+      "wait 0.5   # past the pop-in\n"
+      "dump-state " +
+      shown +
+      "\n"
+      "back\n"
+      "wait 0.5   # past the close\n"
+      "dump-state -\n";
+  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()}, script);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json open = nlohmann::json::parse(Slurp(shown));
   // Over the game's first screen: level 1, for a new player.

@@ -278,9 +278,18 @@ TEST(SoftwareDevice, AChangedFrameIsDrawnOnlyWhereItChanged) {
     bool swapped = false;                  // two overlapping quads in either order
     float clippedX = 300;                  // a copy cut by a clip
     Color glow = Color(0.3f, 0.1f, 0, 1);  // an additive glow
+    float sparksY = 10;  // many small glows drawn before everything else, all moving at once
+    float ghostX = 0;    // a large quad that draws nothing (no alpha)
   };
   auto build = [&](DrawList& list, const Layout& l) {
+    list.SetBlendMode(BlendMode::Additive);
+    for (int i = 0; i < 90; ++i)
+      Quad(list, nullptr,
+           Rect(static_cast<float>(i * 4), l.sparksY + static_cast<float>(i % 7), 3, 3),
+           Color(0.5f, 0.4f, 0.1f, 1));
+    list.SetBlendMode(BlendMode::Alpha);
     list.AddRect(Rect(0, 0, kBigW, kBigH), Color(0.2f, 0.2f, 0.3f, 1));
+    Quad(list, nullptr, Rect(l.ghostX, 0, 300, 280), Color(1, 1, 1, 0));
     for (int i = 0; i < 12; ++i) {
       if (i == 6 && !l.withMiddle) continue;
       Quad(list, i % 2 ? opaque.get() : nullptr, Rect(10 + i * 30, 250, 24, 24),
@@ -314,6 +323,8 @@ TEST(SoftwareDevice, AChangedFrameIsDrawnOnlyWhereItChanged) {
       {"a clipped copy moves", [](Layout& l) { l.clippedX = 310; }},
       {"a glow brightens", [](Layout& l) { l.glow = Color(0.6f, 0.3f, 0.1f, 1); }},
       {"a quad comes back", [](Layout& l) { l.withMiddle = true; }},
+      {"sparks drawn first all move", [](Layout& l) { l.sparksY = 14; }},
+      {"a quad of no alpha moves", [](Layout& l) { l.ghostX = 90; }},
   };
   auto device = SdlRenderDevice::CreateOffscreen(kBigW, kBigH);
   Layout layout;

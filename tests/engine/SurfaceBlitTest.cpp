@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/SurfaceBlit.h"
+#include "tests/engine/SurfacePixels.h"
 
 namespace enginetest {
 namespace {
@@ -22,42 +22,30 @@ using engine::SurfaceCopy;
 
 constexpr int kW = 96, kH = 80;
 
-SDL_Surface* NewSurface(int w, int h) {
-  return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-}
-
 // Every kind of texel: transparent, opaque, and translucent with varied colours; the last rows
 // hold one plain colour (a tinted square's region).
 SDL_Surface* Picture() {
   SDL_Surface* s = NewSurface(32, 40);
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      uint8_t* p = row + x * 4;
-      if (y >= 32) {
-        p[0] = 255, p[1] = 255, p[2] = 255, p[3] = 255;
-        continue;
-      }
-      p[0] = static_cast<uint8_t>(x * 8);
-      p[1] = static_cast<uint8_t>(y * 8);
-      p[2] = static_cast<uint8_t>((x + y) * 4);
-      const int band = (x / 4 + y / 4) % 4;
-      p[3] = band == 0 ? 0 : band == 1 ? 255 : static_cast<uint8_t>(40 + x * 5 + y);
+  PaintPixels(s, [](int x, int y, uint8_t* p) {
+    if (y >= 32) {
+      p[0] = 255, p[1] = 255, p[2] = 255, p[3] = 255;
+      return;
     }
-  }
+    p[0] = static_cast<uint8_t>(x * 8);
+    p[1] = static_cast<uint8_t>(y * 8);
+    p[2] = static_cast<uint8_t>((x + y) * 4);
+    const int band = (x / 4 + y / 4) % 4;
+    p[3] = band == 0 ? 0 : band == 1 ? 255 : static_cast<uint8_t>(40 + x * 5 + y);
+  });
   return s;
 }
 
 // A background that is not plain, so that blending shows.
 void Background(SDL_Surface* s) {
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      uint8_t* p = row + x * 4;
-      p[0] = static_cast<uint8_t>(x * 2), p[1] = static_cast<uint8_t>(200 - y);
-      p[2] = static_cast<uint8_t>(90 + x), p[3] = static_cast<uint8_t>(y < 40 ? 255 : 120 + y);
-    }
-  }
+  PaintPixels(s, [](int x, int y, uint8_t* p) {
+    p[0] = static_cast<uint8_t>(x * 2), p[1] = static_cast<uint8_t>(200 - y);
+    p[2] = static_cast<uint8_t>(90 + x), p[3] = static_cast<uint8_t>(y < 40 ? 255 : 120 + y);
+  });
 }
 
 int WorstDifference(SDL_Surface* a, SDL_Surface* b, std::string* where) {
@@ -169,16 +157,11 @@ TEST(SurfaceBlit, AClippedCopyWritesWhatTheWholeCopyWritesInsideTheClip) {
         Background(clipped);
         blit.Copy(whole, SDL_Rect{0, 0, kW, kH}, copy);
         blit.Copy(clipped, clip, copy);
-        auto pixel = [](SDL_Surface* s, int x, int y) {
-          uint32_t p = 0;
-          std::memcpy(&p, static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4, 4);
-          return p;
-        };
         for (int y = 0; y < kH; ++y) {
           for (int x = 0; x < kW; ++x) {
             const bool inside =
                 x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
-            ASSERT_EQ(pixel(clipped, x, y), pixel(inside ? whole : untouched, x, y))
+            ASSERT_EQ(PixelAt(clipped, x, y), PixelAt(inside ? whole : untouched, x, y))
                 << "x " << x << " y " << y << " clip " << clip.x << "," << clip.y
                 << (flip ? " flipped" : "");
           }

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/TriangleRaster.h"
+#include "tests/engine/SurfacePixels.h"
 #include "tests/engine/ui/GoldenPicture.h"
 
 namespace enginetest {
@@ -21,38 +21,26 @@ using engine::TriangleRaster;
 
 constexpr int kW = 160, kH = 120;
 
-SDL_Surface* NewSurface(int w, int h) {
-  return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-}
-
 // A picture with sharp texel edges (so a texel off shows), transparent, opaque and translucent
 // bands.
 SDL_Surface* Picture() {
   SDL_Surface* s = NewSurface(24, 20);
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      uint8_t* p = row + x * 4;
-      p[0] = static_cast<uint8_t>(x * 10);
-      p[1] = static_cast<uint8_t>(y * 12);
-      p[2] = static_cast<uint8_t>((x + y) % 2 ? 230 : 20);
-      const int band = (x / 3 + y / 5) % 3;
-      p[3] = band == 0 ? 255 : band == 1 ? 0 : static_cast<uint8_t>(60 + x * 4);
-    }
-  }
+  PaintPixels(s, [](int x, int y, uint8_t* p) {
+    p[0] = static_cast<uint8_t>(x * 10);
+    p[1] = static_cast<uint8_t>(y * 12);
+    p[2] = static_cast<uint8_t>((x + y) % 2 ? 230 : 20);
+    const int band = (x / 3 + y / 5) % 3;
+    p[3] = band == 0 ? 255 : band == 1 ? 0 : static_cast<uint8_t>(60 + x * 4);
+  });
   return s;
 }
 
 // A background that is not plain, so that blending shows.
 void Background(SDL_Surface* s) {
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      uint8_t* p = row + x * 4;
-      p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(200 - y);
-      p[2] = static_cast<uint8_t>(90 + x / 2), p[3] = static_cast<uint8_t>(y < 60 ? 255 : 100 + y);
-    }
-  }
+  PaintPixels(s, [](int x, int y, uint8_t* p) {
+    p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(200 - y);
+    p[2] = static_cast<uint8_t>(90 + x / 2), p[3] = static_cast<uint8_t>(y < 60 ? 255 : 100 + y);
+  });
 }
 
 struct Geometry {
@@ -226,11 +214,6 @@ TEST(TriangleRaster, AClippedDrawWritesTheUnclippedPixelsInsideTheClip) {
   Background(background);
   const SDL_Rect all{0, 0, kW, kH};
   const SDL_Rect clips[] = {{40, 20, 30, 25}, {0, 0, 81, 61}, {79, 59, 3, 3}, {100, 0, 60, 120}};
-  auto pixel = [](SDL_Surface* s, int x, int y) {
-    uint32_t p;
-    std::memcpy(&p, static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4, 4);
-    return p;
-  };
   for (float degrees : {0.f, 17.f, 45.f, 128.f}) {
     const Geometry g = TurnedQuad(80, 60, 80, 60, degrees, SDL_Color{200, 255, 180, 190});
     Background(whole);
@@ -242,7 +225,7 @@ TEST(TriangleRaster, AClippedDrawWritesTheUnclippedPixelsInsideTheClip) {
         for (int x = 0; x < kW; ++x) {
           const SDL_Point at{x, y};
           SDL_Surface* expected = SDL_PointInRect(&at, &clip) ? whole : background;
-          ASSERT_EQ(pixel(part, x, y), pixel(expected, x, y))
+          ASSERT_EQ(PixelAt(part, x, y), PixelAt(expected, x, y))
               << degrees << " degrees, clip at " << clip.x << "," << clip.y << ", pixel " << x
               << "," << y;
         }

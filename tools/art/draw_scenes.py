@@ -155,7 +155,9 @@ def bg_day():
 
 
 def bg_night():
-    return scene(*S.NIGHT, stars(90, 1300) + moon(820, 300, 70, "#1E2734") +
+    # The level screen lays this under its words (y 310 to 750, nearly full width): the moon sits
+    # in the band between the top buttons and the first row of words, so no letter box hides it.
+    return scene(*S.NIGHT, stars(90, 1300) + moon(950, 243, 48, "#1D2634") +
                  hills(1660, 40, 1400, 100, "#243246") + hills(1780, 30, 1100, 400, "#1E2A3B"))
 
 

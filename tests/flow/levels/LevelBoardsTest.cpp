@@ -17,13 +17,7 @@ class LevelBoardsTest : public LevelFixture {
 
   // The board a new main level gets at `level`, with `unlock` the newest level reached.
   BoardData NewLevelBoard(int32_t level, int32_t unlock) {
-    Record().unlockLevel = unlock;
-    Record().levelNum = level;
-    Record().realLevelNum = level;
-    Record().saveLevelProgress.reset();
-    Progress().SetCurrentLevelProgress(nullptr);
-    Progress().SetLevelNum();
-    Progress().InitGameLevel();
+    StartNewMainLevel(level, unlock);
     EXPECT_TRUE(Progress().LevelProgress());
     return Progress().LevelProgress() ? *Progress().LevelProgress()->board : BoardData();
   }

@@ -173,6 +173,16 @@ class LevelFixture : public FlowFixture {
   void SetMainList(std::optional<std::vector<Model::LevelInfo>> levels) {
     LevelConfigMgr::S().SetLevelInfos(std::move(levels));
   }
+  // A main level started afresh at `level`, nothing of it saved, `unlock` the newest reached.
+  void StartNewMainLevel(int32_t level, int32_t unlock) {
+    Record().unlockLevel = unlock;
+    Record().levelNum = level;
+    Record().realLevelNum = level;
+    Record().saveLevelProgress.reset();
+    Progress().SetCurrentLevelProgress(nullptr);
+    Progress().SetLevelNum();
+    Progress().InitGameLevel();
+  }
   // The record's position, then the level choice.
   const Model::LevelInfo& Choose(int32_t level, int32_t realLevel) {
     Record().levelNum = level;

@@ -35,13 +35,7 @@ TEST_F(ShippedLevelsTest, EveryLanguagePlaysItsFirstLevelsFromItsOwnFiles) {
     ASSERT_TRUE(LevelConfigMgr::S().levelInfos());
     EXPECT_GT(LevelConfigMgr::S().levelInfos()->size(), 100u);
     for (int32_t level : {1, 2, 15, 16}) {
-      Record().unlockLevel = level;
-      Record().levelNum = level;
-      Record().realLevelNum = level;
-      Record().saveLevelProgress.reset();
-      Progress().SetCurrentLevelProgress(nullptr);
-      Progress().SetLevelNum();
-      Progress().InitGameLevel();
+      StartNewMainLevel(level, level);
       ASSERT_TRUE(Progress().LevelProgress()) << level;
       const Model::LevelProgress& progress = *Progress().LevelProgress();
       ASSERT_FALSE(progress.words.empty());
