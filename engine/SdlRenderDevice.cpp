@@ -18,6 +18,9 @@
 namespace engine {
 namespace {
 
+// Texture versions start at 1 and only grow.
+constexpr uint64_t kNoVersion = 0;
+
 std::vector<SdlRenderDevice*>& Devices() {
   static std::vector<SdlRenderDevice*> devices;
   return devices;
@@ -89,8 +92,18 @@ void SdlRenderDevice::SetLogicalSize(int width, int height) {
 
 void SdlRenderDevice::ForgetTexture(const Texture* texture) {
   for (SdlRenderDevice* d : Devices()) {
-    // A texture made later at the same address would pass for this one in the frame comparison.
-    d->haveLast_ = false;
+    // A texture made later at the same address would pass for this one in the frame comparison:
+    // where the last frame used it, its version becomes one no texture has, so those places
+    // count as changed. A window redraws the last frame for a screenshot and would reach the
+    // texture, so it forgets the frame.
+    if (d->surface_) {
+      const auto& commands = d->last_.commands();
+      for (size_t i = 0; i < commands.size() && i < d->lastVersions_.size(); ++i) {
+        if (commands[i].texture == texture) d->lastVersions_[i] = kNoVersion;
+      }
+    } else {
+      d->haveLast_ = false;
+    }
     auto it = d->uploads_.find(texture);
     if (it == d->uploads_.end()) continue;
     SDL_DestroyTexture(it->second.texture);
@@ -122,6 +135,8 @@ SdlRenderDevice::Upload_* SdlRenderDevice::Upload(const Texture* texture) {
   if (u.texture && u.version == texture->version()) return &u;
   SDL_Surface* s = texture->surface();
   u.opaque = AllOpaque(s);
+  // Off-screen copies leave out each row's empty ends without reading them.
+  if (surface_) u.rows = SurfaceBlit::RowSpans(s);
   if (u.texture && u.width == s->w && u.height == s->h) {
     SDL_UpdateTexture(u.texture, nullptr, s->pixels, s->pitch);
     u.version = texture->version();
@@ -470,6 +485,7 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
     if (!SDL_IntersectRect(&src, &whole, &src)) return;
     SurfaceCopy copy;
     copy.source = texture->pixels;
+    if (!texture->rows.empty()) copy.rows = texture->rows.data();
     copy.from = src;
     copy.to = dst;
     copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;

@@ -113,6 +113,7 @@ class SdlRenderDevice : public RenderDevice {
     int blend = -1;       // the texture's SDL_BlendMode as last set
     int width = 0, height = 0;
     const SDL_Surface* pixels = nullptr;  // the picture's own RGBA32 pixels
+    std::vector<RowSpan> rows;            // off-screen only: each row's span of visible texels
   };
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<OffscreenPixels> pixels_;  // the off-screen surface's memory; outlives it

@@ -43,6 +43,21 @@ void SurfaceBlit::Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect
              area.w, t, blend);
 }
 
+std::vector<RowSpan> SurfaceBlit::RowSpans(const SDL_Surface* picture) {
+  std::vector<RowSpan> spans(static_cast<size_t>(std::max(picture->h, 0)));
+  const auto* base = static_cast<const uint8_t*>(picture->pixels);
+  for (int y = 0; y < picture->h; ++y) {
+    const uint8_t* row = base + static_cast<size_t>(y) * picture->pitch;
+    int first = 0, end = picture->w;
+    while (first < end && row[first * 4 + 3] == 0)
+      ++first;
+    while (end > first && row[(end - 1) * 4 + 3] == 0)
+      --end;
+    spans[static_cast<size_t>(y)] = {first, end};
+  }
+  return spans;
+}
+
 void SurfaceBlit::Copy(SDL_Surface* target, const SDL_Rect& clip, const SurfaceCopy& copy) {
   const SDL_Rect& to = copy.to;
   const SDL_Rect& from = copy.from;
@@ -82,20 +97,44 @@ void SurfaceBlit::Copy(SDL_Surface* target, const SDL_Rect& clip, const SurfaceC
     }
   }
   const auto* srcBase = static_cast<const uint8_t*>(copy.source->pixels);
+  // Replacing writes transparent texels too: only blends and additions may leave them out.
+  const RowSpan* spans = copy.blend == SurfaceBlend::Replace ? nullptr : copy.rows;
   for (int y = area.y; y < area.y + area.h; ++y) {
     int r = texel(stepY, y - to.y);
     if (copy.flipY) r = from.h - 1 - r;
     const auto* src = reinterpret_cast<const uint32_t*>(srcBase + static_cast<size_t>(from.y + r) *
                                                                       copy.source->pitch) +
                       from.x;
-    const uint32_t* s = src + x0;
-    if (!direct) {
-      for (int i = 0; i < n; ++i)
-        row_[static_cast<size_t>(i)] = src[columns_[static_cast<size_t>(i)]];
-      s = row_.data();
+    // The pixels [i0, i1) of the row whose texels are not all transparent.
+    int i0 = 0, i1 = n;
+    if (spans) {
+      const RowSpan& span = spans[from.y + r];
+      const int lo = std::max(span.first, from.x) - from.x;
+      const int hi = std::min(span.end, from.x + from.w) - from.x;
+      if (lo >= hi) continue;
+      if (direct) {
+        i0 = std::max(0, lo - x0);
+        i1 = std::min(n, hi - x0);
+      } else {
+        // The columns run one way across the row: up, or down when flipped.
+        const auto begin = columns_.begin(), end = columns_.begin() + n;
+        auto before = [&](int c) {
+          return std::partition_point(begin, end,
+                                      [&](int k) { return copy.flipX ? k >= c : k < c; }) -
+                 begin;
+        };
+        i0 = static_cast<int>(copy.flipX ? before(hi) : before(lo));
+        i1 = static_cast<int>(copy.flipX ? before(lo) : before(hi));
+      }
+      if (i0 >= i1) continue;
     }
-    uint32_t* d = rowAt(y);
-    pixel::BlendRow(d, s, n, m, copy.blend);
+    const uint32_t* s = src + x0 + i0;
+    if (!direct) {
+      for (int i = i0; i < i1; ++i)
+        row_[static_cast<size_t>(i)] = src[columns_[static_cast<size_t>(i)]];
+      s = row_.data() + i0;
+    }
+    pixel::BlendRow(rowAt(y) + i0, s, i1 - i0, m, copy.blend);
   }
 }
 

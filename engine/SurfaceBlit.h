@@ -3,8 +3,9 @@
 // the colour multiplied in, then replaced, alpha-blended or added. It picks the texels and
 // computes the channels the way SDL's scaled software blit does, so frames look as they did
 // when SDL drew them, but it runs along rows with short cuts SDL's generic blitter lacks: a run
-// of fully transparent texels is skipped, a fully opaque one is copied, and the texel columns of
-// a scaled copy are worked out once, not again for every row.
+// of fully transparent texels is skipped (the empty borders of a picture are not even read, given
+// its row spans), a fully opaque one is copied, and the texel columns of a scaled copy are worked
+// out once, not again for every row.
 //
 // Texels are chosen from the whole destination rectangle, and the clip only limits which of its
 // pixels are written: a pixel gets the same value whether its copy was clipped or not, which
@@ -19,6 +20,11 @@
 
 namespace engine {
 
+// Where a picture's row is not fully transparent: texels first .. end - 1 (none when equal).
+struct RowSpan {
+  int first = 0, end = 0;
+};
+
 struct SurfaceCopy {
   const SDL_Surface* source = nullptr;  // RGBA32
   SDL_Rect from{};                      // texels of source
@@ -26,6 +32,9 @@ struct SurfaceCopy {
   bool flipX = false, flipY = false;
   Color32 color{255, 255, 255, 255};
   SurfaceBlend blend = SurfaceBlend::Alpha;
+  // One for each row of source (RowSpans), or null: a blended or added copy then reads only
+  // the texels between, since the rest leave what is below.
+  const RowSpan* rows = nullptr;
 };
 
 class SurfaceBlit {
@@ -36,6 +45,8 @@ class SurfaceBlit {
   // writing only pixels inside clip.
   static void Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& to, Color32 color,
                    SurfaceBlend blend);
+  // The span of each row of picture (RGBA32), worked out once when it is uploaded.
+  static std::vector<RowSpan> RowSpans(const SDL_Surface* picture);
 
  private:
   std::vector<int> columns_;   // the texel column of each destination column

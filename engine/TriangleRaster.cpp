@@ -175,11 +175,45 @@ void TriangleRaster::Span(uint32_t* dst, int n, const int64_t* at, const int64_t
     auto linear = [&](int axis, const int64_t* weight) {
       return weight[0] * (s[0][axis] - s[2][axis]) + weight[1] * (s[1][axis] - s[2][axis]);
     };
-    Stepper u(linear(0, at) + s[2][0] * area, linear(0, stepX), area);
-    Stepper t(linear(1, at) + s[2][1] * area, linear(1, stepX), area);
+    const int64_t nu = linear(0, at) + s[2][0] * area, du = linear(0, stepX);
+    const int64_t nt = linear(1, at) + s[2][1] * area, dt = linear(1, stepX);
     const auto* texels = static_cast<const uint8_t*>(texture->pixels);
     const auto pitch = static_cast<size_t>(texture->pitch);
     const int64_t lastX = texture->w - 1, lastY = texture->h - 1;
+    // The coordinates move linearly along the span: when both ends lie on the picture, so does
+    // every pixel between, and none is below zero, where cutting towards zero is the floor. The
+    // clamps and the sign test then drop out.
+    auto onPicture = [&](int64_t from, int64_t step, int64_t last) {
+      int64_t to = 0, end = 0;  // the last pixel's value, and the first value past the last texel
+      if (__builtin_mul_overflow(step, n - 1, &to) || __builtin_add_overflow(from, to, &to) ||
+          __builtin_mul_overflow(last + 1, area, &end))
+        return false;  // far off the picture: the careful way
+      return from >= 0 && to >= 0 && from < end && to < end;
+    };
+    if (onPicture(nu, du, lastX) && onPicture(nt, dt, lastY)) {
+      int64_t qu = nu / area, ru = nu % area, qt = nt / area, rt = nt % area;
+      const int64_t dqu = FloorDiv(du, area), dru = du - dqu * area;
+      const int64_t dqt = FloorDiv(dt, area), drt = dt - dqt * area;
+      for (int k = 0; k < n; ++k) {
+        std::memcpy(&out[k], texels + static_cast<size_t>(qt) * pitch + static_cast<size_t>(qu) * 4,
+                    4);
+        qu += dqu;
+        ru += dru;
+        if (ru >= area) {
+          ru -= area;
+          ++qu;
+        }
+        qt += dqt;
+        rt += drt;
+        if (rt >= area) {
+          rt -= area;
+          ++qt;
+        }
+      }
+      return Finish(dst, out, n, at, stepX, area, texture, a, b, c, uniform, blend);
+    }
+    Stepper u(nu, du, area);
+    Stepper t(nt, dt, area);
     for (int k = 0; k < n; ++k) {
       const auto tx = static_cast<size_t>(std::clamp<int64_t>(u.value(), 0, lastX));
       const auto ty = static_cast<size_t>(std::clamp<int64_t>(t.value(), 0, lastY));
@@ -188,6 +222,14 @@ void TriangleRaster::Span(uint32_t* dst, int n, const int64_t* at, const int64_t
       t.Step();
     }
   }
+  Finish(dst, out, n, at, stepX, area, texture, a, b, c, uniform, blend);
+}
+
+// The span's texels (or nothing, untextured) in out: the colours multiplied in, then blended.
+void TriangleRaster::Finish(uint32_t* dst, uint32_t* out, int n, const int64_t* at,
+                            const int64_t* stepX, int64_t area, const SDL_Surface* texture,
+                            const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                            bool uniform, SurfaceBlend blend) {
   if (uniform) {
     pixel::BlendRow(dst, out, n, Color32{a.color.r, a.color.g, a.color.b, a.color.a}, blend);
     return;

@@ -34,6 +34,10 @@ class TriangleRaster {
             const int64_t (*s)[2], const SDL_Surface* texture, const SDL_Vertex& a,
             const SDL_Vertex& b, const SDL_Vertex& c, bool uniform, SurfaceBlend blend);
 
+  static void Finish(uint32_t* dst, uint32_t* out, int n, const int64_t* at, const int64_t* stepX,
+                     int64_t area, const SDL_Surface* texture, const SDL_Vertex& a,
+                     const SDL_Vertex& b, const SDL_Vertex& c, bool uniform, SurfaceBlend blend);
+
   std::vector<uint32_t> row_;  // the texels (or colours) of one span
 };
 

@@ -356,6 +356,19 @@ TEST(SoftwareDevice, AChangedFrameIsDrawnOnlyWhereItChanged) {
   auto fresh = SdlRenderDevice::CreateOffscreen(kBigW, kBigH);
   fresh->Render(list, Color::black());
   ExpectSamePixels(device->surface(), fresh->surface());
+
+  // A picture that goes away and another made at once (with the same version, and maybe at the
+  // same address): where the old one was drawn is drawn again, and only there.
+  translucent.reset();
+  translucent = Checker(8, 200);
+  DrawList replaced;
+  build(replaced, layout);
+  const int64_t partial = device->framesPartial();
+  device->Render(replaced, Color::black());
+  EXPECT_EQ(device->framesPartial(), partial + 1);
+  auto again = SdlRenderDevice::CreateOffscreen(kBigW, kBigH);
+  again->Render(replaced, Color::black());
+  ExpectSamePixels(device->surface(), again->surface());
 }
 
 // A long list that changes everywhere is drawn whole for a few frames without matching; the

@@ -175,6 +175,146 @@ TEST(SurfaceBlit, AClippedCopyWritesWhatTheWholeCopyWritesInsideTheClip) {
   SDL_FreeSurface(picture);
 }
 
+// A copy given the picture's row spans leaves out the empty ends of each row, and writes exactly
+// what a copy that reads every texel writes.
+TEST(SurfaceBlit, LeavingOutTheEmptyEndsOfRowsChangesNoPixel) {
+  // Empty borders of a different width on each row, whole empty rows, holes inside, and a
+  // region that starts inside the border.
+  SDL_Surface* picture = NewSurface(40, 30);
+  PaintPixels(picture, [](int x, int y, uint8_t* p) {
+    const bool border = x < 3 + y % 7 || x >= 34 - y % 5 || y < 2 || y >= 27 || y == 15;
+    const bool hole = (x / 3 + y / 2) % 5 == 0;
+    p[0] = static_cast<uint8_t>(x * 6), p[1] = static_cast<uint8_t>(y * 8);
+    p[2] = static_cast<uint8_t>(100 + x + y);
+    p[3] = border || hole ? 0 : (x + y) % 3 == 0 ? 255 : static_cast<uint8_t>(50 + x * 4);
+  });
+  const std::vector<engine::RowSpan> rows = SurfaceBlit::RowSpans(picture);
+  struct Case {
+    const char* what;
+    SDL_Rect from, to, clip;
+    bool flipX, flipY;
+    Color32 color;
+    SurfaceBlend blend;
+  };
+  const SDL_Rect all{0, 0, kW, kH};
+  const Case cases[] = {
+      {"unscaled",
+       {0, 0, 40, 30},
+       {5, 7, 40, 30},
+       all,
+       false,
+       false,
+       {255, 255, 255, 255},
+       SurfaceBlend::Alpha},
+      {"magnified",
+       {0, 0, 40, 30},
+       {-3, 2, 93, 71},
+       all,
+       false,
+       false,
+       {255, 255, 255, 255},
+       SurfaceBlend::Alpha},
+      {"shrunk",
+       {0, 0, 40, 30},
+       {10, 10, 17, 13},
+       all,
+       false,
+       false,
+       {255, 255, 255, 255},
+       SurfaceBlend::Alpha},
+      {"part of it",
+       {5, 4, 22, 20},
+       {8, 6, 61, 50},
+       all,
+       false,
+       false,
+       {255, 255, 255, 255},
+       SurfaceBlend::Alpha},
+      {"flipped",
+       {0, 0, 40, 30},
+       {2, 3, 77, 66},
+       all,
+       true,
+       true,
+       {255, 255, 255, 255},
+       SurfaceBlend::Alpha},
+      {"flipped across, unscaled",
+       {0, 0, 40, 30},
+       {9, 9, 40, 30},
+       all,
+       true,
+       false,
+       {255, 255, 255, 255},
+       SurfaceBlend::Alpha},
+      {"tinted",
+       {0, 0, 40, 30},
+       {4, 4, 60, 45},
+       all,
+       false,
+       false,
+       {200, 90, 30, 255},
+       SurfaceBlend::Alpha},
+      {"faded",
+       {0, 0, 40, 30},
+       {4, 4, 60, 45},
+       all,
+       true,
+       false,
+       {255, 255, 255, 120},
+       SurfaceBlend::Alpha},
+      {"added",
+       {0, 0, 40, 30},
+       {0, 0, 96, 80},
+       all,
+       false,
+       false,
+       {255, 180, 60, 200},
+       SurfaceBlend::Additive},
+      {"clipped",
+       {0, 0, 40, 30},
+       {-10, -6, 90, 70},
+       {20, 15, 30, 25},
+       false,
+       true,
+       {255, 255, 255, 255},
+       SurfaceBlend::Alpha},
+      {"clipped, unscaled",
+       {0, 0, 40, 30},
+       {-4, 3, 40, 30},
+       {10, 0, 14, 80},
+       false,
+       false,
+       {90, 255, 255, 230},
+       SurfaceBlend::Alpha},
+  };
+  SurfaceBlit blit;
+  for (const Case& c : cases) {
+    SDL_Surface* read = NewSurface(kW, kH);
+    SDL_Surface* spanned = NewSurface(kW, kH);
+    Background(read);
+    Background(spanned);
+    SurfaceCopy copy;
+    copy.source = picture;
+    copy.from = c.from;
+    copy.to = c.to;
+    copy.flipX = c.flipX;
+    copy.flipY = c.flipY;
+    copy.color = c.color;
+    copy.blend = c.blend;
+    blit.Copy(read, c.clip, copy);
+    copy.rows = rows.data();
+    blit.Copy(spanned, c.clip, copy);
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x)
+        ASSERT_EQ(PixelAt(spanned, x, y), PixelAt(read, x, y))
+            << c.what << " x " << x << " y " << y;
+    }
+    SDL_FreeSurface(read);
+    SDL_FreeSurface(spanned);
+  }
+  SDL_FreeSurface(picture);
+}
+
 TEST(SurfaceBlit, FillsGiveTheValuesOfSdlsRectangleFill) {
   struct Case {
     const char* what;
