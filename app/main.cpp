@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/LibraryWarmUp.h"
 #include "app/Runner.h"
 #include "app/ScriptRunner.h"
 #include "app/StartupClock.h"
@@ -48,6 +49,7 @@ class GameMgrHomeHost : public MainGame::HomeHost {
 
 int main(int argc, char** argv) {
   app::StartupClock::MarkMain();
+  const app::LibraryWarmUp warmUp;
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
     MainGame::RegisterHomeTypes();

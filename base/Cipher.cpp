@@ -1,9 +1,8 @@
 #include "base/Cipher.h"
 
-#include <openssl/evp.h>
-#include <openssl/provider.h>
-
 #include <memory>
+
+#include "base/CryptoLibrary.h"
 
 namespace base {
 namespace {
@@ -11,37 +10,41 @@ namespace {
 // DES lives in OpenSSL's legacy provider; loading a provider switches off the automatic
 // default one, so both are loaded.
 struct Providers {
-  OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(nullptr, "legacy");
-  OSSL_PROVIDER* standard = OSSL_PROVIDER_load(nullptr, "default");
+  explicit Providers(const CryptoApi& crypto)
+      : legacy(crypto.providerLoad(nullptr, "legacy")),
+        standard(crypto.providerLoad(nullptr, "default")) {}
+  OSSL_PROVIDER* legacy;
+  OSSL_PROVIDER* standard;
 };
 
-bool LegacyAvailable() {
-  static const Providers providers;  // kept for the whole run
+bool LegacyAvailable(const CryptoApi& crypto) {
+  static const Providers providers(crypto);  // kept for the whole run
   return providers.legacy != nullptr;
 }
 
-const EVP_CIPHER* Select(const CipherSpec& spec, size_t keyLength, std::string& error) {
+const EVP_CIPHER* Select(const CryptoApi& crypto, const CipherSpec& spec, size_t keyLength,
+                         std::string& error) {
   const bool cbc = spec.mode == CipherMode::Cbc;
   if (spec.algorithm == CipherAlgorithm::Des) {
     if (keyLength != 8) {
       error = "a DES key has 8 bytes";
       return nullptr;
     }
-    if (!LegacyAvailable()) {
+    if (!LegacyAvailable(crypto)) {
       error = "DES is not available";
       return nullptr;
     }
-    const EVP_CIPHER* cipher = cbc ? EVP_des_cbc() : EVP_des_ecb();
+    const EVP_CIPHER* cipher = cbc ? crypto.desCbc() : crypto.desEcb();
     if (cipher == nullptr) error = "DES is not available";
     return cipher;
   }
   switch (keyLength) {
     case 16:
-      return cbc ? EVP_aes_128_cbc() : EVP_aes_128_ecb();
+      return cbc ? crypto.aes128Cbc() : crypto.aes128Ecb();
     case 24:
-      return cbc ? EVP_aes_192_cbc() : EVP_aes_192_ecb();
+      return cbc ? crypto.aes192Cbc() : crypto.aes192Ecb();
     case 32:
-      return cbc ? EVP_aes_256_cbc() : EVP_aes_256_ecb();
+      return cbc ? crypto.aes256Cbc() : crypto.aes256Ecb();
     default:
       error = "an AES key has 16, 24 or 32 bytes";
       return nullptr;
@@ -55,31 +58,34 @@ std::optional<Bytes> Run(const CipherSpec& spec, ByteView key, ByteView iv, Byte
     if (errorOut != nullptr) *errorOut = std::move(message);
     return std::nullopt;
   };
-  const EVP_CIPHER* cipher = Select(spec, key.size(), error);
+  const CryptoApi* crypto = CryptoLibrary(&error);
+  if (crypto == nullptr) return fail("no cipher is available: " + error);
+  const EVP_CIPHER* cipher = Select(*crypto, spec, key.size(), error);
   if (cipher == nullptr) return fail(error);
-  const size_t block = static_cast<size_t>(EVP_CIPHER_get_block_size(cipher));
+  const size_t block = static_cast<size_t>(crypto->cipherBlockSize(cipher));
   if (spec.mode == CipherMode::Cbc && iv.size() != block) {
     return fail("the IV has " + std::to_string(block) + " bytes");
   }
   if ((!encrypt || spec.padding == CipherPadding::None) && data.size() % block != 0) {
     return fail("the data is not a whole number of blocks");
   }
-  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                          EVP_CIPHER_CTX_free);
-  if (!context ||
-      EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(),
-                        spec.mode == CipherMode::Cbc ? iv.data() : nullptr, encrypt ? 1 : 0) != 1) {
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(crypto->cipherContextFree)> context(
+      crypto->cipherContextNew(), crypto->cipherContextFree);
+  if (!context || crypto->cipherInit(context.get(), cipher, nullptr, key.data(),
+                                     spec.mode == CipherMode::Cbc ? iv.data() : nullptr,
+                                     encrypt ? 1 : 0) != 1) {
     return fail("the cipher could not be set up");
   }
-  EVP_CIPHER_CTX_set_padding(context.get(), spec.padding == CipherPadding::Pkcs7 ? 1 : 0);
+  crypto->cipherContextSetPadding(context.get(), spec.padding == CipherPadding::Pkcs7 ? 1 : 0);
   Bytes out(data.size() + block);
   int written = 0, finished = 0;
   static const uint8_t kNothing = 0;
-  if (EVP_CipherUpdate(context.get(), out.data(), &written, data.empty() ? &kNothing : data.data(),
-                       static_cast<int>(data.size())) != 1) {
+  if (crypto->cipherUpdate(context.get(), out.data(), &written,
+                           data.empty() ? &kNothing : data.data(),
+                           static_cast<int>(data.size())) != 1) {
     return fail("the cipher failed");
   }
-  if (EVP_CipherFinal_ex(context.get(), out.data() + written, &finished) != 1) {
+  if (crypto->cipherFinal(context.get(), out.data() + written, &finished) != 1) {
     return fail(encrypt ? "the cipher failed" : "bad padding");
   }
   out.resize(static_cast<size_t>(written + finished));

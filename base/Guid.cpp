@@ -1,9 +1,8 @@
 #include "base/Guid.h"
 
-#include <openssl/rand.h>
-
 #include <stdexcept>
 
+#include "base/CryptoLibrary.h"
 #include "base/Hex.h"
 #include "base/Random.h"
 
@@ -24,7 +23,10 @@ bool IsSpace(char c) {
 
 Guid Guid::NewGuid() {
   std::array<uint8_t, 16> bytes{};
-  if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+  std::string why;
+  const CryptoApi* crypto = CryptoLibrary(&why);
+  if (crypto == nullptr) throw std::runtime_error("no secure random generator: " + why);
+  if (crypto->randomBytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
     throw std::runtime_error("the secure random generator failed");
   }
   return MarkVersion4(bytes);

@@ -1,27 +1,33 @@
 #include "base/Hash.h"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
 #include <stdexcept>
+
+#include "base/CryptoLibrary.h"
 
 namespace base {
 namespace {
 
-const EVP_MD* Digest(HashAlgorithm algorithm) {
+const CryptoApi& Crypto() {
+  std::string why;
+  const CryptoApi* crypto = CryptoLibrary(&why);
+  if (crypto == nullptr) throw std::runtime_error("no digest is available: " + why);
+  return *crypto;
+}
+
+const EVP_MD* Digest(const CryptoApi& crypto, HashAlgorithm algorithm) {
   switch (algorithm) {
     case HashAlgorithm::Md5:
-      return EVP_md5();
+      return crypto.md5();
     case HashAlgorithm::Sha1:
-      return EVP_sha1();
+      return crypto.sha1();
     case HashAlgorithm::Sha256:
-      return EVP_sha256();
+      return crypto.sha256();
     case HashAlgorithm::Sha384:
-      return EVP_sha384();
+      return crypto.sha384();
     case HashAlgorithm::Sha512:
-      return EVP_sha512();
+      return crypto.sha512();
   }
-  return EVP_sha256();
+  return crypto.sha256();
 }
 
 }  // namespace
@@ -29,7 +35,9 @@ const EVP_MD* Digest(HashAlgorithm algorithm) {
 Bytes Hash(HashAlgorithm algorithm, ByteView data) {
   Bytes out(EVP_MAX_MD_SIZE);
   unsigned int length = 0;
-  if (EVP_Digest(data.data(), data.size(), out.data(), &length, Digest(algorithm), nullptr) != 1) {
+  const CryptoApi& crypto = Crypto();
+  if (crypto.digest(data.data(), data.size(), out.data(), &length, Digest(crypto, algorithm),
+                    nullptr) != 1) {
     throw std::runtime_error("digest failed");
   }
   out.resize(length);
@@ -40,8 +48,10 @@ Bytes Hmac(HashAlgorithm algorithm, ByteView key, ByteView data) {
   Bytes out(EVP_MAX_MD_SIZE);
   unsigned int length = 0;
   static const uint8_t kNoKey = 0;
-  if (HMAC(Digest(algorithm), key.empty() ? &kNoKey : key.data(), static_cast<int>(key.size()),
-           data.data(), data.size(), out.data(), &length) == nullptr) {
+  const CryptoApi& crypto = Crypto();
+  if (crypto.hmac(Digest(crypto, algorithm), key.empty() ? &kNoKey : key.data(),
+                  static_cast<int>(key.size()), data.data(), data.size(), out.data(),
+                  &length) == nullptr) {
     throw std::runtime_error("HMAC failed");
   }
   out.resize(length);

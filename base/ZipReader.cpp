@@ -1,13 +1,18 @@
 #include "base/ZipReader.h"
 
-#include <minizip/unzip.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "base/ZipLibrary.h"
+
 namespace base {
 namespace {
+
+// The library of an archive that is open, which only a loaded library gives.
+const ZipApi& Zip() {
+  return *ZipLibrary();
+}
 
 // minizip reads memory archives through these callbacks; the "file name" it hands back is
 // the cursor below.
@@ -95,7 +100,7 @@ struct ZipReader::State {
   std::vector<unz64_file_pos> positions;
   std::vector<bool> encrypted;
   ~State() {
-    if (zip != nullptr) unzClose(zip);
+    if (zip != nullptr) Zip().unzClose(zip);
   }
 };
 
@@ -105,8 +110,13 @@ ZipReader& ZipReader::operator=(ZipReader&&) noexcept = default;
 ZipReader::~ZipReader() = default;
 
 std::optional<ZipReader> ZipReader::Open(const std::string& path, std::string* error) {
+  std::string why;
+  if (ZipLibrary(&why) == nullptr) {
+    if (error != nullptr) *error = "cannot open the zip archive " + path + ": " + why;
+    return std::nullopt;
+  }
   auto state = std::make_unique<State>();
-  state->zip = unzOpen64(path.c_str());
+  state->zip = Zip().unzOpen64(path.c_str());
   if (state->zip == nullptr) {
     if (error != nullptr) *error = "cannot open the zip archive " + path;
     return std::nullopt;
@@ -115,6 +125,11 @@ std::optional<ZipReader> ZipReader::Open(const std::string& path, std::string* e
 }
 
 std::optional<ZipReader> ZipReader::OpenMemory(Bytes archive, std::string* error) {
+  std::string why;
+  if (ZipLibrary(&why) == nullptr) {
+    if (error != nullptr) *error = "zip archives cannot be read: " + why;
+    return std::nullopt;
+  }
   auto state = std::make_unique<State>();
   state->memory = std::move(archive);
   state->cursor.data = &state->memory;
@@ -126,7 +141,7 @@ std::optional<ZipReader> ZipReader::OpenMemory(Bytes archive, std::string* error
   functions.zseek64_file = MemorySeek;
   functions.zclose_file = MemoryClose;
   functions.zerror_file = MemoryError;
-  state->zip = unzOpen2_64(&state->cursor, &functions);
+  state->zip = Zip().unzOpen2_64(&state->cursor, &functions);
   if (state->zip == nullptr) {
     if (error != nullptr) *error = "not a zip archive";
     return std::nullopt;
@@ -137,12 +152,12 @@ std::optional<ZipReader> ZipReader::OpenMemory(Bytes archive, std::string* error
 std::optional<ZipReader> ZipReader::Load(std::unique_ptr<State> state, std::string* error) {
   ZipReader reader(std::move(state));
   std::vector<char> name(65536 + 1);
-  int result = unzGoToFirstFile(reader.state_->zip);
+  int result = Zip().unzGoToFirstFile(reader.state_->zip);
   while (result == UNZ_OK) {
     unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(reader.state_->zip, &info, name.data(),
-                                static_cast<uLong>(name.size()), nullptr, 0, nullptr,
-                                0) != UNZ_OK) {
+    if (Zip().unzGetCurrentFileInfo64(reader.state_->zip, &info, name.data(),
+                                      static_cast<uLong>(name.size()), nullptr, 0, nullptr,
+                                      0) != UNZ_OK) {
       break;
     }
     ZipEntry entry;
@@ -151,11 +166,11 @@ std::optional<ZipReader> ZipReader::Load(std::unique_ptr<State> state, std::stri
     entry.compressedSize = info.compressed_size;
     entry.isDirectory = !entry.name.empty() && entry.name.back() == '/';
     unz64_file_pos position{};
-    if (unzGetFilePos64(reader.state_->zip, &position) != UNZ_OK) break;
+    if (Zip().unzGetFilePos64(reader.state_->zip, &position) != UNZ_OK) break;
     reader.entries_.push_back(std::move(entry));
     reader.state_->positions.push_back(position);
     reader.state_->encrypted.push_back((info.flag & 1) != 0);
-    result = unzGoToNextFile(reader.state_->zip);
+    result = Zip().unzGoToNextFile(reader.state_->zip);
   }
   // The walk ends at the end of the list unless an entry could not be read.
   if (result != UNZ_END_OF_LIST_OF_FILE) {
@@ -194,26 +209,26 @@ std::optional<Bytes> ZipReader::ReadAt(size_t index, std::string* error, size_t 
   if (index >= entries_.size()) return fail("no such zip entry");
   if (state_->encrypted[index]) return fail("the zip entry is encrypted");
   unzFile zip = state_->zip;
-  if (unzGoToFilePos64(zip, &state_->positions[index]) != UNZ_OK ||
-      unzOpenCurrentFile(zip) != UNZ_OK) {
+  if (Zip().unzGoToFilePos64(zip, &state_->positions[index]) != UNZ_OK ||
+      Zip().unzOpenCurrentFile(zip) != UNZ_OK) {
     return fail("cannot open the zip entry " + entries_[index].name);
   }
   Bytes out;
   uint8_t chunk[16384];
   while (true) {
-    const int read = unzReadCurrentFile(zip, chunk, sizeof chunk);
+    const int read = Zip().unzReadCurrentFile(zip, chunk, sizeof chunk);
     if (read < 0) {
-      unzCloseCurrentFile(zip);
+      Zip().unzCloseCurrentFile(zip);
       return fail("the zip entry " + entries_[index].name + " is damaged");
     }
     if (read == 0) break;
     if (out.size() + static_cast<size_t>(read) > maxSize) {
-      unzCloseCurrentFile(zip);
+      Zip().unzCloseCurrentFile(zip);
       return fail("the zip entry " + entries_[index].name + " is too large");
     }
     out.insert(out.end(), chunk, chunk + read);
   }
-  if (unzCloseCurrentFile(zip) != UNZ_OK) {
+  if (Zip().unzCloseCurrentFile(zip) != UNZ_OK) {
     return fail("the zip entry " + entries_[index].name + " fails its checksum");
   }
   return out;

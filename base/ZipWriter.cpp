@@ -1,15 +1,22 @@
 #include "base/ZipWriter.h"
 
-#include <minizip/zip.h>
-
+#include "base/ZipLibrary.h"
 #include "base/ZipReader.h"
 
 namespace base {
+namespace {
+
+// The library of an archive that is open, which only a loaded library gives.
+const ZipApi& Zip() {
+  return *ZipLibrary();
+}
+
+}  // namespace
 
 struct ZipWriter::State {
   zipFile zip = nullptr;
   ~State() {
-    if (zip != nullptr) zipClose(zip, nullptr);
+    if (zip != nullptr) Zip().zipClose(zip, nullptr);
   }
 };
 
@@ -19,8 +26,13 @@ ZipWriter& ZipWriter::operator=(ZipWriter&&) noexcept = default;
 ZipWriter::~ZipWriter() = default;
 
 std::optional<ZipWriter> ZipWriter::Create(const std::string& path, std::string* error) {
+  std::string why;
+  if (ZipLibrary(&why) == nullptr) {
+    if (error != nullptr) *error = "cannot create the zip archive " + path + ": " + why;
+    return std::nullopt;
+  }
   auto state = std::make_unique<State>();
-  state->zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  state->zip = Zip().zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
   if (state->zip == nullptr) {
     if (error != nullptr) *error = "cannot create the zip archive " + path;
     return std::nullopt;
@@ -42,29 +54,29 @@ bool ZipWriter::Add(std::string_view name, ByteView data, int level, std::string
   info.tmz_date.tm_mday = 1;
   const std::string entryName(name);
   constexpr unsigned long kUtf8Names = 1 << 11;
-  if (zipOpenNewFileInZip4_64(state_->zip, entryName.c_str(), &info, nullptr, 0, nullptr, 0,
-                              nullptr, level == 0 ? 0 : Z_DEFLATED, level, 0, -MAX_WBITS,
-                              DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, kUtf8Names,
-                              data.size() >= 0xFFFFFFFFu ? 1 : 0) != ZIP_OK) {
+  if (Zip().zipOpenNewFileInZip4_64(state_->zip, entryName.c_str(), &info, nullptr, 0, nullptr, 0,
+                                    nullptr, level == 0 ? 0 : Z_DEFLATED, level, 0, -MAX_WBITS,
+                                    DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, kUtf8Names,
+                                    data.size() >= 0xFFFFFFFFu ? 1 : 0) != ZIP_OK) {
     return fail("cannot add " + entryName + " to the zip archive");
   }
   size_t offset = 0;
   while (offset < data.size()) {
     const size_t step = std::min<size_t>(data.size() - offset, 1u << 30);
-    if (zipWriteInFileInZip(state_->zip, data.data() + offset, static_cast<unsigned>(step)) !=
+    if (Zip().zipWriteInFileInZip(state_->zip, data.data() + offset, static_cast<unsigned>(step)) !=
         ZIP_OK) {
-      zipCloseFileInZip(state_->zip);
+      Zip().zipCloseFileInZip(state_->zip);
       return fail("cannot write " + entryName + " to the zip archive");
     }
     offset += step;
   }
-  if (zipCloseFileInZip(state_->zip) != ZIP_OK) return fail("cannot finish " + entryName);
+  if (Zip().zipCloseFileInZip(state_->zip) != ZIP_OK) return fail("cannot finish " + entryName);
   return true;
 }
 
 bool ZipWriter::Close(std::string* error) {
   if (!state_ || state_->zip == nullptr) return true;
-  const int result = zipClose(state_->zip, nullptr);
+  const int result = Zip().zipClose(state_->zip, nullptr);
   state_->zip = nullptr;
   if (result != ZIP_OK) {
     if (error != nullptr) *error = "cannot complete the zip archive";

@@ -2,6 +2,8 @@
 // the program itself reports it ("startup: first frame X ms after exec (Y ms before main)"), with
 // the launch moment handed over in WORDGAME_LAUNCH_NS. Counters: first_frame_ms, before_main_ms
 // (the dynamic loader and static set-up) and, as the benchmark's own time, exec to exit.
+// WORDGAME_STARTUP_PROGRAM names another build of the program to start instead (to compare two
+// builds in turns on the same machine).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -33,8 +35,9 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   std::string errFile = (dir / "stderr").string();
   std::string dataDir = (dir / "data").string();
-  std::vector<std::string> args = {WORDGAME_EXECUTABLE, "--headless", "--frames", "1",
-                                   "--data-dir",        dataDir};
+  const char* other = std::getenv("WORDGAME_STARTUP_PROGRAM");
+  std::string program = other != nullptr && *other != '\0' ? other : WORDGAME_EXECUTABLE;
+  std::vector<std::string> args = {program, "--headless", "--frames", "1", "--data-dir", dataDir};
   std::vector<char*> argv;
   for (std::string& a : args)
     argv.push_back(a.data());

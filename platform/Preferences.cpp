@@ -1,7 +1,6 @@
 #include "platform/Preferences.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 
 #include "base/DebugLog.h"
 #include "platform/Paths.h"
+#include "platform/SqliteLibrary.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -74,10 +74,23 @@ bool SetAside(const fs::path& file) {
   return true;
 }
 
+// The library, once the store is open: every call through it runs on an open database, which
+// only a loaded library gives.
+const SqliteApi& Sql() {
+  return *SqliteLibrary();
+}
+
+// What an error code means; the loader's reason when the library itself is missing.
+std::string ErrorText(int code) {
+  std::string why;
+  const SqliteApi* sql = SqliteLibrary(&why);
+  return sql != nullptr ? std::string(sql->errstr(code)) : why;
+}
+
 // Binds a text; never as NULL, even when the view has no storage (the empty key is a key).
 void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
-  sqlite3_bind_text(stmt, index, text.data() != nullptr ? text.data() : "",
-                    static_cast<int>(text.size()), SQLITE_STATIC);
+  Sql().bind_text(stmt, index, text.data() != nullptr ? text.data() : "",
+                  static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 class Statement {
@@ -85,16 +98,15 @@ class Statement {
   Statement() = default;
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
-  ~Statement() { sqlite3_finalize(stmt_); }
+  ~Statement() { Finalize(); }
 
   int Prepare(sqlite3* db, const char* sql) {
-    sqlite3_finalize(stmt_);
-    stmt_ = nullptr;
-    return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+    Finalize();
+    return Sql().prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
   }
   sqlite3_stmt* get() const { return stmt_; }
   void Finalize() {
-    sqlite3_finalize(stmt_);
+    if (stmt_ != nullptr) Sql().finalize(stmt_);
     stmt_ = nullptr;
   }
 
@@ -107,8 +119,8 @@ class Use {
  public:
   explicit Use(sqlite3_stmt* stmt) : stmt_(stmt) {}
   ~Use() {
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
+    Sql().reset(stmt_);
+    Sql().clear_bindings(stmt_);
   }
   Use(const Use&) = delete;
   Use& operator=(const Use&) = delete;
@@ -139,18 +151,18 @@ struct Preferences::Impl {
     has.Finalize();
     remove.Finalize();
     removeAll.Finalize();
-    if (db != nullptr) sqlite3_close(db);
+    if (db != nullptr) Sql().close(db);
     db = nullptr;
   }
 
   bool Exec(const char* sql) {
     char* message = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    int rc = Sql().exec(db, sql, nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
       base::DebugLogError(std::string("preferences: ") + sql + ": " +
-                          (message != nullptr ? message : sqlite3_errstr(rc)));
+                          (message != nullptr ? message : ErrorText(rc)));
     }
-    sqlite3_free(message);
+    Sql().free(message);
     return rc == SQLITE_OK;
   }
 
@@ -158,20 +170,20 @@ struct Preferences::Impl {
   int TryOpen(const fs::path& path, bool inMemory) {
     Close();
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(inMemory ? ":memory:" : path.c_str(), &db, flags, nullptr);
+    int rc = Sql().open_v2(inMemory ? ":memory:" : path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
       Close();
       return rc;
     }
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 2000);
+    Sql().extended_result_codes(db, 1);
+    Sql().busy_timeout(db, 2000);
     auto step = [&](const char* sql, const char* expect) -> int {
       sqlite3_stmt* stmt = nullptr;
-      int code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+      int code = Sql().prepare_v2(db, sql, -1, &stmt, nullptr);
       if (code == SQLITE_OK) {
-        code = sqlite3_step(stmt);
+        code = Sql().step(stmt);
         if (code == SQLITE_ROW) {
-          const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+          const char* text = reinterpret_cast<const char*>(Sql().column_text(stmt, 0));
           code = (expect == nullptr || (text != nullptr && std::string_view(text) == expect))
                      ? SQLITE_OK
                      : SQLITE_CORRUPT;
@@ -179,7 +191,7 @@ struct Preferences::Impl {
           code = SQLITE_OK;
         }
       }
-      sqlite3_finalize(stmt);
+      Sql().finalize(stmt);
       return code;
     };
     if (!inMemory) {
@@ -206,6 +218,10 @@ struct Preferences::Impl {
 
   void Open(const fs::path& path) {
     file = path;
+    if (std::string why; SqliteLibrary(&why) == nullptr) {
+      base::DebugLogError("preferences: " + why + "; preferences are not kept in this run");
+      return;
+    }
     bool dirOk = Paths::EnsureDir(path.parent_path());
     std::error_code ec;
     if (dirOk && fs::is_regular_file(path, ec)) {
@@ -220,13 +236,13 @@ struct Preferences::Impl {
     }
     int rc = dirOk ? TryOpen(path, false) : SQLITE_CANTOPEN;
     if (rc != SQLITE_OK && dirOk) {
-      base::DebugLogError("preferences: cannot open " + path.string() + ": " + sqlite3_errstr(rc));
+      base::DebugLogError("preferences: cannot open " + path.string() + ": " + ErrorText(rc));
       Close();
       if (IsDamage(rc, path) && SetAside(path)) rc = TryOpen(path, false);
     }
     if (rc != SQLITE_OK) {
-      base::DebugLogError("preferences: " + path.string() + " is not usable (" +
-                          sqlite3_errstr(rc) + "); preferences are kept in memory for this run");
+      base::DebugLogError("preferences: " + path.string() + " is not usable (" + ErrorText(rc) +
+                          "); preferences are kept in memory for this run");
       rc = TryOpen(path, true);
     }
   }
@@ -238,7 +254,7 @@ struct Preferences::Impl {
   }
 
   void Report(int rc, const char* what) {
-    base::DebugLogError(std::string("preferences: ") + what + " failed: " + sqlite3_errmsg(db) +
+    base::DebugLogError(std::string("preferences: ") + what + " failed: " + Sql().errmsg(db) +
                         " (" + std::to_string(rc) + ")");
   }
 
@@ -250,9 +266,9 @@ struct Preferences::Impl {
     sqlite3_stmt* stmt = get.get();
     Use use(stmt);
     BindText(stmt, 1, key);
-    int rc = sqlite3_step(stmt);
+    int rc = Sql().step(stmt);
     if (rc == SQLITE_ROW) {
-      if (sqlite3_column_int(stmt, 0) != static_cast<int>(kind)) return false;
+      if (Sql().column_int(stmt, 0) != static_cast<int>(kind)) return false;
       read(stmt);
       return true;
     }
@@ -267,9 +283,9 @@ struct Preferences::Impl {
     sqlite3_stmt* stmt = set.get();
     Use use(stmt);
     BindText(stmt, 1, key);
-    sqlite3_bind_int(stmt, 2, static_cast<int>(kind));
+    Sql().bind_int(stmt, 2, static_cast<int>(kind));
     bind(stmt);
-    int rc = sqlite3_step(stmt);
+    int rc = Sql().step(stmt);
     if (rc != SQLITE_DONE) Report(rc, "write");
   }
 
@@ -279,7 +295,7 @@ struct Preferences::Impl {
     sqlite3_stmt* stmt = statement.get();
     Use use(stmt);
     if (key) BindText(stmt, 1, *key);
-    int rc = sqlite3_step(stmt);
+    int rc = Sql().step(stmt);
     if (rc != SQLITE_DONE) Report(rc, what);
   }
 };
@@ -317,33 +333,32 @@ void Preferences::CloseShared() {
 
 int Preferences::GetInt(std::string_view key, int defaultValue) {
   int value = defaultValue;
-  impl_->Lookup(key, Kind::Int, [&](sqlite3_stmt* stmt) { value = sqlite3_column_int(stmt, 1); });
+  impl_->Lookup(key, Kind::Int, [&](sqlite3_stmt* stmt) { value = Sql().column_int(stmt, 1); });
   return value;
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-  impl_->Store(key, Kind::Int, [&](sqlite3_stmt* stmt) { sqlite3_bind_int(stmt, 3, value); });
+  impl_->Store(key, Kind::Int, [&](sqlite3_stmt* stmt) { Sql().bind_int(stmt, 3, value); });
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) {
   float value = defaultValue;
   impl_->Lookup(key, Kind::Float, [&](sqlite3_stmt* stmt) {
-    value = static_cast<float>(sqlite3_column_double(stmt, 1));
+    value = static_cast<float>(Sql().column_double(stmt, 1));
   });
   return value;
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
-  impl_->Store(key, Kind::Float, [&](sqlite3_stmt* stmt) {
-    sqlite3_bind_double(stmt, 3, static_cast<double>(value));
-  });
+  impl_->Store(key, Kind::Float,
+               [&](sqlite3_stmt* stmt) { Sql().bind_double(stmt, 3, static_cast<double>(value)); });
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
   std::string value(defaultValue);
   impl_->Lookup(key, Kind::String, [&](sqlite3_stmt* stmt) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-    int size = sqlite3_column_bytes(stmt, 1);
+    const auto* text = reinterpret_cast<const char*>(Sql().column_text(stmt, 1));
+    int size = Sql().column_bytes(stmt, 1);
     value.assign(text != nullptr ? text : "", text != nullptr ? static_cast<size_t>(size) : 0);
   });
   return value;
@@ -359,7 +374,7 @@ bool Preferences::HasKey(std::string_view key) {
   sqlite3_stmt* stmt = impl_->has.get();
   Use use(stmt);
   BindText(stmt, 1, key);
-  int rc = sqlite3_step(stmt);
+  int rc = Sql().step(stmt);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) impl_->Report(rc, "read");
   return rc == SQLITE_ROW;
 }
@@ -377,7 +392,7 @@ void Preferences::Save() {
   if (!impl_->Ready()) return;
   int logFrames = 0;
   int done = 0;
-  int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &done);
+  int rc = Sql().wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &done);
   // An in-memory store has no log to write back.
   if (rc != SQLITE_OK && !(logFrames == -1 && done == -1)) impl_->Report(rc, "save");
 }

@@ -140,6 +140,7 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
 TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
   std::string shown = (dir_ / "shown.json").string();
   std::string script =
+      "wait 1   # the level's tutorial has begun\n"
       "open-dialog TipDialogPanel Your progress is saved.\n"
       "wait 0.5   # past the pop-in\n"
       "dump-state " +
@@ -261,7 +262,7 @@ TEST_F(EndToEnd, FramesStopTheRunAndTheScreenshotIsWritten) {
 
 // The large libraries that the first frame has no use for are opened on first use, so a start
 // never waits for them: the loader (asked to list what it opens) opens none of them before the
-// first frame's line.
+// first frame's line, and the ones the first frame needs are opened after main starts.
 TEST_F(EndToEnd, TheFirstFrameOpensNoneOfTheLibrariesLoadedOnFirstUse) {
   setenv("LD_DEBUG", "files", 1);
   RunResult r = Run({"--headless", "--frames", "1", "--data-dir", dataDir_.string()});
@@ -271,10 +272,19 @@ TEST_F(EndToEnd, TheFirstFrameOpensNoneOfTheLibrariesLoadedOnFirstUse) {
   ASSERT_NE(firstFrame, std::string::npos) << r.err;
   const std::string start = r.err.substr(0, firstFrame);
   ASSERT_THAT(start, ::testing::HasSubstr("file=libSDL2-2.0.so.0"));  // the listing is there
-  for (const char* later :
-       {"libcurl.so", "libSDL2_mixer", "libSDL2_ttf", "libSDL2_image", "libicuuc", "libicui18n"}) {
+  for (const char* later : {"libcurl.so", "libSDL2_mixer", "libSDL2_ttf", "libSDL2_image",
+                            "libicuuc", "libicui18n", "libsqlite3", "libminizip", "libz.so"}) {
     EXPECT_THAT(start, ::testing::Not(::testing::HasSubstr(std::string("file=") + later)))
         << later << " is opened before the first frame";
+  }
+  // The cryptography library is opened at run time too; the first frame needs it, so it may be
+  // open by then, but never among the libraries the loader opens before main.
+  const size_t mainStarts = start.find("transferring control:");
+  ASSERT_NE(mainStarts, std::string::npos) << start;
+  const std::string exec = start.substr(0, mainStarts);
+  for (const char* later : {"libcrypto.so"}) {
+    EXPECT_THAT(exec, ::testing::Not(::testing::HasSubstr(std::string("file=") + later)))
+        << later << " is opened at exec";
   }
 }
 
