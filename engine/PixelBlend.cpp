@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace engine {
 namespace pixel {
 namespace {
@@ -58,80 +54,86 @@ void AdditiveRow(uint8_t* __restrict d, const uint8_t* __restrict s, int n, cons
   }
 }
 
-#ifdef __SSE2__
-// The same channel arithmetic four pixels at a time, each channel widened to 16 bits: the
-// compiler's own vector code for the loops above spends most of its time rearranging bytes.
-// Every x86-64 processor has these instructions.
+// The same channel arithmetic eight pixels at a time, each channel widened to 16 bits in vector
+// lanes (the compiler's own vector code for the loops above spends most of its time rearranging
+// bytes). Built twice: for processors with 256-bit integer vectors, and for any other, picked
+// when the program starts.
+typedef uint8_t Bytes __attribute__((vector_size(32)));    // eight pixels
+typedef uint16_t Lanes __attribute__((vector_size(64)));   // eight pixels, channels widened
+typedef uint32_t Pixels __attribute__((vector_size(32)));  // eight pixels, whole
 
-// x * y / 255, cut towards zero, in each 16-bit lane (x * y at most 255 * 255).
-inline __m128i MulLanes(__m128i x, __m128i y) {
-  const __m128i t = _mm_mullo_epi16(x, y);
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_set1_epi16(1)), _mm_srli_epi16(t, 8)),
-                        8);
+// out = x * y / 255 in each lane, cut towards zero (x * y at most 255 * 255). By reference: the
+// vectors are wider than the registers the calling convention knows.
+inline void MulLanes(const Lanes& x, const Lanes& y, Lanes& out) {
+  const Lanes t = x * y;
+  out = (t + 1 + (t >> 8)) >> 8;
 }
 
-// Each pixel's alpha in all four of its lanes.
-inline __m128i AlphaLanes(__m128i x) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xff), 0xff);
+inline void Widen(const Pixels& p, Lanes& out) {
+  out = __builtin_convertvector(reinterpret_cast<const Bytes&>(p), Lanes);
 }
 
-// Two pixels (widened) blended over or added to two below.
-template <bool kModulate, bool kAdd>
-inline __m128i BlendTwo(__m128i s, __m128i d, __m128i m) {
-  if (kModulate) s = MulLanes(s, m);
-  const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-  const __m128i a = AlphaLanes(s);
-  if (kAdd) {
-    // The colour channels weighted by alpha, the alpha lane adding nothing: the pack that follows
-    // saturates the sums at 255.
-    return _mm_add_epi16(MulLanes(s, _mm_andnot_si128(alphaLane, a)), d);
+// Eight pixels of d: kMode 0 replaces them (only to multiply the colour in), 1 blends over them,
+// 2 adds to them.
+template <bool kModulate, int kMode>
+inline void BlendEight(uint32_t* d, const uint32_t* s, const Lanes& m) {
+  Pixels sp, dp;
+  std::memcpy(&sp, s, sizeof sp);
+  std::memcpy(&dp, d, sizeof dp);
+  Lanes sv, out;
+  Widen(sp, sv);
+  if (kModulate) {
+    MulLanes(sv, m, sv);
+    const Bytes narrow = __builtin_convertvector(sv, Bytes);
+    std::memcpy(&sp, &narrow, sizeof sp);
   }
-  // Over: the colour weighted by alpha (the alpha lane by 255, which keeps it) plus what shows
-  // through.
-  const __m128i weight =
-      _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, _mm_set1_epi16(255)));
-  const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), a);
-  return _mm_add_epi16(MulLanes(s, weight), MulLanes(keep, d));
+  const Pixels a = sp >> 24;
+  if (kMode == 0) {
+    out = sv;
+  } else if (kMode == 2) {
+    // The colour weighted by alpha (the alpha channel by nothing), saturated at 255.
+    Lanes dv, weight, added;
+    Widen(dp, dv);
+    Widen(a * 0x00010101u, weight);
+    MulLanes(sv, weight, added);
+    out = added + dv;
+    out = out > 255 ? 255 : out;
+  } else {
+    // Over: the colour weighted by alpha (the alpha channel by 255, which keeps it) plus what
+    // shows through.
+    Lanes dv, weight, keep, front, back;
+    Widen(dp, dv);
+    Widen((a * 0x00010101u) | 0xff000000u, weight);
+    Widen((255 - a) * 0x01010101u, keep);
+    MulLanes(sv, weight, front);
+    MulLanes(keep, dv, back);
+    out = front + back;
+  }
+  const Bytes result = __builtin_convertvector(out, Bytes);
+  std::memcpy(d, &result, sizeof result);
 }
 
-// Four pixels; Replace only multiplies the colour in.
 template <bool kModulate, int kMode>
-inline __m128i BlendFour(__m128i s, __m128i d, __m128i m) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
-  if (kMode == 0) return _mm_packus_epi16(MulLanes(sLo, m), MulLanes(sHi, m));
-  const __m128i dLo = _mm_unpacklo_epi8(d, zero), dHi = _mm_unpackhi_epi8(d, zero);
-  return _mm_packus_epi16(BlendTwo<kModulate, kMode == 2>(sLo, dLo, m),
-                          BlendTwo<kModulate, kMode == 2>(sHi, dHi, m));
-}
-
-// kMode: 0 replace (modulated only), 1 over, 2 added.
-template <bool kModulate, int kMode>
-void BlendLanes(uint32_t* d, const uint32_t* s, int n, const uint8_t* m) {
-  const __m128i mod = _mm_set_epi16(m[3], m[2], m[1], m[0], m[3], m[2], m[1], m[0]);
+__attribute__((target_clones("avx2", "default"))) void BlendLanes(uint32_t* d, const uint32_t* s,
+                                                                  int n, const uint8_t* m) {
+  Lanes mod;
+  for (int i = 0; i < 32; ++i)
+    mod[i] = m[i & 3];
   int i = 0;
-  for (; i + 4 <= n; i += 4) {
-    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), BlendFour<kModulate, kMode>(sv, dv, mod));
-  }
+  for (; i + 8 <= n; i += 8)
+    BlendEight<kModulate, kMode>(d + i, s + i, mod);
   if (i == n) return;
-  // The last one to three pixels through a block of four.
-  uint32_t sb[4] = {}, db[4] = {};
+  // The last one to seven pixels through a block of eight.
+  uint32_t sb[8] = {}, db[8] = {};
   const auto rest = static_cast<size_t>(n - i) * 4;
   std::memcpy(sb, s + i, rest);
   std::memcpy(db, d + i, rest);
-  const __m128i out =
-      BlendFour<kModulate, kMode>(_mm_loadu_si128(reinterpret_cast<__m128i*>(sb)),
-                                  _mm_loadu_si128(reinterpret_cast<__m128i*>(db)), mod);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(db), out);
+  BlendEight<kModulate, kMode>(db, sb, mod);
   std::memcpy(d + i, db, rest);
 }
-#endif
 
 template <bool kModulate>
 void Blend(uint32_t* d, const uint32_t* s, int n, const uint8_t* m, SurfaceBlend blend) {
-#ifdef __SSE2__
   switch (blend) {
     case SurfaceBlend::Replace:
       if (!kModulate) break;
@@ -144,7 +146,6 @@ void Blend(uint32_t* d, const uint32_t* s, int n, const uint8_t* m, SurfaceBlend
       BlendLanes<kModulate, 2>(d, s, n, m);
       return;
   }
-#endif
   auto* dst = reinterpret_cast<uint8_t*>(d);
   const auto* src = reinterpret_cast<const uint8_t*>(s);
   switch (blend) {
