@@ -7,57 +7,10 @@ namespace engine {
 namespace pixel {
 namespace {
 
-// x / 255 for x up to 255 * 255, in 16 bits.
-inline uint16_t Div255x16(uint16_t x) {
-  return static_cast<uint16_t>((x + 1 + (x >> 8)) >> 8);
-}
-
-inline uint16_t Mul(uint16_t a, uint16_t b) {
-  return Div255x16(static_cast<uint16_t>(a * b));
-}
-
-template <bool kModulate>
-void ReplaceRow(uint8_t* __restrict d, const uint8_t* __restrict s, int n, const uint8_t* m) {
-  if (!kModulate) {
-    std::memcpy(d, s, static_cast<size_t>(n) * 4);
-    return;
-  }
-  for (int i = 0; i < n * 4; ++i)
-    d[i] = static_cast<uint8_t>(Mul(s[i], m[i & 3]));
-}
-
-template <bool kModulate>
-void AlphaRow(uint8_t* __restrict d, const uint8_t* __restrict s, int n, const uint8_t* m) {
-  for (int i = 0; i < n * 4; i += 4) {
-    uint16_t r = s[i], g = s[i + 1], b = s[i + 2], a = s[i + 3];
-    if (kModulate) {
-      r = Mul(r, m[0]), g = Mul(g, m[1]), b = Mul(b, m[2]), a = Mul(a, m[3]);
-    }
-    const auto keep = static_cast<uint16_t>(255 - a);
-    d[i] = static_cast<uint8_t>(Mul(r, a) + Mul(keep, d[i]));
-    d[i + 1] = static_cast<uint8_t>(Mul(g, a) + Mul(keep, d[i + 1]));
-    d[i + 2] = static_cast<uint8_t>(Mul(b, a) + Mul(keep, d[i + 2]));
-    d[i + 3] = static_cast<uint8_t>(a + Mul(keep, d[i + 3]));
-  }
-}
-
-template <bool kModulate>
-void AdditiveRow(uint8_t* __restrict d, const uint8_t* __restrict s, int n, const uint8_t* m) {
-  for (int i = 0; i < n * 4; i += 4) {
-    uint16_t r = s[i], g = s[i + 1], b = s[i + 2], a = s[i + 3];
-    if (kModulate) {
-      r = Mul(r, m[0]), g = Mul(g, m[1]), b = Mul(b, m[2]), a = Mul(a, m[3]);
-    }
-    d[i] = static_cast<uint8_t>(std::min<uint16_t>(255, Mul(r, a) + d[i]));
-    d[i + 1] = static_cast<uint8_t>(std::min<uint16_t>(255, Mul(g, a) + d[i + 1]));
-    d[i + 2] = static_cast<uint8_t>(std::min<uint16_t>(255, Mul(b, a) + d[i + 2]));
-  }
-}
-
-// The same channel arithmetic eight pixels at a time, each channel widened to 16 bits in vector
-// lanes (the compiler's own vector code for the loops above spends most of its time rearranging
-// bytes). Built twice: for processors with 256-bit integer vectors, and for any other, picked
-// when the program starts.
+// The channel arithmetic of PixelBlend.h eight pixels at a time, each channel widened to 16 bits
+// in vector lanes (the compiler's own vector code for a loop over bytes spends most of its time
+// rearranging them). Built twice: for processors with 256-bit integer vectors, and for any other,
+// picked when the program starts.
 typedef uint8_t Bytes __attribute__((vector_size(32)));    // eight pixels
 typedef uint16_t Lanes __attribute__((vector_size(64)));   // eight pixels, channels widened
 typedef uint32_t Pixels __attribute__((vector_size(32)));  // eight pixels, whole
@@ -136,27 +89,17 @@ template <bool kModulate>
 void Blend(uint32_t* d, const uint32_t* s, int n, const uint8_t* m, SurfaceBlend blend) {
   switch (blend) {
     case SurfaceBlend::Replace:
-      if (!kModulate) break;
-      BlendLanes<kModulate, 0>(d, s, n, m);
+      if (kModulate) {
+        BlendLanes<kModulate, 0>(d, s, n, m);
+      } else {
+        std::memcpy(d, s, static_cast<size_t>(n) * 4);
+      }
       return;
     case SurfaceBlend::Alpha:
       BlendLanes<kModulate, 1>(d, s, n, m);
       return;
     case SurfaceBlend::Additive:
       BlendLanes<kModulate, 2>(d, s, n, m);
-      return;
-  }
-  auto* dst = reinterpret_cast<uint8_t*>(d);
-  const auto* src = reinterpret_cast<const uint8_t*>(s);
-  switch (blend) {
-    case SurfaceBlend::Replace:
-      ReplaceRow<kModulate>(dst, src, n, m);
-      return;
-    case SurfaceBlend::Alpha:
-      AlphaRow<kModulate>(dst, src, n, m);
-      return;
-    case SurfaceBlend::Additive:
-      AdditiveRow<kModulate>(dst, src, n, m);
       return;
   }
 }

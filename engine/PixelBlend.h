@@ -60,7 +60,7 @@ inline uint32_t Plus(uint32_t s, uint32_t d) {
 
 // One destination row: s holds the texel of each pixel of d, the colour m is multiplied in.
 // Runs of texels of alpha 0 are skipped and, blended in an opaque colour, runs of alpha 255 are
-// copied, since the arithmetic gives exactly the same there; the rest runs four pixels at a time
+// copied, since the arithmetic gives exactly the same there; the rest runs eight pixels at a time
 // in vector lanes.
 void BlendRow(uint32_t* d, const uint32_t* s, int n, Color32 m, SurfaceBlend blend);
 
