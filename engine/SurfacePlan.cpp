@@ -193,6 +193,7 @@ void SurfacePlan::FillPixels(SDL_Surface* target, const SDL_Rect& r, uint32_t pi
   auto* const base = static_cast<uint8_t*>(target->pixels);
   const size_t pitch = static_cast<size_t>(target->pitch);
   const int x0 = r.x, y0 = r.y, w = r.w, h = r.h;
+  if (w <= 0 || h <= 0) return;
   if (w >= 64 && static_cast<size_t>(w) * 4 == pitch) {
     // Whole rows back to back (a band's clear): one long fill, which the C library streams
     // faster than row after row.
@@ -200,32 +201,45 @@ void SurfacePlan::FillPixels(SDL_Surface* target, const SDL_Rect& r, uint32_t pi
                  static_cast<wchar_t>(pixel), static_cast<size_t>(w) * static_cast<size_t>(h));
     return;
   }
-  const uint32_t four[4] = {pixel, pixel, pixel, pixel};
-  for (int y = y0; y < y0 + h; ++y) {
-    uint8_t* row = base + static_cast<size_t>(y) * pitch + static_cast<size_t>(x0) * 4;
-    if (w >= 64) {
+  if (w >= 64) {
+    for (int y = y0; y < y0 + h; ++y) {
       // wchar_t is 32 bits here, and the C library's wmemset is the fastest long 32-bit fill.
-      std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel),
-                   static_cast<size_t>(w));
-      continue;
+      std::wmemset(reinterpret_cast<wchar_t*>(base + static_cast<size_t>(y) * pitch +
+                                              static_cast<size_t>(x0) * 4),
+                   static_cast<wchar_t>(pixel), static_cast<size_t>(w));
     }
-    // Short rows (small quads): four pixels a store, which beats a call per row, and the last
-    // stores overlap the ones before instead of finishing pixel by pixel.
-    if (w >= 8) {
-      int x = 0;
-      for (; x + 8 < w; x += 8) {
-        std::memcpy(row + x * 4, four, 16);
-        std::memcpy(row + x * 4 + 16, four, 16);
-      }
-      std::memcpy(row + (w - 8) * 4, four, 16);
-      std::memcpy(row + (w - 4) * 4, four, 16);
-    } else if (w >= 4) {
-      std::memcpy(row, four, 16);
-      std::memcpy(row + (w - 4) * 4, four, 16);
-    } else {
+    return;
+  }
+  uint8_t* const row = base + static_cast<size_t>(y0) * pitch + static_cast<size_t>(x0) * 4;
+  uint8_t* const end = row + static_cast<size_t>(h) * pitch;
+  if (w < 4) {
+    for (uint8_t* at = row; at != end; at += pitch) {
       for (int x = 0; x < w; ++x)
-        std::memcpy(row + x * 4, &pixel, 4);
+        std::memcpy(at + x * 4, &pixel, 4);
     }
+    return;
+  }
+  // Short rows (small quads): four pixels a store, which beats a call per row. A row of 4n to
+  // 8n pixels takes n stores from its start and n up to its end, overlapping in the middle, so
+  // the loop over the rows is all there is; its width class is chosen once per rectangle.
+  const uint32_t four[4] = {pixel, pixel, pixel, pixel};
+  auto rows = [row, end, pitch, w, &four]<int N>() {
+    const size_t tail = static_cast<size_t>(w - 4 * N) * 4;
+    for (uint8_t* at = row; at != end; at += pitch) {
+      for (int i = 0; i < N; ++i) {
+        std::memcpy(at + i * 16, four, 16);
+        std::memcpy(at + tail + i * 16, four, 16);
+      }
+    }
+  };
+  if (w <= 8) {
+    rows.template operator()<1>();
+  } else if (w <= 16) {
+    rows.template operator()<2>();
+  } else if (w <= 32) {
+    rows.template operator()<4>();
+  } else {
+    rows.template operator()<8>();
   }
 }
 
