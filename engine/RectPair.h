@@ -23,6 +23,41 @@ struct RectPairCorners {
 // texture coordinate as something with .x and .y, checked only when `textured`.
 template <class V, class UvOf>
 bool IsRectPair(const V* v, const int* idx, bool textured, UvOf uv, RectPairCorners* corners) {
+  // The order every quad of the draw list comes in: (a, b, c) and (a, c, d). Its four corners
+  // decide it alone, without the generic walk over six vertices below, and with the same
+  // answer: each triangle leaves out one corner, so the pair fills the box exactly when a, b,
+  // c, d sit on four different corners with b and d opposite.
+  if (!textured && idx[3] == idx[0] && idx[4] == idx[2]) {
+    const V* q[4] = {&v[idx[0]], &v[idx[1]], &v[idx[2]], &v[idx[5]]};
+    const V& a = *q[0];
+    float x0 = a.position.x, x1 = x0, y0 = a.position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+      const V& p = *q[i];
+      if (p.color.r != a.color.r || p.color.g != a.color.g || p.color.b != a.color.b ||
+          p.color.a != a.color.a) {
+        return false;
+      }
+      if (p.position.x < x0) x0 = p.position.x;
+      if (p.position.x > x1) x1 = p.position.x;
+      if (p.position.y < y0) y0 = p.position.y;
+      if (p.position.y > y1) y1 = p.position.y;
+    }
+    int corner[4], seen = 0;
+    for (int i = 0; i < 4; ++i) {
+      const V& p = *q[i];
+      const bool hx = p.position.x == x1, hy = p.position.y == y1;
+      if ((!hx && p.position.x != x0) || (!hy && p.position.y != y0)) return false;
+      corner[i] = (hx ? 1 : 0) | (hy ? 2 : 0);
+      seen |= 1 << corner[i];
+    }
+    if (seen != 0b1111 || (corner[1] ^ corner[3]) != 3) return false;
+    const int at[4] = {idx[0], idx[1], idx[2], idx[5]};
+    for (int i = 0; i < 4; ++i) {
+      if (corner[i] == 0) corners->low = at[i];
+      if (corner[i] == 3) corners->high = at[i];
+    }
+    return true;
+  }
   const V& first = v[idx[0]];
   float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
   for (int i = 1; i < 6; ++i) {
