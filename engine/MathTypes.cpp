@@ -1,5 +1,6 @@
 #include "engine/MathTypes.h"
 
+#include <cstring>
 #include <numbers>
 
 namespace engine {
@@ -121,26 +122,41 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
   return r;
 }
 
+namespace {
+
+// Four floats, worked on lane by lane: each lane goes through the same multiplications and
+// additions, in the same order, as the scalar expression it stands for, so the results are
+// those of the scalar code bit for bit. Every transformed point of the scene passes here.
+typedef float Lanes4 __attribute__((vector_size(16)));
+
+inline Lanes4 Column(const float* m, int column) {
+  Lanes4 v;
+  std::memcpy(&v, m + column * 4, sizeof v);
+  return v;
+}
+
+}  // namespace
+
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
-  // Both sides are affine (bottom row 0 0 0 1), which every scene matrix is.
+  // Both sides are affine (bottom row 0 0 0 1), which every scene matrix is. Each column of the
+  // product is a[row] * b0 + a[4 + row] * b1 + a[8 + row] * b2, plus a[12 + row] in the last
+  // column and 0 in the others (adding that 0 turns a -0 into +0, as it always has).
   Matrix4x4 r;
-  const float* a = m;
-  const float* b = o.m;
+  const Lanes4 a0 = Column(m, 0), a1 = Column(m, 1), a2 = Column(m, 2), a3 = Column(m, 3);
+  const Lanes4 zero = {0, 0, 0, 0};
   for (int col = 0; col < 4; ++col) {
-    const float* bc = b + col * 4;
-    for (int row = 0; row < 3; ++row) {
-      r.m[col * 4 + row] = a[row] * bc[0] + a[4 + row] * bc[1] + a[8 + row] * bc[2] +
-                           (col == 3 ? a[12 + row] : 0.0f);
-    }
+    const float* bc = o.m + col * 4;
+    const Lanes4 v = a0 * bc[0] + a1 * bc[1] + a2 * bc[2] + (col == 3 ? a3 : zero);
+    std::memcpy(r.m + col * 4, &v, sizeof v);
     r.m[col * 4 + 3] = col == 3 ? 1.0f : 0.0f;
   }
   return r;
 }
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
-  return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
-          at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),
-          at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};
+  // Row by row: at(row, 0) * x + at(row, 1) * y + at(row, 2) * z + at(row, 3).
+  const Lanes4 v = Column(m, 0) * p.x + Column(m, 1) * p.y + Column(m, 2) * p.z + Column(m, 3);
+  return {v[0], v[1], v[2]};
 }
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
