@@ -36,19 +36,20 @@ void DrawList::AddTriangles(const Texture* texture, const Vertex* vertices, int 
                             const int* indices, int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0) return;
   DrawCommand& command = CommandFor(texture);
-  int base = static_cast<int>(vertices_.size());
-  vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+  // An index outside the given vertices would read another draw's vertices; drop the list.
   for (int i = 0; i < indexCount; ++i) {
-    int index = indices[i];
-    // An index outside the given vertices would read another draw's vertices; drop the list.
-    if (index < 0 || index >= vertexCount) {
-      vertices_.resize(static_cast<size_t>(base));
-      indices_.resize(static_cast<size_t>(command.firstIndex + command.indexCount));
+    if (indices[i] < 0 || indices[i] >= vertexCount) {
       if (command.indexCount == 0) commands_.pop_back();
       return;
     }
-    indices_.push_back(base + index);
   }
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+  const size_t at = indices_.size();
+  indices_.resize(at + static_cast<size_t>(indexCount));
+  int* out = indices_.data() + at;
+  for (int i = 0; i < indexCount; ++i)
+    out[i] = base + indices[i];
   command.indexCount += indexCount;
 }
 
@@ -63,8 +64,13 @@ void DrawList::AddQuad(const Texture* texture, const Vector2 corners[4], Color c
       {corners[2], c, {u1, vTop}},
       {corners[3], c, {u1, vBottom}},
   };
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  AddTriangles(texture, v, 4, kIndices, 6);
+  // As AddTriangles does it, without checking indices that are all among the four corners.
+  DrawCommand& command = CommandFor(texture);
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.insert(vertices_.end(), v, v + 4);
+  const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+  indices_.insert(indices_.end(), quad, quad + 6);
+  command.indexCount += 6;
 }
 
 void DrawList::AddRect(const Rect& rect, Color color) {
