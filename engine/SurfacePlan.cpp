@@ -114,14 +114,11 @@ void SurfacePlan::Bin() {
   const int bands = (height_ + bandRows_ - 1) / bandRows_;
   bandStart_.assign(static_cast<size_t>(bands) + 1, 0);
   // Counted first, then placed: one flat array instead of a list per band.
-  auto bandsOf = [&](const Op& op, int* first, int* last) {
-    *first = std::clamp(op.bounds.y / bandRows_, 0, bands - 1);
-    *last = std::clamp((op.bounds.y + op.bounds.h - 1) / bandRows_, 0, bands - 1);
-  };
-  for (const Op& op : ops_) {
-    int first = 0, last = 0;
-    bandsOf(op, &first, &last);
-    for (int b = first; b <= last; ++b)
+  // The bands of each operation are worked out once, for both passes: a division apiece.
+  for (Op& op : ops_) {
+    op.firstBand = std::clamp(op.bounds.y / bandRows_, 0, bands - 1);
+    op.lastBand = std::clamp((op.bounds.y + op.bounds.h - 1) / bandRows_, 0, bands - 1);
+    for (int b = op.firstBand; b <= op.lastBand; ++b)
       ++bandStart_[static_cast<size_t>(b) + 1];
   }
   for (int b = 0; b < bands; ++b)
@@ -130,9 +127,7 @@ void SurfacePlan::Bin() {
   std::vector<int>& fill = bandFill_;
   fill.assign(bandStart_.begin(), bandStart_.end() - 1);
   for (size_t i = 0; i < ops_.size(); ++i) {
-    int first = 0, last = 0;
-    bandsOf(ops_[i], &first, &last);
-    for (int b = first; b <= last; ++b)
+    for (int b = ops_[i].firstBand; b <= ops_[i].lastBand; ++b)
       bandOps_[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = static_cast<int>(i);
   }
   binned_ = true;
@@ -152,6 +147,13 @@ void SurfacePlan::Draw(SDL_Surface* target, const SDL_Rect& area, const uint32_t
     const int end = bandStart_[static_cast<size_t>(b) + 1];
     for (int k = bandStart_[static_cast<size_t>(b)]; k < end; ++k) {
       const Op& op = ops_[static_cast<size_t>(bandOps_[static_cast<size_t>(k)])];
+      if (op.kind == Kind::Fill) {
+        // A fill's bounds are already its rectangle within its clip: what the band holds of
+        // them is the part to fill, as Run would find it with two more intersections.
+        SDL_Rect r;
+        if (Intersect(op.bounds, piece, &r)) FillPixels(target, r, op.pixel);
+        continue;
+      }
       if (Overlap(op.bounds, piece)) Run(op, target, piece, blit, raster);
     }
   }

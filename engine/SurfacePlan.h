@@ -63,6 +63,7 @@ class SurfacePlan {
     int count;                   // Triangles: indices
     const SDL_Surface* texture;  // Triangles
     const SDL_Vertex* vertices;  // Triangles
+    int firstBand, lastBand;     // the bands it touches (set by Bin)
   };
   void Add(const Op& op);
   // Sorts the operations into the bands they touch, in order.
