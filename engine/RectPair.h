@@ -42,15 +42,17 @@ bool IsRectPair(const V* v, const int* idx, bool textured, UvOf uv, RectPairCorn
       if (p.position.y < y0) y0 = p.position.y;
       if (p.position.y > y1) y1 = p.position.y;
     }
+    // Without a branch per vertex: whether each lies on a corner is only looked at at the end.
     int corner[4], seen = 0;
+    bool onCorners = true;
     for (int i = 0; i < 4; ++i) {
       const V& p = *q[i];
       const bool hx = p.position.x == x1, hy = p.position.y == y1;
-      if ((!hx && p.position.x != x0) || (!hy && p.position.y != y0)) return false;
-      corner[i] = (hx ? 1 : 0) | (hy ? 2 : 0);
+      onCorners &= (hx | (p.position.x == x0)) & (hy | (p.position.y == y0));
+      corner[i] = int{hx} | int{hy} << 1;
       seen |= 1 << corner[i];
     }
-    if (seen != 0b1111 || (corner[1] ^ corner[3]) != 3) return false;
+    if (!onCorners || seen != 0b1111 || (corner[1] ^ corner[3]) != 3) return false;
     const int at[4] = {idx[0], idx[1], idx[2], idx[5]};
     for (int i = 0; i < 4; ++i) {
       if (corner[i] == 0) corners->low = at[i];
