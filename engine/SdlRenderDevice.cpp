@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "base/DebugLog.h"
 #include "engine/DrawList.h"
+#include "engine/FloorLanes.h"
 #include "engine/ImageLibrary.h"
 #include "engine/OffscreenPixels.h"
 #include "engine/RectPair.h"
@@ -292,13 +294,35 @@ void SdlRenderDevice::ConvertVertices(const DrawList& list) {
   // triangle share an edge between pixel centres, the two rules part and leave a row or column
   // uncovered. Rounding every position to the nearest pixel corner first gives both the same
   // edges, so a shared edge is filled exactly once.
-  const bool snap = snapVertices_;
-  auto place = [snap](float v) { return snap ? std::floor(v + 0.5f) : v; };
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& v = vertices[i];
-    out[i].position = {place(v.position.x), place(h - v.position.y)};
-    out[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
-    out[i].tex_coord = {v.uv.x, v.uv.y};
+  //
+  // Colours and texture coordinates lie where SDL keeps them: the vertices are copied whole and
+  // only the positions are worked on after.
+  static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+                    offsetof(Vertex, position) == offsetof(SDL_Vertex, position) &&
+                    offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+                    offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord),
+                "draw list vertices are laid out as SDL's");
+  const size_t n = vertices.size();
+  if (n == 0) return;
+  std::memcpy(out, vertices.data(), n * sizeof(SDL_Vertex));
+  if (!snapVertices_) {
+    for (size_t i = 0; i < n; ++i)
+      out[i].position.y = h - out[i].position.y;
+    return;
+  }
+  // Two vertices at a time: four coordinates go through the rounding together.
+  size_t i = 0;
+  for (; i + 2 <= n; i += 2) {
+    const Floats4 p = {out[i].position.x, h - out[i].position.y, out[i + 1].position.x,
+                       h - out[i + 1].position.y};
+    const Floats4 r = FloorLanes(p + 0.5f);
+    out[i].position = {r[0], r[1]};
+    out[i + 1].position = {r[2], r[3]};
+  }
+  if (i < n) {
+    const Floats4 p = {out[i].position.x, h - out[i].position.y, 0, 0};
+    const Floats4 r = FloorLanes(p + 0.5f);
+    out[i].position = {r[0], r[1]};
   }
 }
 
@@ -331,6 +355,11 @@ uint32_t SdlRenderDevice::MapPixel(SDL_Color color) {
   // Neighbouring quads mostly share a colour: map it once.
   const uint32_t rgba = uint32_t{color.r} | uint32_t{color.g} << 8 | uint32_t{color.b} << 16 |
                         uint32_t{color.a} << 24;
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+  // RGBA32 keeps the bytes r, g, b, a in memory order: read as a word here, that is rgba itself,
+  // which is what SDL_MapRGBA gives for it, without a call for every quad of a new colour.
+  if (surface_->format->format == SDL_PIXELFORMAT_RGBA32) return rgba;
+#endif
   if (rgba != fillColor_ || !fillMapped_) {
     fillColor_ = rgba;
     fillPixel_ = SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a);
