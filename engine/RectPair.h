@@ -30,6 +30,26 @@ bool IsRectPair(const V* v, const int* idx, bool textured, UvOf uv, RectPairCorn
   if (!textured && idx[3] == idx[0] && idx[4] == idx[2]) {
     const V* q[4] = {&v[idx[0]], &v[idx[1]], &v[idx[2]], &v[idx[5]]};
     const V& a = *q[0];
+    const V &b = *q[1], &c = *q[2], &d = *q[3];
+    // The corners as a quad is laid out (a and b on one side, c and d on the other, b and c on
+    // one edge, a and d on the other, in one colour) make the pair a rectangle outright: the
+    // box has the two distinct x and the two distinct y, and b and d are opposite corners.
+    auto sameColor = [&a](const V& p) {
+      return p.color.r == a.color.r && p.color.g == a.color.g && p.color.b == a.color.b &&
+             p.color.a == a.color.a;
+    };
+    if (a.position.x == b.position.x && c.position.x == d.position.x &&
+        b.position.y == c.position.y && a.position.y == d.position.y &&
+        a.position.x != c.position.x && a.position.y != b.position.y && sameColor(b) &&
+        sameColor(c) && sameColor(d)) {
+      const bool left = a.position.x < c.position.x, low = a.position.y < b.position.y;
+      // a = (left x, y of a), b = (left x, y of b), c = (right x, y of b), d = (right x, y of a)
+      const int lowCorner = left ? (low ? idx[0] : idx[1]) : (low ? idx[5] : idx[2]);
+      const int highCorner = left ? (low ? idx[2] : idx[5]) : (low ? idx[1] : idx[0]);
+      corners->low = lowCorner;
+      corners->high = highCorner;
+      return true;
+    }
     float x0 = a.position.x, x1 = x0, y0 = a.position.y, y1 = y0;
     for (int i = 1; i < 4; ++i) {
       const V& p = *q[i];

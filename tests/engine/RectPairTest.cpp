@@ -15,8 +15,9 @@ using engine::IsRectPair;
 using engine::RectPairCorners;
 using engine::Vertex;
 
-// A quad's usual indices (a, b, c) and (a, c, d) are decided from its four corners alone; the
-// same six vertices given one by one take the generic path. Both must agree on every shape.
+// A quad's usual indices (a, b, c) and (a, c, d) are decided from its four corners alone (and
+// laid out as the draw list lays them, from its sides); the same six vertices given one by one
+// take the generic path. They must agree on every shape.
 TEST(RectPair, TheQuadOrderAgreesWithTheGenericWalk) {
   const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
   const float nan = std::nanf("");
@@ -30,6 +31,9 @@ TEST(RectPair, TheQuadOrderAgreesWithTheGenericWalk) {
       {"bottom-left first, clockwise", {{0, 0}, {0, 4}, {6, 4}, {6, 0}}, false, true},
       {"counter-clockwise", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, false, true},
       {"top-right first", {{6, 4}, {6, 0}, {0, 0}, {0, 4}}, false, true},
+      {"mirrored left to right", {{6, 0}, {6, 4}, {0, 4}, {0, 0}}, false, true},
+      {"mirrored top to bottom", {{0, 4}, {0, 0}, {6, 0}, {6, 4}}, false, true},
+      {"no height", {{0, 2}, {0, 2}, {6, 2}, {6, 2}}, false, false},
       {"crossed: b and d side by side", {{0, 0}, {0, 4}, {6, 0}, {6, 4}}, false, false},
       {"turned", {{3, 0}, {0, 2}, {3, 4}, {6, 2}}, false, false},
       {"no width", {{2, 0}, {2, 4}, {2, 4}, {2, 0}}, false, false},
