@@ -447,10 +447,11 @@ void SdlRenderDevice::FillQuad(const SDL_Vertex& a, const SDL_Vertex& c, Upload_
                                int blend) {
   float x0 = std::min(a.position.x, c.position.x), x1 = std::max(a.position.x, c.position.x);
   float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
-  // Pixels whose centres lie inside, as the triangle rasteriser would cover them.
-  auto round = [](float v) { return static_cast<int>(std::floor(v + 0.5f)); };
-  int left = round(x0), right = round(x1);
-  int top = round(y0), bottom = round(y1);
+  // Pixels whose centres lie inside, as the triangle rasteriser would cover them: each edge
+  // rounded as std::floor(v + 0.5f), the four in one go.
+  const Floats4 edges = FloorLanes(Floats4{x0, x1, y0, y1} + 0.5f);
+  int left = static_cast<int>(edges[0]), right = static_cast<int>(edges[1]);
+  int top = static_cast<int>(edges[2]), bottom = static_cast<int>(edges[3]);
   SDL_Rect dst{left, top, right - left, bottom - top};
   if (dst.w <= 0 || dst.h <= 0) return;
   const SDL_Color& col = a.color;

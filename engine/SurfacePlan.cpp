@@ -57,13 +57,16 @@ void SurfacePlan::Add(const Op& op) {
 }
 
 void SurfacePlan::AddFill(const SDL_Rect& clip, const SDL_Rect& to, uint32_t pixel) {
-  Op op{};
-  if (!Intersect(to, clip, &op.bounds)) return;
+  // Made in place: one for every small quad of a frame.
+  SDL_Rect bounds;
+  if (!Intersect(to, clip, &bounds)) return;
+  Op& op = ops_.emplace_back();
   op.kind = Kind::Fill;
+  op.bounds = bounds;
   op.clip = clip;
   op.to = to;
   op.pixel = pixel;
-  Add(op);
+  binned_ = false;
 }
 
 void SurfacePlan::AddBlendFill(const SDL_Rect& clip, const SDL_Rect& to, Color32 color,
