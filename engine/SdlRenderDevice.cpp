@@ -304,23 +304,27 @@ void SdlRenderDevice::ConvertVertices(const DrawList& list) {
                 "draw list vertices are laid out as SDL's");
   const size_t n = vertices.size();
   if (n == 0) return;
-  std::memcpy(out, vertices.data(), n * sizeof(SDL_Vertex));
+  const Vertex* in = vertices.data();
   if (!snapVertices_) {
+    std::memcpy(out, in, n * sizeof(SDL_Vertex));
     for (size_t i = 0; i < n; ++i)
       out[i].position.y = h - out[i].position.y;
     return;
   }
-  // Two vertices at a time: four coordinates go through the rounding together.
+  // Two vertices at a time, in one pass: copied whole, and their four coordinates rounded
+  // together.
   size_t i = 0;
   for (; i + 2 <= n; i += 2) {
-    const Floats4 p = {out[i].position.x, h - out[i].position.y, out[i + 1].position.x,
-                       h - out[i + 1].position.y};
+    const Floats4 p = {in[i].position.x, h - in[i].position.y, in[i + 1].position.x,
+                       h - in[i + 1].position.y};
+    std::memcpy(&out[i], &in[i], 2 * sizeof(SDL_Vertex));
     const Floats4 r = FloorLanes(p + 0.5f);
     out[i].position = {r[0], r[1]};
     out[i + 1].position = {r[2], r[3]};
   }
   if (i < n) {
-    const Floats4 p = {out[i].position.x, h - out[i].position.y, 0, 0};
+    const Floats4 p = {in[i].position.x, h - in[i].position.y, 0, 0};
+    std::memcpy(&out[i], &in[i], sizeof(SDL_Vertex));
     const Floats4 r = FloorLanes(p + 0.5f);
     out[i].position = {r[0], r[1]};
   }
