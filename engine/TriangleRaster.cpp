@@ -194,20 +194,23 @@ void TriangleRaster::Span(uint32_t* dst, int n, const int64_t* at, const int64_t
       int64_t qu = nu / area, ru = nu % area, qt = nt / area, rt = nt % area;
       const int64_t dqu = FloorDiv(du, area), dru = du - dqu * area;
       const int64_t dqt = FloorDiv(dt, area), drt = dt - dqt * area;
+      // The texel's byte offset moves by the whole steps each pixel and by one texel or row more
+      // where a remainder carries over: no multiplication per pixel.
+      const auto row = static_cast<int64_t>(pitch);
+      int64_t offset = qt * row + qu * 4;
+      const int64_t step = dqt * row + dqu * 4;
       for (int k = 0; k < n; ++k) {
-        std::memcpy(&out[k], texels + static_cast<size_t>(qt) * pitch + static_cast<size_t>(qu) * 4,
-                    4);
-        qu += dqu;
+        std::memcpy(&out[k], texels + offset, 4);
+        offset += step;
         ru += dru;
         if (ru >= area) {
           ru -= area;
-          ++qu;
+          offset += 4;
         }
-        qt += dqt;
         rt += drt;
         if (rt >= area) {
           rt -= area;
-          ++qt;
+          offset += row;
         }
       }
       return Finish(dst, out, n, at, stepX, area, texture, a, b, c, uniform, blend);
