@@ -115,22 +115,21 @@ enum class Run : uint8_t { Skip, Copy, Blend };
 
 constexpr int kChunk = 8;  // texels classified together: one or two vector compares
 
-Run Classify(const uint32_t* s, int n, bool copyOpaque) {
-  uint32_t any = 0, all = 0xffffffffu;
+inline __attribute__((always_inline)) Run Classify(const uint32_t* s, int n, bool copyOpaque) {
   if (n == kChunk) {
-    // A whole chunk, the common case, as four 64-bit words of two texels each: half the loads
-    // and no loop to count.
+    // A whole chunk, the common case, as four 64-bit words of two texels each, whose alpha bytes
+    // are tested together: half the loads and no loop to count.
+    constexpr uint64_t kAlphas = 0xff000000ff000000ULL;
     uint64_t w[4];
     std::memcpy(w, s, sizeof w);
-    const uint64_t orWords = (w[0] | w[1]) | (w[2] | w[3]);
-    const uint64_t andWords = (w[0] & w[1]) & (w[2] & w[3]);
-    any = static_cast<uint32_t>(orWords | (orWords >> 32));
-    all = static_cast<uint32_t>(andWords & (andWords >> 32));
-  } else {
-    for (int i = 0; i < n; ++i) {
-      any |= s[i];
-      all &= s[i];
-    }
+    if ((((w[0] | w[1]) | (w[2] | w[3])) & kAlphas) == 0) return Run::Skip;
+    if (copyOpaque && (((w[0] & w[1]) & (w[2] & w[3])) & kAlphas) == kAlphas) return Run::Copy;
+    return Run::Blend;
+  }
+  uint32_t any = 0, all = 0xffffffffu;
+  for (int i = 0; i < n; ++i) {
+    any |= s[i];
+    all &= s[i];
   }
   if ((any >> 24) == 0) return Run::Skip;
   if (copyOpaque && (all >> 24) == 255) return Run::Copy;
