@@ -69,9 +69,13 @@ inline void BlendEight(uint32_t* d, const uint32_t* s, const Lanes& m) {
 template <bool kModulate, int kMode>
 __attribute__((target_clones("avx2", "default"))) void BlendLanes(uint32_t* d, const uint32_t* s,
                                                                   int n, const uint8_t* m) {
+  // The colour in every pixel's lanes: one 32-bit word spread over the eight and widened, which
+  // costs less than setting the 32 lanes one by one for each (often short) row.
+  uint32_t word;
+  std::memcpy(&word, m, sizeof word);
+  const Pixels spread = Pixels{} + word;
   Lanes mod;
-  for (int i = 0; i < 32; ++i)
-    mod[i] = m[i & 3];
+  Widen(spread, mod);
   int i = 0;
   for (; i + 8 <= n; i += 8)
     BlendEight<kModulate, kMode>(d + i, s + i, mod);
@@ -111,7 +115,17 @@ enum class Run : uint8_t { Skip, Copy, Blend };
 
 constexpr int kChunk = 8;  // texels classified together: one or two vector compares
 
-Run Classify(const uint32_t* s, int n, bool copyOpaque) {
+inline __attribute__((always_inline)) Run Classify(const uint32_t* s, int n, bool copyOpaque) {
+  if (n == kChunk) {
+    // A whole chunk, the common case, as four 64-bit words of two texels each, whose alpha bytes
+    // are tested together: half the loads and no loop to count.
+    constexpr uint64_t kAlphas = 0xff000000ff000000ULL;
+    uint64_t w[4];
+    std::memcpy(w, s, sizeof w);
+    if ((((w[0] | w[1]) | (w[2] | w[3])) & kAlphas) == 0) return Run::Skip;
+    if (copyOpaque && (((w[0] & w[1]) & (w[2] & w[3])) & kAlphas) == kAlphas) return Run::Copy;
+    return Run::Blend;
+  }
   uint32_t any = 0, all = 0xffffffffu;
   for (int i = 0; i < n; ++i) {
     any |= s[i];

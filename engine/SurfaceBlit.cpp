@@ -49,8 +49,19 @@ std::vector<RowSpan> SurfaceBlit::RowSpans(const SDL_Surface* picture) {
   for (int y = 0; y < picture->h; ++y) {
     const uint8_t* row = base + static_cast<size_t>(y) * picture->pitch;
     int first = 0, end = picture->w;
+    // Two texels at a time over the empty ends (text and glows are mostly empty), then one.
+    constexpr uint64_t kAlphas = 0xff000000ff000000ULL;
+    auto pairEmpty = [&](int at) {
+      uint64_t pair;
+      std::memcpy(&pair, row + static_cast<size_t>(at) * 4, sizeof pair);
+      return (pair & kAlphas) == 0;
+    };
+    while (first + 2 <= end && pairEmpty(first))
+      first += 2;
     while (first < end && row[first * 4 + 3] == 0)
       ++first;
+    while (end - 2 >= first && pairEmpty(end - 2))
+      end -= 2;
     while (end > first && row[(end - 1) * 4 + 3] == 0)
       --end;
     spans[static_cast<size_t>(y)] = {first, end};

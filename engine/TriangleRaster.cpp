@@ -131,6 +131,18 @@ void TriangleRaster::Draw(SDL_Surface* target, const SDL_Rect& clip, const SDL_V
       }
     }
   }
+  TexelStep texelStep{};
+  if (texture) {
+    auto along = [&](int axis) {
+      return stepX[0] * (s[0][axis] - s[2][axis]) + stepX[1] * (s[1][axis] - s[2][axis]);
+    };
+    texelStep.du = along(0);
+    texelStep.dqu = FloorDiv(texelStep.du, area);
+    texelStep.dru = texelStep.du - texelStep.dqu * area;
+    texelStep.dt = along(1);
+    texelStep.dqt = FloorDiv(texelStep.dt, area);
+    texelStep.drt = texelStep.dt - texelStep.dqt * area;
+  }
   const int64_t width = x1 - x0;
   auto* dstBase = static_cast<uint8_t*>(target->pixels);
   for (int64_t y = y0; y < y1; ++y) {
@@ -155,7 +167,7 @@ void TriangleRaster::Draw(SDL_Surface* target, const SDL_Rect& clip, const SDL_V
       if (!texture && uniform) {
         pixel::SolidRow(dst, n, PackColor(a.color), blend);
       } else {
-        Span(dst, n, at, stepX, area, s, texture, a, b, c, uniform, blend);
+        Span(dst, n, at, stepX, area, s, texture, texelStep, a, b, c, uniform, blend);
       }
     }
     for (int i = 0; i < 3; ++i)
@@ -166,8 +178,8 @@ void TriangleRaster::Draw(SDL_Surface* target, const SDL_Rect& clip, const SDL_V
 // One span of n pixels from dst on, its first pixel's weights `at`, stepped by `stepX`.
 void TriangleRaster::Span(uint32_t* dst, int n, const int64_t* at, const int64_t* stepX,
                           int64_t area, const int64_t (*s)[2], const SDL_Surface* texture,
-                          const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
-                          bool uniform, SurfaceBlend blend) {
+                          const TexelStep& step, const SDL_Vertex& a, const SDL_Vertex& b,
+                          const SDL_Vertex& c, bool uniform, SurfaceBlend blend) {
   row_.resize(static_cast<size_t>(n));
   uint32_t* out = row_.data();
   if (texture) {
@@ -175,39 +187,41 @@ void TriangleRaster::Span(uint32_t* dst, int n, const int64_t* at, const int64_t
     auto linear = [&](int axis, const int64_t* weight) {
       return weight[0] * (s[0][axis] - s[2][axis]) + weight[1] * (s[1][axis] - s[2][axis]);
     };
-    const int64_t nu = linear(0, at) + s[2][0] * area, du = linear(0, stepX);
-    const int64_t nt = linear(1, at) + s[2][1] * area, dt = linear(1, stepX);
+    const int64_t nu = linear(0, at) + s[2][0] * area, du = step.du;
+    const int64_t nt = linear(1, at) + s[2][1] * area, dt = step.dt;
     const auto* texels = static_cast<const uint8_t*>(texture->pixels);
     const auto pitch = static_cast<size_t>(texture->pitch);
     const int64_t lastX = texture->w - 1, lastY = texture->h - 1;
     // The coordinates move linearly along the span: when both ends lie on the picture, so does
     // every pixel between, and none is below zero, where cutting towards zero is the floor. The
     // clamps and the sign test then drop out.
-    auto onPicture = [&](int64_t from, int64_t step, int64_t last) {
+    auto onPicture = [&](int64_t from, int64_t by, int64_t last) {
       int64_t to = 0, end = 0;  // the last pixel's value, and the first value past the last texel
-      if (__builtin_mul_overflow(step, n - 1, &to) || __builtin_add_overflow(from, to, &to) ||
+      if (__builtin_mul_overflow(by, n - 1, &to) || __builtin_add_overflow(from, to, &to) ||
           __builtin_mul_overflow(last + 1, area, &end))
         return false;  // far off the picture: the careful way
       return from >= 0 && to >= 0 && from < end && to < end;
     };
     if (onPicture(nu, du, lastX) && onPicture(nt, dt, lastY)) {
       int64_t qu = nu / area, ru = nu % area, qt = nt / area, rt = nt % area;
-      const int64_t dqu = FloorDiv(du, area), dru = du - dqu * area;
-      const int64_t dqt = FloorDiv(dt, area), drt = dt - dqt * area;
+      const int64_t dqu = step.dqu, dru = step.dru, dqt = step.dqt, drt = step.drt;
+      // The texel's byte offset moves by the whole steps each pixel and by one texel or row more
+      // where a remainder carries over: no multiplication per pixel.
+      const auto row = static_cast<int64_t>(pitch);
+      int64_t offset = qt * row + qu * 4;
+      const int64_t whole = dqt * row + dqu * 4;
       for (int k = 0; k < n; ++k) {
-        std::memcpy(&out[k], texels + static_cast<size_t>(qt) * pitch + static_cast<size_t>(qu) * 4,
-                    4);
-        qu += dqu;
+        std::memcpy(&out[k], texels + offset, 4);
+        offset += whole;
         ru += dru;
         if (ru >= area) {
           ru -= area;
-          ++qu;
+          offset += 4;
         }
-        qt += dqt;
         rt += drt;
         if (rt >= area) {
           rt -= area;
-          ++qt;
+          offset += row;
         }
       }
       return Finish(dst, out, n, at, stepX, area, texture, a, b, c, uniform, blend);

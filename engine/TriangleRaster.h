@@ -30,9 +30,16 @@ class TriangleRaster {
             const SDL_Vertex& c, const SDL_Surface* texture, SurfaceBlend blend);
 
  private:
+  // How far the texel coordinates (times the area) move for each pixel to the right, and that
+  // step as a whole part and a remainder of the area: the same for every span of a triangle.
+  struct TexelStep {
+    int64_t du, dqu, dru;  // across the picture
+    int64_t dt, dqt, drt;  // down it
+  };
   void Span(uint32_t* dst, int n, const int64_t* at, const int64_t* stepX, int64_t area,
-            const int64_t (*s)[2], const SDL_Surface* texture, const SDL_Vertex& a,
-            const SDL_Vertex& b, const SDL_Vertex& c, bool uniform, SurfaceBlend blend);
+            const int64_t (*s)[2], const SDL_Surface* texture, const TexelStep& step,
+            const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, bool uniform,
+            SurfaceBlend blend);
 
   static void Finish(uint32_t* dst, uint32_t* out, int n, const int64_t* at, const int64_t* stepX,
                      int64_t area, const SDL_Surface* texture, const SDL_Vertex& a,
