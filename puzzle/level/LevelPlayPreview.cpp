@@ -16,6 +16,7 @@
 #include "puzzle/level/GameBoard.h"
 #include "puzzle/level/LevelPlayHost.h"
 #include "puzzle/model/BoardCreator.h"
+#include "puzzle/screen/LevelScreenPreload.h"
 
 namespace UI {
 namespace {
@@ -67,6 +68,9 @@ void LevelPlayPreview::Start() {
   if (!board) return;
   board->wordList = this;
   board->Init();
+  // As the level screen does: the effects of play get their pools and the texts their glyphs
+  // now, so that no frame of play reads a file.
+  MainGame::LevelScreenPreload::Run(gameObject(), words);
   if (!enterAnim) {
     boardHost.SetReadyToClick(true);
     return;
