@@ -19,6 +19,34 @@ struct RectPairCorners {
   int high = -1;  // the index of one on the corner with the largest x and y
 };
 
+namespace rectpair {
+
+template <class V>
+inline bool SameColor(const V& p, const V& a) {
+  return p.color.r == a.color.r && p.color.g == a.color.g && p.color.b == a.color.b &&
+         p.color.a == a.color.a;
+}
+
+// The bounding box of the n vertices at q(0) ... q(n - 1), all in the colour of q(0); false when
+// one is of another colour.
+template <class At>
+inline bool BoxInOneColor(int n, At q, float* x0, float* x1, float* y0, float* y1) {
+  const auto& a = q(0);
+  *x0 = *x1 = a.position.x;
+  *y0 = *y1 = a.position.y;
+  for (int i = 1; i < n; ++i) {
+    const auto& p = q(i);
+    if (!SameColor(p, a)) return false;
+    if (p.position.x < *x0) *x0 = p.position.x;
+    if (p.position.x > *x1) *x1 = p.position.x;
+    if (p.position.y < *y0) *y0 = p.position.y;
+    if (p.position.y > *y1) *y1 = p.position.y;
+  }
+  return true;
+}
+
+}  // namespace rectpair
+
 // Whether the six indices at idx form such a pair over vertices v; `uv(vertex)` gives the
 // texture coordinate as something with .x and .y, checked only when `textured`.
 template <class V, class UvOf>
@@ -34,10 +62,7 @@ bool IsRectPair(const V* v, const int* idx, bool textured, UvOf uv, RectPairCorn
     // The corners as a quad is laid out (a and b on one side, c and d on the other, b and c on
     // one edge, a and d on the other, in one colour) make the pair a rectangle outright: the
     // box has the two distinct x and the two distinct y, and b and d are opposite corners.
-    auto sameColor = [&a](const V& p) {
-      return p.color.r == a.color.r && p.color.g == a.color.g && p.color.b == a.color.b &&
-             p.color.a == a.color.a;
-    };
+    auto sameColor = [&a](const V& p) { return rectpair::SameColor(p, a); };
     if (a.position.x == b.position.x && c.position.x == d.position.x &&
         b.position.y == c.position.y && a.position.y == d.position.y &&
         a.position.x != c.position.x && a.position.y != b.position.y && sameColor(b) &&
@@ -50,18 +75,10 @@ bool IsRectPair(const V* v, const int* idx, bool textured, UvOf uv, RectPairCorn
       corners->high = highCorner;
       return true;
     }
-    float x0 = a.position.x, x1 = x0, y0 = a.position.y, y1 = y0;
-    for (int i = 1; i < 4; ++i) {
-      const V& p = *q[i];
-      if (p.color.r != a.color.r || p.color.g != a.color.g || p.color.b != a.color.b ||
-          p.color.a != a.color.a) {
-        return false;
-      }
-      if (p.position.x < x0) x0 = p.position.x;
-      if (p.position.x > x1) x1 = p.position.x;
-      if (p.position.y < y0) y0 = p.position.y;
-      if (p.position.y > y1) y1 = p.position.y;
-    }
+    float x0, x1, y0, y1;
+    if (!rectpair::BoxInOneColor(
+            4, [&q](int i) -> const V& { return *q[i]; }, &x0, &x1, &y0, &y1))
+      return false;
     // Without a branch per vertex: whether each lies on a corner is only looked at at the end.
     int corner[4], seen = 0;
     bool onCorners = true;
@@ -80,19 +97,10 @@ bool IsRectPair(const V* v, const int* idx, bool textured, UvOf uv, RectPairCorn
     }
     return true;
   }
-  const V& first = v[idx[0]];
-  float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
-  for (int i = 1; i < 6; ++i) {
-    const V& p = v[idx[i]];
-    if (p.color.r != first.color.r || p.color.g != first.color.g || p.color.b != first.color.b ||
-        p.color.a != first.color.a) {
-      return false;
-    }
-    if (p.position.x < x0) x0 = p.position.x;
-    if (p.position.x > x1) x1 = p.position.x;
-    if (p.position.y < y0) y0 = p.position.y;
-    if (p.position.y > y1) y1 = p.position.y;
-  }
+  float x0, x1, y0, y1;
+  if (!rectpair::BoxInOneColor(
+          6, [&](int i) -> const V& { return v[idx[i]]; }, &x0, &x1, &y0, &y1))
+    return false;
   // Corners as bits: 1 for the high x, 2 for the high y.
   int seen[2] = {0, 0};
   bool haveU[2] = {false, false}, haveV[2] = {false, false};
