@@ -40,6 +40,27 @@ SDL_Rect TriangleBox(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex&
   return {left, top, clampInt(std::ceil(x1)) + 1 - left, clampInt(std::ceil(y1)) + 1 - top};
 }
 
+typedef uint32_t Pixels4 __attribute__((vector_size(16)));
+typedef uint32_t Pixels8 __attribute__((vector_size(32)));
+
+// Every row from row up to end (pitch bytes apart) filled with w pixels, w from 4N to 8N (of
+// Lanes of four or eight pixels). Built twice, like the blended rows: with 256-bit stores for
+// processors that have them, and with two 128-bit stores each for any other.
+template <class Lanes, int N>
+__attribute__((target_clones("avx2", "default"))) void FillShortRows(uint8_t* row, uint8_t* end,
+                                                                     size_t pitch, int w,
+                                                                     uint32_t pixel) {
+  constexpr size_t kBytes = sizeof(Lanes);
+  const Lanes lanes = Lanes{} + pixel;
+  const size_t tail = static_cast<size_t>(w) * 4 - N * kBytes;
+  for (uint8_t* at = row; at != end; at += pitch) {
+    for (int i = 0; i < N; ++i) {
+      std::memcpy(at + i * kBytes, &lanes, kBytes);
+      std::memcpy(at + tail + i * kBytes, &lanes, kBytes);
+    }
+  }
+}
+
 }  // namespace
 
 void SurfacePlan::Reset(int width, int height) {
@@ -224,27 +245,18 @@ void SurfacePlan::FillPixels(SDL_Surface* target, const SDL_Rect& r, uint32_t pi
     }
     return;
   }
-  // Short rows (small quads): four pixels a store, which beats a call per row. A row of 4n to
-  // 8n pixels takes n stores from its start and n up to its end, overlapping in the middle, so
-  // the loop over the rows is all there is; its width class is chosen once per rectangle.
-  const uint32_t four[4] = {pixel, pixel, pixel, pixel};
-  auto rows = [row, end, pitch, w, &four]<int N>() {
-    const size_t tail = static_cast<size_t>(w - 4 * N) * 4;
-    for (uint8_t* at = row; at != end; at += pitch) {
-      for (int i = 0; i < N; ++i) {
-        std::memcpy(at + i * 16, four, 16);
-        std::memcpy(at + tail + i * 16, four, 16);
-      }
-    }
-  };
-  if (w <= 8) {
-    rows.template operator()<1>();
+  // Short rows (small quads): four pixels a store below eight pixels, eight above. A row of 4n to
+  // 8n pixels (8n to 16n) takes n stores from its start and n up to its end, overlapping in the
+  // middle, so the loop over the rows is all there is; its width class is chosen once per
+  // rectangle.
+  if (w < 8) {
+    FillShortRows<Pixels4, 1>(row, end, pitch, w, pixel);
   } else if (w <= 16) {
-    rows.template operator()<2>();
+    FillShortRows<Pixels8, 1>(row, end, pitch, w, pixel);
   } else if (w <= 32) {
-    rows.template operator()<4>();
+    FillShortRows<Pixels8, 2>(row, end, pitch, w, pixel);
   } else {
-    rows.template operator()<8>();
+    FillShortRows<Pixels8, 4>(row, end, pitch, w, pixel);
   }
 }
 
