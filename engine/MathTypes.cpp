@@ -3,6 +3,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "engine/FloorLanes.h"
+
 namespace engine {
 namespace {
 
@@ -124,13 +126,12 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
 
 namespace {
 
-// Four floats, worked on lane by lane: each lane goes through the same multiplications and
-// additions, in the same order, as the scalar expression it stands for, so the results are
-// those of the scalar code bit for bit. Every transformed point of the scene passes here.
-typedef float Lanes4 __attribute__((vector_size(16)));
-
-inline Lanes4 Column(const float* m, int column) {
-  Lanes4 v;
+// A column of four floats, worked on lane by lane: each lane goes through the same
+// multiplications and additions, in the same order, as the scalar expression it stands for, so
+// the results are those of the scalar code bit for bit. Every transformed point of the scene
+// passes here.
+inline Floats4 Column(const float* m, int column) {
+  Floats4 v;
   std::memcpy(&v, m + column * 4, sizeof v);
   return v;
 }
@@ -142,11 +143,11 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
   // product is a[row] * b0 + a[4 + row] * b1 + a[8 + row] * b2, plus a[12 + row] in the last
   // column and 0 in the others (adding that 0 turns a -0 into +0, as it always has).
   Matrix4x4 r;
-  const Lanes4 a0 = Column(m, 0), a1 = Column(m, 1), a2 = Column(m, 2), a3 = Column(m, 3);
-  const Lanes4 zero = {0, 0, 0, 0};
+  const Floats4 a0 = Column(m, 0), a1 = Column(m, 1), a2 = Column(m, 2), a3 = Column(m, 3);
+  const Floats4 zero = {0, 0, 0, 0};
   for (int col = 0; col < 4; ++col) {
     const float* bc = o.m + col * 4;
-    const Lanes4 v = a0 * bc[0] + a1 * bc[1] + a2 * bc[2] + (col == 3 ? a3 : zero);
+    const Floats4 v = a0 * bc[0] + a1 * bc[1] + a2 * bc[2] + (col == 3 ? a3 : zero);
     std::memcpy(r.m + col * 4, &v, sizeof v);
     r.m[col * 4 + 3] = col == 3 ? 1.0f : 0.0f;
   }
@@ -154,9 +155,18 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
 }
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
+  MultiplyPoints(&p, 1);
+  return p;
+}
+
+void Matrix4x4::MultiplyPoints(Vector3* points, int n) const {
   // Row by row: at(row, 0) * x + at(row, 1) * y + at(row, 2) * z + at(row, 3).
-  const Lanes4 v = Column(m, 0) * p.x + Column(m, 1) * p.y + Column(m, 2) * p.z + Column(m, 3);
-  return {v[0], v[1], v[2]};
+  const Floats4 c0 = Column(m, 0), c1 = Column(m, 1), c2 = Column(m, 2), c3 = Column(m, 3);
+  for (int i = 0; i < n; ++i) {
+    const Vector3 p = points[i];
+    const Floats4 v = c0 * p.x + c1 * p.y + c2 * p.z + c3;
+    points[i] = {v[0], v[1], v[2]};
+  }
 }
 
 Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {

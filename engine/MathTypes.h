@@ -103,6 +103,8 @@ struct Matrix4x4 {
 
   Matrix4x4 operator*(const Matrix4x4& o) const;
   Vector3 MultiplyPoint(Vector3 p) const;
+  // MultiplyPoint of each of the n points, in place (one call for a quad's corners).
+  void MultiplyPoints(Vector3* points, int n) const;
   Vector3 MultiplyVector(Vector3 v) const;
   // The inverse of an affine matrix; a singular one (a scale of 0) gives the identity.
   Matrix4x4 inverse() const;

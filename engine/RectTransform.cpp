@@ -1,9 +1,7 @@
 #include "engine/RectTransform.h"
 
 #include <algorithm>
-#include <cstring>
 
-#include "engine/FloorLanes.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -142,16 +140,7 @@ void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
   GetLocalCorners(corners);
-  const Matrix4x4& m = localToWorldMatrix();
-  // Matrix4x4::MultiplyPoint, worked here without a call for each corner of every quad drawn:
-  // the same column-by-column sum, so the same floats.
-  Floats4 column[4];
-  std::memcpy(column, m.m, sizeof column);
-  for (int i = 0; i < 4; ++i) {
-    const Vector3 p = corners[i];
-    const Floats4 v = column[0] * p.x + column[1] * p.y + column[2] * p.z + column[3];
-    corners[i] = {v[0], v[1], v[2]};
-  }
+  localToWorldMatrix().MultiplyPoints(corners, 4);
 }
 
 Rect RectTransform::worldRect() const {

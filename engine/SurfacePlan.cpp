@@ -171,16 +171,21 @@ void SurfacePlan::Draw(SDL_Surface* target, const SDL_Rect& area, const uint32_t
     const int end = bandStart_[static_cast<size_t>(b) + 1];
     for (int k = bandStart_[static_cast<size_t>(b)]; k < end; ++k) {
       const Op& op = ops_[static_cast<size_t>(bandOps_[static_cast<size_t>(k)])];
+      // Fills, one for every small quad of a frame, go straight to their pixels.
       if (op.kind == Kind::Fill) {
-        // A fill's bounds are already its rectangle within its clip: what the band holds of
-        // them is the part to fill, as Run would find it with two more intersections.
-        SDL_Rect r;
-        if (Intersect(op.bounds, piece, &r)) FillPixels(target, r, op.pixel);
-        continue;
+        FillPiece(op, target, piece);
+      } else if (Overlap(op.bounds, piece)) {
+        Run(op, target, piece, blit, raster);
       }
-      if (Overlap(op.bounds, piece)) Run(op, target, piece, blit, raster);
     }
   }
+}
+
+void SurfacePlan::FillPiece(const Op& op, SDL_Surface* target, const SDL_Rect& piece) {
+  // A fill's bounds are already its rectangle within its clip: what the piece holds of them is
+  // the part to fill, with no clip to cut first.
+  SDL_Rect r;
+  if (Intersect(op.bounds, piece, &r)) FillPixels(target, r, op.pixel);
 }
 
 void SurfacePlan::Run(const Op& op, SDL_Surface* target, const SDL_Rect& piece, SurfaceBlit& blit,
@@ -188,11 +193,9 @@ void SurfacePlan::Run(const Op& op, SDL_Surface* target, const SDL_Rect& piece, 
   SDL_Rect clip;
   if (!Intersect(op.clip, piece, &clip)) return;
   switch (op.kind) {
-    case Kind::Fill: {
-      SDL_Rect r;
-      if (Intersect(op.to, clip, &r)) FillPixels(target, r, op.pixel);
+    case Kind::Fill:
+      FillPiece(op, target, piece);
       return;
-    }
     case Kind::BlendFill:
       SurfaceBlit::Fill(target, clip, op.to, op.color, op.blend);
       return;

@@ -70,6 +70,7 @@ class SurfacePlan {
   void Bin();
   void Run(const Op& op, SDL_Surface* target, const SDL_Rect& piece, SurfaceBlit& blit,
            TriangleRaster& raster) const;
+  static void FillPiece(const Op& op, SDL_Surface* target, const SDL_Rect& piece);
 
   int bandRows_;
   int width_ = 0, height_ = 0;
