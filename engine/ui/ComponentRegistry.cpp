@@ -26,6 +26,8 @@ void ComponentType::InheritFrom(const ComponentType& base) {
     methods_.emplace(name, m);
   for (const auto& [name, e] : base.events_)
     events_.emplace(name, e);
+  // A type without a view of its own is bound as its base is.
+  if (!view_ && base.view_) view_ = base.view_;
 }
 
 const TemplateMethod* ComponentType::FindMethod(const std::string& name) const {

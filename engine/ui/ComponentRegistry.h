@@ -30,9 +30,14 @@
 //
 // Method() and Event() declare the two sides of the templates' event bindings
 // (TemplateEvents.h): the methods a binding may call and the events it may listen to.
+//
+// A type with a view (a static DescribeView, ViewBinding.h) brings it along: Register<T>() keeps
+// it on the type, where the template loader checks it and the build binds it. Its header
+// includes engine/ui/ViewBinding.h, which defines what Register<T>() takes from the view.
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,6 +66,34 @@ template <class T>
 concept NamedComponent = std::is_base_of_v<Component, T> && requires {
   { T::kComponentName } -> std::convertible_to<std::string_view>;
 };
+
+class TemplateNode;
+template <class Owner>
+class ViewFields;
+
+// The view of a registered type (ViewBinding.h): how to bind it on the built object that carries
+// it, and how to check it against the object at path at of a loaded template's root. where
+// names the template in the faults ("UI/Panels/ShopPanel").
+struct ComponentView {
+  std::function<bool(Component&, GameObject& carrier, std::string_view where, std::string* error)>
+      bind;
+  std::function<bool(const TemplateNode& root, std::string_view at, std::string_view where,
+                     std::string* error)>
+      check;
+  // Widgets bind when their template builds (and are checked when it loads); a type whose base
+  // binds it itself (a panel) clears this.
+  bool bindOnBuild = true;
+};
+
+// A type that lists its view (ViewBinding.h).
+template <class T>
+concept HasDescribeView = requires(ViewFields<T>& v) {
+  T::DescribeView(v);
+};
+
+// Defined in ViewBinding.h, which every header of a type with a view includes.
+template <class T>
+ComponentView MakeComponentView();
 
 // Reads a field's value at load time and returns what sets it.
 using TemplateFieldCompiler =
@@ -99,6 +132,10 @@ class ComponentType {
   }
   void SetEvent(const std::string& name, TemplateEvent event) { events_[name] = std::move(event); }
   void InheritFrom(const ComponentType& base);
+  // The type's view, or null when it lists none.
+  const ComponentView* view() const { return view_ ? &*view_ : nullptr; }
+  ComponentView* view() { return view_ ? &*view_ : nullptr; }
+  void SetView(ComponentView view) { view_ = std::move(view); }
 
  private:
   std::string name_;
@@ -110,6 +147,7 @@ class ComponentType {
   std::map<std::string, TemplateFieldCompiler> fields_;
   std::map<std::string, TemplateMethod> methods_;
   std::map<std::string, TemplateEvent> events_;
+  std::optional<ComponentView> view_;
 };
 
 // The typed face of a registration, for adding fields.
@@ -118,6 +156,9 @@ class ComponentTypeBuilder {
  public:
   ComponentTypeBuilder(ComponentRegistry& registry, ComponentType& type)
       : registry_(registry), type_(type) {}
+
+  // The registration itself (its view, for one).
+  ComponentType& type() { return type_; }
 
   // A setter (of T or of a base of T).
   template <class C, class V>
@@ -294,6 +335,7 @@ class ComponentRegistry {
     };
     ComponentType& type =
         Add(std::string(T::kComponentName), std::type_index(typeid(T)), where, add, make);
+    if constexpr (HasDescribeView<T>) type.SetView(MakeComponentView<T>());
     return ComponentTypeBuilder<T>(*this, type);
   }
 

@@ -249,6 +249,28 @@ void ParseFields(const PendingComponents& p, const TemplateNode* root, LoadState
   }
 }
 
+// The views of the widgets on the objects (ViewBinding.h), against the whole template: a path
+// may reach into included templates and children that overrides add. Every fault, one a line,
+// each naming the template; "" when there is none.
+std::string CheckViews(const std::vector<PendingComponents>& pending, const TemplateNode& root,
+                       const std::string& rootPlace, const std::string& sourceName) {
+  std::string faults;
+  for (const PendingComponents& p : pending) {
+    std::string at = p.place.size() > rootPlace.size() ? p.place.substr(rootPlace.size() + 1) : "";
+    std::string seen;  // a type twice on one object is checked once
+    for (const TemplateComponent& tc : p.node->components) {
+      const ComponentView* view = tc.type->view();
+      if (!view || !view->bindOnBuild || seen.find("|" + tc.type->name() + "|") != seen.npos)
+        continue;
+      seen += "|" + tc.type->name() + "|";
+      std::string error;
+      if (view->check(root, at, sourceName, &error)) continue;
+      faults += (faults.empty() ? "" : "\n") + error;
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 std::shared_ptr<UITemplate> TemplateLoader::Parse(const std::string& text,
@@ -284,6 +306,12 @@ std::shared_ptr<UITemplate> TemplateLoader::Parse(const std::string& text,
       ParseComponentTypes(p);
     for (const PendingComponents& p : state.pending)
       ParseFields(p, root.get(), state);
+    if (std::string faults = CheckViews(state.pending, *root, root->name, sourceName);
+        !faults.empty()) {
+      base::DebugLogError("Template " + faults);
+      if (error) *error = faults;
+      return nullptr;
+    }
     return std::make_shared<UITemplate>(sourceName, std::move(root));
   } catch (const std::exception& e) {
     return fail(e.what());

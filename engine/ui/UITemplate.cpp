@@ -173,6 +173,15 @@ void UITemplate::ApplyFields(Built& built) const {
       }
     }
   }
+  // The widgets' views, once every field is set and before anything wakes. The load checked
+  // them, so a fault here means the tree was changed in between.
+  for (auto& [tc, ref] : built.components) {
+    Component* c = ref.get();
+    const ComponentView* view = c ? tc->type->view() : nullptr;
+    if (!view || !view->bindOnBuild) continue;
+    std::string error;
+    if (!view->bind(*c, *c->gameObject(), sourceName_, &error)) base::DebugLogError(error);
+  }
 }
 
 GameObject* UITemplate::Build(Transform* parent) const {

@@ -48,7 +48,8 @@
 // ("" is that root); they reach objects of included trees and children added by overrides.
 //
 // Loading checks everything (component types and fields, value forms, reference paths, the
-// assets named); a template that loads builds without errors. The built tree wakes (Awake,
+// assets named, the views of widgets, ViewBinding.h); a template that loads builds without
+// errors. The build binds the widgets' views after the fields. The built tree wakes (Awake,
 // OnEnable) only once it is complete.
 #include <memory>
 #include <string>

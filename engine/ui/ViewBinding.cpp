@@ -20,4 +20,11 @@ std::string MissingStep(std::string_view path,
   }
 }
 
+std::string ViewFault(const std::string& path, const std::function<bool(std::string_view)>& exists,
+                      bool found, bool accepts, const std::string& typeName) {
+  if (!found) return MissingStep(path, exists);
+  if (!accepts) return "the object has no " + typeName;
+  return "";
+}
+
 }  // namespace engine::detail

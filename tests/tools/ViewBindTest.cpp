@@ -25,7 +25,7 @@ class ViewBind : public ::testing::Test {
   testsupport::TempDir dir;
 };
 
-TEST_F(ViewBind, PrintsTheBindingsOfThePlusChildren) {
+TEST_F(ViewBind, PrintsTheViewOfThePlusChildrenWithTheButtonsHandlers) {
   Write("UI/Widgets/CloseButton.template.json", R"({"root": {"name": "Close", "rect": {},
     "components": [{"component": "Image"}, {"component": "Button"}],
     "children": [{"name": "+Inner", "rect": {}}]}})");
@@ -45,13 +45,14 @@ TEST_F(ViewBind, PrintsTheBindingsOfThePlusChildren) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, R"(// UI/Panels/ShopPanel: 7 object(s) marked "+"
 static void DescribeView(engine::ViewFields<ShopPanel>& v) {
-  v.Bind<&ShopPanel::m_Buy_btn>("Top/+buy-btn");
+  v.Include<TesselFramework::AbstractPanel>();
+  v.Bind<&ShopPanel::m_Buy_btn>("Top/+buy-btn").OnClick<&ShopPanel::OnBuy_btnClick>();
   v.Bind<&ShopPanel::m_Price>("Top/+buy-btn/+Price");
   v.Bind<&ShopPanel::m_Icon>("Top/+Icon");
   v.Bind<&ShopPanel::m_Icon2>("Bottom/+Icon");
   v.Bind<&ShopPanel::m_Glow>("Bottom/+Glow");
   v.Bind<&ShopPanel::m_Empty>("Bottom/+Empty");
-  v.Bind<&ShopPanel::m_Close>("+Close");
+  v.Bind<&ShopPanel::m_Close>("+Close").OnClick<&ShopPanel::OnCloseClick>();
 }
 
 engine::Ref<engine::Button> m_Buy_btn;
@@ -61,10 +62,16 @@ engine::Ref<engine::RawImage> m_Icon2;
 engine::Ref<engine::Shadow> m_Glow;
 engine::Ref<engine::GameObject> m_Empty;
 engine::Ref<engine::Button> m_Close;
+
+void OnBuy_btnClick();
+void OnCloseClick();
 )");
-  r = Run({"--content", dir.path().string(), "--class", "Shop", "UI/Widgets/CloseButton"});
+  // A widget: no base view.
+  r = Run({"--content", dir.path().string(), "--class", "Shop", "--base", "",
+           "UI/Widgets/CloseButton"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("v.Bind<&Shop::m_Inner>(\"+Inner\");"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Include"), std::string::npos) << r.out;
 }
 
 TEST_F(ViewBind, ATemplateThatDoesNotLoadIsReportedWithItsPlace) {

@@ -1,15 +1,19 @@
-// viewbind: prints the view bindings of a template's "+" children, to start a panel class from.
+// viewbind: prints the first view declaration of a screen class from its template.
 //
-//   viewbind [--content DIR] [--class NAME] TEMPLATE
+//   viewbind [--content DIR] [--class NAME] [--base BASE] TEMPLATE
 //
 // TEMPLATE is a template name in the content folder ("UI/Panels/ShopPanel" for
 // content/UI/Panels/ShopPanel.template.json; --content names another folder). The template is
 // loaded as the game loads it, so a template that does not load is reported (exit 2) with its
-// place. The output is the class's DescribeView and its fields (see engine/ui/ViewBinding.h):
-// every object whose name starts with "+" is bound by its path, as its most specific component
-// (a widget, then a text, then a picture, then the first other component), or as its
-// GameObject when it has none. Objects inside included templates belong to those templates and
-// are not listed. The class name defaults to the name of the template's root object.
+// place. The output is the class's DescribeView, its fields and its click handlers (see
+// engine/ui/ViewBinding.h): every object whose name starts with "+" is bound by its path, as its
+// most specific component (a widget, then a text, then a picture, then the first other
+// component), or as its GameObject when it has none; a button's click goes to a handler named
+// after the field (+buy_btn: OnBuy_btnClick). Objects inside included templates belong to those
+// templates and are not listed. The class name defaults to the name of the template's root
+// object; BASE (default TesselFramework::AbstractPanel, "" for none) is the included base view.
+// Register the class with TesselFramework::RegisterPanel<Class>() (a panel) or
+// ComponentRegistry::Register<Class>() (a widget).
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -30,6 +34,7 @@ struct Binding {
   std::string path;
   std::string type;
   std::string field;
+  std::string handler;  // a button's click handler, "" for the others
 };
 
 // Components a panel reaches for first, most specific first.
@@ -70,14 +75,18 @@ void Collect(const engine::TemplateNode& node, const std::string& path,
     if (!child->name.empty() && child->name.front() == '+') {
       std::string field = "m_" + Identifier(child->name);
       if (int n = ++used[field]; n > 1) field += std::to_string(n);
-      out.push_back({childPath, BoundType(*child), field});
+      std::string type = BoundType(*child);
+      std::string handler = type.ends_with("Button") ? "On" + field.substr(2) + "Click" : "";
+      out.push_back({childPath, type, field, handler});
     }
     Collect(*child, childPath, used, out);
   }
 }
 
 int Usage(const char* problem) {
-  std::fprintf(stderr, "viewbind: %s\nusage: viewbind [--content DIR] [--class NAME] TEMPLATE\n",
+  std::fprintf(stderr,
+               "viewbind: %s\nusage: viewbind [--content DIR] [--class NAME] [--base BASE] "
+               "TEMPLATE\n",
                problem);
   return 2;
 }
@@ -87,11 +96,12 @@ int Usage(const char* problem) {
 int main(int argc, char** argv) {
   std::string content = platform::Paths::ContentDir().string();
   std::string className;
+  std::string baseName = "TesselFramework::AbstractPanel";
   std::string name;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if ((arg == "--content" || arg == "--class") && i + 1 < argc) {
-      (arg == "--content" ? content : className) = argv[++i];
+    if ((arg == "--content" || arg == "--class" || arg == "--base") && i + 1 < argc) {
+      (arg == "--content" ? content : arg == "--class" ? className : baseName) = argv[++i];
     } else if (arg.starts_with("--") || !name.empty()) {
       return Usage(("unexpected argument \"" + std::string(arg) + "\"").c_str());
     } else {
@@ -121,10 +131,22 @@ int main(int argc, char** argv) {
 
   std::printf("// %s: %zu object(s) marked \"+\"\n", name.c_str(), bindings.size());
   std::printf("static void DescribeView(engine::ViewFields<%s>& v) {\n", className.c_str());
-  for (const Binding& b : bindings)
-    std::printf("  v.Bind<&%s::%s>(\"%s\");\n", className.c_str(), b.field.c_str(), b.path.c_str());
+  if (!baseName.empty()) std::printf("  v.Include<%s>();\n", baseName.c_str());
+  for (const Binding& b : bindings) {
+    std::printf("  v.Bind<&%s::%s>(\"%s\")", className.c_str(), b.field.c_str(), b.path.c_str());
+    if (!b.handler.empty())
+      std::printf(".OnClick<&%s::%s>()", className.c_str(), b.handler.c_str());
+    std::printf(";\n");
+  }
   std::printf("}\n\n");
   for (const Binding& b : bindings)
     std::printf("engine::Ref<%s> %s;\n", b.type.c_str(), b.field.c_str());
+  bool handlers = false;
+  for (const Binding& b : bindings) {
+    if (b.handler.empty()) continue;
+    if (!handlers) std::printf("\n");
+    handlers = true;
+    std::printf("void %s();\n", b.handler.c_str());
+  }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TemplateLoader.h"
 #include "engine/ui/Text.h"
@@ -83,6 +85,28 @@ class TwicePanel : public TestPanel<TwicePanel> {
   Ref<Image> m_Icon;
 };
 
+// A widget with a view of its own: a close button with its label, and a list of stars.
+class Rating : public Cloneable<Rating> {
+ public:
+  static constexpr std::string_view kComponentName = "ViewTestRating";
+  static void DescribeView(ViewFields<Rating>& v) {
+    v.Bind<&Rating::m_Label>("Label");
+    v.Bind<&Rating::m_Stars>({"Stars/+1", "Stars/+2"}).OnClick<&Rating::OnStar>();
+  }
+  void OnCloned(const CloneMap& map) override { RemapView(*this, map); }
+
+  Ref<Text> m_Label;
+  std::vector<Ref<Button>> m_Stars;
+  std::vector<int> clicked;
+  std::string labelAtAwake;
+
+ protected:
+  void Awake() override { labelAtAwake = m_Label ? m_Label->text() : "null"; }
+
+ private:
+  void OnStar(int index) { clicked.push_back(index); }
+};
+
 class ViewBindingTest : public UIFixture {
  protected:
   std::shared_ptr<UITemplate> Load(const std::string& text) {
@@ -152,6 +176,46 @@ TEST_F(ViewBindingTest, AFieldBoundTwiceIsRefusedWhenTheListIsFirstUsed) {
     EXPECT_NE(std::string(e.what()).find("TwicePanel::m_Icon is bound twice"), std::string::npos)
         << e.what();
   }
+}
+
+constexpr const char* kRatingRow = R"({"root": {"name": "Row", "rect": {}, "children": [
+  {"name": "Rating", "rect": {}, "components": [{"component": "ViewTestRating"}], "children": [
+    {"name": "Label", "rect": {}, "components": [{"component": "Text", "text": "Rate us"}]},
+    {"name": "Stars", "rect": {}, "children": [
+      {"name": "+1", "rect": {}, "components": [{"component": "Image"}, {"component": "Button"}]},
+      {"name": "+2", "rect": {}, "components": [{"component": "Image"},
+                                                {"component": "Button"}]}]}]}]}})";
+
+TEST_F(ViewBindingTest, AWidgetsViewIsCheckedAtLoadBoundBeforeItWakesAndMovedWithACopy) {
+  static std::once_flag once;
+  std::call_once(once, [] { ComponentRegistry::Instance().Register<Rating>(); });
+  auto row = Load(kRatingRow);
+  ASSERT_TRUE(row);
+  GameObject* built = Instantiate(*row, canvas->transform());
+  auto* rating = built->transform()->Find("Rating")->GetComponent<Rating>();
+  ASSERT_NE(rating, nullptr);
+  EXPECT_EQ(rating->labelAtAwake, "Rate us");
+  ASSERT_EQ(rating->m_Stars.size(), 2u);
+  rating->m_Stars[1]->onClick().Invoke();
+  EXPECT_EQ(rating->clicked, (std::vector<int>{1}));
+
+  // A copy points at its own children and answers its own clicks.
+  Rating* copy = Instantiate(rating, canvas->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->m_Label->gameObject()->transform()->parent(), copy->transform());
+  copy->m_Stars[0]->onClick().Invoke();
+  EXPECT_EQ(copy->clicked, (std::vector<int>{1, 0}));  // the copy's list began as a copy
+  EXPECT_EQ(rating->clicked, (std::vector<int>{1}));
+
+  // A template whose widget lacks a child of its view does not load, and says where.
+  std::string text = kRatingRow;
+  text.replace(text.find("\"+2\""), 4, "\"+3\"");
+  std::string error;
+  EXPECT_FALSE(TemplateLoader::Parse(text, "UI/Samples/Row", assets, &error));
+  EXPECT_NE(error.find("UI/Samples/Row: Rating::m_Stars[1] at \"Rating/Stars/+2\": no child \"+2\" "
+                       "under \"Rating/Stars\""),
+            std::string::npos)
+      << error;
 }
 
 }  // namespace
