@@ -20,6 +20,7 @@
 #include "home/HomeComponents.h"
 #include "home/HomeHost.h"
 #include "home/HomePanel.h"
+#include "presentation/panels/PanelRegistry.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
 #include "puzzle/board/BoardStateDump.h"
@@ -72,6 +73,18 @@ int main(int argc, char** argv) {
       return 2;
     }
     steps = std::move(script.steps);
+    // A dialog's text must be what that dialog takes (its registry entry's one conversion): a
+    // text it cannot take is a bad line, found before anything runs.
+    for (const app::ScriptStep& step : steps) {
+      if (step.kind != app::ScriptStep::Kind::OpenDialog) continue;
+      if (!TesselFramework::PanelRegistry::Find(step.file) && step.text.empty()) continue;
+      std::string why;
+      if (!TesselFramework::PanelRegistry::ArgsFromText(step.file, step.text, &why)) {
+        std::fprintf(stderr, "wordgame: %s:%d: open-dialog: %s\n", parsed.options.script->c_str(),
+                     step.line, why.c_str());
+        return 2;
+      }
+    }
   }
   // The game starts through its application manager, from the loader in its first scene.
   app::Runner::SceneSetup setup = &app::GameScene::Register;
@@ -102,8 +115,6 @@ int main(int argc, char** argv) {
                        std::to_string(engine::Time::frameCount()) + ")");
   });
   app::Runner runner(std::move(parsed.options), std::move(steps), setup);
-  // A script's open-dialog: a registered panel by name, queued like any dialog, with the text as
-  // its one argument.
   // A panel a script names, by its registered name. A script may run before the start-up has
   // filled the registry, so the registrations (each a no-op after its first call) run first.
   auto scriptPanelId = [](const std::string& name) {
@@ -113,14 +124,18 @@ int main(int argc, char** argv) {
     MainGame::RegisterHomePanels();
     return TesselFramework::UIDataTable::FindByName(name);
   };
+  // A script's open-dialog: a registered panel by name, queued like any dialog, with its text
+  // converted to that panel's argument.
   runner.SetOpenDialog([scriptPanelId](const std::string& name, const std::string& text) {
     TesselFramework::UIMgr* mgr = TesselFramework::UIMgr::S();
     if (!mgr) return false;
     std::optional<int32_t> id = scriptPanelId(name);
     if (!id) return false;
-    TesselFramework::EventArgs dialogArgs;
-    if (!text.empty()) dialogArgs.emplace_back(text);
-    mgr->OpenDialogPanel(*id, TesselFramework::UIMgr::DialogShowType::Normal, true, {}, dialogArgs);
+    // Checked when the script was read; a panel without an entry takes no text.
+    std::optional<TesselFramework::PanelArgs> dialogArgs =
+        TesselFramework::PanelRegistry::ArgsFromText(name, text, nullptr);
+    mgr->OpenDialogPanel(*id, TesselFramework::UIMgr::DialogShowType::Normal, true, {},
+                         dialogArgs ? std::move(*dialogArgs) : TesselFramework::PanelArgs());
     return true;
   });
   // A script's open-panel: a registered panel by name, opened at once as a screen.

@@ -8,19 +8,14 @@
 #include "engine/ui/Text.h"
 #include "flow/screens/FlowScreenComponents.h"
 #include "flow/startup/LogoPanel.h"
-#include "presentation/panels/PanelComponents.h"
+#include "presentation/panels/PanelRegistry.h"
 #include "puzzle/screen/ScreenComponents.h"
 
 namespace MainGame {
 namespace {
 
 void Register(engine::ComponentRegistry& r) {
-  auto logo = r.Register<LogoPanel>();
-  TesselFramework::AddPanelFields<LogoPanel>(logo);
-  logo.Member("m_SplashImg", &LogoPanel::m_SplashImg)
-      .Member("m_FillImg", &LogoPanel::m_FillImg)
-      .Member("m_FillText", &LogoPanel::m_FillText)
-      .Member("m_StartPart", &LogoPanel::m_StartPart);
+  TesselFramework::RegisterPanel<LogoPanel>(r);
 }
 
 }  // namespace

@@ -8,6 +8,16 @@
 
 namespace MainGame {
 
+void BubbleItem::DescribeView(engine::ViewFields<BubbleItem>& v) {
+  v.Bind<&BubbleItem::Icon>("Icon");
+  v.Bind<&BubbleItem::Num>("Num");
+}
+
+void BubbleItem::OnCloned(const engine::CloneMap& map) {
+  engine::RemapView(*this, map);
+  _rect = map.Remap(_rect);
+}
+
 void BubbleItem::InitData(const PropItem& item) {
   engine::Image* icon = Icon.get();
   if (!_rect && icon) _rect = icon->rectTransform();

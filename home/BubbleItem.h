@@ -8,6 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/ViewBinding.h"
 #include "playerdata/PropItem.h"
 
 namespace engine {
@@ -22,11 +23,16 @@ class BubbleItem : public engine::Cloneable<BubbleItem> {
  public:
   static constexpr std::string_view kComponentName = "BubbleItem";
 
+  static void DescribeView(engine::ViewFields<BubbleItem>& v);
+
   engine::Ref<engine::Image> Icon;
   engine::Ref<engine::Text> Num;
 
   static std::string CountText(const PropItem& item) { return "x" + std::to_string(item.count); }
   void InitData(const PropItem& item);
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   engine::Ref<engine::RectTransform> _rect;  // the icon's rect, taken on first use

@@ -17,6 +17,14 @@ namespace {
 constexpr float kRise = 100;  // the curve's midpoint is raised this far above the straight line
 }
 
+void HomeIconRewardItem::DescribeView(engine::ViewFields<HomeIconRewardItem>& v) {
+  v.Bind<&HomeIconRewardItem::icon>("reward/icon");
+  v.Bind<&HomeIconRewardItem::text>("reward/text");
+  v.Bind<&HomeIconRewardItem::reward>("reward");
+  v.Bind<&HomeIconRewardItem::effect>("effect");
+  v.Bind<&HomeIconRewardItem::rewardEffect>("reward/rewardEffect");
+}
+
 void HomeIconRewardItem::ShowRewardAnim(int32_t count) {
   StartCoroutine(RewardAnim(count));
 }

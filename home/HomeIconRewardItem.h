@@ -16,6 +16,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/ViewBinding.h"
 
 namespace engine {
 class GameObject;
@@ -33,10 +34,12 @@ class HomeIconRewardItem : public engine::Cloneable<HomeIconRewardItem> {
   static constexpr float kWait = 1.0f;
   static constexpr float kFlyTime = 0.5f;
 
+  static void DescribeView(engine::ViewFields<HomeIconRewardItem>& v);
+
   PropEnum propEnum{};
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Text> text;
-  engine::Ref<engine::Transform> targetIcon;
+  engine::Ref<engine::Transform> targetIcon;  // set by the screen that shows the item
   engine::Ref<engine::GameObject> reward;
   engine::Ref<engine::GameObject> effect;
   engine::Ref<engine::GameObject> rewardEffect;
@@ -44,6 +47,9 @@ class HomeIconRewardItem : public engine::Cloneable<HomeIconRewardItem> {
   void ShowRewardAnim(int32_t count);
   // "+" and the count.
   static std::string CountText(int32_t count) { return "+" + std::to_string(count); }
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override { engine::RemapView(*this, map); }
 
  private:
   engine::Routine RewardAnim(int32_t count);

@@ -3,9 +3,12 @@
 #include "base/CaseMap.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/motion/Animation.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "flow/features/FunctionMgr.h"
@@ -14,6 +17,7 @@
 #include "framework/eventing/Timer.h"
 #include "framework/extensions/CustomExtensions_Scene.h"
 #include "framework/logging/Log.h"
+#include "home/BubbleItem.h"
 #include "home/HomeHost.h"
 #include "home/themes/ThemeMgr.h"
 #include "home/themes/ThemeViews.h"
@@ -26,11 +30,11 @@
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/MyText.h"
 #include "presentation/panels/BackMgr.h"
-#include "presentation/panels/ChildBinding.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
 #include "presentation/widgets/CustomGridLayout.h"
 #include "presentation/widgets/EffectMgr.h"
+#include "presentation/widgets/FlowLights.h"
 
 namespace MainGame {
 
@@ -38,30 +42,73 @@ using TesselFramework::EventArgs;
 using TesselFramework::OnEvent;
 using TesselFramework::UIMgr;
 
-// --- Creation ----------------------------------------------------------------------------------
+// --- The view and creation
+// ----------------------------------------------------------------------------------
 
-void HomePanel::AutoUIInit() {
-  using TesselFramework::BindChild;
-  decorate2 = BindChild<engine::RectTransform>(gameObject(), "SafeArea/LevelBtn/+decorate2");
-  skipGo = BindChild<engine::RectTransform>(gameObject(), "SafeArea/Bottom/+skipGo");
-  skipAnimBtn_Button =
-      BindChild<engine::Button>(gameObject(), "SafeArea/Bottom/+skipGo/+skipAnimBtn");
+void HomePanel::DescribeView(engine::ViewFields<HomePanel>& v) {
+  v.Include<AbstractPanel>();
+  v.Bind<&HomePanel::m_SafeArea>("SafeArea");
+  v.Bind<&HomePanel::levelBtn>("SafeArea/LevelBtn/playBtn").OnClick<&HomePanel::OnClickLevelBtn>();
+  v.Bind<&HomePanel::levelText>("SafeArea/LevelBtn/levelBadge/levelText");
+  v.Bind<&HomePanel::levelBtnGroup>("SafeArea/LevelBtn");
+  v.Bind<&HomePanel::dcAndTopicBtnGroup>("SafeArea/DcAndTopic");
+  v.Bind<&HomePanel::levelBtnStarEffect>("SafeArea/LevelBtn/levelStarEffect");
+  v.Bind<&HomePanel::scoreBtn>("SafeArea/Top/topBtns/scoreBtn");
+  v.Bind<&HomePanel::scoreText>("SafeArea/Top/topBtns/scoreBtn/scoreText");
+  v.Bind<&HomePanel::logoImg>("SafeArea/logoImg");
+  v.Bind<&HomePanel::topTaskBar>("SafeArea/topTaskBar");
+  v.Bind<&HomePanel::settingBtn>("SafeArea/Top/topBtns/settingBtn")
+      .OnClick<&HomePanel::OnClickSetting>();
+  v.Bind<&HomePanel::themeBtn>("SafeArea/Top/topBtns/themeBtn");
+  v.Bind<&HomePanel::top>("SafeArea/Top");
+  v.Bind<&HomePanel::bottom>("SafeArea/Bottom");
+  v.Bind<&HomePanel::left>("SafeArea/LeftActivity");
+  v.Bind<&HomePanel::right>("SafeArea/RightActivity");
+  v.Bind<&HomePanel::center>({"SafeArea/Center"});
+  v.Bind<&HomePanel::middleLayout>("SafeArea/Bottom/BottomMid");
+  v.Bind<&HomePanel::bgImg>("bgImg");
+  v.Bind<&HomePanel::bgEffect>("bgImg");
+  v.Bind<&HomePanel::boxRewardInfo>("SafeArea/boxRewardInfo");
+  v.Bind<&HomePanel::clickPass>("SafeArea/clickPass");
+  v.Bind<&HomePanel::decorate1>("SafeArea/decorate1");
+  v.Bind<&HomePanel::decorate3>("SafeArea/decorate3");
+  v.Bind<&HomePanel::decorate4>("SafeArea/Bottom/+decorate4");
+  v.Bind<&HomePanel::rewardLayout>("SafeArea/rewardLayout");
+  v.Bind<&HomePanel::taskProgress>("SafeArea/Top/taskTopBarParent/taskTopBar/bg/taskProgress");
+  v.Bind<&HomePanel::taskProgressDesc>(
+      "SafeArea/Top/taskTopBarParent/taskTopBar/bg/taskProgressDesc");
+  v.Bind<&HomePanel::taskBoxImg>("SafeArea/Top/taskTopBarParent/taskTopBar/boxBtn/taskBoxImg");
+  v.Bind<&HomePanel::downBoxImg>("SafeArea/downBoxImg");
+  v.Bind<&HomePanel::boxBtn>("SafeArea/Top/taskTopBarParent/taskTopBar/boxBtn")
+      .OnClick<&HomePanel::OnBoxBtnClick>();
+  v.Bind<&HomePanel::masked>("SafeArea/masked");
+  v.Bind<&HomePanel::animLayout>("SafeArea/animLayout");
+  v.Bind<&HomePanel::taskCountDown>("SafeArea/Top/taskTopBarParent/taskTopBar/taskCountDown");
+  v.Bind<&HomePanel::rewardsInfo>(
+      {"SafeArea/boxRewardInfo/rewards/item0", "SafeArea/boxRewardInfo/rewards/item1",
+       "SafeArea/boxRewardInfo/rewards/item2", "SafeArea/boxRewardInfo/rewards/item3"});
+  v.Bind<&HomePanel::watchAdForCoinsBtn>(
+       "SafeArea/RightActivity/WatchAd/+watchAdParent/+watchAdForCoinsBtn")
+      .OnClick<&HomePanel::OnClickAdBtn>();
+  v.Bind<&HomePanel::topFrom>("SafeArea/topFrom");
+  v.Bind<&HomePanel::bottomFrom>("SafeArea/bottomFrom");
+  v.Bind<&HomePanel::leftLayout>("SafeArea/LeftActivity/leftLayout");
+  v.Bind<&HomePanel::rightLayout>("SafeArea/RightActivity/rightLayout");
+  v.Bind<&HomePanel::levelAnimation>("SafeArea/LevelBtn");
+  v.Bind<&HomePanel::customGridLayout>("SafeArea/rewardGrid");
+  v.Bind<&HomePanel::starImgPos>("SafeArea/Top/taskTopBarParent/taskTopBar/bg/star");
+  v.Bind<&HomePanel::watchAdSinew>("SafeArea/RightActivity/WatchAd/+watchAdSinew");
+  v.Bind<&HomePanel::btnLightImg>("SafeArea/Top/topBtns/scoreBtn/btnLight");
+  v.Bind<&HomePanel::uiFlowLight>("SafeArea/LevelBtn/playBtn/flowLight");
+  v.Bind<&HomePanel::clickPassButton>("SafeArea/clickPass").OnClick<&HomePanel::OnClickPass>();
+  v.Bind<&HomePanel::decorate2>("SafeArea/LevelBtn/+decorate2");
+  v.Bind<&HomePanel::skipGo>("SafeArea/Bottom/+skipGo");
+  v.Bind<&HomePanel::skipAnimBtn_Button>("SafeArea/Bottom/+skipGo/+skipAnimBtn")
+      .OnClick<&HomePanel::OnAnimAccelerationClick>();
 }
 
 void HomePanel::OnUIInit() {
   AbstractPanel::OnUIInit();
-  if (engine::Button* b = settingBtn.get())
-    b->onClick().AddListener({this, &HomePanel::OnClickSetting});
-  if (engine::Button* b = levelBtn.get())
-    b->onClick().AddListener({this, &HomePanel::OnClickLevelBtn});
-  if (engine::Button* b = boxBtn.get()) b->onClick().AddListener({this, &HomePanel::OnBoxBtnClick});
-  if (engine::Button* b = skipAnimBtn_Button.get())
-    b->onClick().AddListener({this, &HomePanel::OnAnimAccelerationClick});
-  BindStarBox();
-  if (engine::GameObject* pass = clickPass.get()) {
-    if (auto* b = pass->GetComponent<engine::Button>())
-      b->onClick().AddListener({this, &HomePanel::OnClickPass});
-  }
   if (engine::GameObject* info = boxRewardInfo.get())
     _bubbleCanvas = info->GetComponent<engine::Canvas>();
   OnClickPass();
@@ -69,7 +116,7 @@ void HomePanel::OnUIInit() {
 
 // --- Open --------------------------------------------------------------------------------------
 
-void HomePanel::OnPanelOpen(const EventArgs& args) {
+void HomePanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
   m_RectOffset = RectOffset{-10, 0, -20, 0};
   HomeHost::Current().set_isHomePanelShow(true);
   AbstractPanel::OnPanelOpen(args);
@@ -80,14 +127,11 @@ void HomePanel::OnPanelOpen(const EventArgs& args) {
   if (GameUtility::IsTestBgmHome()) HomeHost::Current().PlayBgm();
   CheckFunction();
   ResetState();
-  if (!args.empty()) {
-    if (const auto* from = std::any_cast<int>(&args[0])) m_From = *from;
-  }
-  if (args.size() >= 2 && scoreBtn) {
-    if (const auto* rotation = std::any_cast<engine::Quaternion>(&args[1])) {
-      if (engine::Transform* light = scoreBtn->transform()->Find("Light"))
-        light->set_rotation(*rotation);
-    }
+  const HomeArgs open = args.As<HomeArgs>(this);
+  m_From = open.from;
+  if (open.scoreLightRotation && scoreBtn) {
+    if (engine::Transform* light = scoreBtn->transform()->Find("Light"))
+      light->set_rotation(*open.scoreLightRotation);
   }
   Register();
   RewardFlyHome::SetOpen(this);
@@ -142,7 +186,7 @@ void HomePanel::ResetState() {
 
 void HomePanel::Register() {
   for (EventID id :
-       {EventID::OnCoinRefresh, EventID::OnRewardDialogPanelClose, EventID::OnWheelPanelClose,
+       {EventID::OnCoinRefresh, EventID::OnWheelPanelClose,
         EventID::OnAccountChange, EventID::OnDailyTaskAndAchieveComplete,
         EventID::OnDailyTaskPanelClose, EventID::OnGetStamp, EventID::OnSelfWeekRankChange,
         EventID::OnActivityPopFinish, EventID::OnRewardCommonOpenBox, EventID::OnGetBlockSkin,
@@ -167,9 +211,6 @@ void HomePanel::SetCanvasSort() {
 void HomePanel::HandleEvent(int32_t id, EventArgs&) {
   if (!HomeHost::Current().isHomePanelShow()) return;
   switch (static_cast<EventID>(id)) {
-    case EventID::OnRewardDialogPanelClose:
-      m_StarAnimFinish = true;
-      break;
     case EventID::OnDailyTaskAndAchieveComplete:
       RefreshTaskProgressForCur();
       HomeHost::Current().SetStarNums(0);

@@ -3,7 +3,8 @@
 // never cached: a closed home screen is destroyed and the next opening makes a new one.
 //
 //   UIMgr::S()->OpenPanel<HomePanel>();                       // after start-up, a level, ...
-//   UIMgr::S()->OpenPanel<HomePanel>({}, {std::any(1), std::any(rotation)});   // level complete
+//   UIMgr::S()->OpenPanel<HomePanel>(HomeArgs{.from = 1, .scoreLightRotation = turn});
+//                                                             // level complete (ScreenArgs.h)
 //
 // Open, in this order: the margins, the shared flag (HomeHost), the base open, the top bar as a
 // depend panel, the home music under its test, the feature unlocks (Level, LevelLater,
@@ -24,6 +25,7 @@
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "flow/screens/ScreenArgs.h"
 #include "playerdata/PropItem.h"
 #include "playerdata/rewards/RewardFlyHome.h"
 #include "presentation/panels/AbstractPanel.h"
@@ -66,8 +68,11 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
  public:
   static constexpr std::string_view kComponentName = "HomePanel";
   static constexpr TesselFramework::UIInfoConfigAttribute kUIInfo{"HomePanel", 1, 0};
+  using Args = HomeArgs;
 
-  // --- Template fields (assigned in the template unless bound by path in AutoUIInit)
+  static void DescribeView(engine::ViewFields<HomePanel>& v);
+
+  // --- The view
   engine::Ref<engine::Button> levelBtn;
   engine::Ref<TesselFramework::MyText> levelText;
   engine::Ref<engine::CanvasGroup> levelBtnGroup;
@@ -84,11 +89,12 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Ref<engine::RectTransform> left;
   engine::Ref<engine::RectTransform> right;
   std::vector<engine::Ref<engine::Transform>> center;  // bounce at entry outside the anim group
-  std::vector<engine::Vector3> centerScale;            // their resting scales
+  std::vector<engine::Vector3> centerScale;            // their resting scales (template field)
   engine::Ref<engine::Transform> topFrom;              // where the top slides in from
   engine::Ref<engine::Transform> bottomFrom;
-  std::vector<engine::Ref<engine::GameObject>> elderObjs;  // shown only in the large layout
-  engine::Ref<engine::Transform> leftLayout;               // the classic layout's columns
+  // Shown only in the large layout; the screen has none.
+  std::vector<engine::Ref<engine::GameObject>> elderObjs;
+  engine::Ref<engine::Transform> leftLayout;  // the classic layout's columns
   engine::Ref<engine::Transform> rightLayout;
   engine::Ref<engine::GameObject> levelBtnStarLightEffect;
   engine::Ref<engine::RectTransform> middleLayout;
@@ -96,8 +102,9 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Ref<ThemeBgEffect> bgEffect;
   engine::Ref<engine::GameObject> boxRewardInfo;
   engine::Ref<engine::GameObject> clickPass;
+  engine::Ref<engine::Button> clickPassButton;
   engine::Ref<engine::GameObject> decorate1;
-  engine::Ref<engine::RectTransform> decorate2;  // bound: "SafeArea/LevelBtn/+decorate2"
+  engine::Ref<engine::RectTransform> decorate2;
   engine::Ref<engine::GameObject> decorate3;
   engine::Ref<engine::GameObject> decorate4;
   engine::Ref<engine::Transform> rewardLayout;  // flying reward cells live here
@@ -114,8 +121,8 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Ref<engine::Animation> levelAnimation;  // "LevelBtn_normal_anim", "LevelBtn_pass_anim"
   engine::Ref<TesselFramework::CustomGridLayout> customGridLayout;  // rows of the reward grid
   engine::Ref<engine::Transform> starImgPos;                        // where stars land
-  engine::Ref<engine::RectTransform> skipGo;              // bound: "SafeArea/Bottom/+skipGo"
-  engine::Ref<engine::Button> skipAnimBtn_Button;         // bound: ".../+skipGo/+skipAnimBtn"
+  engine::Ref<engine::RectTransform> skipGo;
+  engine::Ref<engine::Button> skipAnimBtn_Button;
   std::vector<engine::Ref<BubbleItem>> rewardsInfo;       // the bubble's cells
   engine::Ref<engine::Button> watchAdForCoinsBtn;         // its parent holds the offer
   engine::Ref<TesselFramework::UIFlowLight> uiFlowLight;  // sweeps the Play button from entry
@@ -233,9 +240,8 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   static std::string LevelLabel(int32_t level);
 
  protected:
-  void AutoUIInit() override;
   void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
   void OnClose() override;
 
  private:
@@ -250,6 +256,8 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   void ShowTaskProgressAnim(int32_t delta);
   void CheckBoxReward();
   void OpenBoxDialog();
+  // The box opens in the reward dialog; the fly-in goes on when that dialog closes.
+  engine::Routine BoxDialog();
   // The post-level sequence and its steps.
   engine::Routine ElderlyAnim();
   engine::Routine HomeRewardAnim2();
@@ -265,8 +273,7 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Routine HomeRewardFly(std::vector<PropItem> rewards,
                                 std::vector<std::vector<engine::Vector3>> startPos);
   engine::RoutineHandle m_RewardAnim;
-  // Star-box controls bound once at creation, and the ad offer shown at each opening.
-  void BindStarBox();
+  // The ad offer, shown at each opening.
   void RefreshAdCoinsBtn();
 };
 

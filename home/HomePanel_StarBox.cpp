@@ -25,6 +25,7 @@
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/DailyTaskData.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
+#include "presentation/panels/Dialogs.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
 
@@ -49,11 +50,6 @@ void HomePanel::CheckHomePanelOpen() {
   if (host.GetStarNums() > 0) count -= host.GetStarNums();
   RefreshTaskProgress(std::max(0, count));
   if (scoreBtn) scoreBtn->gameObject()->SetActive(false);
-}
-
-void HomePanel::BindStarBox() {
-  if (engine::Button* b = watchAdForCoinsBtn.get())
-    b->onClick().AddListener({this, &HomePanel::OnClickAdBtn});
 }
 
 // --- Count-down ---------------------------------------------------------------------------------
@@ -280,14 +276,19 @@ void HomePanel::CheckBoxReward() {
 }
 
 void HomePanel::OpenBoxDialog() {
+  StartCoroutine(BoxDialog());
+}
+
+engine::Routine HomePanel::BoxDialog() {
   CheckBoxReward();
-  TesselFramework::UIMgr::S()->OpenTopPanel<RewardCommonDialogPanel>(
-      [](TesselFramework::AbstractPanel* p) {
-        // This box is one of the daily tasks' boxes: opening it collects it.
-        if (auto* dialog = dynamic_cast<RewardCommonDialogPanel*>(p)) dialog->isStarTaskBox = true;
-      },
-      {std::any(_boxRewards), std::any(false), std::any(_curBoxIndex)});
+  // This box is one of the daily tasks' boxes: opening it collects it. Named before the wait:
+  // its argument owns the list (Routine.h).
+  auto dialog = TesselFramework::Dialogs::Show<RewardCommonDialogPanel>(RewardArgs{
+      .rewards = _boxRewards, .isCommon = false, .boxId = _curBoxIndex, .isStarTaskBox = true});
   if (engine::Image* box = downBoxImg.get()) box->gameObject()->SetActive(false);
+  co_await dialog;
+  // The star box's part of the fly-in ends with its dialog, or at once when it could not open.
+  m_StarAnimFinish = true;
 }
 
 }  // namespace MainGame

@@ -32,6 +32,11 @@
 
 namespace MainGame {
 
+// The payload of OnAdCoin: coins the player just got.
+struct CoinsGot {
+  int32_t count = 0;
+};
+
 class GameData : public TesselFramework::IDataClass {
  public:
   static constexpr const char* kClassFullName = "MainGame.GameData";

@@ -6,6 +6,7 @@
 
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
+#include "framework/eventing/EventPayload.h"
 #include "framework/extensions/DateHelper.h"
 #include "framework/extensions/IntArithmetic.h"
 #include "framework/logging/Log.h"
@@ -132,7 +133,7 @@ void GameData::AddNormalProp(const PropItem& item) {
   if (item.propEnum == PropEnum::Coin) {
     if (n >= 1) {
       allGetCoins = SaturatingAdd(allGetCoins, n);
-      EnumEventSystem::S().Send(EventID::OnAdCoin, {std::any(n)});
+      TesselFramework::SendPayload(EventID::OnAdCoin, CoinsGot{.count = n});
     }
     NetSaveDataMgr::S().OnUploadDataState();
   }

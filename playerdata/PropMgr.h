@@ -53,6 +53,12 @@ class Transform;
 
 namespace MainGame {
 
+// The payload of OnPlayAddCoinAni: the coin bar counts up from before by added.
+struct AddCoinAnimation {
+  int32_t before = 0;
+  int32_t added = 0;
+};
+
 class FlyPropAnim;
 class FlyPropItem;
 class SingleRewardEffect;

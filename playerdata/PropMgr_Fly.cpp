@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UITemplate.h"
 #include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventPayload.h"
 #include "framework/extensions/CustomExtensions_Scene.h"
 #include "framework/logging/Log.h"
 #include "playerdata/PropMgr.h"
@@ -81,7 +82,8 @@ engine::GameObject* PropMgr::OldAddCoinsAnim(int32_t addCoinsNum, std::function<
     return nullptr;
   }
   const int32_t before = GetPropCount(PropEnum::Coin) - (isOnlyEffect ? addCoinsNum : 0);
-  EnumEventSystem::S().Send(EventID::OnPlayAddCoinAni, {std::any(before), std::any(addCoinsNum)});
+  TesselFramework::SendPayload(EventID::OnPlayAddCoinAni,
+                               AddCoinAnimation{.before = before, .added = addCoinsNum});
   if (!isOnlyEffect) AddProp(PropEnum::Coin, addCoinsNum, false);
   engine::GameObject* go = engine::Instantiate(*source, parent ? parent : bar->transform());
   go->transform()->set_localPosition({0, 0, 0});

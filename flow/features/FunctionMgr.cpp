@@ -10,6 +10,7 @@
 #include "flow/shared/GameUtility.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
+#include "framework/eventing/EventPayload.h"
 #include "framework/eventing/Timer.h"
 #include "framework/extensions/DateHelper.h"
 #include "framework/logging/Log.h"
@@ -63,11 +64,8 @@ void FunctionMgr::Init() {
 
 void FunctionMgr::FunctionUnlockByUnlockType(int32_t /*key*/, TesselFramework::EventArgs& args) {
   if (args.empty()) return;
-  const std::any& first = args.front();
-  if (const auto* type = std::any_cast<FunctionUnlockType>(&first)) {
+  if (const auto* type = TesselFramework::PayloadOf<FunctionUnlockType>(args)) {
     CheckFunction(*type);
-  } else if (const auto* value = std::any_cast<int32_t>(&first)) {
-    CheckFunction(static_cast<FunctionUnlockType>(*value));
   } else {
     TesselFramework::Log::e("function unlock event without an unlock type");
   }

@@ -10,6 +10,7 @@
 #include "flow/shared/GameUtility.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
+#include "framework/eventing/EventPayload.h"
 #include "framework/extensions/CustomExtensions_Values.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
@@ -121,8 +122,7 @@ void WordLineObjCtrl::CollectLineObj(const std::vector<WordLineObjData>& objs,
 }
 
 void WordLineObjCtrl::CollectData(const WordLineObjData& data) {
-  TesselFramework::EventArgs args{std::any(data)};
-  EnumEventSystem::S().Send(EventID::OnCollectWordLineObj, args);
+  TesselFramework::SendPayload(EventID::OnCollectWordLineObj, data);
 }
 
 }  // namespace MainGame

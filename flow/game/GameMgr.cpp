@@ -13,6 +13,7 @@
 #include "flow/game/GameScreens.h"
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/levels/LevelConfigMgr.h"
+#include "flow/screens/ScreenArgs.h"
 #include "flow/shared/GameUtility.h"
 #include "framework/app/HalvarBehaviour.h"
 #include "framework/app/TimeDebugger.h"
@@ -269,7 +270,7 @@ void GameMgr::BackToHome(int32_t from) {
     }
   }
   GameProgressMgr::S().SetLevelNum();
-  GameScreens::Open(kHomePanel, {std::any(from)});
+  GameScreens::Open(kHomePanel, TesselFramework::PanelArgs(HomeArgs{.from = from}));
 }
 
 void GameMgr::StartDailyChallenge() {

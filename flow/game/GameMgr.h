@@ -38,6 +38,14 @@ class KeyCodeTracker;
 
 namespace MainGame {
 
+// The payloads of the ad service's events (GameMgr::kSdkAdRevenue, kSdkAdShow, kSdkAdPrepare).
+struct SdkAdRevenue {
+  double revenue = 0;
+};
+struct SdkAdEvent {
+  int32_t type = 0;  // 1 an interstitial, 2 a rewarded ad
+};
+
 class GameMgr : public TesselFramework::TSingleton<GameMgr> {
  public:
   // Ad scenes of ShowInterstitial.
@@ -45,8 +53,8 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   static constexpr int32_t kAdScenePastLevel = 1;
   static constexpr int32_t kAdSceneWordSearch = 1001;
   // The ad service's events on the event system (revenue, ad shown, ad prepared).
-  static constexpr int32_t kSdkAdRevenue = 10000;
-  static constexpr int32_t kSdkAdShow = 10001;
+  static constexpr int32_t kSdkAdRevenue = 10000;  // payload SdkAdRevenue
+  static constexpr int32_t kSdkAdShow = 10001;     // payload SdkAdEvent, as is kSdkAdPrepare
   static constexpr int32_t kSdkAdPrepare = 10002;
   // Seconds of the day clip and of the night clip after which the music may switch. The loops
   // are shorter than that, so the time counted is the clip's total play time since it started,

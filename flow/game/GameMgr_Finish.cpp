@@ -13,7 +13,9 @@
 #include "flow/game/LevelFinishRules.h"
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/levels/SingleLevelDownLoader.h"
+#include "flow/screens/LevelPassPanel.h"
 #include "flow/screens/RewardCoins.h"
+#include "flow/screens/ScreenArgs.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
 #include "framework/logging/Log.h"
@@ -21,6 +23,7 @@
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
 #include "presentation/localisation/I18NMgr.h"
+#include "puzzle/screen/DialogArgs.h"
 #include "services/EventReportMgr.h"
 
 namespace MainGame {
@@ -177,7 +180,8 @@ void GameMgr::DoLevelClean() {
             GameScreens::Open("DCLevelPopDialogPanel");
           } else {
             GameScreens::OpenDialog("DCRewardDialogPanel",
-                                    {std::any(m_FinishDcYearMonth), std::any(m_FinishDay)});
+                                    TesselFramework::PanelArgs(DCRewardArgs{
+                                        .yearMonth = m_FinishDcYearMonth, .day = m_FinishDay}));
           }
         },
         kInterScene, kAdSceneNormal);
@@ -185,7 +189,10 @@ void GameMgr::DoLevelClean() {
   }
   if (isInThemeLevel) {
     ShowInterstitial(
-        [this] { GameScreens::Open("TopicLevelPassPanel", {std::any(playingThemeId)}); },
+        [this] {
+          GameScreens::Open("TopicLevelPassPanel",
+                            TesselFramework::PanelArgs(TopicLevelPassArgs{playingThemeId}));
+        },
         kInterScene, kAdSceneNormal);
     return;
   }
@@ -224,7 +231,8 @@ void GameMgr::ShowLevelPass(int32_t level, const std::string& title) {
   CloseMainGame();
   ShowInterstitial(
       [level, title] {
-        GameScreens::Open("LevelPassPanel", {std::any(level), std::any(title)});
+        GameScreens::Open("LevelPassPanel", TesselFramework::PanelArgs(
+                                                LevelPassArgs{.level = level, .title = title}));
       },
       kInterScene, kAdSceneNormal);
 }

@@ -11,12 +11,15 @@
 #include "flow/game/Milestones.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "framework/eventing/EventPayload.h"
 #include "framework/logging/Log.h"
 #include "framework/net/AndroidNativeHelper.h"
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
+#include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "presentation/audio/AudioMgr.h"
+#include "presentation/panels/Dialogs.h"
 #include "services/EventReportMgr.h"
 
 namespace MainGame {
@@ -77,11 +80,13 @@ void GameMgr::HandleAndroidArgs() {
       GameScreens::Close("HomePanel");
       StartGameLevel();
     }
-    // The reward dialog grants the gift; without one the gift is added at once.
-    if (!GameScreens::OpenTop("RewardCommonDialogPanel",
-                              {std::any(gifts), std::any(true), std::any(0)})) {
-      PropMgr::S().AddProp(gifts, true);
-    }
+    // The reward dialog grants the gift when it is claimed; a dialog that cannot open, or that
+    // closes without the claim, leaves the gift to be added here.
+    TesselFramework::Dialogs::Show<RewardCommonDialogPanel>(
+        RewardArgs{.rewards = gifts, .flyHome = false},
+        [gifts](TesselFramework::DialogOutcome<RewardResult> got) {
+          if (!got.shown || !got.result.claimed) PropMgr::S().AddProp(gifts, true);
+        });
   } else if (value >= 4 && value <= 9) {
     // The home screen's feature buttons; dropped when the home screen is not open.
     if (!GameScreens::IsOpen("HomePanel"))
@@ -100,10 +105,8 @@ void GameMgr::RefreshCoins(int32_t add) {
 
 void GameMgr::HandleSDKEvent(int32_t id, TesselFramework::EventArgs& args) {
   if (id == kSdkAdRevenue) {
-    double revenue = 0;
-    if (!args.empty()) {
-      if (const auto* d = std::any_cast<double>(&args[0])) revenue = *d;
-    }
+    const auto* paid = TesselFramework::PayloadOf<SdkAdRevenue>(args);
+    const double revenue = paid ? paid->revenue : 0;
     Data().AddDailyLtv(revenue);
     ForAnalyseData& analyse = SaveDataMgr::S().GetAnalyseData();
     analyse.dailyAdRevenue += revenue;
@@ -114,8 +117,8 @@ void GameMgr::HandleSDKEvent(int32_t id, TesselFramework::EventArgs& args) {
     CheckReportDailyAdRevenue();
     return;
   }
-  const int32_t type =
-      !args.empty() && args[0].type() == typeid(int32_t) ? std::any_cast<int32_t>(args[0]) : 0;
+  const auto* ad = TesselFramework::PayloadOf<SdkAdEvent>(args);
+  const int32_t type = ad ? ad->type : 0;
   if (id == kSdkAdShow) {
     Log::i("game ad show:" + std::to_string(type), Log::AD);
     AdData& ads = SaveDataMgr::S().GetAdData();

@@ -51,7 +51,7 @@ std::optional<int32_t> GameScreens::IdOf(std::string_view name) {
   return std::nullopt;
 }
 
-bool GameScreens::Open(std::string_view name, TesselFramework::EventArgs args) {
+bool GameScreens::Open(std::string_view name, TesselFramework::PanelArgs args) {
   Tell("open", name);
   UIMgr* ui = UIMgr::S();
   const std::optional<int32_t> id = Known(name);
@@ -60,7 +60,7 @@ bool GameScreens::Open(std::string_view name, TesselFramework::EventArgs args) {
   return true;
 }
 
-bool GameScreens::OpenTop(std::string_view name, TesselFramework::EventArgs args) {
+bool GameScreens::OpenTop(std::string_view name, TesselFramework::PanelArgs args) {
   Tell("top", name);
   UIMgr* ui = UIMgr::S();
   const std::optional<int32_t> id = Known(name);
@@ -69,7 +69,7 @@ bool GameScreens::OpenTop(std::string_view name, TesselFramework::EventArgs args
   return true;
 }
 
-bool GameScreens::OpenDialog(std::string_view name, TesselFramework::EventArgs args) {
+bool GameScreens::OpenDialog(std::string_view name, TesselFramework::PanelArgs args) {
   Tell("dialog", name);
   UIMgr* ui = UIMgr::S();
   const std::optional<int32_t> id = Known(name);

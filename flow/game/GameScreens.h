@@ -5,7 +5,7 @@
 // "no screen <name>" once per name on the game error channel and answers false, so the flow that
 // asked goes on.
 //
-//   GameScreens::Open("HomePanel", {std::any(0)});
+//   GameScreens::Open("HomePanel", PanelArgs(HomeArgs{.from = 1}));   // the panel's Args
 //   if (GameScreens::IsOpen("LogoPanel")) ...
 // Main thread only.
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/eventing/OnEvent.h"
+#include "presentation/panels/PanelArgs.h"
 
 namespace MainGame {
 
@@ -22,11 +22,11 @@ class GameScreens {
  public:
   static std::optional<int32_t> IdOf(std::string_view name);
   // Opens the panel (in its own layer, as UIMgr::OpenPanel); false when there is no such screen.
-  static bool Open(std::string_view name, TesselFramework::EventArgs args = {});
+  static bool Open(std::string_view name, TesselFramework::PanelArgs args = {});
   // On top of every other panel (UIMgr::OpenTopPanel).
-  static bool OpenTop(std::string_view name, TesselFramework::EventArgs args = {});
+  static bool OpenTop(std::string_view name, TesselFramework::PanelArgs args = {});
   // Queued as a dialog (UIMgr::OpenDialogPanel, shown with its animation).
-  static bool OpenDialog(std::string_view name, TesselFramework::EventArgs args = {});
+  static bool OpenDialog(std::string_view name, TesselFramework::PanelArgs args = {});
   static void Close(std::string_view name);
   static bool IsOpen(std::string_view name);
 

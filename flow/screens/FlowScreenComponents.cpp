@@ -2,9 +2,8 @@
 
 #include <mutex>
 
-#include "engine/ui/ComponentRegistry.h"
 #include "flow/screens/LevelPassPanel.h"
-#include "presentation/panels/PanelComponents.h"
+#include "presentation/panels/PanelRegistry.h"
 #include "presentation/setup/PresentationSetup.h"
 
 namespace MainGame {
@@ -12,10 +11,7 @@ namespace MainGame {
 void RegisterFlowScreenTypes() {
   TesselFramework::RegisterPresentationTypes();
   static std::once_flag once;
-  std::call_once(once, [] {
-    auto levelPass = engine::ComponentRegistry::Instance().Register<LevelPassPanel>();
-    TesselFramework::AddPanelFields<LevelPassPanel>(levelPass);
-  });
+  std::call_once(once, [] { TesselFramework::RegisterPanel<LevelPassPanel>(); });
 }
 
 }  // namespace MainGame

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <exception>
 #include <set>
+#include <utility>
 
 #include "base/DebugLog.h"
 #include "engine/GameObject.h"
@@ -21,16 +22,16 @@
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
+#include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/panels/BackMgr.h"
-#include "presentation/panels/ChildBinding.h"
+#include "presentation/panels/Dialogs.h"
 #include "presentation/panels/UIDataTable.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
 
 namespace MainGame {
 
-using TesselFramework::BindChild;
 using TesselFramework::EventArgs;
 using TesselFramework::GlideHelper;
 
@@ -40,21 +41,6 @@ namespace {
 constexpr int32_t kThemeStarTask = 308;
 // The top bar sits this far above the screen in the panel stack.
 constexpr int32_t kTopBarSortOffset = 25;
-
-int32_t IntArg(const EventArgs& args, size_t index) {
-  if (args.size() <= index) return 0;
-  const std::any& a = args[index];
-  if (const auto* i = std::any_cast<int32_t>(&a)) return *i;
-  if (const auto* l = std::any_cast<int64_t>(&a)) return static_cast<int32_t>(*l);
-  if (const auto* d = std::any_cast<double>(&a)) return static_cast<int32_t>(*d);
-  // A script opens the screen with the level as text.
-  if (const auto* s = std::any_cast<std::string>(&a)) {
-    int32_t value = 0;
-    std::from_chars(s->data(), s->data() + s->size(), value);
-    return value;
-  }
-  return 0;
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
   if (engine::GameObject* g = go.get()) g->SetActive(on);
@@ -92,70 +78,73 @@ std::optional<int32_t> ScreenId(const std::string& name) {
 
 }  // namespace
 
-// --- creation ---------------------------------------------------------------------------------
+std::optional<LevelPassArgs> LevelPassArgs::FromText(std::string_view text, std::string* error) {
+  int32_t level = 0;
+  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), level);
+  if (fault != std::errc() || end != text.data() + text.size() || level < 0) {
+    if (error)
+      *error = "takes the level won, a whole number from 0, not '" + std::string(text) + "'";
+    return std::nullopt;
+  }
+  return LevelPassArgs{.level = level};
+}
 
-void LevelPassPanel::AutoUIInit() {
-  engine::GameObject* go = gameObject();
-  bgMask = BindChild<engine::Transform>(go, "bgMask")->gameObject();
-  scoreBg = BindChild<engine::Transform>(go, "scoreBg");
-  effectObj1 = BindChild<engine::Transform>(go, "effectObj1")->gameObject();
-  progressBarGroup = BindChild<engine::CanvasGroup>(go, "progressBarGroup");
-  const std::string gift = "progressBarGroup/levelProgress/";
-  levelProgressText = BindChild<engine::Text>(go, gift + "levelProgressText");
-  levelProgressImg = BindChild<engine::Image>(go, gift + "levelProgressImg");
-  levelProgressComplete =
-      BindChild<engine::Transform>(go, gift + "levelProgressComplete")->gameObject();
-  coinRotateLight = BindChild<engine::Transform>(go, gift + "coinRotateLight")->gameObject();
-  rewardBoxTop = BindChild<engine::Transform>(go, gift + "rewardBox/rewardBoxTop");
-  const std::string theme = "progressBarGroup/themeProgressObj/";
-  themeProgressObj =
-      BindChild<engine::Transform>(go, "progressBarGroup/themeProgressObj")->gameObject();
-  themeProgressText = BindChild<engine::Text>(go, theme + "themeProgressText");
-  themeProgressImg = BindChild<engine::Image>(go, theme + "themeProgressImg");
-  themeProgressComplete =
-      BindChild<engine::Transform>(go, theme + "themeProgressComplete")->gameObject();
-  bgRotateLight =
-      BindChild<engine::Transform>(go, theme + "rewardTheme/bgRotateLight")->gameObject();
-  rewardThemeImg = BindChild<engine::Image>(go, theme + "rewardTheme/rewardThemeImg");
-  nextButtonGroup = BindChild<engine::CanvasGroup>(go, "nextButtonGroup");
-  nextBtn = BindChild<engine::Button>(go, "nextButtonGroup/nextBtn");
-  adsButtonGroup = BindChild<engine::CanvasGroup>(go, "adsButtonGroup");
-  adBtn = BindChild<engine::Button>(go, "adsButtonGroup/adBtn");
-  rewardText = BindChild<engine::Text>(go, "adsButtonGroup/adBtn/rewardText");
-  shareObj = BindChild<engine::Transform>(go, "shareObj")->gameObject();
-  shareBtn = BindChild<engine::Button>(go, "shareObj/shareBtn");
-  shareRewardCoinText = BindChild<engine::Text>(go, "shareObj/shareBtn/shareRewardCoinText");
-  backHomeBtn = BindChild<engine::Button>(go, "backHomeBtn");
-  brillianceObj = BindChild<engine::RectTransform>(go, "brillianceObj");
-  brillianceBtn = BindChild<engine::Button>(go, "brillianceObj/brillianceBtn");
-  leftActivityRect = BindChild<engine::RectTransform>(go, "leftActivityRect");
-  rightActivityRect = BindChild<engine::RectTransform>(go, "rightActivityRect");
-  vaultStateIcon =
-      BindChild<engine::Transform>(go, "rightActivityRect/vaultStateIcon")->gameObject();
-  beeProgressIcon =
-      BindChild<engine::Transform>(go, "leftActivityRect/beeProgressIcon")->gameObject();
-  taskProgressIcon =
-      BindChild<engine::Transform>(go, "leftActivityRect/taskProgressIcon")->gameObject();
-  beeNumObj = BindChild<engine::Transform>(go, "leftActivityRect/beeNumObj")->gameObject();
-  beeNumTxt = BindChild<engine::Text>(go, "leftActivityRect/beeNumObj/badge/beeNumTxt");
+// --- the view and creation ----------------------------------------------------------------
+
+void LevelPassPanel::DescribeView(engine::ViewFields<LevelPassPanel>& v) {
+  v.Include<AbstractPanel>();
+  v.Bind<&LevelPassPanel::bgMask>("bgMask");
+  v.Bind<&LevelPassPanel::scoreBg>("scoreBg");
+  v.Bind<&LevelPassPanel::effectObj1>("effectObj1");
+  v.Bind<&LevelPassPanel::progressBarGroup>("progressBarGroup");
+  v.Bind<&LevelPassPanel::levelProgressText>("progressBarGroup/levelProgress/levelProgressText");
+  v.Bind<&LevelPassPanel::levelProgressImg>("progressBarGroup/levelProgress/levelProgressImg");
+  v.Bind<&LevelPassPanel::levelProgressComplete>(
+      "progressBarGroup/levelProgress/levelProgressComplete");
+  v.Bind<&LevelPassPanel::coinRotateLight>("progressBarGroup/levelProgress/coinRotateLight");
+  v.Bind<&LevelPassPanel::rewardBoxTop>("progressBarGroup/levelProgress/rewardBox/rewardBoxTop");
+  v.Bind<&LevelPassPanel::themeProgressObj>("progressBarGroup/themeProgressObj");
+  v.Bind<&LevelPassPanel::themeProgressText>("progressBarGroup/themeProgressObj/themeProgressText");
+  v.Bind<&LevelPassPanel::themeProgressImg>("progressBarGroup/themeProgressObj/themeProgressImg");
+  v.Bind<&LevelPassPanel::themeProgressComplete>(
+      "progressBarGroup/themeProgressObj/themeProgressComplete");
+  v.Bind<&LevelPassPanel::bgRotateLight>(
+      "progressBarGroup/themeProgressObj/rewardTheme/bgRotateLight");
+  v.Bind<&LevelPassPanel::rewardThemeImg>(
+      "progressBarGroup/themeProgressObj/rewardTheme/rewardThemeImg");
+  v.Bind<&LevelPassPanel::nextButtonGroup>("nextButtonGroup");
+  v.Bind<&LevelPassPanel::nextBtn>("nextButtonGroup/nextBtn")
+      .OnClick<&LevelPassPanel::OnNextLevelClick>();
+  v.Bind<&LevelPassPanel::adsButtonGroup>("adsButtonGroup");
+  v.Bind<&LevelPassPanel::adBtn>("adsButtonGroup/adBtn")
+      .OnClick<&LevelPassPanel::OnRewardAdsClick>();
+  v.Bind<&LevelPassPanel::rewardText>("adsButtonGroup/adBtn/rewardText");
+  v.Bind<&LevelPassPanel::shareObj>("shareObj");
+  v.Bind<&LevelPassPanel::shareBtn>("shareObj/shareBtn")
+      .OnClick<&LevelPassPanel::OnClickShareBtn>();
+  v.Bind<&LevelPassPanel::shareRewardCoinText>("shareObj/shareBtn/shareRewardCoinText");
+  v.Bind<&LevelPassPanel::backHomeBtn>("backHomeBtn")
+      .OnClick<&LevelPassPanel::OnClickBackHomeBtn>();
+  v.Bind<&LevelPassPanel::brillianceObj>("brillianceObj");
+  v.Bind<&LevelPassPanel::brillianceBtn>("brillianceObj/brillianceBtn")
+      .OnClick<&LevelPassPanel::OnClickBrillianceBtn>();
+  v.Bind<&LevelPassPanel::leftActivityRect>("leftActivityRect");
+  v.Bind<&LevelPassPanel::rightActivityRect>("rightActivityRect");
+  v.Bind<&LevelPassPanel::vaultStateIcon>("rightActivityRect/vaultStateIcon");
+  v.Bind<&LevelPassPanel::beeProgressIcon>("leftActivityRect/beeProgressIcon");
+  v.Bind<&LevelPassPanel::taskProgressIcon>("leftActivityRect/taskProgressIcon");
+  v.Bind<&LevelPassPanel::beeNumObj>("leftActivityRect/beeNumObj");
+  v.Bind<&LevelPassPanel::beeNumTxt>("leftActivityRect/beeNumObj/badge/beeNumTxt");
 }
 
 void LevelPassPanel::OnUIInit() {
   AbstractPanel::OnUIInit();
-  auto wire = [this](const engine::Ref<engine::Button>& button, void (LevelPassPanel::*handler)()) {
-    if (engine::Button* b = button.get()) b->onClick().AddListener({this, handler});
-  };
-  wire(nextBtn, &LevelPassPanel::OnNextLevelClick);
-  wire(adBtn, &LevelPassPanel::OnRewardAdsClick);
-  wire(shareBtn, &LevelPassPanel::OnClickShareBtn);
-  wire(backHomeBtn, &LevelPassPanel::OnClickBackHomeBtn);
-  wire(brillianceBtn, &LevelPassPanel::OnClickBrillianceBtn);
   if (engine::Transform* lid = rewardBoxTop.get()) m_OriginPos = lid->localPosition();
 }
 
 // --- opening ----------------------------------------------------------------------------------
 
-void LevelPassPanel::OnPanelOpen(const EventArgs& args) {
+void LevelPassPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
   TesselFramework::BackMgr::S().isPause = true;
   if (std::optional<int32_t> topBar = ScreenId("TopBarPanel"))
     OpenDependPanel(*topBar, kTopBarSortOffset, {});
@@ -168,11 +157,10 @@ void LevelPassPanel::OnPanelOpen(const EventArgs& args) {
     right->set_anchorMax({1, 0.5f});
   }
   auto handle = [this](int32_t key, EventArgs& eventArgs) { HandleEvent(key, eventArgs); };
-  RegisterEvent(EventID::OnRewardDialogPanelClose, handle);
   RegisterEvent(EventID::OnBeeRewardDialogPanelClose, handle);
   RegisterEvent(EventID::OnDoShare, handle);
 
-  m_FinishLevelNum = IntArg(args, 0);
+  m_FinishLevelNum = args.As<LevelPassArgs>(this).level;
   m_Rewards.emplace(m_FinishLevelNum, SaveDataMgr::S().GetLevelData().unlockLevel);
   m_GiftNeedLevel = m_Rewards->giftNeedLevel();
   m_LaterVaultReward = false;
@@ -338,19 +326,35 @@ engine::Routine LevelPassPanel::EntrySequence() {
                 !GameUtility::IsTestElderlyHome());
   co_await engine::WaitForSeconds(0.8f);
   DecideRewards();
-  if (GameUtility::IsTestElderlyAnimation()) {
+  const bool elderly = GameUtility::IsTestElderlyAnimation();
+  if (elderly) {
     try {
       GameUtility::TryShowDcUnlock();  // recorded only: no dialog in this group
-      m_LaterVaultReward = TryToShowRewardPanel();
-      if (!m_LaterVaultReward) StartReturnHome();
     } catch (const std::exception& e) {
       base::DebugLogError(std::string("LevelPassPanel: reward step failed: ") + e.what());
       StartReturnHome();
+      co_return;
     }
+  }
+  // The rewards go out one dialog after the other, each awaited to its close.
+  while (std::optional<LevelPassRewards::Dialog> dialog = m_Rewards->NextRewardDialog()) {
+    m_ReturnHomePageDelayTime = m_Rewards->returnHomeDelay();
+    m_LaterVaultReward = true;
+    co_await ShowRewardDialog(std::move(dialog->rewards));
+    if (m_ReturningHome) co_return;
+    if (!elderly) {
+      ShowButtons();
+      CheckShowDcUnlock();
+    }
+  }
+  m_ReturnHomePageDelayTime = m_Rewards->returnHomeDelay();
+  const bool afterDialogs = std::exchange(m_LaterVaultReward, false);
+  if (elderly) {
+    StartReturnHome();
     co_return;
   }
-  if (TryToShowRewardPanel()) {
-    m_LaterVaultReward = true;
+  if (afterDialogs) {
+    GetExtraCoin();
     co_return;
   }
   ShowButtons();
@@ -360,6 +364,18 @@ engine::Routine LevelPassPanel::EntrySequence() {
       TesselFramework::UIMgr::S()->OpenDialogPanelById(
           *dc, TesselFramework::UIMgr::DialogShowType::Normal, true, {}, {});
   }
+}
+
+engine::Routine LevelPassPanel::ShowRewardDialog(std::vector<PropItem> rewards) {
+  // Named before the wait: its argument owns the list (Routine.h).
+  auto dialog = TesselFramework::Dialogs::Show<RewardCommonDialogPanel>(
+      RewardArgs{.rewards = rewards, .flyHome = false});
+  const TesselFramework::DialogOutcome<RewardResult> got = co_await dialog;
+  if (got.shown) co_return;
+  // Without the dialog the rewards are granted at once, and the screen goes on a frame later.
+  for (const PropItem& item : rewards)
+    PropMgr::S().AddProp(item, true);
+  co_await engine::WaitFrame{};
 }
 
 void LevelPassPanel::OnUpdateProgressComplete() {
@@ -388,21 +404,6 @@ void LevelPassPanel::DecideRewards() {
       lid->set_localPosition(kOpenPos);
     }
   }
-}
-
-bool LevelPassPanel::TryToShowRewardPanel() {
-  std::optional<LevelPassRewards::Dialog> dialog = m_Rewards->NextRewardDialog();
-  m_ReturnHomePageDelayTime = m_Rewards->returnHomeDelay();
-  if (!dialog) return false;
-  if (!LevelPassHost::Current().OpenRewardDialog(dialog->rewards)) ContinueWithoutDialog(false);
-  return true;
-}
-
-void LevelPassPanel::ContinueWithoutDialog(bool beeDialog) {
-  engine::Ref<LevelPassPanel> self(this);
-  TesselFramework::CustomExtensions::CallWithDelay(this, 0, [self, beeDialog] {
-    if (LevelPassPanel* panel = self.get()) panel->OnRewardDialogClosed(beeDialog);
-  });
 }
 
 // --- the buttons ------------------------------------------------------------------------------
@@ -446,11 +447,8 @@ void LevelPassPanel::CheckShowDcUnlock() {
 
 void LevelPassPanel::HandleEvent(int32_t key, EventArgs& /*args*/) {
   switch (static_cast<EventID>(key)) {
-    case EventID::OnRewardDialogPanelClose:
-      OnRewardDialogClosed(false);
-      break;
     case EventID::OnBeeRewardDialogPanelClose:
-      OnRewardDialogClosed(true);
+      OnBeeDialogClosed();
       break;
     case EventID::OnDoShare:
       RefreshShare();
@@ -460,23 +458,10 @@ void LevelPassPanel::HandleEvent(int32_t key, EventArgs& /*args*/) {
   }
 }
 
-void LevelPassPanel::OnRewardDialogClosed(bool beeDialog) {
+void LevelPassPanel::OnBeeDialogClosed() {
   if (!m_Rewards || m_ReturningHome) return;
-  if (GameUtility::IsTestElderlyAnimation()) {
-    if (!TryToShowRewardPanel() && m_LaterVaultReward) {
-      m_LaterVaultReward = false;
-      StartReturnHome();
-    }
-  } else {
-    ShowButtons();
-    CheckShowDcUnlock();
-    if (beeDialog) RefreshBeeIcon();
-    if (!TryToShowRewardPanel() && m_LaterVaultReward) {
-      m_LaterVaultReward = false;
-      GetExtraCoin();
-    }
-  }
-  if (beeDialog) RefreshBeeCount();
+  RefreshBeeIcon();
+  RefreshBeeCount();
 }
 
 // --- the way home -----------------------------------------------------------------------------
@@ -501,14 +486,14 @@ engine::Routine LevelPassPanel::BackToHomeDelay() {
   co_await engine::WaitForSeconds(0.25f);
   engine::Quaternion turn = engine::Quaternion::identity();
   if (engine::Transform* light = scoreBg.get()) turn = light->rotation();
-  CloseAndOpenHome({std::any(int32_t{1}), std::any(turn)});
+  CloseAndOpenHome(HomeArgs{.from = 1, .scoreLightRotation = turn});
 }
 
-void LevelPassPanel::CloseAndOpenHome(EventArgs args) {
+void LevelPassPanel::CloseAndOpenHome(HomeArgs args) {
   CloseSelfPanel();
   if (std::optional<int32_t> home = ScreenId("HomePanel"))
     TesselFramework::UIMgr::S()->OpenPanelById(*home, TesselFramework::PanelType::Auto, {},
-                                               std::move(args));
+                                               TesselFramework::PanelArgs(std::move(args)));
 }
 
 void LevelPassPanel::OnClose() {
@@ -558,9 +543,16 @@ void LevelPassPanel::OnRewardAdsClick() {
 void LevelPassPanel::OnAdCoinReward(bool rewarded) {
   if (!rewarded) return;
   Report("check_page_reward_show");
-  if (!LevelPassHost::Current().OpenRewardDialog(
-          {PropItem(PropEnum::Coin, RewardCoins::GetAdRewardCoins())})) {
-    ContinueWithoutDialog(false);
+  StartCoroutine(AdCoinReward());
+}
+
+engine::Routine LevelPassPanel::AdCoinReward() {
+  std::vector<PropItem> coins{PropItem(PropEnum::Coin, RewardCoins::GetAdRewardCoins())};
+  co_await ShowRewardDialog(std::move(coins));
+  if (m_ReturningHome) co_return;
+  if (!GameUtility::IsTestElderlyAnimation()) {
+    ShowButtons();
+    CheckShowDcUnlock();
   }
 }
 
@@ -571,7 +563,7 @@ void LevelPassPanel::OnClickShareBtn() {
 }
 
 void LevelPassPanel::OnClickBackHomeBtn() {
-  CloseAndOpenHome({});
+  CloseAndOpenHome(HomeArgs{});
 }
 
 void LevelPassPanel::OnClickBrillianceBtn() {

@@ -1,7 +1,7 @@
 #pragma once
 // LevelPassPanel: the full screen after a main level is won (UIID LevelPassPanel, 2, cached).
 //
-// Opened with [level just won (int, or its decimal text), title (ignored)]. It fills two bars,
+// Opened with LevelPassArgs (the level just won). It fills two bars,
 // the level gift every few levels and the next theme (numbers from LevelPassRewards), hands out
 // what the level earned through one reward dialog after the other, then offers Next, an ad for
 // coins and the way home. Players of the large-UI animation group see no buttons: once the
@@ -9,12 +9,14 @@
 //
 //   opening        bars and buttons at alpha 0, the win sound 0.1 s later, "clean_level"
 //   entry (0.8 s)  both bars fill and fade in together, completion marks, then the rewards
-//   rewards        NextRewardDialog until none is left; each dialog's close comes back as
-//                  OnRewardDialogPanelClose (2) or OnBeeRewardDialogPanelClose (27)
+//   rewards        NextRewardDialog until none is left, each RewardCommonDialogPanel awaited to
+//                  its own close (Dialogs::Show); one that cannot open grants its rewards at
+//                  once. OnBeeRewardDialogPanelClose (27) refreshes the bee icon and count
 //   ready          the buttons fade in over 0.4 s and take touches 0.41 s later; the ad button
 //                  breathes; vault coins arrive when the player owns the vault
-// The screen, the home screen and the reward dialog are reached by panel name, so that a build
-// without one of them still plays: a missing screen is logged once and skipped. Main thread only.
+// The top bar, the home screen and the other screens above this folder are reached by panel
+// name, so that a build without one of them still plays: a missing screen is logged once and
+// skipped. Main thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +28,7 @@
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "flow/screens/LevelPassRewards.h"
+#include "flow/screens/ScreenArgs.h"
 #include "playerdata/records/ThemeConfig.h"
 #include "presentation/panels/AbstractPanel.h"
 
@@ -41,9 +44,18 @@ class Transform;
 
 namespace MainGame {
 
+struct LevelPassArgs {
+  int32_t level = 0;  // the level just won
+  std::string title{};  // the level's title; the screen shows none
+  // A script's text: the level, in decimal.
+  static std::optional<LevelPassArgs> FromText(std::string_view text, std::string* error);
+};
+
 class LevelPassPanel : public TesselFramework::AbstractPanel {
  public:
   static constexpr std::string_view kComponentName = "LevelPassPanel";
+  static constexpr TesselFramework::UIID kUIID = TesselFramework::UIID::LevelPassPanel;
+  using Args = LevelPassArgs;
   // The lid of the gift box when open: local position and rotation about z (degrees).
   static constexpr engine::Vector3 kOpenPos{36.3f, 8.9f, 0};
   static constexpr float kOpenRotateZ = -50;
@@ -73,7 +85,9 @@ class LevelPassPanel : public TesselFramework::AbstractPanel {
   // The buttons take touches (after their fade-in).
   bool buttonsReady() const { return m_ButtonsReady; }
 
-  // --- template fields, bound by child path when the panel object is made
+  static void DescribeView(engine::ViewFields<LevelPassPanel>& v);
+
+  // --- the view
   engine::Ref<engine::GameObject> bgMask;
   engine::Ref<engine::Transform> scoreBg;
   engine::Ref<engine::GameObject> effectObj1;
@@ -109,9 +123,8 @@ class LevelPassPanel : public TesselFramework::AbstractPanel {
   engine::Ref<engine::Text> beeNumTxt;
 
  protected:
-  void AutoUIInit() override;
   void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
   void OnClose() override;
   void Update() override;
 
@@ -128,20 +141,20 @@ class LevelPassPanel : public TesselFramework::AbstractPanel {
   engine::Routine PlayWinSound();
   engine::Routine EntrySequence();
   void DecideRewards();
-  // Opens the next reward dialog; false when none is left.
-  bool TryToShowRewardPanel();
+  // One reward dialog, awaited to its close; without it the rewards are granted at once.
+  engine::Routine ShowRewardDialog(std::vector<PropItem> rewards);
+  // The dialog of the coins an ad earned.
+  engine::Routine AdCoinReward();
   void ShowButtons();
   void OnBtnShow();
   void GetExtraCoin();
   void CheckShowDcUnlock();
   void HandleEvent(int32_t key, TesselFramework::EventArgs& args);
-  // A reward dialog closed (with the bee dialog's extra step).
-  void OnRewardDialogClosed(bool beeDialog);
-  // No dialog opened although one was due: the screen goes on as after its close, a frame later.
-  void ContinueWithoutDialog(bool beeDialog);
+  // The bee rewards dialog (opened elsewhere) closed: the bee icon and count are refreshed.
+  void OnBeeDialogClosed();
   void StartReturnHome();
   engine::Routine BackToHomeDelay();
-  void CloseAndOpenHome(TesselFramework::EventArgs args);
+  void CloseAndOpenHome(HomeArgs args);
 
   void OnNextLevelClick();
   void OnRewardAdsClick();

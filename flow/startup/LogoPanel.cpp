@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "flow/ApplicationMgr.h"
 #include "flow/shared/GameUtility.h"
-#include "presentation/panels/ChildBinding.h"
 
 namespace MainGame {
 namespace {
@@ -37,13 +36,15 @@ float LogoPanel::StepFill(float shown, float progress) {
   return shown;
 }
 
-void LogoPanel::AutoUIInit() {
-  using TesselFramework::BindChild;
-  oldLogo_Image = BindChild<engine::Image>(gameObject(), "+oldLogo");
-  engine::GameObject* icon =
-      BindChild<engine::Image>(gameObject(), "bar/++progressIcon")->gameObject();
-  progressIcon_Image = icon->GetComponent<engine::Image>();
-  progressIcon_RectTransform = icon->rectTransform();
+void LogoPanel::DescribeView(engine::ViewFields<LogoPanel>& v) {
+  v.Include<AbstractPanel>();
+  v.Bind<&LogoPanel::m_SplashImg>("splash");
+  v.Bind<&LogoPanel::m_FillImg>("bar/fill");
+  v.Bind<&LogoPanel::m_FillText>("bar/percent");
+  v.Bind<&LogoPanel::m_StartPart>("startPart");
+  v.Bind<&LogoPanel::oldLogo_Image>("+oldLogo");
+  v.Bind<&LogoPanel::progressIcon_Image>("bar/++progressIcon");
+  v.Bind<&LogoPanel::progressIcon_RectTransform>("bar/++progressIcon");
 }
 
 void LogoPanel::OnOpen() {

@@ -29,6 +29,7 @@ namespace MainGame {
 class LogoPanel : public TesselFramework::AbstractPanel {
  public:
   static constexpr std::string_view kComponentName = "LogoPanel";
+  static constexpr TesselFramework::UIID kUIID = TesselFramework::UIID::LogoPanel;
   // The bar's length in the icon's anchored units.
   static constexpr float kBarLength = 712;
 
@@ -43,14 +44,14 @@ class LogoPanel : public TesselFramework::AbstractPanel {
   float fillAmount() const { return m_FillAmount; }
   bool refreshing() const { return m_Refresh; }
 
-  // Template fields.
+  static void DescribeView(engine::ViewFields<LogoPanel>& v);
+
   engine::Ref<engine::Image> m_SplashImg;
   engine::Ref<engine::Image> m_FillImg;
   engine::Ref<engine::Text> m_FillText;
   engine::Ref<engine::GameObject> m_StartPart;
 
  protected:
-  void AutoUIInit() override;
   void OnOpen() override;
   void OnClose() override;
   void Update() override;

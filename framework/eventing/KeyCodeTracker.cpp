@@ -3,6 +3,7 @@
 #include "engine/Input.h"
 #include "framework/eventing/EngineEventID.h"
 #include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventPayload.h"
 #include "platform/Clock.h"
 
 namespace TesselFramework {
@@ -41,7 +42,7 @@ void KeyCodeTracker::LateUpdate() {
 void KeyCodeTracker::ProcessKeyDown() {
   m_BackKeyDownInfo.Reset();
   m_SimalutionKeyBack = false;
-  EnumEventSystem::S().Send(EngineEventID::BackKeyDown, EventArgs{&m_BackKeyDownInfo});
+  SendPayload(EngineEventID::BackKeyDown, &m_BackKeyDownInfo);
   if (m_BackKeyDownInfo.IsProcess()) return;
   if (m_CurPressKeyRecord) {
     // This press closes the pair.

@@ -38,6 +38,7 @@ using TesselFramework::EventArgs;
 using TesselFramework::GlideHelper;
 using TesselFramework::I18NMgr;
 using TesselFramework::OnEvent;
+using TesselFramework::PanelArgs;
 
 namespace {
 
@@ -63,10 +64,6 @@ void SetSprite(engine::Image* image, const std::string& name) {
     TesselFramework::Log::e("settings: " + error);
 }
 
-void Listen(engine::Button* button, SettingDialogPanel* panel, void (SettingDialogPanel::*fn)()) {
-  if (button) button->onClick().AddListener({panel, fn});
-}
-
 void SetGroup(engine::CanvasGroup* group, float alpha, bool input) {
   if (!group) return;
   group->set_alpha(alpha);
@@ -86,40 +83,91 @@ int SettingDialogPanel::ButtonOfLanguage(AllLanguage lan) {
   return it == kButtonLanguages.end() ? 0 : static_cast<int>(it - kButtonLanguages.begin());
 }
 
-// --- Creation and open -------------------------------------------------------------------------
+// --- The view, creation and open ----------------------------------------------------------------
+
+void SettingDialogPanel::DescribeView(engine::ViewFields<SettingDialogPanel>& v) {
+  v.Include<BaseDialogPanel>();
+  v.Bind<&SettingDialogPanel::animRoot>("newBg");
+  v.Bind<&SettingDialogPanel::bgCloseBtn>("bgCloseBtn")
+      .OnClick<&SettingDialogPanel::OnClickClose>();
+  v.Bind<&SettingDialogPanel::closeBtn>("newBg/closeBtn")
+      .OnClick<&SettingDialogPanel::OnClickClose>();
+  v.Bind<&SettingDialogPanel::oldBg>("oldBg");
+  v.Bind<&SettingDialogPanel::newBg>("newBg");
+  v.Bind<&SettingDialogPanel::soundBtn>("newBg/soundBtn")
+      .OnClick<&SettingDialogPanel::OnSoundClick>();
+  v.Bind<&SettingDialogPanel::newSoundImg>("newBg/soundBtn/icon");
+  v.Bind<&SettingDialogPanel::musicBtn>("newBg/musicBtn")
+      .OnClick<&SettingDialogPanel::OnMusicClick>();
+  v.Bind<&SettingDialogPanel::newMusicImg>("newBg/musicBtn/icon");
+  v.Bind<&SettingDialogPanel::vibrationBtn>("newBg/vibrationBtn")
+      .OnClick<&SettingDialogPanel::OnVibrationClick>();
+  v.Bind<&SettingDialogPanel::vibrationIcon>("newBg/vibrationBtn/icon");
+  v.Bind<&SettingDialogPanel::notificationBtn>("newBg/notificationBtn")
+      .OnClick<&SettingDialogPanel::OnNotificationBtnClick>();
+  v.Bind<&SettingDialogPanel::newNotiImage>("newBg/notificationBtn/icon");
+  v.Bind<&SettingDialogPanel::confirmGroup>("confirmGroup");
+  v.Bind<&SettingDialogPanel::confirmAnimRoot>("confirmGroup/confirmAnimRoot");
+  v.Bind<&SettingDialogPanel::confirmTipText>("confirmGroup/confirmAnimRoot/confirmTipText");
+  v.Bind<&SettingDialogPanel::okBtn>("confirmGroup/confirmAnimRoot/okBtn")
+      .OnClick<&SettingDialogPanel::OnConfirmOkBtnClick>();
+  v.Bind<&SettingDialogPanel::noBtn>("confirmGroup/confirmAnimRoot/noBtn")
+      .OnClick<&SettingDialogPanel::OnConfirmNoBtnClick>();
+  v.Bind<&SettingDialogPanel::confirmCloseBtn>("confirmGroup/confirmAnimRoot/confirmCloseBtn")
+      .OnClick<&SettingDialogPanel::OnConfirmCloseBtnClick>();
+  v.Bind<&SettingDialogPanel::languageBtn>("newBg/languageBtn")
+      .OnClick<&SettingDialogPanel::OnClickLanguageBtn>();
+  v.Bind<&SettingDialogPanel::lanSelectGroup>("lanSelectGroup");
+  v.Bind<&SettingDialogPanel::lanAnimRoot>("lanSelectGroup/lanAnimRoot");
+  v.Bind<&SettingDialogPanel::lanMask>("lanSelectGroup/lanMask");
+  v.Bind<&SettingDialogPanel::lanBtn>(
+       {"lanSelectGroup/lanAnimRoot/lan_en", "lanSelectGroup/lanAnimRoot/lan_es",
+        "lanSelectGroup/lanAnimRoot/lan_pt", "lanSelectGroup/lanAnimRoot/lan_in",
+        "lanSelectGroup/lanAnimRoot/lan_fr", "lanSelectGroup/lanAnimRoot/lan_ms",
+        "lanSelectGroup/lanAnimRoot/lan_ru", "lanSelectGroup/lanAnimRoot/lan_tr",
+        "lanSelectGroup/lanAnimRoot/lan_pl", "lanSelectGroup/lanAnimRoot/lan_uk",
+        "lanSelectGroup/lanAnimRoot/lan_de", "lanSelectGroup/lanAnimRoot/lan_ro",
+        "lanSelectGroup/lanAnimRoot/lan_bg", "lanSelectGroup/lanAnimRoot/lan_it"})
+      .OnClick<&SettingDialogPanel::OnLanBtnClick>();
+  v.Bind<&SettingDialogPanel::lanTexts>(
+      {"lanSelectGroup/lanAnimRoot/lan_en/Label", "lanSelectGroup/lanAnimRoot/lan_es/Label",
+       "lanSelectGroup/lanAnimRoot/lan_pt/Label", "lanSelectGroup/lanAnimRoot/lan_in/Label",
+       "lanSelectGroup/lanAnimRoot/lan_fr/Label", "lanSelectGroup/lanAnimRoot/lan_ms/Label",
+       "lanSelectGroup/lanAnimRoot/lan_ru/Label", "lanSelectGroup/lanAnimRoot/lan_tr/Label",
+       "lanSelectGroup/lanAnimRoot/lan_pl/Label", "lanSelectGroup/lanAnimRoot/lan_uk/Label",
+       "lanSelectGroup/lanAnimRoot/lan_de/Label", "lanSelectGroup/lanAnimRoot/lan_ro/Label",
+       "lanSelectGroup/lanAnimRoot/lan_bg/Label", "lanSelectGroup/lanAnimRoot/lan_it/Label"});
+  v.Bind<&SettingDialogPanel::lanSelectedImg>(
+      {"lanSelectGroup/lanAnimRoot/lan_en/selected", "lanSelectGroup/lanAnimRoot/lan_es/selected",
+       "lanSelectGroup/lanAnimRoot/lan_pt/selected", "lanSelectGroup/lanAnimRoot/lan_in/selected",
+       "lanSelectGroup/lanAnimRoot/lan_fr/selected", "lanSelectGroup/lanAnimRoot/lan_ms/selected",
+       "lanSelectGroup/lanAnimRoot/lan_ru/selected", "lanSelectGroup/lanAnimRoot/lan_tr/selected",
+       "lanSelectGroup/lanAnimRoot/lan_pl/selected", "lanSelectGroup/lanAnimRoot/lan_uk/selected",
+       "lanSelectGroup/lanAnimRoot/lan_de/selected", "lanSelectGroup/lanAnimRoot/lan_ro/selected",
+       "lanSelectGroup/lanAnimRoot/lan_bg/selected", "lanSelectGroup/lanAnimRoot/lan_it/selected"});
+  v.Bind<&SettingDialogPanel::lanConfirmBtn>("lanSelectGroup/lanAnimRoot/lanConfirmBtn")
+      .OnClick<&SettingDialogPanel::OnConfirmLanChange>();
+  v.Bind<&SettingDialogPanel::closeLanBtn>("lanSelectGroup/lanAnimRoot/closeLanBtn")
+      .OnClick<&SettingDialogPanel::OnCloseLanBtnClick>();
+  v.Bind<&SettingDialogPanel::bgLanCloseBtn>("lanSelectGroup/bgLanCloseBtn")
+      .OnClick<&SettingDialogPanel::OnCloseLanBtnClick>();
+  v.Bind<&SettingDialogPanel::feedBackBtn>("newBg/feedBackBtn")
+      .OnClick<&SettingDialogPanel::OnClickFeedBackBtn>();
+  v.Bind<&SettingDialogPanel::saveprogressBtn>("newBg/saveprogressBtn");
+  v.Bind<&SettingDialogPanel::signOutBtn>("newBg/signOutBtn");
+  v.Bind<&SettingDialogPanel::cmpRestBtn>("newBg/cmpRestBtn");
+  v.Bind<&SettingDialogPanel::deleteBtn>("newBg/deleteBtn")
+      .OnClick<&SettingDialogPanel::OnClickDelete>();
+  v.Bind<&SettingDialogPanel::deleteText>("newBg/deleteBtn/deleteText");
+  v.Bind<&SettingDialogPanel::deleteTextLineImg>("newBg/deleteBtn/deleteTextLineImg");
+  v.Bind<&SettingDialogPanel::saveprogressButton>("newBg/saveprogressBtn")
+      .OnClick<&SettingDialogPanel::OnClickSaveProgress>();
+  v.Bind<&SettingDialogPanel::signOutButton>("newBg/signOutBtn")
+      .OnClick<&SettingDialogPanel::OnClickSignOut>();
+}
 
 void SettingDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  Listen(bgCloseBtn.get(), this, &SettingDialogPanel::OnClickClose);
-  Listen(closeBtn.get(), this, &SettingDialogPanel::OnClickClose);
-  Listen(soundBtn.get(), this, &SettingDialogPanel::OnSoundClick);
-  Listen(musicBtn.get(), this, &SettingDialogPanel::OnMusicClick);
-  Listen(vibrationBtn.get(), this, &SettingDialogPanel::OnVibrationClick);
-  Listen(notificationBtn.get(), this, &SettingDialogPanel::OnNotificationBtnClick);
-  Listen(okBtn.get(), this, &SettingDialogPanel::OnConfirmOkBtnClick);
-  Listen(noBtn.get(), this, &SettingDialogPanel::OnConfirmNoBtnClick);
-  Listen(confirmCloseBtn.get(), this, &SettingDialogPanel::OnConfirmCloseBtnClick);
-  Listen(languageBtn.get(), this, &SettingDialogPanel::OnClickLanguageBtn);
-  Listen(lanConfirmBtn.get(), this, &SettingDialogPanel::OnConfirmLanChange);
-  Listen(closeLanBtn.get(), this, &SettingDialogPanel::OnCloseLanBtnClick);
-  Listen(bgLanCloseBtn.get(), this, &SettingDialogPanel::OnCloseLanBtnClick);
-  Listen(feedBackBtn.get(), this, &SettingDialogPanel::OnClickFeedBackBtn);
-  Listen(deleteBtn.get(), this, &SettingDialogPanel::OnClickDelete);
-  for (size_t i = 0; i < lanBtn.size(); ++i) {
-    engine::Button* button = lanBtn[i].get();
-    if (!button) continue;
-    button->onClick().AddListener([self = engine::Ref<SettingDialogPanel>(this), i] {
-      if (SettingDialogPanel* panel = self.get()) panel->OnLanBtnClick(static_cast<int>(i));
-    });
-  }
-  if (auto* save = saveprogressBtn.get()) {
-    if (auto* b = save->GetComponent<engine::Button>())
-      Listen(b, this, &SettingDialogPanel::OnClickSaveProgress);
-  }
-  if (auto* signOut = signOutBtn.get()) {
-    if (auto* b = signOut->GetComponent<engine::Button>())
-      Listen(b, this, &SettingDialogPanel::OnClickSignOut);
-  }
   TesselFramework::BackMgr::S().AddBackCall(gameObject(),
                                             [self = engine::Ref<SettingDialogPanel>(this)] {
                                               if (SettingDialogPanel* d = self.get())
@@ -127,7 +175,7 @@ void SettingDialogPanel::OnUIInit() {
                                             });
 }
 
-void SettingDialogPanel::OnPanelOpen(const EventArgs& args) {
+void SettingDialogPanel::OnPanelOpen(const PanelArgs& args) {
   BaseDialogPanel::OnPanelOpen(args);
   for (EventID id : {EventID::OnFbSignIn, EventID::OnFbSignOut, EventID::OnFbNetIdGet,
                      EventID::OnChangeGameLanguage, EventID::OnCmpShow, EventID::OnCmpFailed}) {
@@ -420,7 +468,7 @@ void SettingDialogPanel::OnClickSaveProgress() {
                                   GameProgressMgr::S().CurrentLevelNum());
   TesselFramework::UIMgr::S()->TryOpenDialogPanelByName(
       "FBSaveDataDialogPanel", TesselFramework::UIMgr::DialogShowType::ShowNew, true, {},
-      {std::any(1)});
+      TesselFramework::PanelArgs(SaveDataDialogArgs{.mode = 1}));
 }
 
 void SettingDialogPanel::OnClickSignOut() {
@@ -428,7 +476,7 @@ void SettingDialogPanel::OnClickSignOut() {
                                   GameProgressMgr::S().CurrentLevelNum());
   TesselFramework::UIMgr::S()->TryOpenDialogPanelByName(
       "FBSaveDataDialogPanel", TesselFramework::UIMgr::DialogShowType::ShowNew, true, {},
-      {std::any(2)});
+      TesselFramework::PanelArgs(SaveDataDialogArgs{.mode = 2}));
 }
 
 void SettingDialogPanel::OnClickDelete() {

@@ -40,9 +40,15 @@ class MyText;
 
 namespace MainGame {
 
+// FBSaveDataDialogPanel's argument (a screen this build does not have yet).
+struct SaveDataDialogArgs {
+  int32_t mode = 0;  // 1 from the save-progress button, 2 from sign-out
+};
+
 class SettingDialogPanel : public TesselFramework::BaseDialogPanel {
  public:
   static constexpr std::string_view kComponentName = "SettingDialogPanel";
+  static constexpr TesselFramework::UIID kUIID = TesselFramework::UIID::SettingDialogPanel;
   static constexpr int kLanguageButtons = 14;
   static constexpr const char* m_OpenTipKey = "open_noti_tip";
   static constexpr const char* m_OffTipKey = "off_noti_tip";
@@ -52,7 +58,9 @@ class SettingDialogPanel : public TesselFramework::BaseDialogPanel {
   static AllLanguage LanguageOfButton(int index);
   static int ButtonOfLanguage(AllLanguage lan);
 
-  // --- Template fields
+  static void DescribeView(engine::ViewFields<SettingDialogPanel>& v);
+
+  // --- The view
   engine::Ref<engine::Button> bgCloseBtn;
   engine::Ref<engine::Button> closeBtn;
   engine::Ref<engine::GameObject> oldBg;
@@ -78,13 +86,15 @@ class SettingDialogPanel : public TesselFramework::BaseDialogPanel {
   std::vector<engine::Ref<engine::Button>> lanBtn;
   std::vector<engine::Ref<engine::Text>> lanTexts;
   std::vector<engine::Ref<engine::GameObject>> lanSelectedImg;
-  engine::Color lanTextColor{0.137f, 0.188f, 0.267f, 1};
+  engine::Color lanTextColor{0.137f, 0.188f, 0.267f, 1};  // template field
   engine::Ref<engine::Button> lanConfirmBtn;
   engine::Ref<engine::Button> closeLanBtn;
   engine::Ref<engine::Button> bgLanCloseBtn;
   engine::Ref<engine::Button> feedBackBtn;
   engine::Ref<engine::GameObject> saveprogressBtn;
+  engine::Ref<engine::Button> saveprogressButton;
   engine::Ref<engine::GameObject> signOutBtn;
+  engine::Ref<engine::Button> signOutButton;
   engine::Ref<engine::GameObject> cmpRestBtn;
   engine::Ref<engine::Button> deleteBtn;
   engine::Ref<engine::Text> deleteText;
@@ -117,7 +127,7 @@ class SettingDialogPanel : public TesselFramework::BaseDialogPanel {
 
  protected:
   void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
   void OnClose() override;
 
  private:

@@ -34,6 +34,7 @@ namespace MainGame {
 using TesselFramework::EventArgs;
 using TesselFramework::GlideHelper;
 using TesselFramework::Log;
+using TesselFramework::PanelArgs;
 using TesselFramework::CustomExtensions::CallWithDelay;
 
 namespace {
@@ -56,14 +57,30 @@ void RewardCommonDialogPanel::AddCloseCallBack(std::function<void()> call) {
   if (call) _callBack.push_back(std::move(call));
 }
 
-// --- Creation and open -------------------------------------------------------------------------
+// --- The view, creation and open ----------------------------------------------------------------
+
+void RewardCommonDialogPanel::DescribeView(engine::ViewFields<RewardCommonDialogPanel>& v) {
+  v.Include<AbstractPanel>();
+  v.Bind<&RewardCommonDialogPanel::m_SafeArea>("+safeArea");
+  v.Bind<&RewardCommonDialogPanel::bgImg>("+bgImg");
+  v.Bind<&RewardCommonDialogPanel::content>("+safeArea");
+  v.Bind<&RewardCommonDialogPanel::rewardContent>("+safeArea/+rewardContent");
+  v.Bind<&RewardCommonDialogPanel::boxContent>("+safeArea/+boxContent");
+  v.Bind<&RewardCommonDialogPanel::boxSinew>("+safeArea/+boxContent/boxAnimPos/+boxSinew");
+  v.Bind<&RewardCommonDialogPanel::hiddenSinew>("+safeArea/+boxContent/boxAnimPos/+hiddenSinew");
+  v.Bind<&RewardCommonDialogPanel::boxSinewOpenPos>(
+      "+safeArea/+boxContent/boxAnimPos/+boxSinewOpenPos");
+  v.Bind<&RewardCommonDialogPanel::lightEffect>("+safeArea/+boxContent/lightEffect");
+  v.Bind<&RewardCommonDialogPanel::customGridLayout>("+safeArea/+rewardContent/grid");
+  v.Bind<&RewardCommonDialogPanel::claimBtn>("+safeArea/+btnContent/+claimBtn")
+      .OnClick<&RewardCommonDialogPanel::OnClickClaimBtn>();
+  v.Bind<&RewardCommonDialogPanel::claimText>("+safeArea/+btnContent/+claimBtn/+claimText");
+  v.Bind<&RewardCommonDialogPanel::doubleRewardBtn>("+safeArea/+btnContent/+doubleRewardBtn")
+      .OnClick<&RewardCommonDialogPanel::OnClickDoubleAdBtn>();
+}
 
 void RewardCommonDialogPanel::OnUIInit() {
   AbstractPanel::OnUIInit();
-  if (engine::Button* b = claimBtn.get())
-    b->onClick().AddListener({this, &RewardCommonDialogPanel::OnClickClaimBtn});
-  if (engine::Button* b = doubleRewardBtn.get())
-    b->onClick().AddListener({this, &RewardCommonDialogPanel::OnClickDoubleAdBtn});
   ReState();
   TesselFramework::BackMgr::S().isPause = true;
 }
@@ -74,60 +91,47 @@ void RewardCommonDialogPanel::ReState() {
   if (engine::Button* b = claimBtn.get()) b->gameObject()->SetActive(false);
 }
 
-std::optional<TesselFramework::EventArgs> RewardCommonDialogPanel::ArgsFromText(
-    const std::string& text) {
-  std::istringstream words(text);
+std::optional<RewardArgs> RewardArgs::FromText(std::string_view text, std::string* error) {
+  std::istringstream words{std::string(text)};
   std::string list, word;
-  if (!(words >> list)) return std::nullopt;
+  auto fail = [error, text] {
+    if (error) {
+      *error =
+          "takes rewards as PROP:COUNT[,PROP:COUNT...] [box ID], not '" + std::string(text) + "'";
+    }
+    return std::nullopt;
+  };
+  if (!(words >> list)) return fail();
   std::optional<std::vector<PropItem>> rewards = RewardDialogPanel::ParseRewardList(list);
-  if (!rewards) return std::nullopt;
-  if (!(words >> word)) return EventArgs{std::any(std::move(*rewards))};
+  if (!rewards) return fail();
+  if (!(words >> word)) return RewardArgs{.rewards = std::move(*rewards)};
   int boxId = 0;
   std::string extra;
-  if (word != "box" || !(words >> boxId) || words >> extra) return std::nullopt;
-  return EventArgs{std::any(std::move(*rewards)), std::any(false), std::any(boxId)};
+  if (word != "box" || !(words >> boxId) || words >> extra) return fail();
+  return RewardArgs{.rewards = std::move(*rewards), .isCommon = false, .boxId = boxId};
 }
 
-void RewardCommonDialogPanel::OnPanelOpen(const EventArgs& args) {
-  if (!args.empty()) {
-    if (const auto* text = std::any_cast<std::string>(&args[0])) {
-      if (std::optional<EventArgs> read = ArgsFromText(*text)) {
-        OnPanelOpen(*read);
-        return;
-      }
-      Log::e("reward dialog: cannot read the rewards \"" + *text + "\"");
-    }
-  }
+void RewardCommonDialogPanel::OnPanelOpen(const PanelArgs& args) {
   AbstractPanel::OnPanelOpen(args);
   m_RewardItems.clear();
   _isBoxOpened = false;
   ReState();
   TesselFramework::AudioMgr::S()->PlaySoundShoot("get_bonus");
-  if (args.empty()) {
+  const RewardArgs open = args.As<RewardArgs>(this);
+  if (open.rewards.empty()) {
     Log::e("奖励界面道具信息传参错误");
     CloseSelfPanel();
     return;
   }
-  if (const auto* list = std::any_cast<std::vector<PropItem>>(&args[0])) {
-    _rewardItems = *list;  // the dialog's own copy: a double never changes the opener's list
-  } else {
-    Log::e("reward dialog: the first argument is no reward list");
-    CloseSelfPanel();
-    return;
+  _rewardItems = open.rewards;  // the dialog's own copy: a double never changes the opener's list
+  _boxId = open.boxId;
+  if (_boxId > 100 && rewardContent) {
+    engine::Vector2 p = rewardContent->anchoredPosition();
+    rewardContent->set_anchoredPosition({p.x, p.y + 100});
   }
-  if (args.size() >= 3) {
-    if (const auto* id = std::any_cast<int>(&args[2])) _boxId = *id;
-    if (_boxId > 100 && rewardContent) {
-      engine::Vector2 p = rewardContent->anchoredPosition();
-      rewardContent->set_anchoredPosition({p.x, p.y + 100});
-    }
-  }
-  if (args.size() >= 2) {
-    if (const auto* common = std::any_cast<bool>(&args[1])) _isCommon = *common;
-    if (!_isCommon) isHomeReward = true;
-  } else {
-    isHomeReward = true;
-  }
+  _isCommon = open.isCommon;
+  if (open.flyHome || !_isCommon) isHomeReward = true;
+  if (open.isStarTaskBox) isStarTaskBox = true;
   // With only the effect, the opener granted the list as it stands: no double.
   if (engine::Button* b = doubleRewardBtn.get()) b->gameObject()->SetActive(!_isOnlyEffect);
   if (engine::GameObject* box = boxContent.get()) box->SetActive(!_isCommon);
@@ -310,6 +314,7 @@ void RewardCommonDialogPanel::OnEarnedReward(const std::vector<PropItem>& asked)
 void RewardCommonDialogPanel::GetReward() {
   if (!_isCanClick || _isClaimed) return;
   _isClaimed = true;
+  SetResult(RewardResult{.claimed = true, .rewards = _rewardItems});
   if (engine::Button* b = doubleRewardBtn.get()) b->gameObject()->SetActive(false);
   HideSelfPanel();
   if (!_isOnlyEffect) {

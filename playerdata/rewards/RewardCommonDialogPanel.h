@@ -1,13 +1,13 @@
 #pragma once
 // RewardCommonDialogPanel: the shared screen for rewards just won, as a plain list or as a
-// closed box the player taps open. Openers open it as a top panel:
+// closed box the player taps open. Openers open it as a top panel with RewardArgs:
 //
-//   UIMgr::S()->OpenTopPanel<RewardCommonDialogPanel>({}, {std::any(rewards)});          // list
-//   UIMgr::S()->OpenTopPanel<RewardCommonDialogPanel>({}, {std::any(rewards), false, 3}); // box 3
+//   UIMgr::S()->OpenTopPanel<RewardCommonDialogPanel>(RewardArgs{.rewards = list});   // list
+//   UIMgr::S()->OpenTopPanel<RewardCommonDialogPanel>(
+//       RewardArgs{.rewards = list, .isCommon = false, .boxId = 3});                   // box 3
 //
-// Arguments: [rewards] a list (flies home); [rewards, isCommon]; [rewards, isCommon, boxId]
-// (a box id above 100 is a hidden-temple box and raises the rewards by 100). No argument is an
-// error line and the dialog closes. A script passes text instead (ArgsFromText):
+// A box id above 100 is a hidden-temple box and raises the rewards by 100. An opening without
+// rewards is an error line and the dialog closes. A script's text (RewardArgs::FromText):
 // "Coin:20,Tip:2" for the list, "Coin:20,Tip:2 box 3" for box 3.
 //
 // Claims are taken 0.8 s after the opening (or after the box's tap). The claim grants every
@@ -25,7 +25,8 @@
 // the claim (or after the dialog is gone) grants the difference itself. With _isOnlyEffect there
 // is no double, so what is shown is what the opener granted.
 //
-// Every close sends OnRewardDialogPanelClose (2). Main thread only.
+// An opener that awaits the dialog (Dialogs::Show) gets its RewardResult when it closes; every
+// close also sends OnRewardDialogPanelClose (2). Main thread only.
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,20 +57,39 @@ namespace MainGame {
 
 class RewardCommonItem;
 
+struct RewardArgs {
+  std::vector<PropItem> rewards{};
+  bool isCommon = true;  // false: a closed box that the player taps open
+  int32_t boxId = 0;
+  // The claimed rewards fly to the home screen when it is open (a box's always do).
+  bool flyHome = true;
+  bool isStarTaskBox = false;  // the home screen's star-task box: opening it collects that box
+  // "Coin:20,Tip:2" (a list that flies home) or "Coin:20,Tip:2 box 3".
+  static std::optional<RewardArgs> FromText(std::string_view text, std::string* error);
+};
+
+// The dialog's answer to its opener (Dialogs::Show).
+struct RewardResult {
+  bool claimed = false;          // the claim granted the rewards (else it closed another way)
+  std::vector<PropItem> rewards{};  // what the claim granted: doubled when a video doubled them
+};
+
 class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
  public:
   static constexpr std::string_view kComponentName = "RewardCommonDialogPanel";
   static constexpr TesselFramework::UIInfoConfigAttribute kUIInfo{"RewardCommonDialogPanel", 1, 0};
+  using Args = RewardArgs;
+  using Result = RewardResult;
   static constexpr const char* kCellTemplate = "UI/Widgets/CommonRewardItem";
 
   // The box's idle and opening animations: boxSinew's "bx_{n}_td"/"bx_{n}_lx" (n = id + 1 for
   // ids 0 to 6, else 1), hiddenSinew's "td{n}"/"lx{n}" (n = id - 100) above 100.
   static std::string BoxIdleAnim(int boxId);
   static std::string BoxOpenAnim(int boxId);
-  // The arguments a script's text stands for; none when the text is malformed.
-  static std::optional<TesselFramework::EventArgs> ArgsFromText(const std::string& text);
 
-  // --- Template fields
+  static void DescribeView(engine::ViewFields<RewardCommonDialogPanel>& v);
+
+  // --- The view
   engine::Ref<engine::GameObject> bgImg;
   engine::Ref<engine::GameObject> content;  // the safe area's body, hidden by the theme-level Next
   engine::Ref<engine::RectTransform> rewardContent;
@@ -83,11 +103,11 @@ class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
   engine::Ref<TesselFramework::MyText> claimText;
   engine::Ref<engine::Button> doubleRewardBtn;
 
-  // --- Set by openers before the opening steps run
+  // --- Set by openers before the opening steps run, and from the opening's RewardArgs
   bool isHomeReward = false;
   bool _isOnlyEffect = false;
   bool _noEffect = false;
-  bool isStarTaskBox = false;  // the home screen's star-task box: opening it collects that box
+  bool isStarTaskBox = false;
 
   void AddCloseCallBack(std::function<void()> call);
   void SetOnlyEffect(bool value) { _isOnlyEffect = value; }
@@ -109,7 +129,7 @@ class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
 
  protected:
   void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
   void OnClose() override;
 
  private:

@@ -17,6 +17,22 @@ namespace MainGame {
 
 using TesselFramework::GlideHelper;
 
+void RewardCommonItem::DescribeView(engine::ViewFields<RewardCommonItem>& v) {
+  v.Bind<&RewardCommonItem::content>("content");
+  v.Bind<&RewardCommonItem::rewardIcon>("content/icon");
+  v.Bind<&RewardCommonItem::rewradNum>("content/numBg/num");
+  v.Bind<&RewardCommonItem::headImg>("content/head/headImg");
+  v.Bind<&RewardCommonItem::headObj>("content/head");
+  v.Bind<&RewardCommonItem::numBg>("content/numBg");
+  v.Bind<&RewardCommonItem::effect>({"content/glow"});
+  v.Bind<&RewardCommonItem::trail>("trail");
+}
+
+void RewardCommonItem::OnCloned(const engine::CloneMap& map) {
+  engine::RemapView(*this, map);
+  anim = map.Remap(anim);
+}
+
 std::optional<std::string> RewardCommonItem::BadgeText(const PropItem& item) {
   const auto prop = static_cast<int32_t>(item.propEnum);
   if (item.propEnum == PropEnum::TimeBee || (prop >= 5 && prop <= 18) ||

@@ -19,6 +19,7 @@
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/ViewBinding.h"
 #include "playerdata/PropItem.h"
 
 namespace engine {
@@ -48,16 +49,18 @@ class RewardCommonItem : public engine::Cloneable<RewardCommonItem> {
   // The badge of a reward, none when the cell shows no badge.
   static std::optional<std::string> BadgeText(const PropItem& item);
 
+  static void DescribeView(engine::ViewFields<RewardCommonItem>& v);
+
   engine::Ref<engine::GameObject> content;
   engine::Ref<engine::Image> rewardIcon;
   engine::Ref<engine::Text> rewradNum;
   engine::Ref<engine::Image> headImg;
   engine::Ref<engine::GameObject> headObj;
   engine::Ref<engine::Transform> numBg;
-  engine::Ref<engine::Animation> anim;
+  engine::Ref<engine::Animation> anim;  // the cell has no clip of its own
   std::vector<engine::Ref<engine::GameObject>> effect;
   engine::Ref<engine::GameObject> trail;
-  float flyTime = 1;  // seconds
+  float flyTime = 1;  // seconds (template field)
 
   PropItem propItem;
   int32_t rewardValue() const { return _rewardValue; }
@@ -72,6 +75,9 @@ class RewardCommonItem : public engine::Cloneable<RewardCommonItem> {
   void PlayFly();
   // What a finished flight calls (GameUtility.ShowTargetIconAnim: the target button pulses).
   static std::function<void(const PropItem&)>& TargetIconAnim();
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   engine::Routine Fly(engine::Vector3 targetPos);

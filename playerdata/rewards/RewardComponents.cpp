@@ -23,7 +23,7 @@
 #include "playerdata/rewards/SingleRewardEffect.h"
 #include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/localisation/MyText.h"
-#include "presentation/panels/PanelComponents.h"
+#include "presentation/panels/PanelRegistry.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "presentation/widgets/CustomGridLayout.h"
 
@@ -34,15 +34,7 @@ void RegisterRewardTypes() {
   static std::once_flag once;
   std::call_once(once, [] {
     auto& r = engine::ComponentRegistry::Instance();
-    auto bar = r.Register<TopBarPanel>();
-    TesselFramework::AddPanelFields<TopBarPanel>(bar);
-    bar.Member("coinText", &TopBarPanel::coinText)
-        .Member("coinFly", &TopBarPanel::coinFly)
-        .Member("btn", &TopBarPanel::btn)
-        .Member("topFrom", &TopBarPanel::topFrom)
-        .Member("topEnd", &TopBarPanel::topEnd)
-        .Member("coinAni", &TopBarPanel::coinAni)
-        .Member("costNum", &TopBarPanel::costNum);
+    TesselFramework::RegisterPanel<TopBarPanel>(r);
     r.Register<RewardComment>();
     r.Register<FlyPropItem>()
         .Member("propIcons", &FlyPropItem::propIcons)
@@ -76,37 +68,10 @@ void RegisterRewardTypes() {
     r.Register<TrailReward>()
         .Member("items", &TrailReward::items)
         .Member("flyFinishEffect", &TrailReward::flyFinishEffect);
-    r.Register<RewardCommonItem>()
-        .Member("content", &RewardCommonItem::content)
-        .Member("rewardIcon", &RewardCommonItem::rewardIcon)
-        .Member("rewradNum", &RewardCommonItem::rewradNum)
-        .Member("headImg", &RewardCommonItem::headImg)
-        .Member("headObj", &RewardCommonItem::headObj)
-        .Member("numBg", &RewardCommonItem::numBg)
-        .Member("anim", &RewardCommonItem::anim)
-        .Member("effect", &RewardCommonItem::effect)
-        .Member("trail", &RewardCommonItem::trail)
-        .Member("flyTime", &RewardCommonItem::flyTime);
+    r.Register<RewardCommonItem>().Member("flyTime", &RewardCommonItem::flyTime);
     r.Register<RewardItem>();
-    auto rewardDialog = r.Register<RewardDialogPanel>();
-    TesselFramework::AddPanelFields<RewardDialogPanel>(rewardDialog);
-    rewardDialog.Member("showAnim", &TesselFramework::BaseDialogPanel::showAnim)
-        .Member("animRoot", &TesselFramework::BaseDialogPanel::animRoot);
-    using D = RewardCommonDialogPanel;
-    auto dialog = r.Register<D>();
-    TesselFramework::AddPanelFields<D>(dialog);
-    dialog.Member("bgImg", &D::bgImg)
-        .Member("content", &D::content)
-        .Member("rewardContent", &D::rewardContent)
-        .Member("boxContent", &D::boxContent)
-        .Member("boxSinew", &D::boxSinew)
-        .Member("hiddenSinew", &D::hiddenSinew)
-        .Member("boxSinewOpenPos", &D::boxSinewOpenPos)
-        .Member("lightEffect", &D::lightEffect)
-        .Member("customGridLayout", &D::customGridLayout)
-        .Member("claimBtn", &D::claimBtn)
-        .Member("claimText", &D::claimText)
-        .Member("doubleRewardBtn", &D::doubleRewardBtn);
+    TesselFramework::RegisterPanel<RewardDialogPanel>(r);
+    TesselFramework::RegisterPanel<RewardCommonDialogPanel>(r);
   });
 }
 

@@ -17,22 +17,17 @@
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/MyText.h"
 #include "presentation/panels/BackMgr.h"
-#include "presentation/panels/ChildBinding.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
 #include "presentation/widgets/Buttons.h"
 
 namespace MainGame {
 
-using TesselFramework::BindChild;
 using TesselFramework::EventArgs;
 using TesselFramework::Log;
+using TesselFramework::PanelArgs;
 
 namespace {
-constexpr const char* kSlotGroups[] = {"+safeArea/pos/+one",   "+safeArea/pos/+two",
-                                       "+safeArea/pos/+three", "+safeArea/pos/+four",
-                                       "+safeArea/pos/+five",  "+safeArea/pos/++more"};
-
 std::optional<int32_t> ParseInt(std::string_view s) {
   int32_t v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -63,6 +58,16 @@ std::optional<std::vector<PropItem>> RewardDialogPanel::ParseRewardList(std::str
     rewards.emplace_back(*prop, *count);
   }
   return rewards;
+}
+
+std::optional<RewardDialogPanel::RewardDialogArg> RewardDialogPanel::RewardDialogArg::FromText(
+    std::string_view text, std::string* error) {
+  std::optional<RewardDialogArg> arg = ParseArg(std::string(text));
+  if (!arg && error) {
+    *error = "takes rewards as PROP:COUNT[,PROP:COUNT...] [xN] [only-ui], not '" +
+             std::string(text) + "'";
+  }
+  return arg;
 }
 
 std::optional<RewardDialogPanel::RewardDialogArg> RewardDialogPanel::ParseArg(
@@ -104,42 +109,36 @@ bool RewardDialogPanel::isClaimShown() const {
   return claimBtn && claimBtn->gameObject()->activeInHierarchy();
 }
 
-void RewardDialogPanel::AutoUIInit() {
-  engine::GameObject* go = gameObject();
-  bgImg = BindChild<engine::Transform>(go, "+bgImg")->gameObject();
-  safeArea = BindChild<engine::Transform>(go, "+safeArea");
-  slotGroups.clear();
-  for (const char* path : kSlotGroups)
-    slotGroups.emplace_back(go->transform()->Find(path));  // a missing group has no slots
-  rewardContetn = BindChild<engine::Transform>(go, "+safeArea/+rewardContetn");
-  commonBtnGo = BindChild<engine::Transform>(go, "+safeArea/btn/+commonBtnGo")->gameObject();
-  claimBtn = BindChild<UI::MyButton>(go, "+safeArea/btn/+commonBtnGo/+claimBtn");
-  claimText =
-      BindChild<TesselFramework::MyText>(go, "+safeArea/btn/+commonBtnGo/+claimBtn/+claimText");
+void RewardDialogPanel::DescribeView(engine::ViewFields<RewardDialogPanel>& v) {
+  v.Include<BaseDialogPanel>();
+  v.Bind<&RewardDialogPanel::m_SafeArea>("+safeArea");
+  v.Bind<&RewardDialogPanel::animRoot>("+safeArea");
+  v.Bind<&RewardDialogPanel::bgImg>("+bgImg");
+  v.Bind<&RewardDialogPanel::safeArea>("+safeArea");
+  // One group of cell places for one to five rewards, and one for more.
+  v.Bind<&RewardDialogPanel::slotGroups>({"+safeArea/pos/+one", "+safeArea/pos/+two",
+                                          "+safeArea/pos/+three", "+safeArea/pos/+four",
+                                          "+safeArea/pos/+five", "+safeArea/pos/++more"});
+  v.Bind<&RewardDialogPanel::rewardContetn>("+safeArea/+rewardContetn");
+  v.Bind<&RewardDialogPanel::commonBtnGo>("+safeArea/btn/+commonBtnGo");
+  v.Bind<&RewardDialogPanel::claimBtn>("+safeArea/btn/+commonBtnGo/+claimBtn")
+      .OnClick<&RewardDialogPanel::GetReward>();
+  v.Bind<&RewardDialogPanel::claimText>("+safeArea/btn/+commonBtnGo/+claimBtn/+claimText");
 }
 
 void RewardDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
   TesselFramework::BackMgr::S().isPause = true;
-  if (UI::MyButton* b = claimBtn.get()) b->AddListener([this] { GetReward(); });
 }
 
-void RewardDialogPanel::OnPanelOpen(const EventArgs& args) {
+void RewardDialogPanel::OnPanelOpen(const PanelArgs& args) {
   BaseDialogPanel::OnPanelOpen(args);
   TesselFramework::UIMgr::S()->OpenDependPanel<TopBarPanel>(panelID());
   TesselFramework::AudioMgr::S()->PlaySoundShoot("get_bonus");
   commonBtnGo->SetActive(false);
   claimBtn->gameObject()->SetActive(false);
-  if (!args.empty()) {
-    if (const auto* arg = std::any_cast<RewardDialogArg>(&args[0])) {
-      _arg = *arg;  // a copy: the multiplier never reaches the opener's list
-    } else if (const auto* text = std::any_cast<std::string>(&args[0])) {
-      if (auto parsed = ParseArg(*text))
-        _arg = std::move(*parsed);
-      else
-        Log::e("reward dialog: cannot read the rewards \"" + *text + "\"");
-    }
-  }
+  // A copy: the multiplier never reaches the opener's list.
+  if (const auto* arg = args.Find<RewardDialogArg>()) _arg = *arg;
   Init();
   TryPlayAddAnim();
 }

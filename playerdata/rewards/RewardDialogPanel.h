@@ -42,6 +42,8 @@ class RewardDialogPanel : public TesselFramework::BaseDialogPanel {
   static constexpr std::string_view kComponentName = "RewardDialogPanel";
   static constexpr TesselFramework::UIInfoConfigAttribute kUIInfo{"RewardDialogPanel", 1, 0};
 
+  static void DescribeView(engine::ViewFields<RewardDialogPanel>& v);
+
   struct RewardDialogArg {
     std::vector<PropItem> rewards;
     int32_t add = 1;  // below 2 nothing is multiplied
@@ -49,7 +51,10 @@ class RewardDialogPanel : public TesselFramework::BaseDialogPanel {
     RewardDialogArg() = default;
     RewardDialogArg(std::vector<PropItem> r, int32_t a, bool onlyUI)
         : rewards(std::move(r)), add(a), isOnlyUI(onlyUI) {}
+    // A script's text, as ParseArg reads it.
+    static std::optional<RewardDialogArg> FromText(std::string_view text, std::string* error);
   };
+  using Args = RewardDialogArg;
 
   // "PROP:COUNT[,PROP:COUNT...] [xN] [only-ui]" with prop names or ids; none when malformed.
   static std::optional<RewardDialogArg> ParseArg(const std::string& text);
@@ -68,10 +73,9 @@ class RewardDialogPanel : public TesselFramework::BaseDialogPanel {
   bool isClaimShown() const;
 
  protected:
-  void AutoUIInit() override;
   void OnUIInit() override;
   void OnClose() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
 
  private:
   void CreateItem();

@@ -11,38 +11,29 @@
 #include "playerdata/PropMgr.h"
 #include "playerdata/rewards/RewardCommonItem.h"
 #include "presentation/localisation/MyText.h"
-#include "presentation/panels/ChildBinding.h"
 
 namespace MainGame {
-
-using TesselFramework::BindChild;
 
 std::string RewardItem::CountText(int64_t count) {
   return "\u00D7" + std::to_string(count);
 }
 
-void RewardItem::Awake() {
-  Bind();
-}
-
-void RewardItem::Bind() {
-  const engine::GameObject* go = gameObject();
-  particle = BindChild<engine::Transform>(go, "+particle")->gameObject();
-  Reward_Image = BindChild<engine::Image>(go, "+Reward");
-  Reward_Animation = BindChild<engine::Animation>(go, "+Reward");
-  Reward_RewardComment = BindChild<RewardComment>(go, "+Reward");
-  icon_Image = BindChild<engine::Image>(go, "+Reward/+icon");
-  bg_Image = BindChild<engine::Image>(go, "+Reward/+bg");
-  bg_red_Image = BindChild<engine::Image>(go, "+Reward/+bg_red");
-  rewardNum = BindChild<engine::Text>(go, "+Reward/+rewardNum");
-  doubleGo = BindChild<engine::Transform>(go, "+Reward/+doubleGo")->gameObject();
-  num_MyText = BindChild<TesselFramework::MyText>(go, "+Reward/+doubleGo/bg/+num");
-  avatarGo = BindChild<engine::Transform>(go, "+Reward/+avatarGo")->gameObject();
-  avatarName = BindChild<engine::Text>(go, "+Reward/+avatarGo/+avatarName");
+void RewardItem::DescribeView(engine::ViewFields<RewardItem>& v) {
+  v.Bind<&RewardItem::particle>("+particle");
+  v.Bind<&RewardItem::Reward_Image>("+Reward");
+  v.Bind<&RewardItem::Reward_Animation>("+Reward");
+  v.Bind<&RewardItem::Reward_RewardComment>("+Reward");
+  v.Bind<&RewardItem::icon_Image>("+Reward/+icon");
+  v.Bind<&RewardItem::bg_Image>("+Reward/+bg");
+  v.Bind<&RewardItem::bg_red_Image>("+Reward/+bg_red");
+  v.Bind<&RewardItem::rewardNum>("+Reward/+rewardNum");
+  v.Bind<&RewardItem::doubleGo>("+Reward/+doubleGo");
+  v.Bind<&RewardItem::num_MyText>("+Reward/+doubleGo/bg/+num");
+  v.Bind<&RewardItem::avatarGo>("+Reward/+avatarGo");
+  v.Bind<&RewardItem::avatarName>("+Reward/+avatarGo/+avatarName");
 }
 
 void RewardItem::Init(const PropItem& item, float scale) {
-  if (!avatarGo) Bind();
   transform()->set_localScale({scale, scale, scale});
   avatarGo->SetActive(false);
   bg_Image->gameObject()->SetActive(true);

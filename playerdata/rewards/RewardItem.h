@@ -1,6 +1,6 @@
 #pragma once
 // RewardItem: a large reward cell ("×20" under the icon) of the reward dialog, also used by other
-// screens for their own cells. Its widgets are bound by child path on creation.
+// screens for their own cells (its view: every cell template has the same children).
 //
 //   cell->Init(PropItem(PropEnum::Coin, 20), 1);  // reads "×20"
 //   float t = cell->PlayAdd(5);                   // "×5" badge; the count reads "×100" when the
@@ -10,6 +10,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/ViewBinding.h"
 #include "playerdata/PropItem.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ class RewardItem : public engine::Cloneable<RewardItem> {
   // "×{count}" with the multiplication sign.
   static std::string CountText(int64_t count);
 
+  static void DescribeView(engine::ViewFields<RewardItem>& v);
+
   PropItem reward;
   engine::Ref<engine::GameObject> particle;
   engine::Ref<engine::Image> Reward_Image;
@@ -56,10 +59,7 @@ class RewardItem : public engine::Cloneable<RewardItem> {
   void AddProp(int32_t add);
 
  protected:
-  void Awake() override;
-
- private:
-  void Bind();
+  void OnCloned(const engine::CloneMap& map) override { engine::RemapView(*this, map); }
 };
 
 }  // namespace MainGame

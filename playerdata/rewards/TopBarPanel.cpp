@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/eventing/EventID.h"
+#include "framework/eventing/EventPayload.h"
 #include "framework/extensions/CustomExtensions_Scene.h"
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
@@ -16,13 +17,20 @@ namespace MainGame {
 
 using TesselFramework::EventArgs;
 using TesselFramework::OnEvent;
+using TesselFramework::PanelArgs;
 
-void TopBarPanel::OnUIInit() {
-  AbstractPanel::OnUIInit();
-  if (engine::Button* add = btn.get()) add->onClick().AddListener({this, &TopBarPanel::OnAddClick});
+void TopBarPanel::DescribeView(engine::ViewFields<TopBarPanel>& v) {
+  v.Include<AbstractPanel>();
+  v.Bind<&TopBarPanel::m_SafeArea>("SafeArea");
+  v.Bind<&TopBarPanel::coinText>("SafeArea/coinGroup/coinText");
+  v.Bind<&TopBarPanel::coinFly>("SafeArea/coinGroup/coinIcon");
+  v.Bind<&TopBarPanel::btn>("SafeArea/coinGroup/addBtn").OnClick<&TopBarPanel::OnAddClick>();
+  v.Bind<&TopBarPanel::topFrom>("SafeArea/topFrom");
+  v.Bind<&TopBarPanel::topEnd>("SafeArea/topEnd");
+  v.Bind<&TopBarPanel::costNum>("SafeArea/coinGroup/costNum");
 }
 
-void TopBarPanel::OnPanelOpen(const EventArgs& args) {
+void TopBarPanel::OnPanelOpen(const PanelArgs& args) {
   AbstractPanel::OnPanelOpen(args);
   RegisterEvent(EventID::OnCoinRefresh, OnEvent(this, &TopBarPanel::HandleEvent));
   RegisterEvent(EventID::OnPlayAddCoinAni, OnEvent(this, &TopBarPanel::HandleEvent));
@@ -45,10 +53,8 @@ void TopBarPanel::HandleEvent(int32_t id, EventArgs& args) {
   if (id == static_cast<int32_t>(EventID::OnCoinRefresh)) {
     UpdateCoins();
   } else if (id == static_cast<int32_t>(EventID::OnPlayAddCoinAni)) {
-    if (args.size() < 2) return;
-    const auto* before = std::any_cast<int>(&args[0]);
-    const auto* added = std::any_cast<int>(&args[1]);
-    if (before && added) PlayAddCoinsAnimation(*before, *added);
+    if (const auto* coins = TesselFramework::PayloadOf<AddCoinAnimation>(args))
+      PlayAddCoinsAnimation(coins->before, coins->added);
   }
 }
 

@@ -38,13 +38,14 @@ class TopBarPanel : public TesselFramework::AbstractPanel {
   static constexpr float kCountUpStep = 0.1f;   // seconds between writes
   static constexpr int kCountUpSteps = 5;
 
-  // Template fields.
+  static void DescribeView(engine::ViewFields<TopBarPanel>& v);
+
   engine::Ref<engine::Text> coinText;
   engine::Ref<engine::Transform> coinFly;
   engine::Ref<engine::Button> btn;
   engine::Ref<engine::Transform> topFrom;
   engine::Ref<engine::Transform> topEnd;
-  engine::Ref<engine::Animation> coinAni;
+  engine::Ref<engine::Animation> coinAni;  // the bar has no clip of its own
   engine::Ref<TesselFramework::MyText> costNum;
 
   void UpdateCoins();
@@ -57,8 +58,7 @@ class TopBarPanel : public TesselFramework::AbstractPanel {
   bool needAnim() const { return m_NeedAnim; }
 
  protected:
-  void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
 
  private:
   engine::Routine AddCoinsAnimation(int32_t nowCoinsNum, int32_t addCoinsNum);

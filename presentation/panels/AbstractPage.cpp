@@ -1,13 +1,17 @@
 #include "presentation/panels/AbstractPage.h"
 
 #include <exception>
+#include <typeindex>
 
 #include "base/DebugLog.h"
 #include "engine/Texture.h"
+#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Sprite.h"
 #include "framework/app/MonoSingleton.h"
+#include "framework/eventing/EventPayload.h"
 #include "framework/logging/Log.h"
 #include "framework/pooling/ObjectPool.h"
+#include "presentation/panels/PanelTemplateSource.h"
 #include "presentation/panels/UIDataTable.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/resources/ResLoader.h"
@@ -66,13 +70,31 @@ std::string AbstractPage::uiName() const {
   return data ? data->name() : "";
 }
 
+bool AbstractPage::BindOwnView(std::string* error) {
+  if (m_ViewState == ViewState::Unbound) {
+    const engine::ComponentType* type =
+        engine::ComponentRegistry::Instance().Find(std::type_index(typeid(*this)));
+    const engine::ComponentView* view = type ? type->view() : nullptr;
+    std::string templateName = uiName().empty() ? gameObject()->name() : uiName();
+    if (!view || view->bind(*this, *gameObject(), PanelTemplateSource::PanelPath(templateName),
+                            &m_ViewFault)) {
+      m_ViewState = ViewState::Bound;
+    } else {
+      m_ViewState = ViewState::Fault;
+    }
+  }
+  if (error) *error = m_ViewFault;
+  return m_ViewState == ViewState::Bound;
+}
+
 void AbstractPage::Awake() {
   if (m_HasInitUI) return;
   m_HasInitUI = true;
-  try {
-    AutoUIInit();
-  } catch (const std::exception& e) {
-    base::DebugLogError(gameObject()->name() + "auto init UI failed: " + e.what());
+  // A page that the manager did not build (the template viewer, a test) binds here; the
+  // manager's have been bound, or refused, before they woke.
+  if (!BindOwnView()) {
+    base::DebugLogError(gameObject()->name() + "auto init UI failed: " + m_ViewFault);
+    return;
   }
   const int32_t root = GetParentPanelID();
   if (root > 0) {
@@ -104,8 +126,7 @@ void AbstractPage::LeaveViewEvents() {
 
 void AbstractPage::OnParentPanelEvent(int32_t key, EventArgs& args) {
   (void)key;
-  if (args.empty()) return;
-  const auto* e = std::any_cast<ViewEvent>(&args[0]);
+  const auto* e = PayloadOf<ViewEvent>(args);
   if (!e) return;
   const ViewEvent event = *e;
   switch (event) {
@@ -188,7 +209,7 @@ void AbstractPage::AttachPageById(int32_t uiID, engine::Transform* parent, PageL
 }
 
 void AbstractPage::OpenDependPanelById(int32_t uiID, int32_t offset, PanelListener callBack,
-                                       EventArgs args) {
+                                       PanelArgs args) {
   if (UIMgr* mgr = UIMgr::S())
     mgr->OpenDependPanelById(GetParentPanelID(), uiID, std::move(callBack), offset,
                              std::move(args));

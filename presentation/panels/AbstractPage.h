@@ -5,10 +5,16 @@
 // active. The root page of a page is found by following the parent links to the page without a
 // parent: that is the panel. panelID() reads the root's id.
 //
+// View. The class's view (its DescribeView, engine/ui/ViewBinding.h, registered once with
+// RegisterPanel, PanelRegistry.h) binds its fields and clicks before any hook: the manager binds
+// it when it builds the panel and refuses a panel whose view does not match its template; a page
+// built otherwise binds it when it first wakes. A fault names the template, the class, the
+// field and the path, and such a page runs none of its hooks.
+//
 // Life cycle (the base does its bookkeeping, then calls the hook):
-//   creation (first active)  AutoUIInit (children bound by path; a throw is logged as
-//                            "<object name>auto init UI failed" and creation goes on), the
-//                            page joins its panel's view events, OnUIInit
+//   creation (first active)  the view is bound (a fault is logged as "<object name>auto init
+//                            UI failed: <faults>" and creation stops there), the page joins its
+//                            panel's view events, OnUIInit
 //   open                     OnOpen, once per open, when the panel announces its open step
 //   close                    listeners registered with RegisterEvent are removed, OnClose
 //   OnParamUpdate, OnSortingLayerUpdate, OnViewEvent   as the panel announces them
@@ -25,8 +31,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/ViewBinding.h"
 #include "framework/eventing/EventRegister.h"
 #include "framework/eventing/OnEvent.h"
+#include "presentation/panels/PanelArgs.h"
 #include "presentation/panels/PanelEnums.h"
 #include "presentation/panels/UIID.h"
 #include "presentation/panels/UIInfoConfig.h"
@@ -104,11 +112,11 @@ class AbstractPage : public engine::Behaviour {
     AttachPageById(UIKeyValue(uiID), parent, std::move(listener), singleton);
   }
   template <UIKey K>
-  void OpenDependPanel(K uiID, PanelListener callBack = {}, EventArgs args = {}) {
+  void OpenDependPanel(K uiID, PanelListener callBack = {}, PanelArgs args = {}) {
     OpenDependPanelById(UIKeyValue(uiID), 1, std::move(callBack), std::move(args));
   }
   template <UIKey K>
-  void OpenDependPanel(K uiID, int32_t sortIndexOffset, EventArgs args) {
+  void OpenDependPanel(K uiID, int32_t sortIndexOffset, PanelArgs args = {}) {
     OpenDependPanelById(UIKeyValue(uiID), sortIndexOffset, {}, std::move(args));
   }
   template <UIKey K>
@@ -119,12 +127,18 @@ class AbstractPage : public engine::Behaviour {
   // The base's view-event handler (public for the bus).
   void OnParentPanelEvent(int32_t key, EventArgs& args);
 
+  // Binds the class's view on the page's object, once (later calls answer the first's result).
+  // False, with the faults in *error, when the view does not match.
+  bool BindOwnView(std::string* error = nullptr);
+  // The bases have no fixed children; a panel includes their view all the same, so that one
+  // added later reaches every panel.
+  static void DescribeView(engine::ViewFields<AbstractPage>& v) { (void)v; }
+
  protected:
   AbstractPage() = default;
 
   // Hooks, all empty here; derived pages override what they need.
   virtual void BeforeDestroy() {}
-  virtual void AutoUIInit() {}
   virtual void OnUIInit() {}
   virtual void OnOpen() {}
   virtual void OnClose() {}
@@ -150,7 +164,7 @@ class AbstractPage : public engine::Behaviour {
   AbstractPage* GetPageById(int32_t uiID) const;
   void AttachPageById(int32_t uiID, engine::Transform* parent, PageListener listener,
                       bool singleton);
-  void OpenDependPanelById(int32_t uiID, int32_t offset, PanelListener callBack, EventArgs args);
+  void OpenDependPanelById(int32_t uiID, int32_t offset, PanelListener callBack, PanelArgs args);
   void CloseDependPanelById(int32_t uiID);
   void TakeEventRegister();
   static void SendGlobalEvent(int32_t key, EventArgs& args);
@@ -161,6 +175,8 @@ class AbstractPage : public engine::Behaviour {
   std::shared_ptr<EventRegister> m_EventRegisterHelper;
   std::shared_ptr<ResLoader> m_GlobalResLoader;
   bool m_HasInitUI = false;
+  enum class ViewState : uint8_t { Unbound, Bound, Fault } m_ViewState = ViewState::Unbound;
+  std::string m_ViewFault;
   bool m_HasOpen = false;
   int32_t m_UIID = -1;
   int32_t m_ViewEventKey = -1;  // the bus key this page listens on, -1 when none

@@ -37,10 +37,6 @@ void AbstractPanel::set_customVisibleFlag(bool value) {
   }
 }
 
-void AbstractPanel::set_safeArea(engine::RectTransform* value) {
-  m_SafeArea = value;
-}
-
 void AbstractPanel::SetSiblingIndexAndSortingOrder(int siblingIndex, int sortingOrder) {
   if (!m_IsOrderDirty && sortingOrder == m_SortingOrder) return;
   m_SortingOrder = sortingOrder;
@@ -79,16 +75,17 @@ void AbstractPanel::InitViewSafeArea() {
   area->set_offsetMin({0, m_SafeAreaBottomOffset});
 }
 
-void AbstractPanel::OnPanelOpen(bool firstOpen, EventArgs args) {
+void AbstractPanel::OnPanelOpen(bool firstOpen, PanelArgs args) {
   (void)firstOpen;
   if (m_SafeArea.get()) {
     UIMgr* mgr = UIMgr::S();
     if (mgr && mgr->uiRoot() && mgr->uiRoot()->IsFitWidth()) InitViewSafeArea();
   }
   m_LastOpenFrame = static_cast<int32_t>(engine::Time::frameCount());
+  m_Result = PanelArgs();
   set_customVisibleFlag(true);
   SendViewEvent(ViewEvent::OnPanelOpen);
-  OnPanelOpen(static_cast<const EventArgs&>(args));
+  OnPanelOpen(static_cast<const PanelArgs&>(args));
   // Actions registered while these run wait for the next open.
   std::vector<Action> actions;
   actions.swap(m_OnOpenAction);

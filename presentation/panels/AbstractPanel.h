@@ -15,6 +15,8 @@
 // A panel hides, or takes input from, the panels below it through its hideMask; its
 // customVisibleFlag hides it alone (HideSelfPanel / ShowSelfPanel from any of its pages).
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -52,11 +54,14 @@ class AbstractPanel : public AbstractPage {
   void InitViewSafeArea();
 
   // The open and close steps the manager calls.
-  void OnPanelOpen(bool firstOpen, EventArgs args);
+  void OnPanelOpen(bool firstOpen, PanelArgs args);
   void OnPanelClose(bool destroy);
 
-  // Template fields.
-  void set_safeArea(engine::RectTransform* value);
+  // What the panel answers the opener that awaits it (Dialogs.h), taken when it closes; each
+  // open step starts without one.
+  PanelArgs TakeResult() { return std::exchange(m_Result, PanelArgs()); }
+
+  // Template fields (the safe area is a view field: a panel binds m_SafeArea in its view).
   void set_safeAreaTopOffset(float value) { m_SafeAreaTopOffset = value; }
   void set_safeAreaBottomOffset(float value) { m_SafeAreaBottomOffset = value; }
   float safeAreaTopOffset() const { return m_SafeAreaTopOffset; }
@@ -67,11 +72,20 @@ class AbstractPanel : public AbstractPage {
   virtual BackKeyCodeResult OnBackKeyDown() { return BackKeyCodeResult::NONE; }
   virtual void OnTransitionFinish(bool mode) { (void)mode; }
 
+  static void DescribeView(engine::ViewFields<AbstractPanel>& v) { v.Include<AbstractPage>(); }
+
  protected:
   AbstractPanel() = default;
 
-  // The panel's own open hook, with the arguments of the master that opened it.
-  virtual void OnPanelOpen(const EventArgs& args) { (void)args; }
+  // The panel's own open hook, with the argument of the master that opened it (its class's
+  // Args, read with args.As<Args>(this), PanelArgs.h).
+  virtual void OnPanelOpen(const PanelArgs& args) { (void)args; }
+
+  // The answer to the opener (its class's Result, Dialogs.h), set before the panel closes.
+  template <class Result>
+  void SetResult(Result result) {
+    m_Result = PanelArgs(std::move(result));
+  }
 
   void BeforeDestroy() override;
   void OnUIInit() override;
@@ -80,11 +94,14 @@ class AbstractPanel : public AbstractPage {
 
   engine::Canvas* canvas() const { return m_Canvas.get(); }
 
+  // The node fitted to the screen's safe area when the panel opens; none leaves the panel as
+  // it is.
+  engine::Ref<engine::RectTransform> m_SafeArea;
+
  private:
   PanelHideMask m_HideMask = PanelHideMask::None;
   bool m_CustomVisibleFlag = true;
   int32_t m_SortingOrder = -1;
-  engine::Ref<engine::RectTransform> m_SafeArea;
   float m_SafeAreaTopOffset = 0;
   float m_SafeAreaBottomOffset = 0;
   bool m_HasStart = false;
@@ -94,6 +111,11 @@ class AbstractPanel : public AbstractPage {
   engine::Ref<engine::Canvas> m_Canvas;
   std::vector<Action> m_OnOpenAction;
   std::vector<Action> m_OnCloseAction;
+  PanelArgs m_Result;
 };
+
+// A panel class, as the manager and the registry take it.
+template <class T>
+concept PanelClass = std::is_base_of_v<AbstractPanel, T>;
 
 }  // namespace TesselFramework

@@ -6,9 +6,9 @@
 
 namespace TesselFramework {
 
-void BaseDialogPanel::OnPanelOpen(const EventArgs& args) {
+void BaseDialogPanel::OnPanelOpen(const PanelArgs& args) {
   AbstractPanel::OnPanelOpen(args);
-  OpenDependPanel(EngineUI::MaskPanel, -1, EventArgs{});
+  OpenDependPanel(EngineUI::MaskPanel, -1);
   if (showAnim) OnShow();
 }
 

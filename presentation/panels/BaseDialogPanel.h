@@ -35,14 +35,17 @@ class BaseDialogPanel : public AbstractPanel {
   }
   bool isAnim() const { return m_IsAnim; }
 
-  // Template fields.
+  static void DescribeView(engine::ViewFields<BaseDialogPanel>& v) { v.Include<AbstractPanel>(); }
+
+  // Template field.
   bool showAnim = true;
+  // The content node that pops in and out; a dialog binds it in its view (none: no animation).
   engine::Ref<engine::Transform> animRoot;
 
  protected:
   BaseDialogPanel() = default;
 
-  void OnPanelOpen(const EventArgs& args) override;
+  void OnPanelOpen(const PanelArgs& args) override;
   void OnClose() override;
   // The open animation; dialogs may replace it with their own.
   virtual void OnShow();

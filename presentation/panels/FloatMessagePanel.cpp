@@ -15,9 +15,13 @@ namespace TesselFramework {
 
 // ----- FloatMessageItem ------------------------------------------------------------------------
 
+void FloatMessageItem::DescribeView(engine::ViewFields<FloatMessageItem>& v) {
+  v.Bind<&FloatMessageItem::m_Text>("Text");
+  v.Bind<&FloatMessageItem::m_Bg>("");
+}
+
 void FloatMessageItem::OnCloned(const engine::CloneMap& map) {
-  m_Text = map.Remap(m_Text);
-  m_Bg = map.Remap(m_Bg);
+  engine::RemapView(*this, map);
 }
 
 void FloatMessageItem::Awake() {
@@ -41,6 +45,12 @@ void FloatMessageItem::SetFloatMsg(const FloatMsg* msg) {
 }
 
 // ----- FloatMessagePanel -----------------------------------------------------------------------
+
+void FloatMessagePanel::DescribeView(engine::ViewFields<FloatMessagePanel>& v) {
+  v.Include<AbstractPanel>();
+  v.Bind<&FloatMessagePanel::m_Formlet>("Item");
+  v.Bind<&FloatMessagePanel::m_Root>("Root");
+}
 
 double FloatMessagePanel::Now() {
   return engine::Time::realtimeSinceStartup();
@@ -75,9 +85,8 @@ void FloatMessagePanel::InitFloatMessage() {
   m_IsInit = true;
 }
 
-void FloatMessagePanel::OnPanelOpen(const EventArgs& args) {
-  if (args.empty()) return;
-  if (const auto* text = std::any_cast<std::string>(&args[0])) PlayFloatMessage(*text);
+void FloatMessagePanel::OnPanelOpen(const PanelArgs& args) {
+  if (const auto* notice = args.Find<FloatMessageArgs>()) PlayFloatMessage(notice->text);
 }
 
 void FloatMessagePanel::PlayFloatMessage(const std::string& msg) {

@@ -8,6 +8,7 @@
 // Notice copies come from the pool "FloatMessagePool" of the panel's notice template; they are
 // destroyed with the panel.
 #include <memory>
+#include <optional>
 #include <stack>
 #include <string>
 #include <string_view>
@@ -42,6 +43,7 @@ class FloatMessageItem : public engine::Cloneable<FloatMessageItem> {
  public:
   static constexpr std::string_view kComponentName = "FloatMessageItem";
 
+  static void DescribeView(engine::ViewFields<FloatMessageItem>& v);
   void OnCloned(const engine::CloneMap& map) override;
 
   engine::Ref<engine::Text> m_Text;
@@ -57,10 +59,22 @@ class FloatMessageItem : public engine::Cloneable<FloatMessageItem> {
   float m_BgStartHeight = 0;
 };
 
+// The notice a FloatMessagePanel shows when it opens; a script's text is the notice.
+struct FloatMessageArgs {
+  std::string text{};
+  static std::optional<FloatMessageArgs> FromText(std::string_view text, std::string* error) {
+    (void)error;
+    return FloatMessageArgs{std::string(text)};
+  }
+};
+
 class FloatMessagePanel : public AbstractPanel {
  public:
+  using Args = FloatMessageArgs;
   static constexpr std::string_view kComponentName = "FloatMessagePanel";
+  static constexpr EngineUI kUIID = EngineUI::FloatMessagePanel;
 
+  static void DescribeView(engine::ViewFields<FloatMessagePanel>& v);
   static void ShowFloatMsg(const std::string& msg);
 
   void ShowMsg(const std::string& msg) { PlayFloatMessage(msg); }
@@ -77,9 +91,9 @@ class FloatMessagePanel : public AbstractPanel {
   // The texts on screen, for the state dump.
   std::vector<std::string> shownTexts() const;
 
-  // Template fields.
-  engine::Ref<engine::GameObject> m_Formlet;
+  engine::Ref<engine::GameObject> m_Formlet;  // the notice that each shown one copies
   engine::Ref<engine::Transform> m_Root;
+  // Template fields.
   engine::Vector3 m_StartPos;
   engine::Vector3 m_EndPos;
   float m_AnimTime = 1.0f;
@@ -88,7 +102,7 @@ class FloatMessagePanel : public AbstractPanel {
 
  protected:
   void OnUIInit() override;
-  void OnPanelOpen(const EventArgs& args) override;
+  void OnPanelOpen(const PanelArgs& args) override;
   void OnOpen() override { m_IsOpen = true; }
   void OnClose() override { m_IsOpen = false; }
   void Update() override;

@@ -46,7 +46,7 @@ void PanelChain::OpenAction::Close() {
 
 PanelChain::~PanelChain() = default;
 
-void PanelChain::OpenById(int32_t uiID, AbstractPanel* masterPanel, EventArgs args) {
+void PanelChain::OpenById(int32_t uiID, AbstractPanel* masterPanel, PanelArgs args) {
   auto step = std::make_unique<OpenAction>(uiID, masterPanel);
   step->SetParam(std::move(args));
   for (auto& below : m_Stack)
@@ -77,7 +77,7 @@ TransitionHelper::OpenParam& TransitionHelper::OpenParam::SetPrePanel(AbstractPa
 AbstractPanel* TransitionHelper::OpenParam::Open() {
   UIMgr* mgr = UIMgr::S();
   if (!mgr) return nullptr;
-  return mgr->OpenTopPanel(EngineUI::TransitionPanel, {}, EventArgs{shared_from_this()});
+  return mgr->OpenTopPanel(EngineUI::TransitionPanel, {}, PanelArgs(shared_from_this()));
 }
 
 }  // namespace TesselFramework

@@ -12,6 +12,7 @@
 
 #include "engine/Ref.h"
 #include "framework/eventing/OnEvent.h"
+#include "presentation/panels/PanelArgs.h"
 #include "presentation/panels/UIID.h"
 
 namespace TesselFramework {
@@ -23,7 +24,7 @@ class PanelChain {
   class OpenAction {
    public:
     OpenAction(int32_t uiID, AbstractPanel* masterPanel);
-    void SetParam(EventArgs args) { m_Args = std::move(args); }
+    void SetParam(PanelArgs args) { m_Args = std::move(args); }
     void Show();
     void Hide();
     void Close();
@@ -37,7 +38,7 @@ class PanelChain {
     engine::Ref<AbstractPanel> m_MasterPanel;
     int32_t m_UIID;
     bool m_VisibleFlag = true;
-    EventArgs m_Args;
+    PanelArgs m_Args;
     // Kept by the open callback, which may run after the chain dropped the step.
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     friend class PanelChain;
@@ -46,10 +47,10 @@ class PanelChain {
   ~PanelChain();
 
   template <UIKey K>
-  void Open(K uiID, AbstractPanel* masterPanel, EventArgs args = {}) {
+  void Open(K uiID, AbstractPanel* masterPanel, PanelArgs args = {}) {
     OpenById(UIKeyValue(uiID), masterPanel, std::move(args));
   }
-  void OpenById(int32_t uiID, AbstractPanel* masterPanel, EventArgs args);
+  void OpenById(int32_t uiID, AbstractPanel* masterPanel, PanelArgs args);
   void CloseTopPanel();
   void CloseRootPanel();
   int32_t panelCount() const { return static_cast<int32_t>(m_Stack.size()); }
@@ -91,7 +92,7 @@ class TransitionHelper {
     AbstractPanel* prePanel() const { return m_PrePanel.get(); }
     int32_t nextPanelUIID() const { return m_NextPanelUIID; }
     bool needClosePrePanel() const { return m_NeedClosePrePanel; }
-    const EventArgs& args() const { return m_Args; }
+    const PanelArgs& args() const { return m_Args; }
     const std::shared_ptr<ITransitionAction>& action() const { return m_Action; }
 
     template <UIKey K>
@@ -108,7 +109,7 @@ class TransitionHelper {
       return *this;
     }
     OpenParam& SetPrePanel(AbstractPanel* panel);
-    OpenParam& SetOpenParam(EventArgs args) {
+    OpenParam& SetOpenParam(PanelArgs args) {
       m_Args = std::move(args);
       return *this;
     }
@@ -119,7 +120,7 @@ class TransitionHelper {
     engine::Ref<AbstractPanel> m_PrePanel;
     int32_t m_NextPanelUIID = -1;
     bool m_NeedClosePrePanel = false;
-    EventArgs m_Args;
+    PanelArgs m_Args;
     std::shared_ptr<ITransitionAction> m_Action;
   };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/panels/FloatMessagePanel.h"
 #include "presentation/panels/FrameworkLogoPanel.h"
+#include "presentation/panels/PanelRegistry.h"
 #include "presentation/panels/SortingOrderObserver.h"
 #include "presentation/panels/TipDialogPanel.h"
 #include "presentation/panels/UIRoot.h"
@@ -17,12 +18,6 @@
 #include "presentation/tweens/VibrationMgr.h"
 
 namespace TesselFramework {
-
-template <class T>
-static void DialogFields(engine::ComponentTypeBuilder<T>& b) {
-  AddPanelFields<T>(b);
-  b.Member("showAnim", &BaseDialogPanel::showAnim).Member("animRoot", &BaseDialogPanel::animRoot);
-}
 
 void RegisterPanelComponents(engine::ComponentRegistry& r) {
   r.Register<UIRoot>()
@@ -40,29 +35,22 @@ void RegisterPanelComponents(engine::ComponentRegistry& r) {
       .Member("m_Renderer", &SortingOrderObserver::m_Renderer)
       .Member("allChild", &SortingOrderObserver::allChild);
 
-  auto mask = r.Register<MaskPanel>();
-  AddPanelFields<MaskPanel>(mask);
-  auto tip = r.Register<TipDialogPanel>();
-  DialogFields(tip);
-  auto waiting = r.Register<WaitingPanel>();
-  AddPanelFields<WaitingPanel>(waiting);
-  waiting.Member("text", &WaitingPanel::text)
+  RegisterPanel<MaskPanel>(r);
+  RegisterPanel<TipDialogPanel>(r);
+  RegisterPanel<WaitingPanel>(r)
       .Member("timeOut", &WaitingPanel::timeOut)
       .Member("deleteAccount", &WaitingPanel::deleteAccount);
 
-  r.Register<FloatMessageItem>()
-      .Member("m_Text", &FloatMessageItem::m_Text)
-      .Member("m_Bg", &FloatMessageItem::m_Bg);
-  auto toast = r.Register<FloatMessagePanel>();
-  AddPanelFields<FloatMessagePanel>(toast);
-  toast.Member("m_Formlet", &FloatMessagePanel::m_Formlet)
-      .Member("m_Root", &FloatMessagePanel::m_Root)
+  r.Register<FloatMessageItem>();
+  RegisterPanel<FloatMessagePanel>(r)
       .Member("m_StartPos", &FloatMessagePanel::m_StartPos)
       .Member("m_EndPos", &FloatMessagePanel::m_EndPos)
       .Member("m_AnimTime", &FloatMessagePanel::m_AnimTime)
       .Member("m_FadeTime", &FloatMessagePanel::m_FadeTime)
       .Member("m_SendOffsetTime", &FloatMessagePanel::m_SendOffsetTime);
 
+  // Neither has a template of the game nor an entry in the registry (nothing opens them): their
+  // fields stay the template's to set.
   auto logo = r.Register<FrameworkLogoPanel>();
   AddPanelFields<FrameworkLogoPanel>(logo);
   logo.Member("m_FillImg", &FrameworkLogoPanel::m_FillImg)

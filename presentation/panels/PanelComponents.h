@@ -9,8 +9,9 @@ namespace TesselFramework {
 
 void RegisterPanelComponents(engine::ComponentRegistry& registry);
 
-// The fields every panel class offers its template: hideMask, safeArea, safeAreaTopOffset,
-// safeAreaBottomOffset, panelEventLogType. Game panels add them to their own registration.
+// The data fields every panel class offers its template: hideMask, safeAreaTopOffset,
+// safeAreaBottomOffset, panelEventLogType. RegisterPanel (PanelRegistry.h) adds them; the safe
+// area itself is a view field of the panel (AbstractPanel::m_SafeArea).
 template <class T, class Builder>
 void AddPanelFields(Builder& builder);
 
@@ -25,7 +26,6 @@ namespace TesselFramework {
 template <class T, class Builder>
 void AddPanelFields(Builder& builder) {
   builder.Field("hideMask", &AbstractPanel::set_hideMask)
-      .Field("safeArea", &AbstractPanel::set_safeArea)
       .Field("safeAreaTopOffset", &AbstractPanel::set_safeAreaTopOffset)
       .Field("safeAreaBottomOffset", &AbstractPanel::set_safeAreaBottomOffset)
       .Field("panelEventLogType", &AbstractPage::set_panelEventLogType);

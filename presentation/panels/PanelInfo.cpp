@@ -28,7 +28,7 @@ constexpr float kParkStep = 1000;
 // ----- OpenParam and PageWrap ------------------------------------------------------------------
 
 PanelInfo::OpenParam& PanelInfo::OpenParam::Set(int32_t masterID, int32_t sortIndexOffset,
-                                                EventArgs args) {
+                                                PanelArgs args) {
   MasterID = masterID;
   SortIndexOffset = sortIndexOffset;
   Args = std::move(args);
@@ -36,7 +36,7 @@ PanelInfo::OpenParam& PanelInfo::OpenParam::Set(int32_t masterID, int32_t sortIn
 }
 
 void PanelInfo::OpenParam::OnCacheReset() {
-  Args.clear();
+  Args = PanelArgs();
   MasterID = -1;
 }
 
@@ -72,7 +72,7 @@ void PanelInfo::OnCacheReset() {
   m_OpenListeners.clear();
   m_CustomVisibleFlag = true;
   m_IsStateDirty = false;
-  m_TemplateMissing = false;
+  m_TemplateMissing = m_ViewRefused = false;
   m_Loaded.clear();
   m_PageWrapList.clear();
   for (const auto& entry : m_OpenInfoList)
@@ -108,7 +108,7 @@ void PanelInfo::RemoveEntryAt(size_t index) {
   ObjectPool<OpenParam>::S().Recycle(entry);
 }
 
-void PanelInfo::AddMaster(int32_t master, int32_t sortIndexOffset, EventArgs args) {
+void PanelInfo::AddMaster(int32_t master, int32_t sortIndexOffset, PanelArgs args) {
   if (master <= 0) return;
   for (size_t i = 0; i < m_OpenInfoList.size(); ++i) {
     if (m_OpenInfoList[i]->MasterID == master) {
@@ -197,7 +197,7 @@ void PanelInfo::OpenPanel() {
     m_NextMaster = m_CurrentMaster = -1;
     return;
   }
-  EventArgs args = entry->Args;
+  PanelArgs args = entry->Args;
   CallOpenCallbck();
   // The callbacks may have closed the panel.
   panel = m_Panel.get();
@@ -261,6 +261,18 @@ void PanelInfo::OnPanelResLoadSuccess(const std::shared_ptr<engine::UITemplate>&
   if (!panel) {
     go->SetActive(true);
     base::DebugLogError("Not Find Panel Class In Formlet For Panel:" + std::to_string(m_UIID));
+    return;
+  }
+  // The view binds before the panel's first hook; a panel whose view does not match its
+  // template never opens (the caller drops the record as for a missing template).
+  panel->set_uiID(m_UIID);
+  std::string fault;
+  if (!panel->BindOwnView(&fault)) {
+    base::DebugLogError("Panel " + (data ? data->name() : std::to_string(m_UIID)) +
+                        " is refused: its view does not match its template\n" + fault);
+    m_PanelState = ePanelState::UnInit;
+    m_TemplateMissing = m_ViewRefused = true;
+    engine::Destroy(go);
     return;
   }
   panel->set_customVisibleFlag(m_CustomVisibleFlag);

@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "framework/eventing/OnEvent.h"
 #include "framework/pooling/ICacheAble.h"
+#include "presentation/panels/PanelArgs.h"
 #include "presentation/panels/PanelEnums.h"
 
 namespace engine {
@@ -42,9 +43,9 @@ class PanelInfo : public ICacheAble {
   // One master's claim on the panel.
   class OpenParam : public ICacheAble {
    public:
-    OpenParam& Set(int32_t masterID, int32_t sortIndexOffset, EventArgs args);
+    OpenParam& Set(int32_t masterID, int32_t sortIndexOffset, PanelArgs args);
     int32_t MasterID = -1;
-    EventArgs Args;
+    PanelArgs Args;
     int32_t SortIndexOffset = 0;
     void OnCacheReset() override;
     bool cacheFlag() const override { return m_CacheFlag; }
@@ -82,8 +83,10 @@ class PanelInfo : public ICacheAble {
   int32_t currentMaster() const { return m_CurrentMaster; }
   ePanelState state() const { return m_PanelState; }
   bool isReady() const { return m_Panel.get() != nullptr; }
-  // The template was requested and could not be loaded: the record can never show a panel.
+  // The template was requested and could not be loaded, or the panel built from it was refused
+  // (its view does not match, viewRefused): the record can never show a panel.
   bool templateMissing() const { return m_TemplateMissing; }
+  bool viewRefused() const { return m_ViewRefused; }
   AbstractPanel* abstractPanel() const { return m_Panel.get(); }
   // Binds a panel: the panel takes the record's ids; its place now is its default place.
   void set_abstractPanel(AbstractPanel* panel);
@@ -95,7 +98,7 @@ class PanelInfo : public ICacheAble {
   const std::vector<std::shared_ptr<OpenParam>>& openInfoList() const { return m_OpenInfoList; }
 
   // --- masters
-  void AddMaster(int32_t master, int32_t sortIndexOffset, EventArgs args);
+  void AddMaster(int32_t master, int32_t sortIndexOffset, PanelArgs args);
   void RemoveMaster(int32_t panelID);
   void SelectNextMaster();
   OpenParam* GetOpenInfo(int32_t master) const;
@@ -152,6 +155,7 @@ class PanelInfo : public ICacheAble {
   bool m_CustomVisibleFlag = true;
   bool m_IsStateDirty = false;
   bool m_TemplateMissing = false;
+  bool m_ViewRefused = false;
   // The templates this record holds (the panel's and its pages'), released with the record.
   std::vector<std::shared_ptr<engine::UITemplate>> m_Loaded;
   std::vector<PanelListener> m_OpenListeners;

@@ -1,61 +1,39 @@
 #include "presentation/panels/TipDialogPanel.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
 #include "presentation/localisation/MyText.h"
 #include "presentation/panels/BackMgr.h"
-#include "presentation/panels/ChildBinding.h"
 #include "presentation/tweens/VibrationMgr.h"
 #include "presentation/widgets/Buttons.h"
 
 namespace TesselFramework {
 
-std::string TipDialogPanel::ArgText(const EventArgs& args) {
-  if (args.empty()) return "";
-  const std::any& a = args[0];
-  if (const auto* s = std::any_cast<std::string>(&a)) return *s;
-  if (const auto* c = std::any_cast<const char*>(&a)) return *c ? *c : "";
-  if (const auto* i = std::any_cast<int>(&a)) return std::to_string(*i);
-  if (const auto* l = std::any_cast<int64_t>(&a)) return std::to_string(*l);
-  if (const auto* d = std::any_cast<double>(&a)) {
-    if (std::floor(*d) == *d && std::abs(*d) < 1e15)
-      return std::to_string(static_cast<int64_t>(*d));
-    return std::to_string(*d);
-  }
-  if (const auto* b = std::any_cast<bool>(&a)) return *b ? "True" : "False";
-  return "";
-}
-
-void TipDialogPanel::AutoUIInit() {
-  engine::GameObject* go = gameObject();
-  bgBtn = BindChild<engine::Button>(go, "+bgBtn");
-  desc = BindChild<MyText>(go, "bg/+desc");
-  okBtn_Button = BindChild<engine::Button>(go, "bg/+okBtn");
-  okBtn_UIClickSoundComponent = BindChild<UIClickSoundComponent>(go, "bg/+okBtn");
-  okBtn_LayoutElement = BindChild<engine::LayoutElement>(go, "bg/+okBtn");
-  okBtn_VibrationComponent = BindChild<VibrationComponent>(go, "bg/+okBtn");
-  closeBtn_Button = BindChild<engine::Button>(go, "bg/+closeBtn");
-  closeBtn_UIClickSoundComponent = BindChild<UIClickSoundComponent>(go, "bg/+closeBtn");
-  closeBtn_LayoutElement = BindChild<engine::LayoutElement>(go, "bg/+closeBtn");
-  closeBtn_VibrationComponent = BindChild<VibrationComponent>(go, "bg/+closeBtn");
+void TipDialogPanel::DescribeView(engine::ViewFields<TipDialogPanel>& v) {
+  v.Include<BaseDialogPanel>();
+  v.Bind<&TipDialogPanel::animRoot>("bg");
+  v.Bind<&TipDialogPanel::bgBtn>("+bgBtn").OnClick<&TipDialogPanel::OnCloseClick>();
+  v.Bind<&TipDialogPanel::desc>("bg/+desc");
+  v.Bind<&TipDialogPanel::okBtn_Button>("bg/+okBtn").OnClick<&TipDialogPanel::OnCloseClick>();
+  v.Bind<&TipDialogPanel::okBtn_UIClickSoundComponent>("bg/+okBtn");
+  v.Bind<&TipDialogPanel::okBtn_LayoutElement>("bg/+okBtn");
+  v.Bind<&TipDialogPanel::okBtn_VibrationComponent>("bg/+okBtn");
+  v.Bind<&TipDialogPanel::closeBtn_Button>("bg/+closeBtn").OnClick<&TipDialogPanel::OnCloseClick>();
+  v.Bind<&TipDialogPanel::closeBtn_UIClickSoundComponent>("bg/+closeBtn");
+  v.Bind<&TipDialogPanel::closeBtn_LayoutElement>("bg/+closeBtn");
+  v.Bind<&TipDialogPanel::closeBtn_VibrationComponent>("bg/+closeBtn");
 }
 
 void TipDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  for (engine::Button* b : {closeBtn_Button.get(), bgBtn.get(), okBtn_Button.get()}) {
-    if (b) b->onClick().AddListener({this, &TipDialogPanel::OnCloseClick});
-  }
   BackMgr::S().AddBackCall(gameObject(), [self = engine::Ref<TipDialogPanel>(this)] {
     if (TipDialogPanel* dialog = self.get()) dialog->CloseSelfPanel();
   });
 }
 
-void TipDialogPanel::OnPanelOpen(const EventArgs& args) {
+void TipDialogPanel::OnPanelOpen(const PanelArgs& args) {
   BaseDialogPanel::OnPanelOpen(args);
-  if (MyText* text = desc.get()) text->set_text(ArgText(args));
+  if (MyText* text = desc.get()) text->set_text(args.As<TipArgs>(this).message);
 }
 
 }  // namespace TesselFramework

@@ -1,7 +1,9 @@
 #pragma once
-// TipDialogPanel: a one-text message dialog. Opened with one argument, whose text form becomes
-// the message ("" without one). The close button, the background and OK close it (animated),
+// TipDialogPanel: a one-text message dialog, opened with TipArgs (the message, "" without
+// one). The close button, the background and OK close it (animated),
 // and so does the back key.
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Ref.h"
@@ -18,13 +20,22 @@ class MyText;
 class UIClickSoundComponent;
 class VibrationComponent;
 
+// The message of a TipDialogPanel; a script's text is the message.
+struct TipArgs {
+  std::string message{};
+  static std::optional<TipArgs> FromText(std::string_view text, std::string* error) {
+    (void)error;
+    return TipArgs{std::string(text)};
+  }
+};
+
 class TipDialogPanel : public BaseDialogPanel {
  public:
+  using Args = TipArgs;
   static constexpr std::string_view kComponentName = "TipDialogPanel";
   static constexpr UIInfoConfigAttribute kUIInfo{"TipDialogPanel", 1, 0};
 
-  // The text form of an open argument: strings as they are, numbers in decimal.
-  static std::string ArgText(const EventArgs& args);
+  static void DescribeView(engine::ViewFields<TipDialogPanel>& v);
 
   engine::Ref<engine::Button> bgBtn;
   engine::Ref<MyText> desc;
@@ -38,9 +49,8 @@ class TipDialogPanel : public BaseDialogPanel {
   engine::Ref<VibrationComponent> closeBtn_VibrationComponent;
 
  protected:
-  void AutoUIInit() override;
   void OnUIInit() override;
-  void OnPanelOpen(const EventArgs& args) override;
+  void OnPanelOpen(const PanelArgs& args) override;
 
  private:
   void OnCloseClick() { CloseSelfPanel(); }

@@ -18,6 +18,7 @@
 #include <typeinfo>
 
 #include "framework/app/MonoSingleton.h"
+#include "presentation/panels/UIID.h"
 
 namespace TesselFramework {
 
@@ -93,6 +94,17 @@ std::optional<int32_t> UIHashIDOf() {
     return T::kUIInfo.hashID;
   } else {
     return std::nullopt;
+  }
+}
+
+// The UI id of a panel class: its UIInfoConfigAttribute's hash (registering the entry on first
+// use, as above), or the UIID / EngineUI member it declares as kUIID; none without either.
+template <class T>
+std::optional<int32_t> PanelIdOf() {
+  if constexpr (requires { T::kUIID; }) {
+    return UIKeyValue(T::kUIID);
+  } else {
+    return UIHashIDOf<T>();
   }
 }
 

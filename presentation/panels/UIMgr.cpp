@@ -170,7 +170,7 @@ void UIMgr::InitOpenUIParam(engine::GameObject* go, engine::Transform* parent) {
 // ----- opening ---------------------------------------------------------------------------------
 
 AbstractPanel* UIMgr::OpenPanelById(int32_t uiID, PanelType panelType, PanelListener listener,
-                                    EventArgs args) {
+                                    PanelArgs args) {
   if (!uiRoot()) {
     base::DebugLogError("Error:UIRoot Is Null.");
     return nullptr;
@@ -196,8 +196,9 @@ bool UIMgr::DropPanelWithoutTemplate(const std::shared_ptr<PanelInfo>& info) {
   // later attempt to open the same panel.
   if (!info->templateMissing()) return false;
   UIData* data = UIDataTable::Get(info->uiID());
-  base::DebugLogError("Panel " + (data ? data->name() : std::to_string(info->uiID())) +
-                      " has no template and is closed");
+  base::DebugLogError(
+      "Panel " + (data ? data->name() : std::to_string(info->uiID())) +
+      (info->viewRefused() ? " is refused and closed" : " has no template and is closed"));
   for (int32_t master = info->nextMaster(); master > 0; master = info->nextMaster()) {
     info->RemoveMaster(master);
     if (info->nextMaster() == master) break;
@@ -208,14 +209,14 @@ bool UIMgr::DropPanelWithoutTemplate(const std::shared_ptr<PanelInfo>& info) {
 }
 
 AbstractPanel* UIMgr::TryOpenPanelByUIID(const std::string& className, PanelType panelType,
-                                         PanelListener listener, EventArgs args) {
+                                         PanelListener listener, PanelArgs args) {
   std::optional<UIID> id = base::EnumFromName<UIID>(className);
   if (!id) return nullptr;
   return OpenPanelById(static_cast<int32_t>(*id), panelType, std::move(listener), std::move(args));
 }
 
 void UIMgr::OpenDependPanelById(int32_t panelID, int32_t uiID, PanelListener callBack,
-                                int32_t sortIndexOffset, EventArgs args) {
+                                int32_t sortIndexOffset, PanelArgs args) {
   PanelInfo* master = FindPanelInfoByPanelID(panelID);
   if (!master) {
     base::DebugLogError("OpenDependPanel Not Find PanelID:" + std::to_string(panelID));

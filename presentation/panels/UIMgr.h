@@ -4,12 +4,14 @@
 // Sections: opening and closing (UIMgr.cpp), the re-sort pass and the cache (UIMgr_Sort.cpp),
 // the dialog queue, the back key and the queries (UIMgr_Dialogs.cpp), pages (UIMgr_Pages.cpp).
 //
-// Opening. A caller opens a panel by its UI id (UIID, EngineUI or int) or by its class, with an
-// argument array and optionally a callback. The manager looks the id up in the registry
-// (UIDataTable), takes a cached record of it, else the open one when the entry is a singleton,
-// else a new record with the next panel id; the UI root hands out the sort index of the panel
-// type; the template loads and binds inside the call, so an open returns the bound panel (null
-// when anything failed: an unregistered id, a missing template, a template without a panel).
+// Opening. A caller opens a panel by its class with the class's own argument struct
+// (OpenPanel<LevelPassPanel>(LevelPassArgs{.level = n}), PanelArgs.h), or by its UI id (UIID,
+// EngineUI or int) with an argument already made (the by-name paths convert text once, in the
+// registry entry, PanelRegistry.h), and optionally a callback. The manager looks the id up in the
+// registry (UIDataTable), takes a cached record of it, else the open one when the entry is a
+// singleton, else a new record with the next panel id; the UI root hands out the sort index of the
+// panel type; the template loads and binds inside the call, so an open returns the bound panel
+// (null when anything failed: an unregistered id, a missing template, a template without a panel).
 // The panel's open step never runs inside the open call: at the next re-sort pass.
 //
 // Depend panels are held by other open panels, their masters: such a panel stays open while any
@@ -50,6 +52,7 @@
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/KeyCodeTracker.h"
 #include "presentation/panels/AbstractPanel.h"
+#include "presentation/panels/PanelArgs.h"
 #include "presentation/panels/PanelEnums.h"
 #include "presentation/panels/PanelInfo.h"
 #include "presentation/panels/UIDataTable.h"
@@ -74,9 +77,6 @@ class IPanelEventLogger {
   virtual void LogPanelClose(const std::string& name, PanelEventLogType eventType) = 0;
 };
 
-template <class T>
-concept PanelClass = std::is_base_of_v<AbstractPanel, T>;
-
 class UIMgr : public TMonoSingleton<UIMgr> {
  public:
   static constexpr std::string_view TMonoSingletonName = "[Framework]/UIMgr";
@@ -96,7 +96,10 @@ class UIMgr : public TMonoSingleton<UIMgr> {
     int32_t uiId = -1;
     bool showAnim = true;  // the caller's wish, carried along
     PanelListener openAction;
-    EventArgs args;
+    PanelArgs args;
+    // Told when the command is dropped without its dialog reaching the open step (refused as a
+    // duplicate, the dialog cannot open, it closed first, the queue was cleared).
+    std::function<void()> dropped;
   };
 
   UIMgr();
@@ -104,63 +107,65 @@ class UIMgr : public TMonoSingleton<UIMgr> {
 
   // ===== Opening by id =====
   template <UIKey K>
-  AbstractPanel* OpenPanel(K uiID, PanelListener callBack = {}, EventArgs args = {}) {
+  AbstractPanel* OpenPanel(K uiID, PanelListener callBack = {}, PanelArgs args = {}) {
     return OpenPanelById(UIKeyValue(uiID), PanelType::Auto, std::move(callBack), std::move(args));
   }
   template <UIKey K>
-  AbstractPanel* OpenTopPanel(K uiID, PanelListener callBack = {}, EventArgs args = {}) {
+  AbstractPanel* OpenTopPanel(K uiID, PanelListener callBack = {}, PanelArgs args = {}) {
     return OpenPanelById(UIKeyValue(uiID), PanelType::Top, std::move(callBack), std::move(args));
   }
   template <UIKey K>
-  void OpenBottomPanel(K uiID, PanelListener callBack = {}, EventArgs args = {}) {
+  void OpenBottomPanel(K uiID, PanelListener callBack = {}, PanelArgs args = {}) {
     OpenPanelById(UIKeyValue(uiID), PanelType::Bottom, std::move(callBack), std::move(args));
   }
   template <UIKey K>
-  AbstractPanel* OpenPanel(K uiID, PanelType panelType, PanelListener listener, EventArgs args) {
+  AbstractPanel* OpenPanel(K uiID, PanelType panelType, PanelListener listener, PanelArgs args) {
     return OpenPanelById(UIKeyValue(uiID), panelType, std::move(listener), std::move(args));
   }
   AbstractPanel* OpenPanelById(int32_t uiID, PanelType panelType, PanelListener listener,
-                               EventArgs args);
+                               PanelArgs args);
 
-  // ===== Opening by class =====
+  // ===== Opening by class, with the class's own argument (PanelArgs.h) =====
+  //   UIMgr::S()->OpenPanel<LevelPassPanel>(LevelPassArgs{.level = n});
   template <PanelClass T>
-  T* OpenPanel(PanelType panelType, PanelListener listener, EventArgs args) {
-    if (std::optional<int32_t> id = UIHashIDOf<T>()) {
-      return dynamic_cast<T*>(OpenPanelById(*id, panelType, std::move(listener), std::move(args)));
+  T* OpenPanel(PanelType panelType, PanelArgsOf<T> args, PanelListener listener = {}) {
+    if (std::optional<int32_t> id = PanelIdOf<T>()) {
+      return dynamic_cast<T*>(
+          OpenPanelById(*id, panelType, std::move(listener), ToPanelArgs(std::move(args))));
     }
     Log::w(PanelClassName<T>() + " 界面没有缺少特性");
-    return dynamic_cast<T*>(
-        TryOpenPanelByUIID(PanelClassName<T>(), panelType, std::move(listener), std::move(args)));
+    return dynamic_cast<T*>(TryOpenPanelByUIID(PanelClassName<T>(), panelType, std::move(listener),
+                                               ToPanelArgs(std::move(args))));
   }
   template <PanelClass T>
-  T* OpenPanel(PanelListener callBack = {}, EventArgs args = {}) {
-    return OpenPanel<T>(PanelType::Auto, std::move(callBack), std::move(args));
+  T* OpenPanel(PanelArgsOf<T> args = {}, PanelListener callBack = {}) {
+    return OpenPanel<T>(PanelType::Auto, std::move(args), std::move(callBack));
   }
   template <PanelClass T>
-  T* OpenTopPanel(PanelListener openAction = {}, EventArgs args = {}) {
-    return OpenPanel<T>(PanelType::Top, std::move(openAction), std::move(args));
+  T* OpenTopPanel(PanelArgsOf<T> args = {}, PanelListener openAction = {}) {
+    return OpenPanel<T>(PanelType::Top, std::move(args), std::move(openAction));
   }
   // The first UIID member of that name, opened by id; null when none.
   AbstractPanel* TryOpenPanelByUIID(const std::string& className, PanelType panelType,
-                                    PanelListener listener, EventArgs args);
+                                    PanelListener listener, PanelArgs args);
 
   // ===== Depend panels =====
   template <UIKey K>
-  void OpenDependPanel(int32_t panelID, K uiID, PanelListener callBack = {}, EventArgs args = {},
+  void OpenDependPanel(int32_t panelID, K uiID, PanelListener callBack = {}, PanelArgs args = {},
                        int32_t sortIndexOffset = 1) {
     OpenDependPanelById(panelID, UIKeyValue(uiID), std::move(callBack), sortIndexOffset,
                         std::move(args));
   }
   template <PanelClass T>
-  void OpenDependPanel(int32_t panelID, PanelListener callBack = {}, EventArgs args = {}) {
-    if (std::optional<int32_t> id = UIHashIDOf<T>()) {
-      OpenDependPanelById(panelID, *id, std::move(callBack), 1, std::move(args));
+  void OpenDependPanel(int32_t panelID, PanelArgsOf<T> args = {}, PanelListener callBack = {}) {
+    if (std::optional<int32_t> id = PanelIdOf<T>()) {
+      OpenDependPanelById(panelID, *id, std::move(callBack), 1, ToPanelArgs(std::move(args)));
     } else {
       Log::e(PanelClassName<T>() + " 没有定义特性找不到该界面");
     }
   }
   void OpenDependPanelById(int32_t panelID, int32_t uiID, PanelListener callBack,
-                           int32_t sortIndexOffset, EventArgs args);
+                           int32_t sortIndexOffset, PanelArgs args);
 
   // ===== Closing =====
   void ClosePanel(AbstractPanel* panel);
@@ -171,7 +176,7 @@ class UIMgr : public TMonoSingleton<UIMgr> {
   void ClosePanelById(int32_t uiID);
   template <PanelClass T>
   void ClosePanel() {
-    if (std::optional<int32_t> id = UIHashIDOf<T>()) {
+    if (std::optional<int32_t> id = PanelIdOf<T>()) {
       ClosePanelById(*id);
     } else {
       Log::e(PanelClassName<T>() + " 没有设置特性");
@@ -183,7 +188,7 @@ class UIMgr : public TMonoSingleton<UIMgr> {
   }
   template <PanelClass T>
   void CloseDependPanel(int32_t master) {
-    if (std::optional<int32_t> id = UIHashIDOf<T>()) CloseDependPanelById(master, *id);
+    if (std::optional<int32_t> id = PanelIdOf<T>()) CloseDependPanelById(master, *id);
   }
   void CloseDependPanelById(int32_t master, int32_t uiID);
   void CloseParentPanel(AbstractPanel* panel, bool allParent);
@@ -219,29 +224,35 @@ class UIMgr : public TMonoSingleton<UIMgr> {
   template <UIKey K>
   AbstractPanel* OpenDialogPanel(K uiID, DialogShowType showType = DialogShowType::Normal,
                                  bool showAnim = true, PanelListener openAction = {},
-                                 EventArgs args = {}) {
+                                 PanelArgs args = {}) {
     return OpenDialogPanelById(UIKeyValue(uiID), showType, showAnim, std::move(openAction),
                                std::move(args));
   }
   template <PanelClass T>
   T* OpenDialogPanel(DialogShowType showType, bool showAnim, PanelListener openAction,
-                     EventArgs args) {
-    if (std::optional<int32_t> id = UIHashIDOf<T>()) {
-      return dynamic_cast<T*>(
-          OpenDialogPanelById(*id, showType, showAnim, std::move(openAction), std::move(args)));
+                     PanelArgsOf<T> args) {
+    if (std::optional<int32_t> id = PanelIdOf<T>()) {
+      return dynamic_cast<T*>(OpenDialogPanelById(*id, showType, showAnim, std::move(openAction),
+                                                  ToPanelArgs(std::move(args))));
     }
     return dynamic_cast<T*>(TryOpenDialogPanelByName(PanelClassName<T>(), showType, showAnim,
-                                                     std::move(openAction), std::move(args)));
+                                                     std::move(openAction),
+                                                     ToPanelArgs(std::move(args))));
   }
   template <PanelClass T>
-  T* OpenDialogPanel(EventArgs args = {}) {
+  T* OpenDialogPanel(PanelArgsOf<T> args = {}) {
     return OpenDialogPanel<T>(DialogShowType::Normal, true, {}, std::move(args));
   }
   AbstractPanel* OpenDialogPanelById(int32_t uiID, DialogShowType showType, bool showAnim,
-                                     PanelListener openAction, EventArgs args);
+                                     PanelListener openAction, PanelArgs args);
+  // Queues the dialog (Normal) and tells the caller either opened(panel) at its open step or
+  // dropped() when it never gets there; exactly one of the two runs, possibly inside this call.
+  // Dialogs::Show (Dialogs.h) is built on it.
+  void QueueDialog(int32_t uiID, PanelArgs args, PanelListener opened,
+                   std::function<void()> dropped);
   // The first UIID or EngineUI member, or registered class name, equal to panelName.
   AbstractPanel* TryOpenDialogPanelByName(const std::string& panelName, DialogShowType showType,
-                                          bool showAnim, PanelListener openAction, EventArgs args);
+                                          bool showAnim, PanelListener openAction, PanelArgs args);
   AbstractPanel* TryDoCommand();
   void OnDialogPanelClose();
   void ClearAllDialogPanel();
@@ -259,7 +270,7 @@ class UIMgr : public TMonoSingleton<UIMgr> {
   }
   template <PanelClass T>
   T* FindPanel() const {
-    std::optional<int32_t> id = UIHashIDOf<T>();
+    std::optional<int32_t> id = PanelIdOf<T>();
     return id ? dynamic_cast<T*>(FindPanelById(*id)) : nullptr;
   }
   AbstractPanel* FindPanelById(int32_t uiID) const;
@@ -354,6 +365,8 @@ class UIMgr : public TMonoSingleton<UIMgr> {
   void OnDialogOpened(uint64_t commandSerial, AbstractPanel* panel);
   // The showing dialog's record went away without its open step: try the next one.
   void CheckDoingCommandAlive();
+  // Tells a command's caller that its dialog will not open.
+  static void DropCommand(std::optional<OpenDialogCommand> command);
 
   std::deque<OpenDialogCommand> m_OpenDialogCommands;
   std::optional<OpenDialogCommand> m_DoingCommand;

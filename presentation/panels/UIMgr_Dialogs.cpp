@@ -1,5 +1,8 @@
 // UIMgr, the dialog queue, the back key, the queries and the panel-event logger.
+#include <utility>
+
 #include "base/DebugLog.h"
+#include "framework/eventing/EventPayload.h"
 #include "framework/eventing/KeyCodeEventInfo.h"
 #include "presentation/panels/UIMgr.h"
 
@@ -8,7 +11,7 @@ namespace TesselFramework {
 // ----- dialogs ---------------------------------------------------------------------------------
 
 AbstractPanel* UIMgr::OpenDialogPanelById(int32_t uiID, DialogShowType showType, bool showAnim,
-                                          PanelListener openAction, EventArgs args) {
+                                          PanelListener openAction, PanelArgs args) {
   if (showType == DialogShowType::ShowNew) {
     PanelListener wrapper = [openAction](AbstractPanel* panel) {
       if (openAction) openAction(panel);
@@ -19,13 +22,29 @@ AbstractPanel* UIMgr::OpenDialogPanelById(int32_t uiID, DialogShowType showType,
   for (const OpenDialogCommand& waiting : m_OpenDialogCommands) {
     if (waiting.uiId == uiID) return nullptr;
   }
-  m_OpenDialogCommands.push_back({uiID, showAnim, std::move(openAction), std::move(args)});
+  m_OpenDialogCommands.push_back({uiID, showAnim, std::move(openAction), std::move(args), {}});
   return TryDoCommand();
+}
+
+void UIMgr::QueueDialog(int32_t uiID, PanelArgs args, PanelListener opened,
+                        std::function<void()> dropped) {
+  for (const OpenDialogCommand& waiting : m_OpenDialogCommands) {
+    if (waiting.uiId != uiID) continue;
+    if (dropped) dropped();
+    return;
+  }
+  m_OpenDialogCommands.push_back(
+      {uiID, true, std::move(opened), std::move(args), std::move(dropped)});
+  TryDoCommand();
+}
+
+void UIMgr::DropCommand(std::optional<OpenDialogCommand> command) {
+  if (command && command->dropped) command->dropped();
 }
 
 AbstractPanel* UIMgr::TryOpenDialogPanelByName(const std::string& panelName,
                                                DialogShowType showType, bool showAnim,
-                                               PanelListener openAction, EventArgs args) {
+                                               PanelListener openAction, PanelArgs args) {
   std::optional<int32_t> id;
   if (std::optional<UIID> member = base::EnumFromName<UIID>(panelName)) {
     id = static_cast<int32_t>(*member);
@@ -44,7 +63,7 @@ AbstractPanel* UIMgr::TryDoCommand() {
     m_DoingOpened = false;
     m_DoingPanelID = -1;
     const int32_t id = m_DoingCommand->uiId;
-    EventArgs args = m_DoingCommand->args;
+    PanelArgs args = m_DoingCommand->args;
     AbstractPanel* panel = OpenPanelById(
         id, PanelType::Top,
         [this, serial](AbstractPanel* opened) { OnDialogOpened(serial, opened); }, std::move(args));
@@ -54,8 +73,9 @@ AbstractPanel* UIMgr::TryDoCommand() {
     }
     if (serial == m_DoingSerial && !m_DoingOpened) {
       base::DebugLogError("Dialog " + std::to_string(id) + " cannot open; the next one is tried");
-      m_DoingCommand.reset();
+      std::optional<OpenDialogCommand> failed = std::exchange(m_DoingCommand, std::nullopt);
       m_DoingPanelID = -1;
+      DropCommand(std::move(failed));
     }
   }
   return nullptr;
@@ -75,8 +95,9 @@ void UIMgr::OnDialogOpened(uint64_t commandSerial, AbstractPanel* panel) {
 void UIMgr::CheckDoingCommandAlive() {
   if (!m_DoingCommand || m_DoingOpened) return;
   // Closed before its open step: the close action was never registered.
-  m_DoingCommand.reset();
+  std::optional<OpenDialogCommand> closed = std::exchange(m_DoingCommand, std::nullopt);
   m_DoingPanelID = -1;
+  DropCommand(std::move(closed));
   TryDoCommand();
 }
 
@@ -89,11 +110,16 @@ void UIMgr::OnDialogPanelClose() {
 }
 
 void UIMgr::ClearAllDialogPanel() {
-  m_OpenDialogCommands.clear();
-  m_DoingCommand.reset();
+  std::deque<OpenDialogCommand> waiting = std::exchange(m_OpenDialogCommands, {});
+  std::optional<OpenDialogCommand> doing = std::exchange(m_DoingCommand, std::nullopt);
+  const bool doingOpened = m_DoingOpened;
   m_DoingPanelID = -1;
   m_DoingOpened = false;
   ++m_DoingSerial;
+  // A dialog already showing keeps its opener's close; the others never open.
+  if (!doingOpened) DropCommand(std::move(doing));
+  for (OpenDialogCommand& command : waiting)
+    DropCommand(std::move(command));
 }
 
 // ----- back key --------------------------------------------------------------------------------
@@ -106,8 +132,7 @@ void UIMgr::LateUpdate() {
 
 void UIMgr::OnBackKeyDownEvent(int32_t key, EventArgs& args) {
   (void)key;
-  if (args.empty()) return;
-  KeyCodeEventInfo* const* info = std::any_cast<KeyCodeEventInfo*>(&args[0]);
+  KeyCodeEventInfo* const* info = PayloadOf<KeyCodeEventInfo*>(args);
   if (!info || !*info) return;
   // A panel's answer may close panels: walk a copy, from the top.
   std::vector<std::shared_ptr<PanelInfo>> records = m_ActivePanelInfoList;

@@ -7,7 +7,12 @@
 
 namespace TesselFramework {
 
-void WaitingPanel::OnPanelOpen(const EventArgs& args) {
+void WaitingPanel::DescribeView(engine::ViewFields<WaitingPanel>& v) {
+  v.Include<AbstractPanel>();
+  v.Bind<&WaitingPanel::text>("card/text");
+}
+
+void WaitingPanel::OnPanelOpen(const PanelArgs& args) {
   BackMgr::S().isPause = true;
   AbstractPanel::OnPanelOpen(args);
   m_Timer = 0;

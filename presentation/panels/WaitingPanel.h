@@ -18,15 +18,17 @@ class WaitingPanel : public AbstractPanel {
   static constexpr std::string_view kComponentName = "WaitingPanel";
   static constexpr UIInfoConfigAttribute kUIInfo{"WaitingPanel", 0, 0};
 
-  // Template fields.
+  static void DescribeView(engine::ViewFields<WaitingPanel>& v);
+
   engine::Ref<engine::Text> text;  // shown only in the account-deletion variant
-  int32_t timeOut = 10;            // seconds
+  // Template fields.
+  int32_t timeOut = 10;  // seconds
   bool deleteAccount = false;
 
   float timer() const { return m_Timer; }
 
  protected:
-  void OnPanelOpen(const EventArgs& args) override;
+  void OnPanelOpen(const PanelArgs& args) override;
   void OnClose() override;
   void Update() override;
 
@@ -38,6 +40,9 @@ class WaitingPanel : public AbstractPanel {
 class MaskPanel : public AbstractPanel {
  public:
   static constexpr std::string_view kComponentName = "MaskPanel";
+  static constexpr EngineUI kUIID = EngineUI::MaskPanel;
+
+  static void DescribeView(engine::ViewFields<MaskPanel>& v) { v.Include<AbstractPanel>(); }
 };
 
 }  // namespace TesselFramework

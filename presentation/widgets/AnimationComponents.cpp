@@ -34,7 +34,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/Text.h"
-#include "presentation/panels/PanelComponents.h"
+#include "presentation/panels/PanelRegistry.h"
 #include "presentation/widgets/Buttons.h"
 #include "presentation/widgets/CountAnims.h"
 #include "presentation/widgets/DecorAnims.h"
@@ -60,8 +60,7 @@ std::vector<std::shared_ptr<engine::Sprite>> ParseSprites(const engine::Template
 
 void RegisterEffects(engine::ComponentRegistry& r) {
   r.Register<EffectMask>();
-  auto panel = r.Register<UIParticlePanel>();
-  AddPanelFields<UIParticlePanel>(panel);
+  RegisterPanel<UIParticlePanel>(r);
 }
 
 void RegisterLightsAndButtons(engine::ComponentRegistry& r) {

@@ -11,6 +11,9 @@ namespace TesselFramework {
 class UIParticlePanel : public AbstractPanel {
  public:
   static constexpr std::string_view kComponentName = "UIParticlePanel";
+  static constexpr UIID kUIID = UIID::UIParticlePanel;
+
+  static void DescribeView(engine::ViewFields<UIParticlePanel>& v) { v.Include<AbstractPanel>(); }
 };
 
 }  // namespace TesselFramework

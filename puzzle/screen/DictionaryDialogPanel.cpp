@@ -22,35 +22,27 @@ std::string Lower(std::string s) {
   return s;
 }
 
-int32_t IntArg(const TesselFramework::EventArgs& args, size_t i, int32_t fallback) {
-  if (args.size() <= i) return fallback;
-  if (const auto* v = std::any_cast<int32_t>(&args[i])) return *v;
-  if (const auto* v = std::any_cast<int64_t>(&args[i])) return static_cast<int32_t>(*v);
-  if (const auto* v = std::any_cast<std::string>(&args[i])) {
-    try {
-      return std::stoi(*v);
-    } catch (...) {
-      return fallback;
-    }
-  }
-  return fallback;
-}
-
-std::string TextArg(const TesselFramework::EventArgs& args, size_t i) {
-  if (args.size() <= i) return "";
-  if (const auto* v = std::any_cast<std::string>(&args[i])) return *v;
-  if (const auto* v = std::any_cast<const char*>(&args[i])) return *v ? *v : "";
-  return "";
-}
-
 }  // namespace
+
+void DictionaryDialogPanel::DescribeView(engine::ViewFields<DictionaryDialogPanel>& v) {
+  v.Include<BaseDialogPanel>();
+  v.Bind<&DictionaryDialogPanel::closeBtn>("bg/+closeBtn")
+      .OnClick<&DictionaryDialogPanel::OnCloseClick>();
+  v.Bind<&DictionaryDialogPanel::leftBtn>("bg/+leftBtn")
+      .OnClick<&DictionaryDialogPanel::OnClickBefore>();
+  v.Bind<&DictionaryDialogPanel::rightBtn>("bg/+rightBtn")
+      .OnClick<&DictionaryDialogPanel::OnClickNext>();
+  v.Bind<&DictionaryDialogPanel::reportBtn>("bg/+reportBtn")
+      .OnClick<&DictionaryDialogPanel::ReportClick>();
+  v.Bind<&DictionaryDialogPanel::wordText>("bg/+wordText");
+  v.Bind<&DictionaryDialogPanel::explainText>("bg/Explain/+explainText");
+  v.Bind<&DictionaryDialogPanel::countText>("bg/+countText");
+  v.Bind<&DictionaryDialogPanel::waitingImg>("bg/+waitingImg");
+  v.Bind<&DictionaryDialogPanel::animRoot>("bg");
+}
 
 void DictionaryDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  if (closeBtn) closeBtn->onClick().AddListener({this, &DictionaryDialogPanel::OnCloseClick});
-  if (leftBtn) leftBtn->onClick().AddListener({this, &DictionaryDialogPanel::OnClickBefore});
-  if (rightBtn) rightBtn->onClick().AddListener({this, &DictionaryDialogPanel::OnClickNext});
-  if (reportBtn) reportBtn->onClick().AddListener({this, &DictionaryDialogPanel::ReportClick});
   TesselFramework::BackMgr::S().AddBackCall(gameObject(),
                                             [self = engine::Ref<DictionaryDialogPanel>(this)] {
                                               if (DictionaryDialogPanel* d = self.get())
@@ -58,11 +50,11 @@ void DictionaryDialogPanel::OnUIInit() {
                                             });
 }
 
-void DictionaryDialogPanel::OnPanelOpen(const TesselFramework::EventArgs& args) {
+void DictionaryDialogPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
   BaseDialogPanel::OnPanelOpen(args);
-  // [scene, word]; a script opens it with the word only, as a listed word of the level.
-  const int32_t scene = args.size() >= 2 ? IntArg(args, 0, 0) : DictionaryPages::kListedWords;
-  const std::string word = TextArg(args, args.size() >= 2 ? 1 : 0);
+  const DictionaryArgs open = args.As<DictionaryArgs>(this);
+  const int32_t scene = open.scene;
+  const std::string& word = open.word;
   Model::LevelProgress* progress = UI::Board::BoardHost::Current().LevelProgress();
   static const std::vector<std::string> kNone;
   m_Pages.Open(scene, word, progress ? progress->words : kNone,

@@ -12,6 +12,8 @@
 // Report: the "click_error_report_with_dic" or "..._no_dic" event and the "feedback_received"
 // message every time; the word goes to the back end once per level. It counts as reported only
 // when the back end took it, so after a failed send the player can send it again.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +29,24 @@ class Text;
 
 namespace MainGame {
 
+// The word whose entry the dialog shows, and where it comes from (DictionaryPages: 1 a listed
+// word of the level, 2 a bonus word). A script's text is a listed word.
+struct DictionaryArgs {
+  int32_t scene = DictionaryPages::kListedWords;
+  std::string word{};
+  static std::optional<DictionaryArgs> FromText(std::string_view text, std::string* error) {
+    (void)error;
+    return DictionaryArgs{.word = std::string(text)};
+  }
+};
+
 class DictionaryDialogPanel : public TesselFramework::BaseDialogPanel {
  public:
   static constexpr std::string_view kComponentName = "DictionaryDialogPanel";
   static constexpr TesselFramework::UIInfoConfigAttribute kUIInfo{"DictionaryDialogPanel", 1, 0};
+  using Args = DictionaryArgs;
+
+  static void DescribeView(engine::ViewFields<DictionaryDialogPanel>& v);
 
   engine::Ref<engine::Button> closeBtn;
   engine::Ref<engine::Button> leftBtn;
@@ -50,7 +66,7 @@ class DictionaryDialogPanel : public TesselFramework::BaseDialogPanel {
 
  protected:
   void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
 
  private:
   void OnDefinitions(int32_t key, TesselFramework::EventArgs& args);

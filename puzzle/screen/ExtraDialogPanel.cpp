@@ -14,10 +14,22 @@
 
 namespace MainGame {
 
+void ExtraDialogPanel::DescribeView(engine::ViewFields<ExtraDialogPanel>& v) {
+  v.Include<BaseDialogPanel>();
+  v.Bind<&ExtraDialogPanel::closeBtn>("bg/+closeBtn").OnClick<&ExtraDialogPanel::OnCloseClick>();
+  v.Bind<&ExtraDialogPanel::closeBtnNew>("bg/+closeBtnNew")
+      .OnClick<&ExtraDialogPanel::OnCloseClick>();
+  v.Bind<&ExtraDialogPanel::emptyBtn>("+emptyBtn").OnClick<&ExtraDialogPanel::OnCloseClick>();
+  v.Bind<&ExtraDialogPanel::wordContainer>("bg/content/+wordContainer");
+  v.Bind<&ExtraDialogPanel::noWord>("bg/content/+noWord");
+  v.Bind<&ExtraDialogPanel::progressBee>("bg/Progress/+progressBee");
+  v.Bind<&ExtraDialogPanel::progressBeeText>("bg/Progress/+progressBeeText");
+  v.Bind<&ExtraDialogPanel::rewardText>("bg/Reward/+rewardText");
+  v.Bind<&ExtraDialogPanel::animRoot>("bg");
+}
+
 void ExtraDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  for (engine::Button* b : {closeBtn.get(), closeBtnNew.get(), emptyBtn.get()})
-    if (b) b->onClick().AddListener({this, &ExtraDialogPanel::OnCloseClick});
   TesselFramework::BackMgr::S().AddBackCall(gameObject(),
                                             [self = engine::Ref<ExtraDialogPanel>(this)] {
                                               if (ExtraDialogPanel* d = self.get())
@@ -25,7 +37,7 @@ void ExtraDialogPanel::OnUIInit() {
                                             });
 }
 
-void ExtraDialogPanel::OnPanelOpen(const TesselFramework::EventArgs& args) {
+void ExtraDialogPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
   BaseDialogPanel::OnPanelOpen(args);
   InitWords();
   LevelScreenHost& host = LevelScreenHost::Current();

@@ -25,6 +25,9 @@ namespace MainGame {
 class ExtraDialogPanel : public TesselFramework::BaseDialogPanel {
  public:
   static constexpr std::string_view kComponentName = "ExtraDialogPanel";
+  static constexpr TesselFramework::UIID kUIID = TesselFramework::UIID::ExtraDialogPanel;
+
+  static void DescribeView(engine::ViewFields<ExtraDialogPanel>& v);
 
   engine::Ref<engine::Button> closeBtn;
   engine::Ref<engine::Button> closeBtnNew;
@@ -43,7 +46,7 @@ class ExtraDialogPanel : public TesselFramework::BaseDialogPanel {
 
  protected:
   void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
 
  private:
   void InitWords();

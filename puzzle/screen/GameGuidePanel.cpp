@@ -22,11 +22,9 @@ engine::GameObject* FindByName(const std::string& name) {
   return below ? below->gameObject() : nullptr;
 }
 
-engine::GameObject* TargetOf(const TesselFramework::EventArgs& args) {
-  if (args.empty()) return nullptr;
-  if (const auto* go = std::any_cast<engine::GameObject*>(&args[0])) return *go;
-  if (const auto* name = std::any_cast<std::string>(&args[0])) return FindByName(*name);
-  return nullptr;
+engine::GameObject* TargetOf(const GameGuideArgs& open) {
+  if (engine::GameObject* target = open.target.get()) return target;
+  return open.path.empty() ? nullptr : FindByName(open.path);
 }
 
 std::string Vector3Text(engine::Vector3 v) {
@@ -38,14 +36,16 @@ std::string Vector3Text(engine::Vector3 v) {
 
 }  // namespace
 
-void GameGuidePanel::OnUIInit() {
-  AbstractPanel::OnUIInit();
-  if (btn) btn->onClick().AddListener({this, &GameGuidePanel::OnBtnClick});
+void GameGuidePanel::DescribeView(engine::ViewFields<GameGuidePanel>& v) {
+  v.Include<AbstractPanel>();
+  v.Bind<&GameGuidePanel::contentTransform>("content");
+  v.Bind<&GameGuidePanel::arrowImg>("arrow");
+  v.Bind<&GameGuidePanel::btn>("btn").OnClick<&GameGuidePanel::OnBtnClick>();
 }
 
-void GameGuidePanel::OnPanelOpen(const TesselFramework::EventArgs& args) {
-  OpenDependPanel(TesselFramework::EngineUI::MaskPanel, -1, TesselFramework::EventArgs{});
-  engine::GameObject* target = TargetOf(args);
+void GameGuidePanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
+  OpenDependPanel(TesselFramework::EngineUI::MaskPanel, -1);
+  engine::GameObject* target = TargetOf(args.As<GameGuideArgs>(this));
   if (!target) return;
   m_TargetObj = engine::Ref<engine::GameObject>(target);
   m_OldParent = engine::Ref<engine::Transform>(target->transform()->parent());

@@ -9,6 +9,8 @@
 //
 // A guide closed by anything other than its button still gives the target back, so the target
 // never goes with the guide.
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Ref.h"
@@ -23,14 +25,28 @@ class Transform;
 
 namespace MainGame {
 
+// The object the guide points at: target, or else the active object that path names (a name,
+// then a path below it: "ExtraBtn", "Bottom/ExtraBtn"; a script's text is the path).
+struct GameGuideArgs {
+  engine::Ref<engine::GameObject> target{};
+  std::string path{};
+  static std::optional<GameGuideArgs> FromText(std::string_view text, std::string* error) {
+    (void)error;
+    return GameGuideArgs{.path = std::string(text)};
+  }
+};
+
 class GameGuidePanel : public TesselFramework::AbstractPanel {
  public:
   static constexpr std::string_view kComponentName = "GameGuidePanel";
   static constexpr TesselFramework::UIInfoConfigAttribute kUIInfo{"GameGuidePanel", 0, 0};
+  using Args = GameGuideArgs;
   static constexpr float kArrowDrop = 120;  // the arrow's tip below the target's centre line
   static constexpr float kArrowBob = 50;    // how far it bobs up, one way in kBobSeconds
   static constexpr float kBobSeconds = 1;
   static constexpr float kTextBelowArrow = 160;
+
+  static void DescribeView(engine::ViewFields<GameGuidePanel>& v);
 
   engine::Ref<engine::Transform> contentTransform;
   engine::Ref<engine::Transform> arrowImg;
@@ -39,8 +55,7 @@ class GameGuidePanel : public TesselFramework::AbstractPanel {
   engine::GameObject* target() const { return m_TargetObj.get(); }
 
  protected:
-  void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
   void OnClose() override;
 
  private:

@@ -19,13 +19,29 @@ std::string Localised(const std::string& key) {
 
 // --- HardModeGuideDialogPanel ---
 
-void HardModeGuideDialogPanel::OnUIInit() {
-  BaseDialogPanel::OnUIInit();
-  if (_closebtn) _closebtn->onClick().AddListener({this, &HardModeGuideDialogPanel::OnCloseClick});
-  if (_gotitbtn) _gotitbtn->onClick().AddListener({this, &HardModeGuideDialogPanel::OnCloseClick});
+void HardModeGuideDialogPanel::DescribeView(engine::ViewFields<HardModeGuideDialogPanel>& v) {
+  v.Include<BaseDialogPanel>();
+  v.Bind<&HardModeGuideDialogPanel::animRoot>("bg");
+  v.Bind<&HardModeGuideDialogPanel::_closebtn>("bg/+closebtn")
+      .OnClick<&HardModeGuideDialogPanel::OnCloseClick>();
+  v.Bind<&HardModeGuideDialogPanel::_gotitbtn>("bg/+gotitbtn")
+      .OnClick<&HardModeGuideDialogPanel::OnCloseClick>();
 }
 
 // --- HardModeHintDialogPanel ---
+
+void HardModeHintDialogPanel::DescribeView(engine::ViewFields<HardModeHintDialogPanel>& v) {
+  v.Include<BaseDialogPanel>();
+  v.Bind<&HardModeHintDialogPanel::animRoot>("bg");
+  v.Bind<&HardModeHintDialogPanel::_backBtn>("bg/+backBtn")
+      .OnClick<&HardModeHintDialogPanel::OnBackClick>();
+  v.Bind<&HardModeHintDialogPanel::_confirmBtn>("bg/+confirmBtn")
+      .OnClick<&HardModeHintDialogPanel::OnConfirmClick>();
+  v.Bind<&HardModeHintDialogPanel::_shuffleIcon>("bg/+confirmBtn/+shuffleIcon");
+  v.Bind<&HardModeHintDialogPanel::_adIcon>("bg/+confirmBtn/+adIcon");
+  v.Bind<&HardModeHintDialogPanel::_contentDes>("bg/+contentDes");
+  v.Bind<&HardModeHintDialogPanel::_confirmBtnDes>("bg/+confirmBtn/+confirmBtnDes");
+}
 
 bool HardModeHintDialogPanel::CanShuffle() {
   LevelScreenHost& host = LevelScreenHost::Current();
@@ -34,12 +50,7 @@ bool HardModeHintDialogPanel::CanShuffle() {
          host.Coins() >= BoosterRules::kShufflePrice;
 }
 
-void HardModeHintDialogPanel::OnUIInit() {
-  BaseDialogPanel::OnUIInit();
-  if (_backBtn) _backBtn->onClick().AddListener({this, &HardModeHintDialogPanel::OnBackClick});
-}
-
-void HardModeHintDialogPanel::OnPanelOpen(const TesselFramework::EventArgs& args) {
+void HardModeHintDialogPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
   BaseDialogPanel::OnPanelOpen(args);
   RefreshOffer();
   LevelScreenHost& host = LevelScreenHost::Current();
@@ -54,12 +65,15 @@ void HardModeHintDialogPanel::RefreshOffer() {
   if (_confirmBtnDes) _confirmBtnDes->set_text(Localised("SHUFFLE"));
   if (_shuffleIcon) _shuffleIcon->SetActive(true);
   if (_adIcon) _adIcon->SetActive(!m_OffersShuffle);
-  if (!_confirmBtn) return;
-  // The button's action follows the offer: a rebuilt offer replaces the earlier one.
-  _confirmBtn->onClick().RemoveAllListeners();
-  _confirmBtn->onClick().AddListener({this, m_OffersShuffle
-                                                ? &HardModeHintDialogPanel::OnShuffleClick
-                                                : &HardModeHintDialogPanel::OnRewardClick});
+}
+
+void HardModeHintDialogPanel::OnConfirmClick() {
+  // The button's action follows the offer shown.
+  if (m_OffersShuffle) {
+    OnShuffleClick();
+  } else {
+    OnRewardClick();
+  }
 }
 
 void HardModeHintDialogPanel::OnBackClick() {

@@ -36,11 +36,10 @@ class HardModeGuideDialogPanel : public TesselFramework::BaseDialogPanel {
   static constexpr std::string_view kComponentName = "HardModeGuideDialogPanel";
   static constexpr TesselFramework::UIInfoConfigAttribute kUIInfo{"HardModeGuideDialogPanel", 1, 0};
 
+  static void DescribeView(engine::ViewFields<HardModeGuideDialogPanel>& v);
+
   engine::Ref<UI::MyButton> _closebtn;
   engine::Ref<UI::MyButton> _gotitbtn;
-
- protected:
-  void OnUIInit() override;
 
  private:
   void OnCloseClick() { CloseSelfPanel(); }
@@ -50,6 +49,8 @@ class HardModeHintDialogPanel : public TesselFramework::BaseDialogPanel {
  public:
   static constexpr std::string_view kComponentName = "HardModeHintDialogPanel";
   static constexpr TesselFramework::UIInfoConfigAttribute kUIInfo{"HardModeHintDialogPanel", 1, 0};
+
+  static void DescribeView(engine::ViewFields<HardModeHintDialogPanel>& v);
 
   engine::Ref<UI::MyButton> _backBtn;
   engine::Ref<UI::MyButton> _confirmBtn;
@@ -63,12 +64,12 @@ class HardModeHintDialogPanel : public TesselFramework::BaseDialogPanel {
   bool offersShuffle() const { return m_OffersShuffle; }
 
  protected:
-  void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
 
  private:
   void RefreshOffer();
   void OnBackClick();
+  void OnConfirmClick();
   void OnShuffleClick();
   void OnRewardClick();
   void Shuffle();

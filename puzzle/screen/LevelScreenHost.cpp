@@ -89,11 +89,12 @@ engine::Routine LevelScreenHost::SendWordReport(std::string word, std::function<
   co_return;
 }
 
-void LevelScreenHost::OpenDialog(int32_t uiid, const std::vector<std::any>& args) {
+void LevelScreenHost::OpenDialog(int32_t uiid, TesselFramework::PanelArgs args) {
   m_Calls.push_back("dialog " + std::to_string(uiid));
   // A dialog the program has not registered is only logged by the panel manager.
   if (auto* mgr = TesselFramework::UIMgr::S())
-    mgr->OpenDialogPanelById(uiid, TesselFramework::UIMgr::DialogShowType::Normal, true, {}, args);
+    mgr->OpenDialogPanelById(uiid, TesselFramework::UIMgr::DialogShowType::Normal, true, {},
+                             std::move(args));
 }
 
 void LevelScreenHost::UpdateFindExtra() {

@@ -36,6 +36,7 @@
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "presentation/panels/PanelArgs.h"
 #include "puzzle/level/LevelPlayHost.h"
 #include "puzzle/model/WordLineObjData.h"
 #include "puzzle/screen/BoosterRules.h"
@@ -209,9 +210,9 @@ class LevelScreenHost : public UI::LevelPlayHost {
   virtual float MissionStageProgress() const { return 0; }
   // DailyTaskMgr.CanCollectNum: daily tasks done and not yet collected.
   virtual int32_t DailyTaskCanCollectNum() const { return 0; }
-  // UIMgr.OpenDialogPanel of a dialog above this folder (the bee guide, the mission, daily-task
-  // and daily-reward dialogs, the tip bubble) as a normal dialog.
-  virtual void OpenDialog(int32_t uiid, const std::vector<std::any>& args);
+  // UIMgr.OpenDialogPanel of the screen's dialogs (the bee guide, the mission, daily-task and
+  // daily-reward dialogs, the tip bubble) as a normal dialog, with that dialog's own argument.
+  virtual void OpenDialog(int32_t uiid, TesselFramework::PanelArgs args);
   // The world position of the coin counter of the open currency bar (TopBarPanel); none while
   // the bar is closed (bee coins then wait on their line).
   virtual std::optional<engine::Vector3> CoinBarPosition() const { return std::nullopt; }

@@ -8,6 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,10 +18,10 @@
 #include "framework/extensions/DateHelper.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/BackMgr.h"
-#include "presentation/panels/ChildBinding.h"
 #include "presentation/panels/UIMgr.h"
 #include "puzzle/board/BoardHost.h"
 #include "puzzle/board/EnterAnim.h"
+#include "puzzle/board/GridHandler.h"
 #include "puzzle/level/GameBoard.h"
 #include "puzzle/model/BoardCreator.h"
 #include "puzzle/screen/LevelScreenHost.h"
@@ -56,41 +57,101 @@ MainGamePanel* MainGamePanel::Current() {
   return OpenScreen().get();
 }
 
-void MainGamePanel::AutoUIInit() {
-  engine::GameObject* go = gameObject();
-  using TesselFramework::BindChild;
-  hintIcon = BindChild<engine::Image>(go, "SafeArea/Bottom/Hint/Circle/+hintIcon");
-  hintText = BindChild<engine::Text>(go, "SafeArea/Bottom/Hint/ad/+hintText");
-  adImg = BindChild<engine::Image>(go, "SafeArea/Bottom/Hint/+adImg");
-  newTitleText_Text = BindChild<engine::Text>(go, "SafeArea/UICanvas/WordTitle&List/+newTitleText");
-  using engine::RectTransform;
-  animGo = BindChild<RectTransform>(go, "SafeArea/UICanvas/WordTitle&List/+animGo")->gameObject();
-  badgeAnimEndPos = BindChild<RectTransform>(go, "SafeArea/UICanvas/Top/BadgeBar/+badgeAnimEndPos");
-  ban = BindChild<RectTransform>(go, "SafeArea/UICanvas/+ban")->gameObject();
-  animTool = BindChild<RectTransform>(go, "+animTool")->gameObject();
+void MainGamePanel::DescribeView(engine::ViewFields<MainGamePanel>& v) {
+  v.Include<AbstractPanel>();
+  v.Bind<&MainGamePanel::levelText>("SafeArea/UICanvas/Top/LevelBox/LevelText");
+  v.Bind<&MainGamePanel::titleText>("SafeArea/UICanvas/WordTitle&List/TitleText");
+  v.Bind<&MainGamePanel::wordList>("SafeArea/UICanvas/WordTitle&List/WordList");
+  v.Bind<&MainGamePanel::grid>("SafeArea/Grid");
+  v.Bind<&MainGamePanel::enterAnim>("");
+  v.Bind<&MainGamePanel::noviceGuide>("SafeArea/NoviceGuide");
+  v.Bind<&MainGamePanel::propGuide>("SafeArea/PropGuide");
+  v.Bind<&MainGamePanel::popRootRect>("SafeArea/UICanvas/WordTitle&List/PopRoot");
+  v.Bind<&MainGamePanel::rightActivityRoot>("SafeArea/RightActivity");
+  v.Bind<&MainGamePanel::uiEffectRoot>("SafeArea/Effects");
+  v.Bind<&MainGamePanel::backHomeBtn>("SafeArea/HomeBtn").OnClick<&MainGamePanel::OnBackBtnClick>();
+  v.Bind<&MainGamePanel::shufflePropBtn>("SafeArea/Bottom/ShuffleBtn")
+      .OnClick<&MainGamePanel::OnShuffleClick>();
+  v.Bind<&MainGamePanel::searchPropBtn>("SafeArea/Bottom/SearchBtn")
+      .OnClick<&MainGamePanel::OnSearchClick>();
+  v.Bind<&MainGamePanel::tipsPropBtn>("SafeArea/Bottom/TipsBtn")
+      .OnClick<&MainGamePanel::OnTipsClick>();
+  v.Bind<&MainGamePanel::lightningBtn>("SafeArea/Bottom/LightningBtn")
+      .OnClick<&MainGamePanel::OnLightningBtnClick>();
+  v.Bind<&MainGamePanel::hintBtn>("SafeArea/Bottom/Hint").OnClick<&MainGamePanel::OnHintClick>();
+  v.Bind<&MainGamePanel::bottomGroup>("SafeArea/Bottom");
+  v.Bind<&MainGamePanel::extraBtn>("SafeArea/Bottom/ExtraBtn")
+      .OnClick<&MainGamePanel::OnExtraClick>();
+  v.Bind<&MainGamePanel::extraProgress>("SafeArea/Bottom/ExtraBtn/Bar/Fill");
+  v.Bind<&MainGamePanel::goTicketBar>("SafeArea/UICanvas/Top/TicketBar");
+  v.Bind<&MainGamePanel::badgeObj>("SafeArea/UICanvas/Top/BadgeBar");
+  v.Bind<&MainGamePanel::BeeAnim>("SafeArea/BeeRoot/BeeAnim");
+  v.Bind<&MainGamePanel::BeeAniRoot>("SafeArea/BeeRoot");
+  v.Bind<&MainGamePanel::rtTicket>("SafeArea/UICanvas/Top/TicketBar/Icon");
+  v.Bind<&MainGamePanel::txtTicket>("SafeArea/UICanvas/Top/TicketBar/Count");
+  v.Bind<&MainGamePanel::imgTicketIcon>("SafeArea/UICanvas/Top/TicketBar/Icon");
+  v.Bind<&MainGamePanel::imgAnimTicketIcon>("SafeArea/UICanvas/Top/TicketBar/AnimIcon");
+  v.Bind<&MainGamePanel::ticketBarBtn>("SafeArea/UICanvas/Top/TicketBar")
+      .OnClick<&MainGamePanel::OnClickTickeBtn>();
+  v.Bind<&MainGamePanel::badgeText>("SafeArea/UICanvas/Top/BadgeBar/Count");
+  v.Bind<&MainGamePanel::badgeAnimRoot>("SafeArea/UICanvas/Top/BadgeBar/Icon");
+  v.Bind<&MainGamePanel::badgeAnimImg>("SafeArea/BadgeFly");
+  v.Bind<&MainGamePanel::badgeBtn>("SafeArea/UICanvas/Top/BadgeBar")
+      .OnClick<&MainGamePanel::OnClickkBadgeBtn>();
+  v.Bind<&MainGamePanel::wordLineItem>("SafeArea/UICanvas/WordTitle&List/PopRoot/WordLineItem");
+  v.Bind<&MainGamePanel::wordLineImg>("SafeArea/UICanvas/WordTitle&List/PopRoot/WordLineItem/Img");
+  v.Bind<&MainGamePanel::newMissionBtn>("SafeArea/TopRoot/NewMissionBtn")
+      .OnClick<&MainGamePanel::OnMissionBtnClick>();
+  v.Bind<&MainGamePanel::newMissionProgressGroup>("SafeArea/TopRoot/NewMissionBtn/Progress");
+  v.Bind<&MainGamePanel::newMissionProgressText>("SafeArea/TopRoot/NewMissionBtn/Progress/Text");
+  v.Bind<&MainGamePanel::newMissionProgressImg>("SafeArea/TopRoot/NewMissionBtn/Progress/Bar/Fill");
+  v.Bind<&MainGamePanel::topRoot>("SafeArea/TopRoot");
+  v.Bind<&MainGamePanel::dailyTaskBtn>("SafeArea/TopRoot/DailyTaskBtn")
+      .OnClick<&MainGamePanel::OnClickDailyTaskBtn>();
+  v.Bind<&MainGamePanel::dailyTaskRedPoint>("SafeArea/TopRoot/DailyTaskBtn/RedPoint");
+  v.Bind<&MainGamePanel::dailyTaskCompleteNum>("SafeArea/TopRoot/DailyTaskBtn/RedPoint/Num");
+  v.Bind<&MainGamePanel::taskBtnGuide>("SafeArea/TaskGuideArea/TaskBtnGuide");
+  v.Bind<&MainGamePanel::guideDailyTaskBtn>("SafeArea/TaskGuideArea/TaskBtnGuide/GuideBtn")
+      .OnClick<&MainGamePanel::OnClickDailyTaskGuideBtn>();
+  v.Bind<&MainGamePanel::m_GuideSafeArea>("SafeArea/TaskGuideArea");
+  v.Bind<&MainGamePanel::dailyRewardBtn>("SafeArea/TopRoot/DailyRewardBtn")
+      .OnClick<&MainGamePanel::OnDailyRewardBtnClick>();
+  v.Bind<&MainGamePanel::snowObj>("SafeArea/Snow");
+  v.Bind<&MainGamePanel::hintPropBtnAnim>("SafeArea/Bottom/Hint");
+  v.Bind<&MainGamePanel::lightningPropBtnAnim>("SafeArea/Bottom/LightningBtn");
+  v.Bind<&MainGamePanel::hintLightObj>("SafeArea/Bottom/Hint/Light");
+  v.Bind<&MainGamePanel::freeSearchBtn>("SafeArea/FreeSearch")
+      .OnClick<&MainGamePanel::OnFreeSearchClick>();
+  v.Bind<&MainGamePanel::freeSearchTrans>("SafeArea/FreeSearch");
+  v.Bind<&MainGamePanel::flyStartPos>("SafeArea/FlyStart");
+  v.Bind<&MainGamePanel::flyEndPos>("SafeArea/FlyEnd");
+  v.Bind<&MainGamePanel::freeBeeBtn>("SafeArea/FreeBee").OnClick<&MainGamePanel::OnFreeBeeClick>();
+  v.Bind<&MainGamePanel::freeBeeTrans>("SafeArea/FreeBee");
+  v.Bind<&MainGamePanel::board>("");
+  v.Bind<&MainGamePanel::menuBtn>("SafeArea/MenuBtn").OnClick<&MainGamePanel::OnMenuClick>();
+  v.Bind<&MainGamePanel::dcTextRoot>("SafeArea/UICanvas/WordTitle&List/DcTitle");
+  v.Bind<&MainGamePanel::dcBtn>("SafeArea/DcBtn").OnClick<&MainGamePanel::OnDailyChallengeClick>();
+  v.Bind<&MainGamePanel::dcBtnLightImg>("SafeArea/DcBtn/Light");
+  v.Bind<&MainGamePanel::dcBtnRedDotObj>("SafeArea/DcBtn/RedDot");
+  v.Bind<&MainGamePanel::dcBackBtn>("SafeArea/DcBackBtn").OnClick<&MainGamePanel::OnDcBackClick>();
+  v.Bind<&MainGamePanel::dcRewardBtn>("SafeArea/DcRewardBtn")
+      .OnClick<&MainGamePanel::OnDcRewardClick>();
+  v.Bind<&MainGamePanel::dcRewardBtnLightImg>("SafeArea/DcRewardBtn/Light");
+  v.Bind<&MainGamePanel::themeLvHomeBtn>("SafeArea/ThemeHomeBtn")
+      .OnClick<&MainGamePanel::OnThemeHomeClick>();
+  v.Bind<&MainGamePanel::themeTipObj>("SafeArea/UICanvas/WordTitle&List/ThemeTip");
+  v.Bind<&MainGamePanel::hintIcon>("SafeArea/Bottom/Hint/Circle/+hintIcon");
+  v.Bind<&MainGamePanel::hintText>("SafeArea/Bottom/Hint/ad/+hintText");
+  v.Bind<&MainGamePanel::adImg>("SafeArea/Bottom/Hint/+adImg");
+  v.Bind<&MainGamePanel::newTitleText_Text>("SafeArea/UICanvas/WordTitle&List/+newTitleText");
+  v.Bind<&MainGamePanel::animGo>("SafeArea/UICanvas/WordTitle&List/+animGo");
+  v.Bind<&MainGamePanel::badgeAnimEndPos>("SafeArea/UICanvas/Top/BadgeBar/+badgeAnimEndPos");
+  v.Bind<&MainGamePanel::ban>("SafeArea/UICanvas/+ban");
+  v.Bind<&MainGamePanel::animTool>("+animTool");
 }
 
 void MainGamePanel::OnUIInit() {
   AbstractPanel::OnUIInit();
-  auto bind = [this](const engine::Ref<engine::Button>& b, void (MainGamePanel::*fn)()) {
-    if (b) b->onClick().AddListener({this, fn});
-  };
-  bind(extraBtn, &MainGamePanel::OnExtraClick);
-  bind(hintBtn, &MainGamePanel::OnHintClick);
-  bind(backHomeBtn, &MainGamePanel::OnClickBackToHomeBtn);
-  bind(menuBtn, &MainGamePanel::OnMenuClick);
-  BindModeButtons();
-  auto bindProp = [this](const engine::Ref<PropButton>& p, void (MainGamePanel::*fn)()) {
-    if (!p) return;
-    if (auto* b = p->gameObject()->GetComponent<engine::Button>())
-      b->onClick().AddListener({this, fn});
-  };
-  bindProp(shufflePropBtn, &MainGamePanel::OnShuffleClick);
-  bindProp(searchPropBtn, &MainGamePanel::OnSearchClick);
-  bindProp(tipsPropBtn, &MainGamePanel::OnTipsClick);
-  bindProp(lightningBtn, &MainGamePanel::OnLightningBtnClick);
-  BindBonusButtons();
-  BindEffectButtons();
   TesselFramework::BackMgr::S().AddBackCall(gameObject(),
                                             [self = engine::Ref<MainGamePanel>(this)] {
                                               if (MainGamePanel* p = self.get())
@@ -104,7 +165,7 @@ void MainGamePanel::Start() {
   if (!m_Opened) OnPanelOpen({});
 }
 
-void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
+void MainGamePanel::OnPanelOpen(const TesselFramework::PanelArgs&) {
   m_Opened = true;
   m_Started = false;
   OpenScreen() = engine::Ref<MainGamePanel>(this);

@@ -53,6 +53,7 @@ namespace UI {
 class EnterAnim;
 class GameBoard;
 class WordList;
+struct StampTicketCollected;
 }  // namespace UI
 
 namespace MainGame {
@@ -62,6 +63,11 @@ class PropBtnAnim;
 class PropButton;
 struct WordLineObjData;
 class PropGuide;
+
+// The payload of OnTourBadgeRefresh: a badge flies from this point (world) to the badge bar.
+struct TourBadgeFlight {
+  engine::Vector3 from{};
+};
 
 class MainGamePanel : public TesselFramework::AbstractPanel {
  public:
@@ -74,7 +80,9 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   // The open screen, or null (GameMgr.m_MainGamePanel).
   static MainGamePanel* Current();
 
-  // --- template fields ---
+  static void DescribeView(engine::ViewFields<MainGamePanel>& v);
+
+  // --- the view ---
   engine::Ref<engine::Text> levelText;
   engine::Ref<engine::Text> titleText;
   engine::Ref<UI::WordList> wordList;
@@ -98,8 +106,6 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   engine::Ref<engine::Image> extraProgress;
   engine::Ref<engine::GameObject> goTicketBar;
   engine::Ref<engine::GameObject> badgeObj;
-  std::vector<std::string> previewWords;
-  int32_t previewSeed = 1;
   // Daily challenge, special topics and the menu (MainGamePanel_Title.cpp).
   engine::Ref<engine::RectTransform> dcTextRoot;
   engine::Ref<engine::Button> dcBtn;
@@ -110,8 +116,11 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   engine::Ref<engine::Image> dcRewardBtnLightImg;
   engine::Ref<engine::Button> themeLvHomeBtn;
   engine::Ref<engine::GameObject> themeTipObj;
+  // Template fields: the words and seed of the level it plays when shown on its own.
+  std::vector<std::string> previewWords;
+  int32_t previewSeed = 1;
 
-  // --- template fields: bonus bar, bees, tickets, badges, missions, daily tasks ---
+  // --- the view: bonus bar, bees, tickets, badges, missions, daily tasks ---
   engine::Ref<engine::GameObject> BeeAnim;  // the flying bee, with a child "Bee"
   engine::Ref<engine::Transform> BeeAniRoot;
   engine::Ref<engine::Transform> rtTicket;
@@ -139,7 +148,7 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   engine::Ref<engine::Button> dailyRewardBtn;
   engine::Ref<engine::GameObject> snowObj;
 
-  // --- template fields: booster effects and the free-offer bubbles ---
+  // --- the view: booster effects and the free-offer bubbles ---
   engine::Ref<PropBtnAnim> lightningPropBtnAnim;
   engine::Ref<PropBtnAnim> hintPropBtnAnim;
   engine::Ref<engine::GameObject> hintLightObj;
@@ -150,7 +159,6 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   engine::Ref<engine::Button> freeBeeBtn;
   engine::Ref<engine::GameObject> freeBeeTrans;
 
-  // --- bound by path (AutoUIInit) ---
   engine::Ref<engine::Image> hintIcon;
   engine::Ref<engine::Text> hintText;
   engine::Ref<engine::Image> adImg;
@@ -194,8 +202,8 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   void ShowBee(int32_t beeNums);
   bool RefreshTicketBar();
   void RefreshTicketText();
-  // The ticket of a found word flies to the ticket bar (args: the ticket image of the line).
-  void ShowStampTicketGot(const TesselFramework::EventArgs& args);
+  // The ticket of a found word flies to the ticket bar from the ticket picture of its line.
+  void ShowStampTicketGot(const UI::StampTicketCollected& collected);
   bool RefreshBadgeShow();
   // A badge flies from the found word's centre (world) to the badge bar.
   void DoAddBadgeAnim(engine::Vector3 position);
@@ -240,9 +248,8 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   }
 
  protected:
-  void AutoUIInit() override;
   void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
   void OnClose() override;
   void Start() override;
 
@@ -260,7 +267,6 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   void StartGame();
   void TryJumpLightning();
   // Daily challenge, special topics and the menu (MainGamePanel_Title.cpp).
-  void BindModeButtons();
   std::string ChallengeLevelText() const;
   void CreateDCTitle();
   void ClearDCTitle();
@@ -270,6 +276,8 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   void RefreshThemeLevel();
   void OnThemeHomeClick();
   void OnThemeBackClick();
+  // The back button: home, or the topic list in a special-topic level.
+  void OnBackBtnClick();
   // The steps of the start of play between the tutorial and the lightning hint, in their
   // order: the challenge's guide the first time, the booster guide, the game's prompts, the
   // special-topic tip, the reward dialog of a challenge day already won, the game's offers.
@@ -286,14 +294,12 @@ class MainGamePanel : public TesselFramework::AbstractPanel {
   engine::Routine ShowBtnUnlockAnim(engine::Transform* t, std::function<void()> action);
   void OnPropRefresh(int32_t key, TesselFramework::EventArgs& args);
   // Bonus bar, bees and the rest (MainGamePanel_Bonus.cpp).
-  void BindBonusButtons();
   void RegisterBonusEvents();
   void RefreshNewMissionProgress();
   void RefreshBadgeText();
   void PopWordLineItem();
   void OnBonusEvent(int32_t key, TesselFramework::EventArgs& args);
   // Booster effects (MainGamePanel_Effects.cpp).
-  void BindEffectButtons();
   void CancelBeeTimers();
   void CheckShowBee();
   void StartShowBee(int count);

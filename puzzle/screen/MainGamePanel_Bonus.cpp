@@ -22,10 +22,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/eventing/EventID.h"
+#include "framework/eventing/EventPayload.h"
 #include "framework/extensions/CustomExtensions_Scene.h"
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/UIID.h"
+#include "presentation/panels/UIMgr.h"
 #include "presentation/resources/SpriteLoader.h"
 #include "presentation/tweens/GlideHelper.h"
 #include "presentation/widgets/EffectMgr.h"
@@ -34,6 +36,8 @@
 #include "puzzle/screen/LevelScreenHost.h"
 #include "puzzle/screen/MainGamePanel.h"
 #include "puzzle/screen/SideFeatureRules.h"
+#include "puzzle/screen/SmallDialogs.h"
+#include "puzzle/screen/WordLine.h"
 #include "puzzle/screen/WordList.h"
 
 namespace MainGame {
@@ -85,17 +89,6 @@ void Pop(engine::CanvasGroup* group) {
 
 // --- buttons and events ---
 
-void MainGamePanel::BindBonusButtons() {
-  auto bind = [this](const engine::Ref<engine::Button>& b, void (MainGamePanel::*fn)()) {
-    if (b) b->onClick().AddListener({this, fn});
-  };
-  bind(newMissionBtn, &MainGamePanel::OnMissionBtnClick);
-  bind(dailyTaskBtn, &MainGamePanel::OnClickDailyTaskBtn);
-  bind(badgeBtn, &MainGamePanel::OnClickkBadgeBtn);
-  bind(ticketBarBtn, &MainGamePanel::OnClickTickeBtn);
-  bind(dailyRewardBtn, &MainGamePanel::OnDailyRewardBtnClick);
-}
-
 void MainGamePanel::RegisterBonusEvents() {
   for (EventID id : {EventID::OnNewMissionFirstUnlock, EventID::OnNewMissionNextStage,
                      EventID::OnDailyTaskAndAchieveComplete, EventID::OnStampTicketCollected,
@@ -116,17 +109,22 @@ void MainGamePanel::OnBonusEvent(int32_t key, TesselFramework::EventArgs& args) 
       RefreshDailyTaskState();
       break;
     case EventID::OnStampTicketCollected:
-      ShowStampTicketGot(args);
+      // Without its ticket picture the flight has no start: the pop-up shows alone.
+      if (const auto* ticket = TesselFramework::PayloadOf<UI::StampTicketCollected>(args)) {
+        ShowStampTicketGot(*ticket);
+      } else {
+        ShowStampTicketGot({});
+      }
       break;
     case EventID::OnBeeGuideDialogPanelClose:
       CheckShowBeeProps(false);
       break;
     case EventID::OnTourBadgeRefresh:
-      if (!args.empty())
-        if (const auto* p = std::any_cast<engine::Vector3>(&args[0])) DoAddBadgeAnim(*p);
+      if (const auto* badge = TesselFramework::PayloadOf<TourBadgeFlight>(args))
+        DoAddBadgeAnim(badge->from);
       break;
     case EventID::OnCollectWordLineObj:
-      OnCollectWordLineObj(args.empty() ? nullptr : std::any_cast<WordLineObjData>(&args[0]));
+      OnCollectWordLineObj(TesselFramework::PayloadOf<WordLineObjData>(args));
       break;
     default:
       break;
@@ -255,18 +253,18 @@ void MainGamePanel::RefreshTicketText() {
                         std::to_string(host.LevelTicketCount()));
 }
 
-void MainGamePanel::ShowStampTicketGot(const TesselFramework::EventArgs& args) {
+void MainGamePanel::ShowStampTicketGot(const UI::StampTicketCollected& collected) {
   LevelScreenHost& host = LevelScreenHost::Current();
   PlaySound("get_bonus");
   if (!host.IsTestElderlyAnimation()) {
     Pop(wordLineItem.get());
     return;
   }
-  engine::Image* const* ticket = args.empty() ? nullptr : std::any_cast<engine::Image*>(&args[0]);
-  if (!ticket || !*ticket || !imgTicketIcon || !imgAnimTicketIcon) return;
+  engine::Image* ticket = collected.ticket.get();
+  if (!ticket || !imgTicketIcon || !imgAnimTicketIcon) return;
   engine::Transform* space = imgTicketIcon->parent();
   if (!space) return;
-  engine::Vector3 start = space->InverseTransformPoint((*ticket)->transform()->position());
+  engine::Vector3 start = space->InverseTransformPoint(ticket->transform()->position());
   engine::Vector3 end = imgTicketIcon->localPosition();
   start.z = end.z = 0;
   const engine::Vector3 control = SideFeatureRules::CurveControlPoint(start, end, offset);
@@ -322,18 +320,20 @@ void MainGamePanel::OnClickkBadgeBtn() {
   if (!badgeBtn) return;
   LevelScreenHost::Current().OpenDialog(
       Id(TesselFramework::UIID::MessageTipPanel),
-      {std::any(badgeBtn->transform()),
-       std::any(TesselFramework::I18NMgr::S().GetCurrentLanguageStr("badgeBarDesc")),
-       std::any(0.0f), std::any(-60.0f)});
+      TesselFramework::PanelArgs(MessageTipArgs{
+          .target = badgeBtn->transform(),
+          .desc = TesselFramework::I18NMgr::S().GetCurrentLanguageStr("badgeBarDesc"),
+          .dy = -60}));
 }
 
 void MainGamePanel::OnClickTickeBtn() {
   if (!ticketBarBtn) return;
   LevelScreenHost::Current().OpenDialog(
       Id(TesselFramework::UIID::MessageTipPanel),
-      {std::any(ticketBarBtn->transform()),
-       std::any(TesselFramework::I18NMgr::S().GetCurrentLanguageStr("ticketBarDesc")),
-       std::any(0.0f), std::any(-60.0f)});
+      TesselFramework::PanelArgs(MessageTipArgs{
+          .target = ticketBarBtn->transform(),
+          .desc = TesselFramework::I18NMgr::S().GetCurrentLanguageStr("ticketBarDesc"),
+          .dy = -60}));
 }
 
 // --- collectibles and snow ---
@@ -442,13 +442,11 @@ void MainGamePanel::ShowOrHideTaskGuide(bool isShow) {
   }
   if (!taskBtnGuide) return;
   taskBtnGuide->SetActive(isShow);
-  if (!guideDailyTaskBtn) return;
-  guideDailyTaskBtn->onClick().RemoveAllListeners();
-  if (isShow)
-    guideDailyTaskBtn->onClick().AddListener({this, &MainGamePanel::OnClickDailyTaskGuideBtn});
 }
 
 void MainGamePanel::OnClickDailyTaskGuideBtn() {
+  // The guide's button acts only while the guide shows.
+  if (!taskBtnGuide || !taskBtnGuide->activeSelf()) return;
   LevelScreenHost::Current().OpenDialog(Id(TesselFramework::UIID::DailyTaskStarPanel), {});
   ShowOrHideTaskGuide(false);
 }

@@ -32,12 +32,6 @@ const engine::Vector3 kParkedBubble{-1000, 800, 0};  // off screen
 
 }  // namespace
 
-void MainGamePanel::BindEffectButtons() {
-  if (freeSearchBtn)
-    freeSearchBtn->onClick().AddListener({this, &MainGamePanel::OnFreeSearchClick});
-  if (freeBeeBtn) freeBeeBtn->onClick().AddListener({this, &MainGamePanel::OnFreeBeeClick});
-}
-
 // --- hint light and the reward flight ---
 
 void MainGamePanel::ShowHintLight() {

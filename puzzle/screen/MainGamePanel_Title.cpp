@@ -24,6 +24,7 @@
 #include "presentation/panels/UIID.h"
 #include "presentation/tweens/GlideHelper.h"
 #include "puzzle/board/BoardHost.h"
+#include "puzzle/screen/DialogArgs.h"
 #include "puzzle/screen/LevelScreenHost.h"
 #include "puzzle/screen/LevelScreenLayout.h"
 #include "puzzle/screen/LevelScreenTexts.h"
@@ -54,16 +55,6 @@ std::string FloatText(float value) {
 }
 
 }  // namespace
-
-void MainGamePanel::BindModeButtons() {
-  auto bind = [this](const engine::Ref<engine::Button>& b, void (MainGamePanel::*fn)()) {
-    if (b) b->onClick().AddListener({this, fn});
-  };
-  bind(dcBtn, &MainGamePanel::OnDailyChallengeClick);
-  bind(dcBackBtn, &MainGamePanel::OnDcBackClick);
-  bind(dcRewardBtn, &MainGamePanel::OnDcRewardClick);
-  bind(themeLvHomeBtn, &MainGamePanel::OnThemeHomeClick);
-}
 
 std::string MainGamePanel::ChallengeLevelText() const {
   LevelScreenHost& host = LevelScreenHost::Current();
@@ -185,14 +176,9 @@ void MainGamePanel::RefreshDcRewardState() {
 void MainGamePanel::RefreshThemeLevel() {
   const bool topics = LevelScreenHost::Current().IsInThemeLevel();
   Show(themeLvHomeBtn, topics);
-  // The back button's one action follows the level kind: home, or back to the topic list. A
-  // reused screen must not keep the topic list's action into a main level.
-  if (backHomeBtn && topics != m_BackToTopics) {
-    backHomeBtn->onClick().RemoveAllListeners();
-    backHomeBtn->onClick().AddListener(
-        {this, topics ? &MainGamePanel::OnThemeBackClick : &MainGamePanel::OnClickBackToHomeBtn});
-    m_BackToTopics = topics;
-  }
+  // The back button's action follows the level kind (OnBackBtnClick): home, or back to the
+  // topic list. A reused screen must not keep the topic list's action into a main level.
+  m_BackToTopics = topics;
   if (!topics) return;
   if (levelText) levelText->transform()->parent()->gameObject()->SetActive(false);
   if (goTicketBar) goTicketBar->SetActive(false);
@@ -203,6 +189,14 @@ void MainGamePanel::RefreshThemeLevel() {
 void MainGamePanel::OnThemeHomeClick() {
   LevelScreenHost::Current().ClearPlayingTheme();
   OnClickBackToHomeBtn();
+}
+
+void MainGamePanel::OnBackBtnClick() {
+  if (m_BackToTopics) {
+    OnThemeBackClick();
+  } else {
+    OnClickBackToHomeBtn();
+  }
 }
 
 void MainGamePanel::OnThemeBackClick() {
@@ -229,9 +223,10 @@ void MainGamePanel::OnDcRewardClick() {
   LevelScreenHost& host = LevelScreenHost::Current();
   host.SetDcRewardClick();
   Model::LevelProgress* progress = UI::Board::BoardHost::Current().LevelProgress();
-  host.OpenDialog(
-      static_cast<int32_t>(UIID::DCRewardDialogPanel),
-      {progress ? progress->GetDcYearMonthStr() : std::string(), int32_t{host.ChallengeDay()}});
+  host.OpenDialog(static_cast<int32_t>(UIID::DCRewardDialogPanel),
+                  TesselFramework::PanelArgs(DCRewardArgs{
+                      .yearMonth = progress ? progress->GetDcYearMonthStr() : std::string(),
+                      .day = host.ChallengeDay()}));
   host.ReportEvent("click_DC_gifts", {});
   RefreshDcRewardState();
 }
@@ -270,7 +265,8 @@ void MainGamePanel::CheckShowDcDatePanel() {
   if (!progress || !progress->GetNotFindWords().empty()) return;
   if (!host.IsDcToday() || !host.ChallengeDayFinished()) return;
   host.OpenDialog(static_cast<int32_t>(UIID::DCRewardDialogPanel),
-                  {progress->GetDcYearMonthStr(), int32_t{host.ChallengeDay()}});
+                  TesselFramework::PanelArgs(DCRewardArgs{
+                      .yearMonth = progress->GetDcYearMonthStr(), .day = host.ChallengeDay()}));
 }
 
 void MainGamePanel::CloseModes() {

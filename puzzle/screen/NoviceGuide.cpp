@@ -20,6 +20,15 @@ namespace MainGame {
 
 using Cell = UI::Board::GridHandler::CellPtr;
 
+void NoviceGuide::DescribeView(engine::ViewFields<NoviceGuide>& v) {
+  v.Bind<&NoviceGuide::grid>("Cover/Tiles");
+  v.Bind<&NoviceGuide::content>("Cover");
+  v.Bind<&NoviceGuide::hand>("Hand");
+  v.Bind<&NoviceGuide::toast>("Toast");
+  v.Bind<&NoviceGuide::toastText>("Toast/Text");
+  v.Bind<&NoviceGuide::combo>("ComboHeight");
+}
+
 int32_t NoviceGuide::NextHintIndex(int32_t index) {
   return std::clamp(index + 1, 1, kLastHintIndex);
 }
@@ -247,12 +256,7 @@ void NoviceGuide::WordSelected(const std::string& word) {
 
 void NoviceGuide::OnCloned(const engine::CloneMap& map) {
   gridHandler = map.Remap(gridHandler);
-  grid = map.Remap(grid);
-  content = map.Remap(content);
-  hand = map.Remap(hand);
-  toast = map.Remap(toast);
-  toastText = map.Remap(toastText);
-  combo = map.Remap(combo);
+  engine::RemapView(*this, map);
 }
 
 }  // namespace MainGame

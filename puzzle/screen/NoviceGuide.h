@@ -22,6 +22,7 @@
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/ViewBinding.h"
 #include "puzzle/board/GridHandler.h"
 #include "puzzle/level/LevelViews.h"
 #include "puzzle/model/SelectableWord.h"
@@ -48,6 +49,9 @@ class NoviceGuide : public engine::Cloneable<NoviceGuide>,
   // Hints are "novice_guide_hint_1" to "novice_guide_hint_3".
   static constexpr int32_t kLastHintIndex = 3;
 
+  static void DescribeView(engine::ViewFields<NoviceGuide>& v);
+
+  // Template field: the screen's board, beside the guide.
   engine::Ref<UI::Board::GridHandler> gridHandler;
   engine::Ref<engine::RectTransform> grid;  // the tutorial's tile layer
   engine::Ref<engine::CanvasGroup> content;

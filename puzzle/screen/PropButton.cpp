@@ -1,11 +1,22 @@
 #include "puzzle/screen/PropButton.h"
 
+#include "engine/ui/Button.h"
+
 #include <string>
 
 #include "engine/ui/Text.h"
 #include "puzzle/screen/LevelScreenHost.h"
 
 namespace MainGame {
+
+void PropButton::DescribeView(engine::ViewFields<PropButton>& v) {
+  v.Bind<&PropButton::button>("");
+  v.Bind<&PropButton::coins>("Price");
+  v.Bind<&PropButton::counts>("Count");
+  v.Bind<&PropButton::free>("Free");
+  v.Bind<&PropButton::coinsNumber>("Price/Number");
+  v.Bind<&PropButton::countNumber>("Count/Number");
+}
 
 int32_t PropButton::HeldCount() const {
   LevelScreenHost& host = LevelScreenHost::Current();
@@ -49,13 +60,13 @@ void PropButton::UpdateProp(int32_t setCount) {
   show(welcomeFree, false);
 }
 
+engine::UIEvent<>& PropButton::onClick() {
+  return button->onClick();
+}
+
 void PropButton::OnCloned(const engine::CloneMap& map) {
-  coins = map.Remap(coins);
-  counts = map.Remap(counts);
-  free = map.Remap(free);
+  engine::RemapView(*this, map);
   welcomeFree = map.Remap(welcomeFree);
-  coinsNumber = map.Remap(coinsNumber);
-  countNumber = map.Remap(countNumber);
 }
 
 }  // namespace MainGame

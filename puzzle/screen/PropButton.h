@@ -13,11 +13,14 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIEvent.h"
+#include "engine/ui/ViewBinding.h"
 #include "puzzle/screen/BoosterRules.h"
 
 namespace engine {
+class Button;
 class Text;
-}
+}  // namespace engine
 
 namespace MainGame {
 
@@ -25,13 +28,16 @@ class PropButton : public engine::Cloneable<PropButton> {
  public:
   static constexpr std::string_view kComponentName = "PropButton";
 
-  BoosterType type = BoosterType::Normal;
+  static void DescribeView(engine::ViewFields<PropButton>& v);
+
+  BoosterType type = BoosterType::Normal;  // template field
   engine::Ref<engine::GameObject> coins;
   engine::Ref<engine::GameObject> counts;
   engine::Ref<engine::GameObject> free;
-  engine::Ref<engine::GameObject> welcomeFree;
+  engine::Ref<engine::GameObject> welcomeFree;  // no button of this game has one
   engine::Ref<engine::Text> coinsNumber;
   engine::Ref<engine::Text> countNumber;
+  engine::Ref<engine::Button> button;
   bool notRefresh = false;
 
   void UpdateProp(int32_t setCount);
@@ -39,6 +45,8 @@ class PropButton : public engine::Cloneable<PropButton> {
   int32_t HeldCount() const;
   // IsPropFree and no daily challenge: the free badge shows.
   bool ShowsFree() const;
+  // The click of the button it sits on, so that a screen's view can handle it.
+  engine::UIEvent<>& onClick();
 
  protected:
   void OnCloned(const engine::CloneMap& map) override;

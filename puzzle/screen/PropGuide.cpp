@@ -11,12 +11,12 @@
 
 namespace MainGame {
 
-void PropGuide::Awake() {
-  if (!btn && content) {
-    if (engine::Transform* t = content->transform()->Find("box/Btn"))
-      btn = t->gameObject()->GetComponent<engine::Button>();
-  }
-  if (btn) btn->onClick().AddListener({this, &PropGuide::OnOkClick});
+void PropGuide::DescribeView(engine::ViewFields<PropGuide>& v) {
+  v.Bind<&PropGuide::content>("content");
+  v.Bind<&PropGuide::box>("content/box");
+  v.Bind<&PropGuide::btn>("content/box/Btn").OnClick<&PropGuide::OnOkClick>();
+  v.Bind<&PropGuide::contextTextOld>("content/box/Text");
+  v.Bind<&PropGuide::triangleOld>("content/box/Triangle");
 }
 
 void PropGuide::Start() {
@@ -78,12 +78,8 @@ void PropGuide::OnOkClick() {
 }
 
 void PropGuide::OnCloned(const engine::CloneMap& map) {
-  content = map.Remap(content);
-  box = map.Remap(box);
+  engine::RemapView(*this, map);
   newBox = map.Remap(newBox);
-  btn = map.Remap(btn);
-  contextTextOld = map.Remap(contextTextOld);
-  triangleOld = map.Remap(triangleOld);
 }
 
 }  // namespace MainGame

@@ -14,6 +14,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/ViewBinding.h"
 
 namespace engine {
 class Button;
@@ -29,9 +30,11 @@ class PropGuide : public engine::Cloneable<PropGuide> {
  public:
   static constexpr std::string_view kComponentName = "PropGuide";
 
+  static void DescribeView(engine::ViewFields<PropGuide>& v);
+
   engine::Ref<engine::GameObject> content;
   engine::Ref<engine::GameObject> box;
-  engine::Ref<engine::GameObject> newBox;
+  engine::Ref<engine::GameObject> newBox;  // the newer look's box; the screen has none
   engine::Ref<engine::Button> btn;
   engine::Ref<engine::Text> contextTextOld;
   engine::Ref<engine::Transform> triangleOld;
@@ -43,7 +46,6 @@ class PropGuide : public engine::Cloneable<PropGuide> {
   PropButton* guided() const { return _propButton.get(); }
 
  protected:
-  void Awake() override;
   void Start() override;
   void OnCloned(const engine::CloneMap& map) override;
 

@@ -15,13 +15,16 @@ namespace MainGame {
 
 // --- ExtraTipPanel ---
 
-void ExtraTipPanel::OnPanelOpen(const TesselFramework::EventArgs& args) {
+void ExtraTipPanel::DescribeView(engine::ViewFields<ExtraTipPanel>& v) {
+  v.Include<AbstractPanel>();
+  v.Bind<&ExtraTipPanel::arrowTran>("Arrow");
+  v.Bind<&ExtraTipPanel::text>("Text");
+}
+
+void ExtraTipPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
   TesselFramework::BackMgr::S().isPause = true;
   LevelScreenHost::Current().SetBonusTipPanelShowed();
-  engine::GameObject* target = nullptr;
-  if (!args.empty()) {
-    if (const auto* go = std::any_cast<engine::GameObject*>(&args[0])) target = *go;
-  }
+  engine::GameObject* target = args.As<ExtraTipArgs>(this).target.get();
   if (!target) {
     CloseSelfPanel();
     return;
@@ -84,46 +87,26 @@ MessageTipPlacement MessageTipPanel::Place(float arrowY, float dy) {
   return p;
 }
 
-void MessageTipPanel::AutoUIInit() {
-  engine::Transform* root = gameObject()->transform();
-  if (engine::Transform* a = root->Find("bg/center/arrow"))
-    _arrow = engine::Ref<engine::RectTransform>(a->gameObject()->rectTransform());
-  if (engine::Transform* c = root->Find("bg/center/content")) {
-    _content = engine::Ref<engine::RectTransform>(c->gameObject()->rectTransform());
-    if (engine::Transform* d = c->Find("desc"))
-      _desc = engine::Ref<engine::Text>(d->gameObject()->GetComponent<engine::Text>());
-  }
+void MessageTipPanel::DescribeView(engine::ViewFields<MessageTipPanel>& v) {
+  v.Include<AbstractPanel>();
+  v.Bind<&MessageTipPanel::closeBtn>("+closeBtn").OnClick<&MessageTipPanel::OnCloseClick>();
+  v.Bind<&MessageTipPanel::_arrow>("bg/center/arrow");
+  v.Bind<&MessageTipPanel::_content>("bg/center/content");
+  v.Bind<&MessageTipPanel::_desc>("bg/center/content/desc");
 }
 
-void MessageTipPanel::OnUIInit() {
-  AbstractPanel::OnUIInit();
-  if (closeBtn) closeBtn->onClick().AddListener({this, &MessageTipPanel::OnCloseClick});
-}
-
-void MessageTipPanel::OnPanelOpen(const TesselFramework::EventArgs& args) {
-  if (args.size() < 2) {
+void MessageTipPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
+  const auto* open = args.Find<MessageTipArgs>();
+  if (!open) {
     TesselFramework::Log::Log_Game("MessageTipPanel 界面参数不匹配");
     CloseSelfPanel();
     return;
   }
-  const auto* desc = std::any_cast<std::string>(&args[1]);
-  if (!desc) {
-    TesselFramework::Log::Log_Game("MessageTipPanel 描述传参错误");
-    CloseSelfPanel();
-    return;
-  }
-  auto number = [&](size_t i) -> float {
-    if (args.size() <= i) return 0;
-    if (const auto* f = std::any_cast<float>(&args[i])) return *f;
-    if (const auto* d = std::any_cast<double>(&args[i])) return static_cast<float>(*d);
-    if (const auto* n = std::any_cast<int32_t>(&args[i])) return static_cast<float>(*n);
-    return 0;
-  };
-  const float dx = number(2);
-  const float dy = number(3);
+  const std::string* desc = &open->desc;
+  const float dx = open->dx;
+  const float dy = open->dy;
   engine::Vector3 target = transform()->position();
-  if (const auto* t = std::any_cast<engine::Transform*>(&args[0]); t && *t)
-    target = (*t)->position();
+  if (engine::Transform* t = open->target.get()) target = t->position();
   if (_arrow) {
     _arrow->set_position(target);
     MessageTipPlacement p = Place(_arrow->localPosition().y, dy);
@@ -146,11 +129,18 @@ void MessageTipPanel::OnPanelOpen(const TesselFramework::EventArgs& args) {
 
 // --- SplashUnlockDialogPanel ---
 
+void SplashUnlockDialogPanel::DescribeView(engine::ViewFields<SplashUnlockDialogPanel>& v) {
+  v.Include<BaseDialogPanel>();
+  v.Bind<&SplashUnlockDialogPanel::text>("bg/+text");
+  v.Bind<&SplashUnlockDialogPanel::closeBtn>("bg/+closeBtn")
+      .OnClick<&SplashUnlockDialogPanel::OnClickTryFree>();
+  v.Bind<&SplashUnlockDialogPanel::tryFreeBtn>("bg/+tryFreeBtn")
+      .OnClick<&SplashUnlockDialogPanel::OnClickTryFree>();
+  v.Bind<&SplashUnlockDialogPanel::animRoot>("bg");
+}
+
 void SplashUnlockDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  if (closeBtn) closeBtn->onClick().AddListener({this, &SplashUnlockDialogPanel::OnClickTryFree});
-  if (tryFreeBtn)
-    tryFreeBtn->onClick().AddListener({this, &SplashUnlockDialogPanel::OnClickTryFree});
   TesselFramework::BackMgr::S().AddBackCall(gameObject(),
                                             [self = engine::Ref<SplashUnlockDialogPanel>(this)] {
                                               if (SplashUnlockDialogPanel* d = self.get())
@@ -158,7 +148,7 @@ void SplashUnlockDialogPanel::OnUIInit() {
                                             });
 }
 
-void SplashUnlockDialogPanel::OnPanelOpen(const TesselFramework::EventArgs& args) {
+void SplashUnlockDialogPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
   BaseDialogPanel::OnPanelOpen(args);
   LevelScreenHost& host = LevelScreenHost::Current();
   host.SetSplashUnlocked();

@@ -29,9 +29,26 @@ class Transform;
 
 namespace MainGame {
 
+// ExtraTipPanel: the object it lifts and points at (the bonus-word button).
+struct ExtraTipArgs {
+  engine::Ref<engine::GameObject> target{};
+};
+
+// MessageTipPanel: the bubble's text, the object it points at and the arrow's offsets.
+struct MessageTipArgs {
+  engine::Ref<engine::Transform> target{};
+  std::string desc{};
+  float dx = 0;
+  float dy = 0;
+};
+
 class ExtraTipPanel : public TesselFramework::AbstractPanel {
  public:
   static constexpr std::string_view kComponentName = "ExtraTipPanel";
+  static constexpr TesselFramework::UIID kUIID = TesselFramework::UIID::ExtraTipPanel;
+  using Args = ExtraTipArgs;
+
+  static void DescribeView(engine::ViewFields<ExtraTipPanel>& v);
 
   engine::Ref<engine::Transform> arrowTran;
   engine::Ref<engine::Transform> text;
@@ -39,7 +56,7 @@ class ExtraTipPanel : public TesselFramework::AbstractPanel {
   engine::GameObject* target() const { return m_TargetGameObj.get(); }
 
  protected:
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
   void OnClose() override;
 
  private:
@@ -63,11 +80,15 @@ struct MessageTipPlacement {
 class MessageTipPanel : public TesselFramework::AbstractPanel {
  public:
   static constexpr std::string_view kComponentName = "MessageTipPanel";
+  static constexpr TesselFramework::UIID kUIID = TesselFramework::UIID::MessageTipPanel;
+  using Args = MessageTipArgs;
 
   // For an arrow at local y `arrowY` relative to the bubble's centre, offsets dx, dy: below the
   // centre the bubble opens upward (shifts dy' + 17, arrow dy' + 20 with dy' = -dy); above it
   // hangs down (dy - 25, arrow dy - 20, flipped).
   static MessageTipPlacement Place(float arrowY, float dy);
+
+  static void DescribeView(engine::ViewFields<MessageTipPanel>& v);
 
   engine::Ref<engine::Button> closeBtn;
 
@@ -76,9 +97,7 @@ class MessageTipPanel : public TesselFramework::AbstractPanel {
   engine::RectTransform* arrow() const { return _arrow.get(); }
 
  protected:
-  void AutoUIInit() override;
-  void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
 
  private:
   void OnCloseClick() { CloseSelfPanel(); }
@@ -92,6 +111,9 @@ class MessageTipPanel : public TesselFramework::AbstractPanel {
 class SplashUnlockDialogPanel : public TesselFramework::BaseDialogPanel {
  public:
   static constexpr std::string_view kComponentName = "SplashUnlockDialogPanel";
+  static constexpr TesselFramework::UIID kUIID = TesselFramework::UIID::SplashUnlockDialogPanel;
+
+  static void DescribeView(engine::ViewFields<SplashUnlockDialogPanel>& v);
 
   engine::Ref<engine::Text> text;
   engine::Ref<engine::Button> closeBtn;
@@ -99,7 +121,7 @@ class SplashUnlockDialogPanel : public TesselFramework::BaseDialogPanel {
 
  protected:
   void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::EventArgs& args) override;
+  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
   void OnClose() override;
 
  private:

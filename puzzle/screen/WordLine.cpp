@@ -26,6 +26,25 @@ using TesselFramework::EnumEventSystem;
 
 // --- Word ---
 
+void Word::DescribeView(engine::ViewFields<Word>& v) {
+  v.Bind<&Word::bg>("");
+  v.Bind<&Word::text>("Text");
+}
+
+void WordLine::DescribeView(engine::ViewFields<WordLine>& v) {
+  v.Bind<&WordLine::rect>("");
+  v.Bind<&WordLine::unFind>("UnFind");
+  v.Bind<&WordLine::find>("Find");
+  v.Bind<&WordLine::findText>("Find/Text");
+  v.Bind<&WordLine::unFindImage>("UnFind");
+  v.Bind<&WordLine::findImg>("Find");
+  v.Bind<&WordLine::word>("UnFind/Letter");
+  v.Bind<&WordLine::findGroup>("Find");
+  v.Bind<&WordLine::unFindGroup>("UnFind");
+  v.Bind<&WordLine::beeCoins>("BeeCoin");
+  v.Bind<&WordLine::wordLineFormlet>("Ticket");
+}
+
 void Word::Awake() {
   EnumEventSystem::S().Register(EventID::OnThemeChange,
                                 TesselFramework::OnEvent(this, &Word::OnThemeChange));
@@ -60,8 +79,7 @@ void Word::ChangeColor() {
 }
 
 void Word::OnCloned(const engine::CloneMap& map) {
-  bg = map.Remap(bg);
-  text = map.Remap(text);
+  engine::RemapView(*this, map);
 }
 
 // --- WordLine ---
@@ -210,17 +228,7 @@ engine::Vector3 WordLine::GetPosition() const {
 }
 
 void WordLine::OnCloned(const engine::CloneMap& map) {
-  rect = map.Remap(rect);
-  unFind = map.Remap(unFind);
-  find = map.Remap(find);
-  findText = map.Remap(findText);
-  unFindImage = map.Remap(unFindImage);
-  findImg = map.Remap(findImg);
-  word = map.Remap(word);
-  findGroup = map.Remap(findGroup);
-  unFindGroup = map.Remap(unFindGroup);
-  beeCoins = map.Remap(beeCoins);
-  wordLineFormlet = map.Remap(wordLineFormlet);
+  engine::RemapView(*this, map);
   _words.clear();
   _beeCoins.clear();
   m_WordLineObjs.clear();

@@ -18,6 +18,7 @@
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/ViewBinding.h"
 #include "framework/eventing/OnEvent.h"
 #include "puzzle/model/WordLineObjData.h"
 
@@ -30,9 +31,16 @@ class Text;
 
 namespace UI {
 
+// The payload of OnStampTicketCollected: the ticket picture of the line, where its flight starts.
+struct StampTicketCollected {
+  engine::Ref<engine::Image> ticket{};
+};
+
 class Word : public engine::Cloneable<Word> {
  public:
   static constexpr std::string_view kComponentName = "Word";
+
+  static void DescribeView(engine::ViewFields<Word>& v);
 
   engine::Color whiteAlpha08 = engine::Color(1, 1, 1, 0.8f);
   engine::Color blackAlpha08 = engine::Color(0, 0, 0, 0.8f);
@@ -60,6 +68,8 @@ class WordLine : public engine::Cloneable<WordLine> {
   static constexpr float kLetterWidth = 58;
   static constexpr float kPadding = 7;
   static constexpr float kHeight = 75;
+
+  static void DescribeView(engine::ViewFields<WordLine>& v);
 
   engine::Ref<engine::RectTransform> rect;
   engine::Ref<engine::RectTransform> unFind;

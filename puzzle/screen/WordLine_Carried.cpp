@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
+#include "framework/eventing/EventPayload.h"
 #include "framework/extensions/CustomExtensions_Scene.h"
 #include "presentation/resources/SpriteLoader.h"
 #include "puzzle/board/BoardHost.h"
@@ -124,8 +125,8 @@ void WordLine::CollectStampTicket() {
   if (wordLineFormlet) wordLineFormlet->set_enabled(false);
   if (!host.IsTestStampPeriod()) host.RefreshTicket(1, host.CurrentLevelNum());
   m_HasStampTicket = false;
-  TesselFramework::EventArgs args{std::any(wordLineFormlet.get())};
-  TesselFramework::EnumEventSystem::S().Send(MainGame::EventID::OnStampTicketCollected, args);
+  TesselFramework::SendPayload(MainGame::EventID::OnStampTicketCollected,
+                               StampTicketCollected{wordLineFormlet});
 }
 
 void WordLine::CreateWordLineObj() {

@@ -22,6 +22,11 @@ bool Contains(const std::vector<std::string>& list, const std::string& word) {
 
 }  // namespace
 
+void WordList::DescribeView(engine::ViewFields<WordList>& v) {
+  v.Bind<&WordList::lineFormlet>("LineFormlet");
+  v.Bind<&WordList::rectT>("");
+}
+
 bool WordList::IsTitleLine(const WordLine* line) const {
   return line && titleWordRoot && line->transform()->parent() == titleWordRoot.get();
 }
@@ -178,8 +183,7 @@ WordLine* WordList::CreateTitleWordLine(const std::vector<std::string>& finds,
 }
 
 void WordList::OnCloned(const engine::CloneMap& map) {
-  lineFormlet = map.Remap(lineFormlet);
-  rectT = map.Remap(rectT);
+  engine::RemapView(*this, map);
   titleWordRoot = map.Remap(titleWordRoot);
   m_WordLines.clear();
 }

@@ -17,6 +17,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/ui/ViewBinding.h"
 #include "puzzle/level/LevelViews.h"
 
 namespace engine {
@@ -32,9 +33,12 @@ class WordList : public engine::Cloneable<WordList>, public IWordListView {
  public:
   static constexpr std::string_view kComponentName = "WordList";
 
+  static void DescribeView(engine::ViewFields<WordList>& v);
+
   float m_MaxHeight = 440;
   engine::Ref<WordLine> lineFormlet;
   engine::Ref<engine::RectTransform> rectT;
+  // Template field: the daily challenge's title row, beside the list.
   engine::Ref<engine::Transform> titleWordRoot;
   float m_XSpace = 10;
   float m_YSpace = 16;

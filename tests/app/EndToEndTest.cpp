@@ -290,6 +290,8 @@ TEST_F(EndToEnd, TheFirstFrameOpensNoneOfTheLibrariesLoadedOnFirstUse) {
 
 TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
   std::string bad = Write("bad.txt", "tap 10 10\nwait soon\n");
+  // A dialog's text that the dialog cannot take, found before the first frame.
+  std::string badText = Write("badtext.txt", "wait 1\nopen-dialog LevelPassPanel ten\n");
   struct Case {
     std::vector<std::string> args;
     const char* message;
@@ -300,6 +302,9 @@ TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
       {{"--headless", "--frames", "1e3"}, "'1e3' is not a whole number"},
       {{"--headless", "--script", (dir_ / "missing.txt").string()}, "cannot be read"},
       {{"--headless", "--script", bad}, "bad.txt:2: expected 'wait SECONDS'"},
+      {{"--headless", "--script", badText},
+       "badtext.txt:2: open-dialog: LevelPassPanel: takes the level won, a whole number from 0, "
+       "not 'ten'"},
       {{"--headless", "--now", "2026-13-01"}, "is not an ISO-8601"},
       {{"--headless", "--now", "9999-01-01"}, "outside the clock's range"},
       {{"--headless", "--script", dir_.string()}, "is a folder, not a script file"},

@@ -1,7 +1,8 @@
 // Every template under content/ loads and builds: a template added to the content is covered
 // here without a test of its own. Each one is built as the template viewer shows it (under a
 // screen canvas when it brings none) on an engine of its own, runs a few frames, and must log
-// nothing on the way.
+// nothing on the way. Every registered panel's view matches its template (the widgets' views are
+// checked by the load itself).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "flow/screens/FlowScreenComponents.h"
 #include "home/HomeComponents.h"
 #include "platform/Clock.h"
+#include "presentation/panels/PanelRegistry.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/level/LevelComponents.h"
@@ -96,6 +98,23 @@ TEST(ContentTemplates, EveryTemplateLoadsAndBuilds) {
   EXPECT_FALSE(names.empty()) << "no templates under " << ContentDir();
   for (const std::string& name : names)
     EXPECT_EQ(LoadAndBuild(name), "") << name;
+}
+
+// The panel base refuses a panel whose view does not match its template at open; here every
+// registered panel is checked without opening it, so a renamed child fails in CI, not in play.
+TEST(ContentTemplates, EveryRegisteredPanelsViewMatchesItsTemplate) {
+  MainGame::RegisterHomeTypes();
+  engine::FileAssetSource assets(ContentDir().string());
+  std::string error;
+  ASSERT_TRUE(assets.AddPackedAtlases(&error)) << error;
+  std::vector<const TesselFramework::PanelEntry*> panels = TesselFramework::PanelRegistry::All();
+  EXPECT_GE(panels.size(), 20u);
+  for (const TesselFramework::PanelEntry* panel : panels) {
+    std::shared_ptr<engine::UITemplate> loaded = assets.LoadTemplate(panel->templatePath(), &error);
+    ASSERT_TRUE(loaded) << panel->name << ": " << error;
+    error.clear();
+    EXPECT_TRUE(panel->checkView(*loaded, &error)) << error;
+  }
 }
 
 }  // namespace

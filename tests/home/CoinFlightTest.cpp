@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/eventing/EventPayload.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/rewards/FlyPropAnim.h"
 #include "playerdata/rewards/TopBarPanel.h"
@@ -69,8 +70,10 @@ TEST_F(CoinFlightTest, TheBurstAddsTheCoinsCountsTheTopBarUpAndFinishesOnce) {
   EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Coin), 150);
   // The count-up starts from the coins before; the add itself does not refresh the counters.
   ASSERT_EQ(events.ids(), (std::vector<EventID>{EventID::OnPlayAddCoinAni, EventID::OnAdCoin}));
-  EXPECT_EQ(std::any_cast<int>(events.args()[0][0]), 50);
-  EXPECT_EQ(std::any_cast<int>(events.args()[0][1]), 100);
+  const auto* coins = TesselFramework::PayloadOf<AddCoinAnimation>(events.args()[0]);
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->before, 50);
+  EXPECT_EQ(coins->added, 100);
   events.Clear();
   auto* anim = burst->GetComponent<FlyPropAnim>();
   ASSERT_NE(anim, nullptr);
@@ -117,8 +120,10 @@ TEST_F(CoinFlightTest, AnEffectOnlyBurstCountsUpFromTheCoinsBeforeTheGrant) {
   EXPECT_NE(PropMgr::S().OldAddCoinsAnim(30, nullptr, true, nullptr), nullptr);
   EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Coin), 80);
   ASSERT_EQ(events.args().size(), 1u);
-  EXPECT_EQ(std::any_cast<int>(events.args()[0][0]), 50);
-  EXPECT_EQ(std::any_cast<int>(events.args()[0][1]), 30);
+  const auto* coins = TesselFramework::PayloadOf<AddCoinAnimation>(events.args()[0]);
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->before, 50);
+  EXPECT_EQ(coins->added, 30);
 }
 
 TEST_F(CoinFlightTest, APropFlightRunsBothCallbacksInOrderAndRemovesItself) {

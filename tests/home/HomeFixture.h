@@ -75,8 +75,8 @@ class HomeFixture : public PlayerDataFixture {
   }
 
   TesselFramework::UIMgr& mgr() { return *TesselFramework::UIMgr::S(); }
-  HomePanel* OpenHome(TesselFramework::EventArgs args = {}) {
-    mgr().OpenPanel<HomePanel>({}, std::move(args));
+  HomePanel* OpenHome(HomeArgs args = {}) {
+    mgr().OpenPanel<HomePanel>(std::move(args));
     Frames(2);
     return mgr().FindPanel<HomePanel>();
   }

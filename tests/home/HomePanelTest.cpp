@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventPayload.h"
 #include "home/settings/SettingDialogPanel.h"
 #include "playerdata/GameData.h"
 #include "playerdata/records/SaveProgressData.h"
@@ -41,7 +42,7 @@ class HomePanelTest : public HomeFixture {
 TEST_F(HomePanelTest, OpensWithItsTopBarAndTakesTheLevelCompleteArguments) {
   SaveDataMgr::S().GetLevelData().SetUnlockLevel(12);
   const engine::Quaternion turned = engine::Quaternion::Euler(0, 0, 30);
-  HomePanel* home = OpenHome({std::any(1), std::any(turned)});
+  HomePanel* home = OpenHome(HomeArgs{.from = 1, .scoreLightRotation = turned});
   ASSERT_NE(home, nullptr);
   EXPECT_TRUE(HomeHost::Current().isHomePanelShow());
   EXPECT_EQ(home->m_From, 1);  // the reset comes before the arguments are read
@@ -65,8 +66,9 @@ TEST_F(HomePanelTest, ItsEventsRunOnlyWhileAHomeScreenIsShown) {
   HomePanel* home = OpenHome();
   SaveDataMgr::S().GetLevelData().SetUnlockLevel(40);
   home->m_StarAnimFinish = false;
+  // A reward dialog of another opener closing is not the star box's own dialog closing.
   EnumEventSystem::S().Send(EventID::OnRewardDialogPanelClose);
-  EXPECT_TRUE(home->m_StarAnimFinish);
+  EXPECT_FALSE(home->m_StarAnimFinish);
   EnumEventSystem::S().Send(EventID::HomeRefreshUI);  // the refresh alone: no open steps
   EXPECT_EQ(LevelText(home), "LEVEL 40");
 
@@ -89,7 +91,7 @@ TEST_F(HomePanelTest, TheLargeUiGroupEndsItsFlyInWithTheLevelButtonsShownAndPlay
   // button clip brings them in: the player is never left without a way into the next level.
   SaveDataMgr::S().GetGameData().testSuitForAgingGroup = 2;
   for (int from : {1, 0}) {  // after a level (the pass clip) and from elsewhere
-    HomePanel* home = OpenHome({std::any(from)});
+    HomePanel* home = OpenHome(HomeArgs{.from = from});
     EXPECT_FLOAT_EQ(home->levelBtnGroup->alpha(), 0.f);
     EXPECT_FALSE(home->levelBtn->interactable());
     EXPECT_TRUE(TesselFramework::BackMgr::S().isPause);
@@ -124,7 +126,8 @@ TEST_F(HomePanelTest, TheTopBarShowsTheCoinsAndCountsThemUp) {
   };
   for (const Case& c : cases) {
     bar->coinText->set_text("start");
-    EnumEventSystem::S().Send(EventID::OnPlayAddCoinAni, {std::any(c.before), std::any(c.added)});
+    TesselFramework::SendPayload(EventID::OnPlayAddCoinAni,
+                                 AddCoinAnimation{.before = c.before, .added = c.added});
     Frames(51);  // 0.85 s
     EXPECT_EQ(bar->coinText->text(), "start") << c.added;
     for (const std::string& step : c.steps) {

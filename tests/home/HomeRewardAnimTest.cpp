@@ -49,7 +49,7 @@ class HomeRewardAnimTest : public HomeFixture {
     d.suitForAgeGroup2 = on ? 1 : -1;  // the group of every new player: large layout, new anim
   }
   // Opens from the level-complete screen.
-  HomePanel* OpenAfterLevel() { return OpenHome({std::any(1)}); }
+  HomePanel* OpenAfterLevel() { return OpenHome(HomeArgs{.from = 1}); }
   static std::vector<PropEnum> Props(const std::vector<FlyPropItem*>& items) {
     std::vector<PropEnum> props;
     for (FlyPropItem* f : items)
@@ -188,7 +188,7 @@ TEST_F(HomeRewardAnimTest, TheAfterCallRunsOnceAtTheEndOrOnTheNextFrameWithoutAS
   for (bool group : {true, false}) {
     AnimationGroup(group);
     int calls = 0;
-    mgr().OpenPanel<HomePanel>({}, {std::any(1)});
+    mgr().OpenPanel<HomePanel>(HomeArgs{.from = 1});
     auto* home = mgr().FindPanel<HomePanel>();
     home->AddAnimAfterCall([&calls] { ++calls; });
     Frames(2);

@@ -81,6 +81,11 @@ TEST_F(HomeStarBoxTest, ADueBoxDropsAndOpensAsTheStarTaskBox) {
   EXPECT_FALSE(dialog->isCommon());
   EXPECT_EQ(dialog->boxId(), 0);
   EXPECT_FALSE(home->downBoxImg->gameObject()->activeSelf());
+  // The fly-in waits for this dialog, and goes on once it closes.
+  EXPECT_FALSE(home->m_StarAnimFinish);
+  mgr().ClosePanel(dialog);
+  Frames(2);
+  EXPECT_TRUE(home->m_StarAnimFinish);
 }
 
 TEST_F(HomeStarBoxTest, TheBubbleTogglesWithTheBoxButton) {

@@ -27,13 +27,13 @@ class RewardCommonDialogTest : public HomeFixture {
  protected:
   RewardCommonDialogTest() { PlayerDataHost::Install(rewards); }
 
-  RewardCommonDialogPanel* Open(TesselFramework::EventArgs args,
+  RewardCommonDialogPanel* Open(RewardArgs args,
                                 std::function<void(RewardCommonDialogPanel*)> set = {}) {
-    mgr().OpenTopPanel<RewardCommonDialogPanel>(
-        [set](TesselFramework::AbstractPanel* p) {
-          if (set) set(dynamic_cast<RewardCommonDialogPanel*>(p));
-        },
-        std::move(args));
+    mgr().OpenTopPanel<RewardCommonDialogPanel>(std::move(args),
+                                                [set](TesselFramework::AbstractPanel* p) {
+                                                  if (set)
+                                                    set(dynamic_cast<RewardCommonDialogPanel*>(p));
+                                                });
     Frames(2);
     return mgr().FindPanel<RewardCommonDialogPanel>();
   }
@@ -66,14 +66,17 @@ TEST(RewardCommonDialogText, AScriptTextBecomesTheListOrTheBoxArguments) {
       {"", std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
-    std::optional<TesselFramework::EventArgs> args = RewardCommonDialogPanel::ArgsFromText(c.text);
+    std::string error;
+    std::optional<RewardArgs> args = RewardArgs::FromText(c.text, &error);
     ASSERT_EQ(args.has_value(), c.rewards.has_value()) << c.text;
-    if (!args) continue;
-    ASSERT_EQ(args->size(), c.box ? 3u : 1u) << c.text;
-    EXPECT_EQ(std::any_cast<Items>((*args)[0]), *c.rewards) << c.text;
+    if (!args) {
+      EXPECT_NE(error.find("PROP:COUNT"), std::string::npos) << error;
+      continue;
+    }
+    EXPECT_EQ(args->rewards, *c.rewards) << c.text;
+    EXPECT_EQ(args->isCommon, !c.box) << c.text;
     if (c.box) {
-      EXPECT_FALSE(std::any_cast<bool>((*args)[1])) << c.text;
-      EXPECT_EQ(std::any_cast<int>((*args)[2]), *c.box) << c.text;
+      EXPECT_EQ(args->boxId, *c.box) << c.text;
     }
   }
 }
@@ -105,7 +108,7 @@ TEST_F(RewardCommonDialogTest, AListIsClaimedAfterItsDelayAndClosesWhenTheCoinsH
   events.Listen({EventID::OnRewardDialogPanelClose});
   const int before = Coins();
   const std::vector<PropItem> list{{PropEnum::Coin, 25}, {PropEnum::Tip, 2}};
-  RewardCommonDialogPanel* d = Open({std::any(list)});
+  RewardCommonDialogPanel* d = Open(RewardArgs{.rewards = list});
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->isCommon());
   ASSERT_EQ(d->shownCells().size(), 2u);
@@ -129,7 +132,7 @@ TEST_F(RewardCommonDialogTest, ABoxOpensOnItsTimelineAndOnlyTheStarTaskBoxIsColl
     const std::vector<PropItem> list{
         {PropEnum::Coin, 10}, {PropEnum::Tip, 1}, {PropEnum::Search, 1}};
     RewardCommonDialogPanel* d =
-        Open({std::any(list), std::any(false), std::any(5)},
+        Open(RewardArgs{.rewards = list, .isCommon = false, .boxId = 5},
              [starTask](RewardCommonDialogPanel* p) { p->isStarTaskBox = starTask; });
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->isCommon());
@@ -166,7 +169,7 @@ TEST_F(RewardCommonDialogTest, ABoxOpensOnItsTimelineAndOnlyTheStarTaskBoxIsColl
 TEST_F(RewardCommonDialogTest, ADoubledListGrantsTwiceAndTheOpenersListStaysAsItWas) {
   const int before = Coins();
   const std::vector<PropItem> list{{PropEnum::Coin, 50}};
-  RewardCommonDialogPanel* d = Open({std::any(list)});
+  RewardCommonDialogPanel* d = Open(RewardArgs{.rewards = list});
   d->doubleRewardBtn->onClick().Invoke();
   ASSERT_TRUE(rewards->video);
   rewards->video(true);
@@ -180,7 +183,7 @@ TEST_F(RewardCommonDialogTest, ADoubledListGrantsTwiceAndTheOpenersListStaysAsIt
 
 TEST_F(RewardCommonDialogTest, AVideoThatEndsAfterTheClaimGrantsTheDifference) {
   const int before = Coins();
-  RewardCommonDialogPanel* d = Open({std::any(std::vector<PropItem>{{PropEnum::Coin, 50}})});
+  RewardCommonDialogPanel* d = Open(RewardArgs{.rewards = {{PropEnum::Coin, 50}}});
   d->doubleRewardBtn->onClick().Invoke();
   Frames(50);
   d->claimBtn->onClick().Invoke();
@@ -195,7 +198,7 @@ TEST_F(RewardCommonDialogTest, AVideoThatEndsAfterTheClaimGrantsTheDifference) {
 
 TEST_F(RewardCommonDialogTest, OnlyTheEffectGrantsNothingAndOffersNoDouble) {
   const int before = Coins();
-  RewardCommonDialogPanel* d = Open({std::any(std::vector<PropItem>{{PropEnum::Coin, 30}})},
+  RewardCommonDialogPanel* d = Open(RewardArgs{.rewards = {{PropEnum::Coin, 30}}},
                                     [](RewardCommonDialogPanel* p) { p->SetOnlyEffect(true); });
   EXPECT_FALSE(d->doubleRewardBtn->gameObject()->activeSelf());
   d->OnClickDoubleAdBtn();
@@ -208,7 +211,7 @@ TEST_F(RewardCommonDialogTest, OnlyTheEffectGrantsNothingAndOffersNoDouble) {
 TEST_F(RewardCommonDialogTest, WithTheHomeScreenOpenTheCellsFlyThereAndOutliveTheDialog) {
   HomePanel* home = OpenHome();
   RewardCommonDialogPanel* d =
-      Open({std::any(std::vector<PropItem>{{PropEnum::Tip, 1}, {PropEnum::Coin, 5}})});
+      Open(RewardArgs{.rewards = {{PropEnum::Tip, 1}, {PropEnum::Coin, 5}}});
   Frames(50);
   d->claimBtn->onClick().Invoke();
   Frame();

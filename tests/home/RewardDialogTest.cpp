@@ -7,6 +7,7 @@
 #include "playerdata/rewards/RewardDialogPanel.h"
 #include "playerdata/rewards/RewardItem.h"
 #include "presentation/localisation/MyText.h"
+#include "presentation/panels/PanelRegistry.h"
 #include "tests/home/HomeFixture.h"
 
 namespace MainGame::testing {
@@ -16,8 +17,8 @@ using Arg = RewardDialogPanel::RewardDialogArg;
 
 class RewardDialogTest : public HomeFixture {
  protected:
-  RewardDialogPanel* Open(TesselFramework::EventArgs args) {
-    mgr().OpenPanel<RewardDialogPanel>({}, std::move(args));
+  RewardDialogPanel* Open(Arg args) {
+    mgr().OpenPanel<RewardDialogPanel>(std::move(args));
     Frames(2);
     return mgr().FindPanel<RewardDialogPanel>();
   }
@@ -67,7 +68,7 @@ TEST_F(RewardDialogTest, AMultipliedListCountsUpOnItsCopyAndGrantsTheProduct) {
   const int coins = Count(PropEnum::Coin);
   const int tips = Count(PropEnum::Tip);
   const Arg opener({{PropEnum::Coin, 20}, {PropEnum::Tip, 2}}, 5, false);
-  RewardDialogPanel* d = Open({std::any(opener)});
+  RewardDialogPanel* d = Open(opener);
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(d->items().size(), 2u);
   EXPECT_EQ(opener.rewards[0].count, 20);  // the opener's list stays as it was
@@ -106,7 +107,7 @@ TEST_F(RewardDialogTest, PlainAndDisplayOnlyOpenings) {
   for (bool onlyUI : {false, true}) {
     const int coins = Count(PropEnum::Coin);
     bool closed = false;
-    RewardDialogPanel* d = Open({std::any(Arg({{PropEnum::Coin, 50}}, 1, onlyUI))});
+    RewardDialogPanel* d = Open(Arg({{PropEnum::Coin, 50}}, 1, onlyUI));
     ASSERT_NE(d, nullptr);
     d->AddCloseCallBack([&closed] { closed = true; });
     EXPECT_TRUE(d->isClaimShown());  // nothing to multiply: the claim shows at once
@@ -121,7 +122,15 @@ TEST_F(RewardDialogTest, PlainAndDisplayOnlyOpenings) {
 }
 
 TEST_F(RewardDialogTest, AnAvatarCellHidesItsCountAndAScriptOpensTheDialogByText) {
-  RewardDialogPanel* d = Open({std::any(std::string("Head:4,Coin:3"))});
+  // A script's text goes through the registry entry's conversion, as the runner's does.
+  std::string error;
+  std::optional<TesselFramework::PanelArgs> byName =
+      TesselFramework::PanelRegistry::ArgsFromText("RewardDialogPanel", "Head:4,Coin:3", &error);
+  ASSERT_TRUE(byName) << error;
+  mgr().OpenPanelById(*TesselFramework::PanelIdOf<RewardDialogPanel>(),
+                      TesselFramework::PanelType::Auto, {}, std::move(*byName));
+  Frames(2);
+  RewardDialogPanel* d = mgr().FindPanel<RewardDialogPanel>();
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(d->items().size(), 2u);
   EXPECT_TRUE(d->items()[0]->avatarGo->activeSelf());

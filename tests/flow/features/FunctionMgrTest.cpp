@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventPayload.h"
 #include "framework/extensions/DateHelper.h"
 #include "tests/flow/shared/FlowFixture.h"
 
@@ -338,13 +339,13 @@ TEST_F(FunctionMgrTest, TheUnlockEventRunsAChecksOfItsKind) {
   mgr_.Init();
   SetLevel(40);
   auto& bus = TesselFramework::EnumEventSystem::S();
-  bus.Send(EventID::FunctionUnlock);                                         // no kind: nothing
-  bus.Send(EventID::FunctionUnlock, {std::any(std::string("LevelLater"))});  // not a kind
+  bus.Send(EventID::FunctionUnlock);  // no kind: nothing
+  TesselFramework::SendPayload(EventID::FunctionUnlock, std::string("LevelLater"));  // not a kind
   EXPECT_FALSE(mgr_.IsFunctionUnlock(F::WordSkin));
-  bus.Send(EventID::FunctionUnlock, {std::any(T::LevelLater)});
+  TesselFramework::SendPayload(EventID::FunctionUnlock, T::LevelLater);
   EXPECT_TRUE(mgr_.IsFunctionUnlock(F::WordSkin));
   SetLevel(70);
-  bus.Send(EventID::FunctionUnlock, {std::any(static_cast<int32_t>(T::WordFind))});
+  TesselFramework::SendPayload(EventID::FunctionUnlock, T::WordFind);
   EXPECT_TRUE(mgr_.IsFunctionUnlock(F::Dictionary));
 }
 

@@ -294,7 +294,7 @@ TEST_F(GameMgrTest, AdShownEventsCountAndReachTheCountryMilestones) {
   Data().SetInstallTime(TesselFramework::DateHelper::GetNowTimeStampMil());
   host->country = "MX";
   for (int i = 0; i < 24; ++i) {
-    TesselFramework::EventArgs args{std::any(int32_t{i % 2 + 1})};
+    TesselFramework::EventArgs args{std::any(SdkAdEvent{i % 2 + 1})};
     mgr.HandleSDKEvent(GameMgr::kSdkAdShow, args);
   }
   EXPECT_EQ(SaveDataMgr::S().GetAdData().interAdCount, 12);

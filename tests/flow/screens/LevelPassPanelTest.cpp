@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "base/DebugLog.h"
 #include "engine/Screen.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "framework/eventing/EventID.h"
 #include "platform/Paths.h"
 #include "playerdata/SaveDataMgr.h"
+#include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/PanelComponents.h"
 #include "presentation/panels/PanelTemplateSource.h"
@@ -31,18 +33,18 @@
 namespace MainGame::testing {
 namespace {
 
-using TesselFramework::EventArgs;
+using TesselFramework::PanelArgs;
 using TesselFramework::UIMgr;
 
 // Stands in for the home screen: remembers the arguments of its last opening.
 class HomeProbe : public TesselFramework::AbstractPanel {
  public:
   static constexpr std::string_view kComponentName = "HomeProbe";
-  static inline EventArgs lastArgs;
+  static inline PanelArgs lastArgs;
   static inline int opens = 0;
 
  protected:
-  void OnPanelOpen(const EventArgs& args) override {
+  void OnPanelOpen(const PanelArgs& args) override {
     lastArgs = args;
     ++opens;
   }
@@ -50,10 +52,28 @@ class HomeProbe : public TesselFramework::AbstractPanel {
 
 constexpr int32_t kHomeId = 910001;
 
+// Stands in for the reward dialog (its template is served in its place): writes down the rewards
+// it was opened with; the test closes it.
+class RewardProbe : public TesselFramework::AbstractPanel {
+ public:
+  static constexpr std::string_view kComponentName = "RewardProbe";
+  static inline std::vector<std::string>* calls = nullptr;
+
+ protected:
+  void OnPanelOpen(const PanelArgs& args) override {
+    std::string text = "dialog";
+    if (const auto* open = args.Find<RewardArgs>()) {
+      for (const PropItem& item : open->rewards)
+        text += " " + std::to_string(static_cast<int32_t>(item.propEnum)) + "x" +
+                std::to_string(item.count);
+    }
+    if (calls) calls->push_back(text);
+  }
+};
+
 class Host : public LevelPassHost {
  public:
   std::vector<Model::ThemeConfig> themes;
-  bool dialogs = true;  // the reward dialog exists
   bool adWatched = true;
   std::vector<std::string> calls;
 
@@ -66,14 +86,6 @@ class Host : public LevelPassHost {
   void ShowReward(std::function<void(bool)> done) override {
     calls.push_back("ad");
     done(adWatched);
-  }
-  bool OpenRewardDialog(const std::vector<PropItem>& rewards) override {
-    std::string text = "dialog";
-    for (const PropItem& item : rewards)
-      text += " " + std::to_string(static_cast<int32_t>(item.propEnum)) + "x" +
-              std::to_string(item.count);
-    calls.push_back(text);
-    return dialogs;
   }
   void ShowToast(const std::string& text) override { calls.push_back("toast " + text); }
 };
@@ -90,6 +102,8 @@ class LevelPassPanelTest : public FlowFixture {
       RegisterFlowScreenTypes();
       auto probe = engine::ComponentRegistry::Instance().Register<HomeProbe>();
       TesselFramework::AddPanelFields<HomeProbe>(probe);
+      auto reward = engine::ComponentRegistry::Instance().Register<RewardProbe>();
+      TesselFramework::AddPanelFields<RewardProbe>(reward);
       TesselFramework::UIRegister::Register();
       TesselFramework::UIDataTable::AddPanelData(kHomeId, "HomePanel", nullptr, true, 0);
     });
@@ -102,11 +116,13 @@ class LevelPassPanelTest : public FlowFixture {
     });
     TesselFramework::BackMgr::S().isPause = false;
     LevelPassHost::Install(host_);
+    RewardProbe::calls = &host_->calls;
     HomeProbe::opens = 0;
-    HomeProbe::lastArgs.clear();
+    HomeProbe::lastArgs = {};
     UIMgr::S();
   }
   ~LevelPassPanelTest() override {
+    RewardProbe::calls = nullptr;
     LevelPassHost::Install(nullptr);
     engine_.reset();
     engine::AssetSource::SetCurrent(nullptr);
@@ -116,8 +132,7 @@ class LevelPassPanelTest : public FlowFixture {
   // Wins `level` with `unlock` the furthest level reached.
   LevelPassPanel* Open(int32_t level, int32_t unlock) {
     SaveDataMgr::S().GetLevelData().unlockLevel = unlock;
-    UIMgr::S()->OpenPanel(TesselFramework::UIID::LevelPassPanel, {},
-                          {std::any(level), std::any(std::string("Level"))});
+    UIMgr::S()->OpenPanel<LevelPassPanel>(LevelPassArgs{.level = level, .title = "Level"});
     Frame();
     return Panel();
   }
@@ -126,9 +141,12 @@ class LevelPassPanelTest : public FlowFixture {
         UIMgr::S()->FindPanel(TesselFramework::UIID::LevelPassPanel));
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
-  void CloseDialog(EventID id = EventID::OnRewardDialogPanelClose) {
-    TesselFramework::EnumEventSystem::S().Send(id);
-    Frame();
+  // Closes the reward dialog showing; its opener's routine (and the one that awaits it) resume
+  // in the frames after.
+  void CloseDialog() {
+    UIMgr::S()->ClosePanel(
+        UIMgr::S()->FindPanelById(*TesselFramework::PanelIdOf<RewardCommonDialogPanel>()));
+    Frames(2);
   }
   std::vector<std::string> TakeCalls() {
     std::vector<std::string> out;
@@ -138,8 +156,19 @@ class LevelPassPanelTest : public FlowFixture {
 
   struct Source : engine::FileAssetSource {
     Source() : FileAssetSource(platform::Paths::ContentDir().string()) {}
+    bool rewardDialog = true;  // the reward dialog's template exists
     std::shared_ptr<engine::UITemplate> LoadTemplate(const std::string& name,
                                                      std::string* error) override {
+      if (name == "UI/Panels/RewardCommonDialogPanel") {
+        if (!rewardDialog) {
+          if (error) *error = "no reward dialog in this test";
+          return nullptr;
+        }
+        return engine::TemplateLoader::Parse(
+            R"({"root": {"name": "RewardCommonDialogPanel", "rect": {},
+                "components": [{"component": "Canvas"}, {"component": "RewardProbe"}]}})",
+            name, *this, error);
+      }
       if (name == "UI/Panels/HomePanel") {
         return engine::TemplateLoader::Parse(
             R"({"root": {"name": "HomePanel", "rect": {},
@@ -249,10 +278,14 @@ TEST_F(LevelPassPanelTest, RewardDialogsFollowOneAnotherAndTheThemeNeedsNone) {
 }
 
 TEST_F(LevelPassPanelTest, WithoutARewardDialogTheRewardsArriveAndTheScreenGoesOn) {
-  host_->dialogs = false;
+  source_->rewardDialog = false;
+  base::ScopedLogCapture capture;  // the missing dialog is logged
+  const int32_t coins = PropMgr::S().GetPropCount(PropEnum::Coin);
   LevelPassPanel* panel = Open(5, 6);
   Seconds(0.9);
-  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"dialog " + DialogText(PropEnum::Coin, 25)}));
+  // The gift could not be shown: it is granted at once, and the screen goes on.
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Coin), coins + 25);
   Seconds(0.5);
   EXPECT_TRUE(panel->buttonsReady());
   EXPECT_FALSE(panel->laterVaultReward());
@@ -265,6 +298,7 @@ TEST_F(LevelPassPanelTest, EveryAdWatchedToItsEndPaysAndTheButtonsFadeInAgain) {
   EXPECT_EQ(panel->rewardText->text(), "+100");
   for (int i = 0; i < 2; ++i) {
     panel->adBtn->onClick().Invoke();
+    Frame();  // the dialog opens in the pass after the ad
     EXPECT_EQ(TakeCalls(),
               (std::vector<std::string>{"ad", "dialog " + DialogText(PropEnum::Coin, 100)}));
     CloseDialog();
@@ -296,7 +330,11 @@ TEST_F(LevelPassPanelTest, NextStartsTheNextLevelAndHomeOpensTheHomeScreen) {
   Frame();
   EXPECT_EQ(Panel(), nullptr);
   EXPECT_EQ(HomeProbe::opens, 1);
-  EXPECT_TRUE(HomeProbe::lastArgs.empty());
+  // Home as from anywhere: no pass animation, no light to take over.
+  const HomeArgs* home = HomeProbe::lastArgs.Find<HomeArgs>();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->from, 0);
+  EXPECT_FALSE(home->scoreLightRotation);
 }
 
 TEST_F(LevelPassPanelTest, TheLargeUIGroupReturnsHomeByItselfWithoutButtons) {
@@ -317,11 +355,12 @@ TEST_F(LevelPassPanelTest, TheLargeUIGroupReturnsHomeByItselfWithoutButtons) {
   Seconds(0.3);
   EXPECT_EQ(Panel(), nullptr);
   ASSERT_EQ(HomeProbe::opens, 1);
-  ASSERT_EQ(HomeProbe::lastArgs.size(), 2u);
-  EXPECT_EQ(std::any_cast<int32_t>(HomeProbe::lastArgs[0]), 1);
+  const HomeArgs* home = HomeProbe::lastArgs.Find<HomeArgs>();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->from, 1);
   // The turning light's rotation, for the home screen's own light.
-  EXPECT_NE(std::any_cast<engine::Quaternion>(HomeProbe::lastArgs[1]),
-            engine::Quaternion::identity());
+  ASSERT_TRUE(home->scoreLightRotation);
+  EXPECT_NE(*home->scoreLightRotation, engine::Quaternion::identity());
 }
 
 }  // namespace

@@ -26,13 +26,13 @@ TEST_F(ChainAndPageTest, AChainShowsOnlyItsTopStepAndClosingTheTopShowsTheOneBel
   chain.Open(kB, nullptr);
   Frame();
   EXPECT_TRUE(Panel(kA)->customVisibleFlag());
-  chain.Open(kC, nullptr, EventArgs{7});
+  chain.Open(kC, nullptr, PanelArgs(7));
   Frame();
   EXPECT_EQ(chain.panelCount(), 3);
   EXPECT_FALSE(Panel(kA)->customVisibleFlag());
   EXPECT_FALSE(Panel(kB)->customVisibleFlag());
   EXPECT_TRUE(Panel(kC)->customVisibleFlag());
-  EXPECT_EQ(std::any_cast<int>(Panel(kC)->lastArgs.at(0)), 7);
+  EXPECT_EQ(*Panel(kC)->lastArgs.Find<int>(), 7);
   chain.CloseTopPanel();
   Frame();
   EXPECT_EQ(Panel(kC), nullptr);
@@ -49,7 +49,7 @@ TEST_F(ChainAndPageTest, ClosingAStepWhosePanelNeverOpenedDoesNothing) {
 TEST_F(ChainAndPageTest, TheTransitionBuilderEndsInTheUnregisteredTransitionPanel) {
   base::ScopedLogCapture capture;
   auto builder = TransitionHelper::CreateBuilder();
-  builder->SetNextPanelUIID(kB).SetNeedClosePrePanel(true).SetOpenParam(EventArgs{1});
+  builder->SetNextPanelUIID(kB).SetNeedClosePrePanel(true).SetOpenParam(PanelArgs(1));
   EXPECT_EQ(builder->nextPanelUIID(), kB);
   EXPECT_TRUE(builder->needClosePrePanel());
   EXPECT_EQ(builder->Open(), nullptr);

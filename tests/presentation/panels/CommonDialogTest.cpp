@@ -19,7 +19,7 @@ namespace {
 
 class CommonDialogTest : public PanelFixture {
  protected:
-  TipDialogPanel* OpenTip(EventArgs args) {
+  TipDialogPanel* OpenTip(TipArgs args) {
     mgr().OpenDialogPanel<TipDialogPanel>(std::move(args));
     Frame();
     return mgr().FindPanel<TipDialogPanel>();
@@ -29,10 +29,10 @@ class CommonDialogTest : public PanelFixture {
 
 TEST_F(CommonDialogTest, TheTipDialogPopsInOverItsMaskAndShowsItsArgument) {
   struct Case {
-    EventArgs args;
+    TipArgs args;
     std::string text;
   };
-  const Case cases[] = {{{}, ""}, {{5}, "5"}, {{std::string("Saved!")}, "Saved!"}};
+  const Case cases[] = {{{}, ""}, {{"Saved!"}, "Saved!"}};
   for (const Case& c : cases) {
     TipDialogPanel* tip = OpenTip(c.args);
     ASSERT_NE(tip, nullptr);

@@ -38,7 +38,7 @@ class TestPanel : public AbstractPanel {
 
   BackKeyCodeResult backAnswer = BackKeyCodeResult::NONE;
   bool throwOnOpen = false;
-  EventArgs lastArgs;
+  PanelArgs lastArgs;
   int openCount = 0;
 
   BackKeyCodeResult OnBackKeyDown() override {
@@ -49,7 +49,7 @@ class TestPanel : public AbstractPanel {
   void OnBecomeHide() override { Note("Hide"); }
 
  protected:
-  void OnPanelOpen(const EventArgs& args) override {
+  void OnPanelOpen(const PanelArgs& args) override {
     lastArgs = args;
     ++openCount;
     Note("PanelOpen");

@@ -29,7 +29,7 @@ TEST_F(PanelManagerTest, OpenBindsAtOnceAndRunsTheOpenStepAtTheNextPass) {
         ++callbacks;
         EXPECT_EQ(p, Panel(kA));
       },
-      EventArgs{std::string("hello")});
+      PanelArgs(std::string("hello")));
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->uiID(), kA);
   EXPECT_GE(a->panelID(), 1);
@@ -40,7 +40,7 @@ TEST_F(PanelManagerTest, OpenBindsAtOnceAndRunsTheOpenStepAtTheNextPass) {
   EXPECT_TRUE(a->gameObject()->activeSelf());
   EXPECT_EQ(TakeLog(), (std::vector<std::string>{"TestA.Visible", "TestA.Open", "TestA.PanelOpen",
                                                  "TestA.Param"}));
-  EXPECT_EQ(std::any_cast<std::string>(Panel(kA)->lastArgs.at(0)), "hello");
+  EXPECT_EQ(*Panel(kA)->lastArgs.Find<std::string>(), "hello");
   EXPECT_EQ(Record(kA)->state(), State::Interactive);
 }
 
@@ -71,9 +71,9 @@ TEST_F(PanelManagerTest, SortIndexesComeFromTheirLayersAndStepBackOnlyForTheLast
 TEST_F(PanelManagerTest, ReopeningASingletonRaisesItAndRunsItsOpenStepOnceWithTheNewArgs) {
   int calls = 0;
   AbstractPanel* first = mgr().OpenPanel(
-      kA, [&](AbstractPanel*) { ++calls; }, EventArgs{1});
+      kA, [&](AbstractPanel*) { ++calls; }, PanelArgs(1));
   AbstractPanel* second = mgr().OpenPanel(
-      kA, [&](AbstractPanel*) { ++calls; }, EventArgs{2});
+      kA, [&](AbstractPanel*) { ++calls; }, PanelArgs(2));
   EXPECT_EQ(first, second);
   EXPECT_EQ(mgr().activePanels().size(), 1u);
   EXPECT_EQ(Record(kA)->openInfoList().size(), 1u);
@@ -81,10 +81,10 @@ TEST_F(PanelManagerTest, ReopeningASingletonRaisesItAndRunsItsOpenStepOnceWithTh
   Frame();
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(Panel(kA)->openCount, 1);
-  EXPECT_EQ(std::any_cast<int>(Panel(kA)->lastArgs.at(0)), 2);
+  EXPECT_EQ(*Panel(kA)->lastArgs.Find<int>(), 2);
   // Opened again after its open step: raised above B, opened again (OnOpen stays once).
   mgr().OpenPanel(kB);
-  mgr().OpenPanel(kA, {}, EventArgs{3});
+  mgr().OpenPanel(kA, {}, PanelArgs(3));
   TakeLog();
   Frame();
   EXPECT_EQ(Stack(), (std::vector<int32_t>{kB, kA}));
@@ -140,23 +140,23 @@ TEST_F(PanelManagerTest, ACacheCountOfZeroDestroysAndTheShortCacheWidensItForAWh
 TEST_F(PanelManagerTest, DependPanelsFollowTheirHighestMasterAndCloseInCascade) {
   AbstractPanel* m30 = nullptr;
   mgr().OpenPanel(kA);                           // 20: the depend panel's own claim
-  m30 = mgr().OpenPanel(kB, {}, EventArgs{30});  // 30
-  AbstractPanel* m50 = mgr().OpenTopPanel(kC, {}, EventArgs{50});
+  m30 = mgr().OpenPanel(kB, {}, PanelArgs(30));  // 30
+  AbstractPanel* m50 = mgr().OpenTopPanel(kC, {}, PanelArgs(50));
   Frame();
-  mgr().OpenDependPanel(m30->panelID(), kA, {}, EventArgs{std::string("from B")});
+  mgr().OpenDependPanel(m30->panelID(), kA, {}, PanelArgs(std::string("from B")));
   EXPECT_EQ(Record(kA)->sortIndex(), 31);
   Frame();
-  EXPECT_EQ(std::any_cast<std::string>(Panel(kA)->lastArgs.at(0)), "from B");
-  mgr().OpenDependPanel(m50->panelID(), kA, {}, EventArgs{std::string("from C")});
+  EXPECT_EQ(*Panel(kA)->lastArgs.Find<std::string>(), "from B");
+  mgr().OpenDependPanel(m50->panelID(), kA, {}, PanelArgs(std::string("from C")));
   EXPECT_EQ(Record(kA)->sortIndex(), 10'000'011);
   Frame();
-  EXPECT_EQ(std::any_cast<std::string>(Panel(kA)->lastArgs.at(0)), "from C");
+  EXPECT_EQ(*Panel(kA)->lastArgs.Find<std::string>(), "from C");
   // Closing it once withdraws its own claim and that of the master showing it (C).
   mgr().ClosePanelAsUIID(kA);
   ASSERT_NE(Record(kA), nullptr);
   EXPECT_EQ(Record(kA)->sortIndex(), 31);
   Frame();
-  EXPECT_EQ(std::any_cast<std::string>(Panel(kA)->lastArgs.at(0)), "from B");
+  EXPECT_EQ(*Panel(kA)->lastArgs.Find<std::string>(), "from B");
   // Closing the last master closes the dependant in the same call, after the master's close.
   TakeLog();
   mgr().ClosePanel(m30);

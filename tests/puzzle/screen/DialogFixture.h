@@ -45,7 +45,7 @@ class DialogFixture : public ScreenFixture {
 
   // Opens the registered panel at once (as ShowNew) and runs the frames of its opening.
   template <class T>
-  T* Open(const std::string& name, TesselFramework::EventArgs args = {}) {
+  T* Open(const std::string& name, TesselFramework::PanelArgs args = {}) {
     auto id = TesselFramework::UIDataTable::FindByName(name);
     EXPECT_TRUE(id) << name;
     if (!id) return nullptr;

@@ -130,7 +130,8 @@ class GameGuideTest : public GuidePanelsTest {
 
 TEST_F(GameGuideTest, TheGuideLiftsItsTargetPointsAtItAndItsButtonPutsItBack) {
   const engine::Vector3 world = target->transform()->position();
-  auto* guide = Open<GameGuidePanel>("GameGuidePanel", {target});
+  auto* guide = Open<GameGuidePanel>(
+      "GameGuidePanel", TesselFramework::PanelArgs(MainGame::GameGuideArgs{.target = target}));
   ASSERT_TRUE(guide);
   EXPECT_EQ(target->transform()->parent(), guide->transform());
   EXPECT_LT(std::abs(target->transform()->position().x - world.x), 0.01f);
@@ -152,7 +153,8 @@ TEST_F(GameGuideTest, TheGuideLiftsItsTargetPointsAtItAndItsButtonPutsItBack) {
 }
 
 TEST_F(GameGuideTest, AGuideClosedAnotherWayStillGivesItsTargetBackAndAScriptNamesIt) {
-  auto* guide = Open<GameGuidePanel>("GameGuidePanel", {std::string("Row/Target")});
+  auto* guide = Open<GameGuidePanel>(
+      "GameGuidePanel", TesselFramework::PanelArgs(MainGame::GameGuideArgs{.path = "Row/Target"}));
   ASSERT_TRUE(guide);
   ASSERT_EQ(guide->target(), target);
   TesselFramework::UIMgr::S()->ClosePanel(guide);

@@ -50,8 +50,8 @@ class LevelDialogsTest : public DialogFixture {
 
 TEST_F(LevelDialogsTest, DictionaryShowsDefinitionsAndPagesThroughFoundWords) {
   Level({"CAT", "DOG", "BIRD"}, {"CAT", "DOG"});
-  auto* d = Open<MainGame::DictionaryDialogPanel>("DictionaryDialogPanel",
-                                                  {int32_t{1}, std::string("DOG")});
+  auto* d = Open<MainGame::DictionaryDialogPanel>(
+      "DictionaryDialogPanel", TesselFramework::PanelArgs(MainGame::DictionaryArgs{1, "DOG"}));
   ASSERT_TRUE(d);
   EXPECT_EQ(TextOf(d->countText), "2/2");
   EXPECT_TRUE(d->leftBtn->gameObject()->activeSelf());
@@ -70,8 +70,8 @@ TEST_F(LevelDialogsTest, DictionaryShowsDefinitionsAndPagesThroughFoundWords) {
 
 TEST_F(LevelDialogsTest, AReportIsSentOncePerLevelButAFailedOneMayBeSentAgain) {
   Level({"CAT", "DOG"}, {"DOG"});
-  auto* d = Open<MainGame::DictionaryDialogPanel>("DictionaryDialogPanel",
-                                                  {int32_t{1}, std::string("DOG")});
+  auto* d = Open<MainGame::DictionaryDialogPanel>(
+      "DictionaryDialogPanel", TesselFramework::PanelArgs(MainGame::DictionaryArgs{1, "DOG"}));
   ASSERT_TRUE(d);
   dictionary->online = false;
   d->ReportClick();
@@ -145,7 +145,8 @@ TEST_F(LevelDialogsTest, BonusTipLiftsTheButtonAndPutsItBackFirstInItsRow) {
   engine::GameObject::CreateUI("Other", row->transform());
   engine::GameObject* extra = engine::GameObject::CreateUI("Extra", row->transform());
   auto* button = extra->AddComponent<engine::Button>();
-  auto* tip = Open<MainGame::ExtraTipPanel>("ExtraTipPanel", {extra});
+  auto* tip = Open<MainGame::ExtraTipPanel>(
+      "ExtraTipPanel", TesselFramework::PanelArgs(MainGame::ExtraTipArgs{extra}));
   ASSERT_TRUE(tip);
   EXPECT_EQ(extra->transform()->parent(), tip->transform());
   EXPECT_FALSE(layout->enabled());
@@ -177,13 +178,14 @@ TEST(MessageTipPlacementTest, OffsetsOfTheLevelScreen) {
   }
 }
 
-TEST_F(LevelDialogsTest, MessageTipWithTooFewArgumentsClosesAtOnce) {
-  Open<MainGame::MessageTipPanel>("MessageTipPanel", {std::string("only one")});
+TEST_F(LevelDialogsTest, MessageTipWithoutItsArgumentClosesAtOnce) {
+  Open<MainGame::MessageTipPanel>("MessageTipPanel");
   Frames(3);
   EXPECT_FALSE(IsOpen("MessageTipPanel"));
   engine::GameObject* target = engine::GameObject::CreateUI("Target");
-  auto* tip = Open<MainGame::MessageTipPanel>("MessageTipPanel",
-                                              {target->transform(), std::string("Badges")});
+  auto* tip = Open<MainGame::MessageTipPanel>(
+      "MessageTipPanel", TesselFramework::PanelArgs(MainGame::MessageTipArgs{
+                             .target = target->transform(), .desc = "Badges"}));
   ASSERT_TRUE(tip);
   EXPECT_TRUE(IsOpen("MessageTipPanel"));
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "puzzle/screen/DialogArgs.h"
 #include "puzzle/screen/WordLine.h"
 #include "puzzle/screen/WordList.h"
 #include "tests/puzzle/screen/ScreenFixture.h"
@@ -30,12 +31,10 @@ class KindHost : public TestHost {
   int32_t CurrentLevelNum() override { return level; }
   bool IsTestNewThemeTopic() const override { return newTopics; }
   bool TakeShowThemeTip() override { return std::exchange(themeTip, false); }
-  void OpenDialog(int32_t uiID, const std::vector<std::any>& args) override {
+  void OpenDialog(int32_t uiID, TesselFramework::PanelArgs args) override {
     std::string line = "dialog " + std::to_string(uiID);
-    for (const std::any& a : args) {
-      if (const auto* s = std::any_cast<std::string>(&a)) line += " " + *s;
-      if (const auto* n = std::any_cast<int32_t>(&a)) line += " " + std::to_string(*n);
-    }
+    if (const auto* day = args.Find<MainGame::DCRewardArgs>())
+      line += " " + day->yearMonth + " " + std::to_string(day->day);
     Note(line);
   }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
+#include "framework/eventing/EventPayload.h"
 #include "puzzle/model/WordLineObjData.h"
 #include "puzzle/screen/PropBtnAnim.h"
 #include "puzzle/screen/PropButton.h"
@@ -401,7 +402,7 @@ TEST_F(LevelSideFeaturesTest, ATicketFliesToItsBarInTheElderlyGroupAndPopsUpOuts
   OpenLevel();
   engine::Image* ticket = screen->wordList->GetFindWordLine("SUN")->unFindImage.get();
   side->foundTickets = 1;
-  Send(EventID::OnStampTicketCollected, {std::any(ticket)});
+  TesselFramework::SendPayload(EventID::OnStampTicketCollected, UI::StampTicketCollected{ticket});
   Frames(2);
   EXPECT_TRUE(screen->imgAnimTicketIcon->gameObject()->activeSelf());
   EXPECT_EQ(screen->txtTicket->text(), "0/2");
@@ -413,9 +414,9 @@ TEST_F(LevelSideFeaturesTest, ATicketFliesToItsBarInTheElderlyGroupAndPopsUpOuts
   EXPECT_NEAR(landed.x, icon.x, 0.5f);
   EXPECT_NEAR(landed.y, icon.y, 0.5f);
 
-  // Outside the group, and with an argument that is not an image: the pop-up only.
+  // Outside the group, and without its ticket picture: the pop-up only.
   side->elderly = false;
-  Send(EventID::OnStampTicketCollected, {std::any(42)});
+  Send(EventID::OnStampTicketCollected);
   Frame();
   EXPECT_FLOAT_EQ(screen->wordLineItem->alpha(), 1);
   Frames(80);
@@ -429,7 +430,7 @@ TEST_F(LevelSideFeaturesTest, ABadgeFliesFromTheFoundWordToTheBar) {
   EXPECT_EQ(screen->badgeText->text(), "0");
   side->badges = 1;
   const engine::Vector3 from = screen->wordList->GetFindWordLine("CAT")->transform()->position();
-  Send(EventID::OnTourBadgeRefresh, {std::any(from)});
+  TesselFramework::SendPayload(EventID::OnTourBadgeRefresh, MainGame::TourBadgeFlight{from});
   Frames(2);
   EXPECT_TRUE(screen->badgeAnimImg->gameObject()->activeSelf());
   Frames(70);
@@ -443,12 +444,14 @@ TEST_F(LevelSideFeaturesTest, ABadgeFliesFromTheFoundWordToTheBar) {
 TEST_F(LevelSideFeaturesTest, OnlyCollectiblesWithoutTheirOwnPayoutPopUp) {
   OpenLevel();
   for (int32_t type : {3, 4, 5}) {
-    Send(EventID::OnCollectWordLineObj, {std::any(MainGame::WordLineObjData{type, "CAT", 0})});
+    TesselFramework::SendPayload(EventID::OnCollectWordLineObj,
+                                 MainGame::WordLineObjData{type, "CAT", 0});
     EXPECT_FLOAT_EQ(screen->wordLineItem->alpha(), 0) << type;
   }
-  Send(EventID::OnCollectWordLineObj, {std::any(std::string("not a collectible"))});
+  Send(EventID::OnCollectWordLineObj);  // no collectible
   EXPECT_FLOAT_EQ(screen->wordLineItem->alpha(), 0);
-  Send(EventID::OnCollectWordLineObj, {std::any(MainGame::WordLineObjData{2, "CAT", 0})});
+  TesselFramework::SendPayload(EventID::OnCollectWordLineObj,
+                               MainGame::WordLineObjData{2, "CAT", 0});
   EXPECT_FLOAT_EQ(screen->wordLineItem->alpha(), 1);
   ASSERT_TRUE(screen->wordLineImg->sprite());
   EXPECT_EQ(screen->wordLineImg->sprite()->name(), "ic_candy");
