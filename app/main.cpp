@@ -131,9 +131,17 @@ int main(int argc, char** argv) {
     if (!mgr) return false;
     std::optional<int32_t> id = scriptPanelId(name);
     if (!id) return false;
-    // Checked when the script was read; a panel without an entry takes no text.
-    std::optional<TesselFramework::PanelArgs> dialogArgs =
-        TesselFramework::PanelRegistry::ArgsFromText(name, text, nullptr);
+    // A script file's texts were checked when it was read; one read step by step (standard
+    // input) is checked here: a text the dialog cannot take opens nothing, with the reason.
+    std::optional<TesselFramework::PanelArgs> dialogArgs;
+    if (TesselFramework::PanelRegistry::Find(name) || !text.empty()) {
+      std::string why;
+      dialogArgs = TesselFramework::PanelRegistry::ArgsFromText(name, text, &why);
+      if (!dialogArgs) {
+        base::DebugLogError("open-dialog: " + why);
+        return true;
+      }
+    }
     mgr->OpenDialogPanel(*id, TesselFramework::UIMgr::DialogShowType::Normal, true, {},
                          dialogArgs ? std::move(*dialogArgs) : TesselFramework::PanelArgs());
     return true;

@@ -96,8 +96,8 @@ std::optional<RewardArgs> RewardArgs::FromText(std::string_view text, std::strin
   std::string list, word;
   auto fail = [error, text] {
     if (error) {
-      *error =
-          "takes rewards as PROP:COUNT[,PROP:COUNT...] [box ID], not '" + std::string(text) + "'";
+      *error = "cannot read the rewards \"" + std::string(text) +
+               "\" (PROP:COUNT[,PROP:COUNT...] [box ID])";
     }
     return std::nullopt;
   };

@@ -64,8 +64,8 @@ std::optional<RewardDialogPanel::RewardDialogArg> RewardDialogPanel::RewardDialo
     std::string_view text, std::string* error) {
   std::optional<RewardDialogArg> arg = ParseArg(std::string(text));
   if (!arg && error) {
-    *error = "takes rewards as PROP:COUNT[,PROP:COUNT...] [xN] [only-ui], not '" +
-             std::string(text) + "'";
+    *error = "cannot read the rewards \"" + std::string(text) +
+             "\" (PROP:COUNT[,PROP:COUNT...] [xN] [only-ui])";
   }
   return arg;
 }

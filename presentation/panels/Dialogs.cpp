@@ -2,6 +2,7 @@
 
 #include "base/DebugLog.h"
 #include "engine/Time.h"
+#include "presentation/panels/UIDataTable.h"
 #include "presentation/panels/UIMgr.h"
 
 namespace TesselFramework {
@@ -14,6 +15,11 @@ constexpr int64_t kUntakenFrames = 2;
 uint64_t& NextEntry() {
   static uint64_t next = 0;
   return next;
+}
+
+std::string DialogName(int32_t uiID) {
+  UIData* data = UIDataTable::Get(uiID);
+  return data ? data->name() : std::to_string(uiID);
 }
 
 }  // namespace
@@ -33,49 +39,88 @@ void Dialogs::Finish(uint64_t id) {
   Entry& entry = it->second;
   entry.done = true;
   entry.doneFrame = engine::Time::frameCount();
-  if (!entry.receiver) return;
-  // The callback form: hand the answer over and forget the entry.
-  auto done = std::move(entry.receiver);
-  const bool shown = entry.shown;
-  PanelArgs result = std::move(entry.result);
-  Entries().erase(it);
-  done(shown, result);
+  const int32_t uiID = entry.uiID;
+  const bool wasOpen = entry.launched;
+  if (entry.receiver) {
+    // The callback form: hand the answer over and forget the entry.
+    auto receiver = std::move(entry.receiver);
+    const bool shown = entry.shown;
+    PanelArgs result = std::move(entry.result);
+    Entries().erase(it);
+    receiver(shown, result);
+  }
+  if (wasOpen) LaunchNext(uiID);
+}
+
+void Dialogs::Launch(uint64_t id) {
+  auto it = Entries().find(id);
+  if (it == Entries().end()) return;
+  Entry& entry = it->second;
+  entry.launched = true;
+  UIMgr* mgr = UIMgr::S();
+  const int32_t uiID = entry.uiID;
+  AbstractPanel* panel = mgr ? mgr->OpenPanelById(
+                                   uiID, PanelType::Top,
+                                   [id](AbstractPanel* opened) {
+                                     auto found = Entries().find(id);
+                                     if (found == Entries().end() || !opened) return;
+                                     found->second.shown = true;
+                                     engine::Ref<AbstractPanel> ref(opened);
+                                     opened->RegisterCloseAction([id, ref] {
+                                       auto closing = Entries().find(id);
+                                       if (closing == Entries().end()) return;
+                                       if (AbstractPanel* p = ref.get())
+                                         closing->second.result = p->TakeResult();
+                                       Finish(id);
+                                     });
+                                   },
+                                   std::move(entry.args))
+                             : nullptr;
+  it = Entries().find(id);
+  if (it == Entries().end()) return;
+  if (panel && panel->hasOpen()) {
+    // Open already, by another way: its close is somebody else's.
+    base::DebugLogError("Dialogs::Show: " + DialogName(uiID) + " is open already");
+    panel = nullptr;
+  }
+  if (!panel) {
+    Finish(id);
+    return;
+  }
+  it->second.panel = panel;
+}
+
+void Dialogs::LaunchNext(int32_t uiID) {
+  uint64_t next = 0;
+  for (const auto& [id, entry] : Entries()) {
+    if (entry.uiID != uiID || entry.done) continue;
+    if (entry.launched) return;  // one of it is open
+    if (!next) next = id;
+  }
+  if (next) Launch(next);
 }
 
 uint64_t Dialogs::Open(std::optional<int32_t> uiID, PanelArgs args,
                        std::function<void(bool shown, const PanelArgs& result)> done) {
   std::map<uint64_t, Entry>& entries = Entries();
   const int64_t now = engine::Time::frameCount();
-  // Also gone: an answer whose dialog was destroyed without closing, while nobody waited.
+  // Also gone: an opening whose dialog was destroyed without closing, while nobody waited.
   std::erase_if(entries, [now](const auto& e) {
     const Entry& entry = e.second;
     return (entry.done && now - entry.doneFrame > kUntakenFrames) ||
-           (entry.shown && !entry.panel.get() && !entry.receiver);
+           (entry.launched && !entry.done && !entry.panel.get() && !entry.receiver);
   });
   const uint64_t id = ++NextEntry();
-  entries[id].receiver = std::move(done);
-  UIMgr* mgr = UIMgr::S();
-  if (!mgr || !uiID) {
-    if (!uiID) base::DebugLogError("Dialogs::Show: a dialog class without a UI id");
+  Entry& entry = entries[id];
+  entry.receiver = std::move(done);
+  entry.args = std::move(args);
+  if (!uiID) {
+    base::DebugLogError("Dialogs::Show: a dialog class without a UI id");
     Finish(id);
     return id;
   }
-  mgr->QueueDialog(
-      *uiID, std::move(args),
-      [id](AbstractPanel* panel) {
-        auto it = Entries().find(id);
-        if (it == Entries().end() || !panel) return;
-        it->second.shown = true;
-        it->second.panel = panel;
-        engine::Ref<AbstractPanel> ref(panel);
-        panel->RegisterCloseAction([id, ref] {
-          auto found = Entries().find(id);
-          if (found == Entries().end()) return;
-          if (AbstractPanel* closing = ref.get()) found->second.result = closing->TakeResult();
-          Finish(id);
-        });
-      },
-      [id] { Finish(id); });
+  entry.uiID = *uiID;
+  LaunchNext(*uiID);
   return id;
 }
 
@@ -84,8 +129,9 @@ bool Dialogs::IsOver(uint64_t entry) {
   if (it == Entries().end()) return true;
   Entry& e = it->second;
   // Destroyed without its close step (the scene went away): over, without an answer.
-  if (!e.done && e.shown && !e.panel.get()) Finish(entry);
-  return e.done;
+  if (e.launched && !e.done && !e.panel.get()) Finish(entry);
+  it = Entries().find(entry);
+  return it == Entries().end() || it->second.done;
 }
 
 bool Dialogs::Take(uint64_t entry, PanelArgs* result) {

@@ -8,17 +8,18 @@
 //     if (got.result.doubled) ...    // what it answered when it closed
 //   }
 //
-// Show queues the dialog as the dialog queue does (one at a time, UIMgr.h) with the class's own
+// Show opens the dialog at once on top of the other panels (as OpenTopPanel) with the class's own
 // argument (PanelArgs.h) and resumes the routine:
-//   - in the frame after the dialog closes, with shown and the dialog's Result (the value it
-//     set with SetResult before closing; a default one when it set none or was destroyed
-//     without closing);
+//   - in the frame the dialog closes, with shown and the dialog's Result (the value it set with
+//     SetResult before closing; a default one when it set none, or was destroyed without
+//     closing);
 //   - at once (no frame passes) with shown false when it cannot open: no panel manager, a class
-//     without a UI id, the same dialog already waiting in the queue, no template, a view that
-//     does not match, a dialog that closed before its open step, a queue that was cleared.
-// Two openers of the same dialog each get their own opening's answer: the second waits in the
-// queue until the first has closed. Nobody else's close is taken as one's own. The events that
-// a dialog sends when it closes are still sent, for their own listeners.
+//     without a UI id, no template, a view that does not match, the dialog already open by
+//     another way than Show.
+// Two openers of the same dialog each get their own opening's answer: the second opening waits
+// until the first has closed (the openings of one dialog keep the order of the Shows), whatever
+// the dialog queue holds. Nobody else's close is taken as one's own. The events that a dialog
+// sends when it closes are still sent, for their own listeners.
 //
 // A dialog class answers with its Result (NoResult without one):
 //   class RewardCommonDialogPanel : public AbstractPanel {
@@ -77,6 +78,9 @@ class Dialogs {
   // The state of one Show, kept here by number so that the wait holds nothing it owns (a
   // co_await's temporaries must not own, Routine.h).
   struct Entry {
+    int32_t uiID = 0;
+    PanelArgs args;         // until it opens
+    bool launched = false;  // its opening was asked of the manager
     bool done = false;
     int64_t doneFrame = 0;
     bool shown = false;
@@ -123,10 +127,13 @@ class Dialogs {
   static size_t pending();
 
  private:
-  // Queues the dialog; the entry's number.
+  // Opens the dialog, or lines it up behind an opening of the same dialog; the entry's number.
   static uint64_t Open(std::optional<int32_t> uiID, PanelArgs args,
                        std::function<void(bool shown, const PanelArgs& result)> done);
   static void Finish(uint64_t entry);
+  static void Launch(uint64_t entry);
+  // The next opening of the dialog that waits, when none of it is open.
+  static void LaunchNext(int32_t uiID);
   // The dialog closed, could not open, or was destroyed without closing.
   static bool IsOver(uint64_t entry);
   // shown, and the result, of a finished entry; forgets it.

@@ -88,7 +88,13 @@ engine::ComponentTypeBuilder<T> RegisterPanel(
   AddPanelFields<T>(builder);
   PanelEntry entry;
   entry.name = std::string(T::kComponentName);
-  entry.uiID = PanelIdOf<T>();
+  // The attribute's entry in the panel registry is still made on the class's first use by the
+  // manager (UIInfoConfig.h); the id is known now.
+  if constexpr (requires { T::kUIID; }) {
+    entry.uiID = UIKeyValue(T::kUIID);
+  } else if constexpr (HasUIInfo<T>) {
+    entry.uiID = T::kUIInfo.hashID;
+  }
   entry.type = std::type_index(typeid(T));
   entry.dialog = std::is_base_of_v<BaseDialogPanel, T>;
   if constexpr (std::is_base_of_v<BaseDialogPanel, T>) {

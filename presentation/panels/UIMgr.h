@@ -97,9 +97,6 @@ class UIMgr : public TMonoSingleton<UIMgr> {
     bool showAnim = true;  // the caller's wish, carried along
     PanelListener openAction;
     PanelArgs args;
-    // Told when the command is dropped without its dialog reaching the open step (refused as a
-    // duplicate, the dialog cannot open, it closed first, the queue was cleared).
-    std::function<void()> dropped;
   };
 
   UIMgr();
@@ -245,11 +242,6 @@ class UIMgr : public TMonoSingleton<UIMgr> {
   }
   AbstractPanel* OpenDialogPanelById(int32_t uiID, DialogShowType showType, bool showAnim,
                                      PanelListener openAction, PanelArgs args);
-  // Queues the dialog (Normal) and tells the caller either opened(panel) at its open step or
-  // dropped() when it never gets there; exactly one of the two runs, possibly inside this call.
-  // Dialogs::Show (Dialogs.h) is built on it.
-  void QueueDialog(int32_t uiID, PanelArgs args, PanelListener opened,
-                   std::function<void()> dropped);
   // The first UIID or EngineUI member, or registered class name, equal to panelName.
   AbstractPanel* TryOpenDialogPanelByName(const std::string& panelName, DialogShowType showType,
                                           bool showAnim, PanelListener openAction, PanelArgs args);
@@ -365,8 +357,6 @@ class UIMgr : public TMonoSingleton<UIMgr> {
   void OnDialogOpened(uint64_t commandSerial, AbstractPanel* panel);
   // The showing dialog's record went away without its open step: try the next one.
   void CheckDoingCommandAlive();
-  // Tells a command's caller that its dialog will not open.
-  static void DropCommand(std::optional<OpenDialogCommand> command);
 
   std::deque<OpenDialogCommand> m_OpenDialogCommands;
   std::optional<OpenDialogCommand> m_DoingCommand;

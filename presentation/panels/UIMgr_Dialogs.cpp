@@ -1,6 +1,4 @@
 // UIMgr, the dialog queue, the back key, the queries and the panel-event logger.
-#include <utility>
-
 #include "base/DebugLog.h"
 #include "framework/eventing/EventPayload.h"
 #include "framework/eventing/KeyCodeEventInfo.h"
@@ -22,24 +20,8 @@ AbstractPanel* UIMgr::OpenDialogPanelById(int32_t uiID, DialogShowType showType,
   for (const OpenDialogCommand& waiting : m_OpenDialogCommands) {
     if (waiting.uiId == uiID) return nullptr;
   }
-  m_OpenDialogCommands.push_back({uiID, showAnim, std::move(openAction), std::move(args), {}});
+  m_OpenDialogCommands.push_back({uiID, showAnim, std::move(openAction), std::move(args)});
   return TryDoCommand();
-}
-
-void UIMgr::QueueDialog(int32_t uiID, PanelArgs args, PanelListener opened,
-                        std::function<void()> dropped) {
-  for (const OpenDialogCommand& waiting : m_OpenDialogCommands) {
-    if (waiting.uiId != uiID) continue;
-    if (dropped) dropped();
-    return;
-  }
-  m_OpenDialogCommands.push_back(
-      {uiID, true, std::move(opened), std::move(args), std::move(dropped)});
-  TryDoCommand();
-}
-
-void UIMgr::DropCommand(std::optional<OpenDialogCommand> command) {
-  if (command && command->dropped) command->dropped();
 }
 
 AbstractPanel* UIMgr::TryOpenDialogPanelByName(const std::string& panelName,
@@ -73,9 +55,8 @@ AbstractPanel* UIMgr::TryDoCommand() {
     }
     if (serial == m_DoingSerial && !m_DoingOpened) {
       base::DebugLogError("Dialog " + std::to_string(id) + " cannot open; the next one is tried");
-      std::optional<OpenDialogCommand> failed = std::exchange(m_DoingCommand, std::nullopt);
+      m_DoingCommand.reset();
       m_DoingPanelID = -1;
-      DropCommand(std::move(failed));
     }
   }
   return nullptr;
@@ -95,9 +76,8 @@ void UIMgr::OnDialogOpened(uint64_t commandSerial, AbstractPanel* panel) {
 void UIMgr::CheckDoingCommandAlive() {
   if (!m_DoingCommand || m_DoingOpened) return;
   // Closed before its open step: the close action was never registered.
-  std::optional<OpenDialogCommand> closed = std::exchange(m_DoingCommand, std::nullopt);
+  m_DoingCommand.reset();
   m_DoingPanelID = -1;
-  DropCommand(std::move(closed));
   TryDoCommand();
 }
 
@@ -110,16 +90,11 @@ void UIMgr::OnDialogPanelClose() {
 }
 
 void UIMgr::ClearAllDialogPanel() {
-  std::deque<OpenDialogCommand> waiting = std::exchange(m_OpenDialogCommands, {});
-  std::optional<OpenDialogCommand> doing = std::exchange(m_DoingCommand, std::nullopt);
-  const bool doingOpened = m_DoingOpened;
+  m_OpenDialogCommands.clear();
+  m_DoingCommand.reset();
   m_DoingPanelID = -1;
   m_DoingOpened = false;
   ++m_DoingSerial;
-  // A dialog already showing keeps its opener's close; the others never open.
-  if (!doingOpened) DropCommand(std::move(doing));
-  for (OpenDialogCommand& command : waiting)
-    DropCommand(std::move(command));
 }
 
 // ----- back key --------------------------------------------------------------------------------

@@ -70,7 +70,7 @@ TEST(RewardCommonDialogText, AScriptTextBecomesTheListOrTheBoxArguments) {
     std::optional<RewardArgs> args = RewardArgs::FromText(c.text, &error);
     ASSERT_EQ(args.has_value(), c.rewards.has_value()) << c.text;
     if (!args) {
-      EXPECT_NE(error.find("PROP:COUNT"), std::string::npos) << error;
+      EXPECT_NE(error.find("cannot read the rewards"), std::string::npos) << error;
       continue;
     }
     EXPECT_EQ(args->rewards, *c.rewards) << c.text;

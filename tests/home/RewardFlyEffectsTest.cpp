@@ -180,7 +180,9 @@ TEST_F(RewardFlyEffectsTest, ASingleRewardIconGrowsOnItsWayThenFadesAndGoes) {
 TEST_F(RewardFlyEffectsTest, AFrameFliesOnlyWithTheTopBarOpen) {
   int done = 0;
   EXPECT_EQ(EffectCtrl::S().CreateBoard({}, {}), nullptr);
-  EXPECT_EQ(EffectCtrl::S().FlyBoard(std::shared_ptr<engine::Sprite>(), {}, {}, 0.8f, [&] { ++done; }), nullptr);
+  EXPECT_EQ(
+      EffectCtrl::S().FlyBoard(std::shared_ptr<engine::Sprite>(), {}, {}, 0.8f, [&] { ++done; }),
+      nullptr);
   EXPECT_EQ(done, 1);
   OpenHome();
   BoardItem* board = EffectCtrl::S().CreateBoard({}, {300, 300, 0});

@@ -1,3 +1,4 @@
+#include "framework/eventing/EventPayload.h"
 #include "playerdata/PropMgr.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,9 @@ TEST_F(PropMgrTest, CoinsComeWithTheirEventsAndGoWithoutTheAdCoinEvent) {
   EXPECT_EQ(gameData().allGetCoins, lifetime + 50);
   EXPECT_EQ(events_.ids(), (std::vector<EventID>{EventID::OnAdCoin, EventID::OnPropRefresh,
                                                  EventID::OnCoinRefresh}));
-  ASSERT_EQ(events_.args()[0].size(), 1u);
-  EXPECT_EQ(std::any_cast<int32_t>(events_.args()[0][0]), 50);
+  const auto* got = TesselFramework::PayloadOf<CoinsGot>(events_.args()[0]);
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->count, 50);
 
   events_.Clear();
   EXPECT_TRUE(props().CostProp(PropEnum::Coin, 30, true));

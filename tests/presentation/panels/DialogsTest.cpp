@@ -92,7 +92,7 @@ TEST_F(DialogsTest, ADialogThatCannotOpenAnswersNotShownAtOnceAndTheOpenerGoesOn
   Asker* asker = NewAsker("asker");
   asker->StartCoroutine(asker->AskMissing());
   EXPECT_EQ(asker->log, (std::vector<std::string>{"not shown at once"}));
-  // The queue is not held up by it.
+  // Nothing is held up by it.
   asker->StartCoroutine(asker->Ask("lunch"));
   Frame();
   ASSERT_NE(Showing(), nullptr);
@@ -107,7 +107,7 @@ TEST_F(DialogsTest, TwoOpenersOfOneDialogEachResumeWithTheirOwnAnswer) {
   second->StartCoroutine(second->Ask("coffee"));
   Frame();
   ASSERT_NE(Showing(), nullptr);
-  EXPECT_EQ(Showing()->question, "tea");  // the second waits in the queue
+  EXPECT_EQ(Showing()->question, "tea");  // the second waits for the first to close
   Showing()->Answer("yes");
   Frames(2);
   EXPECT_EQ(first->log, (std::vector<std::string>{"yes to tea"}));

@@ -84,7 +84,7 @@ class PanelViewTest : public PanelFixture {
 };
 
 TEST_F(PanelViewTest, TheViewIsBoundBeforeTheFirstHookAndItsClicksAreWired) {
-  auto* panel = dynamic_cast<ViewPanel*>(mgr().OpenPanel(ViewPanel::kUIInfo.hashID));
+  auto* panel = dynamic_cast<ViewPanel*>(mgr().OpenPanel<ViewPanel>());
   ASSERT_NE(panel, nullptr);
   Frame();
   EXPECT_TRUE(panel->viewAtInit);
@@ -95,7 +95,7 @@ TEST_F(PanelViewTest, TheViewIsBoundBeforeTheFirstHookAndItsClicksAreWired) {
 TEST_F(PanelViewTest, APanelWithAMistypedPathIsRefusedWithTheTemplateClassFieldAndPath) {
   base::ScopedLogCapture capture;
   const std::vector<int32_t> before = Stack();
-  EXPECT_EQ(mgr().OpenPanel(MistypedPanel::kUIInfo.hashID), nullptr);
+  EXPECT_EQ(mgr().OpenPanel<MistypedPanel>(), nullptr);
   Frame();
   EXPECT_EQ(Stack(), before);
   EXPECT_TRUE(capture.Contains("Panel MistypedPanel is refused"));
