@@ -1,9 +1,11 @@
 #pragma once
 // The game's broadcast events on EnumEventSystem. Senders and listeners do not know each other:
-// a listener registers for an id and reads the sender's arguments by position (each member's
-// comment lists them; "no arguments" sends an empty array).
+// a listener registers for an id and reads what the sender sent. An event of the landed screens
+// that carries something carries one typed struct, named in the member's comment
+// (EventPayload.h); the other comments list the arguments of their Parts' senders by position
+// ("no arguments" sends an empty array).
 //
-//   EnumEventSystem::S().Send(EventID::OnAdCoin, {std::any(50)});
+//   TesselFramework::SendPayload(EventID::OnAdCoin, CoinsGot{.count = 50});
 //
 // The numbers are fixed: numbers without a member (6, 21, 24, 25, 28, 52) stay free so that the
 // others keep theirs. The framework's own events (EngineEventID) start at 1000000.
@@ -32,13 +34,13 @@ enum class EventID : int32_t {
   OnVaultStateChange = 12,             // no arguments
   OnDailyTaskAndAchieveComplete = 13,  // no arguments
   OnDailyTaskPanelClose = 14,          // no arguments
-  OnStampTicketCollected = 15,         // the word line that held the ticket
+  OnStampTicketCollected = 15,         // UI::StampTicketCollected (the line's ticket picture)
   OnCollectNewStamp = 16,              // stamp id (int)
   OnShowDivideStamp = 17,             // duplicate count minus one (int), stamp theme row, stamp row
   OnShowGetDiamondPanel = 18,         // rubies gained (int)
   OnGetStamp = 19,                    // no arguments
   OnCompleteWatchAdTask = 20,         // no arguments
-  OnPlayAddCoinAni = 22,              // coin count before (int), coins added (int)
+  OnPlayAddCoinAni = 22,              // AddCoinAnimation (coin count before, coins added)
   OnStoreClose = 23,                  // one flag from the store
   OnBeeGuideDialogPanelClose = 26,    // no arguments
   OnBeeRewardDialogPanelClose = 27,   // no arguments
@@ -56,13 +58,13 @@ enum class EventID : int32_t {
   OnStampAvatarItemStateChange = 40,  // no arguments
   OnHeadChange = 41,                  // picture name (text)
   OnLevelPass = 42,                   // no arguments
-  OnAdCoin = 43,                      // coins gained from an ad (int)
+  OnAdCoin = 43,                      // CoinsGot (coins gained from an ad)
   OnNewAchieveBoard = 44,  // an int (-1 when sent for the frame being worn), the item's transform
   OnAchieveGuide = 45,     // no arguments
   OnNextDay = 46,          // no arguments
   OnBlockSkinChange = 47,  // skin id (int)
   OnThemeItemClick = 48,   // the clicked background cell
-  OnCollectWordLineObj = 49,       // the word-line object's data
+  OnCollectWordLineObj = 49,       // WordLineObjData (the word-line object's data)
   OnGetServerTime = 50,            // no arguments
   OnCandyRefresh = 51,             // no arguments
   OnHalloweenGuideClose = 53,      // no arguments

@@ -15,6 +15,13 @@
 
 namespace MainGame {
 
+void BoardItem::DescribeView(engine::ViewFields<BoardItem>& v) {
+  v.Bind<&BoardItem::img>("btn/img");
+  v.Bind<&BoardItem::trail>("trail");
+  v.Bind<&BoardItem::btn>("btn");
+  v.Bind<&BoardItem::collectEffect>("collect");
+}
+
 using TesselFramework::GlideHelper;
 
 void BoardItem::InitShow(const std::shared_ptr<engine::Sprite>& sprite) {

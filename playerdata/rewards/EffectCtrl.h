@@ -17,6 +17,7 @@
 #include "engine/Behaviour.h"
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
+#include "engine/ui/ViewBinding.h"
 #include "framework/app/TSingleton.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ class BoardItem : public engine::Cloneable<BoardItem> {
   static constexpr std::string_view kComponentName = "BoardItem";
   static constexpr const char* kTemplate = "UI/Effects/BoardItem";
   static constexpr float kCollectLinger = 0.6f;  // seconds
+
+  static void DescribeView(engine::ViewFields<BoardItem>& v);
 
   engine::Ref<engine::Image> img;
   engine::Ref<engine::GameObject> trail;

@@ -19,6 +19,17 @@ namespace MainGame {
 
 using TesselFramework::GlideHelper;
 
+void FlyPropAnim::DescribeView(engine::ViewFields<FlyPropAnim>& v) {
+  v.Bind<&FlyPropAnim::propIcon>({"icons/coin0", "icons/coin1", "icons/coin2", "icons/coin3",
+                                  "icons/coin4", "icons/coin5", "icons/coin6", "icons/coin7"});
+  v.Bind<&FlyPropAnim::propRect>({"icons/coin0", "icons/coin1", "icons/coin2", "icons/coin3",
+                                  "icons/coin4", "icons/coin5", "icons/coin6", "icons/coin7"});
+  v.Bind<&FlyPropAnim::flyFinishEffect>({"effects/arrive0", "effects/arrive1", "effects/arrive2",
+                                         "effects/arrive3", "effects/arrive4", "effects/arrive5",
+                                         "effects/arrive6", "effects/arrive7"});
+  v.Bind<&FlyPropAnim::canvas>("");
+}
+
 engine::Vector3 FlyPropAnim::ScatterPosition(int index, float radius, int stepDegrees) {
   const double angle = index * stepDegrees * std::numbers::pi / 180.0;
   return {static_cast<float>(std::cos(angle) * radius),

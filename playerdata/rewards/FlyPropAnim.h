@@ -27,6 +27,7 @@
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/ViewBinding.h"
 
 namespace engine {
 class Canvas;
@@ -49,13 +50,15 @@ class FlyPropAnim : public engine::Cloneable<FlyPropAnim> {
   static constexpr float kCallbackDelay = 1;   // seconds after the last take-off
   static constexpr float kEndDelay = 0.3f;     // seconds after the callback
 
-  // Template fields.
+  static void DescribeView(engine::ViewFields<FlyPropAnim>& v);
+
   std::vector<engine::Ref<engine::GameObject>> flyFinishEffect;
   std::vector<engine::Ref<engine::Image>> propIcon;          // flight order; child 0 is the trail
   std::vector<engine::Ref<engine::RectTransform>> propRect;  // parallel to propIcon
+  engine::Ref<engine::Canvas> canvas;
+  // Template fields.
   float radiusMin = 80;
   float radiusMax = 140;
-  engine::Ref<engine::Canvas> canvas;
   bool isAutoDestroy = true;
   bool split = true;
 

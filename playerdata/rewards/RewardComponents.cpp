@@ -48,23 +48,12 @@ void RegisterRewardTypes() {
         .Member("flyInterval", &FlyPropItem::flyInterval)
         .Member("size", &FlyPropItem::size);
     r.Register<FlyPropAnim>()
-        .Member("flyFinishEffect", &FlyPropAnim::flyFinishEffect)
-        .Member("propIcon", &FlyPropAnim::propIcon)
-        .Member("propRect", &FlyPropAnim::propRect)
         .Member("radiusMin", &FlyPropAnim::radiusMin)
         .Member("radiusMax", &FlyPropAnim::radiusMax)
-        .Member("canvas", &FlyPropAnim::canvas)
         .Member("isAutoDestroy", &FlyPropAnim::isAutoDestroy)
         .Member("split", &FlyPropAnim::split);
-    r.Register<SingleRewardEffect>()
-        .Member("icon", &SingleRewardEffect::icon)
-        .Member("iconRect", &SingleRewardEffect::iconRect)
-        .Member("uIParticle", &SingleRewardEffect::uIParticle);
-    r.Register<BoardItem>()
-        .Member("img", &BoardItem::img)
-        .Member("trail", &BoardItem::trail)
-        .Member("btn", &BoardItem::btn)
-        .Member("collectEffect", &BoardItem::collectEffect);
+    r.Register<SingleRewardEffect>();
+    r.Register<BoardItem>();
     r.Register<TrailReward>()
         .Member("items", &TrailReward::items)
         .Member("flyFinishEffect", &TrailReward::flyFinishEffect);

@@ -13,6 +13,12 @@
 
 namespace MainGame {
 
+void SingleRewardEffect::DescribeView(engine::ViewFields<SingleRewardEffect>& v) {
+  v.Bind<&SingleRewardEffect::icon>("icon");
+  v.Bind<&SingleRewardEffect::iconRect>("icon");
+  v.Bind<&SingleRewardEffect::uIParticle>("burst");
+}
+
 using TesselFramework::GlideHelper;
 
 void SingleRewardEffect::Init(PropEnum propEnum, float rect, engine::Quaternion rotation,

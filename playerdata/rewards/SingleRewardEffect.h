@@ -17,6 +17,7 @@
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/ViewBinding.h"
 
 namespace engine {
 class Image;
@@ -33,6 +34,8 @@ class SingleRewardEffect : public engine::Cloneable<SingleRewardEffect> {
   static constexpr float kGrownSide = 184;
   static constexpr float kFadeTime = 0.6f;  // seconds
   static constexpr float kEndWait = 1;      // seconds before the object goes
+
+  static void DescribeView(engine::ViewFields<SingleRewardEffect>& v);
 
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::RectTransform> iconRect;

@@ -3,7 +3,7 @@
 // just above its master and closes with it:
 //
 //   UIMgr::S()->OpenDependPanel<TopBarPanel>(panelID());
-//   EnumEventSystem::S().Send(EventID::OnPlayAddCoinAni, {std::any(before), std::any(added)});
+//   SendPayload(EventID::OnPlayAddCoinAni, AddCoinAnimation{.before = before, .added = added});
 //
 // It holds no economy state: the count is always PropMgr's coin count. OnCoinRefresh (0) writes
 // it; OnPlayAddCoinAni (22) {coins before, coins added} counts the text up: after 0.9 s five

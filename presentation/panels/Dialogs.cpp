@@ -57,6 +57,7 @@ void Dialogs::Launch(uint64_t id) {
   if (it == Entries().end()) return;
   Entry& entry = it->second;
   entry.launched = true;
+  entry.launching = true;
   UIMgr* mgr = UIMgr::S();
   const int32_t uiID = entry.uiID;
   AbstractPanel* panel = mgr ? mgr->OpenPanelById(
@@ -78,6 +79,7 @@ void Dialogs::Launch(uint64_t id) {
                              : nullptr;
   it = Entries().find(id);
   if (it == Entries().end()) return;
+  it->second.launching = false;
   if (panel && panel->hasOpen()) {
     // Open already, by another way: its close is somebody else's.
     base::DebugLogError("Dialogs::Show: " + DialogName(uiID) + " is open already");
@@ -90,10 +92,14 @@ void Dialogs::Launch(uint64_t id) {
   it->second.panel = panel;
 }
 
+bool Dialogs::IsLost(const Entry& entry) {
+  return entry.launched && !entry.launching && !entry.done && !entry.panel.get();
+}
+
 void Dialogs::LaunchNext(int32_t uiID) {
   uint64_t next = 0;
   for (const auto& [id, entry] : Entries()) {
-    if (entry.uiID != uiID || entry.done) continue;
+    if (entry.uiID != uiID || entry.done || IsLost(entry)) continue;
     if (entry.launched) return;  // one of it is open
     if (!next) next = id;
   }
@@ -104,11 +110,11 @@ uint64_t Dialogs::Open(std::optional<int32_t> uiID, PanelArgs args,
                        std::function<void(bool shown, const PanelArgs& result)> done) {
   std::map<uint64_t, Entry>& entries = Entries();
   const int64_t now = engine::Time::frameCount();
-  // Also gone: an opening whose dialog was destroyed without closing, while nobody waited.
+  // Also gone: an opening whose dialog was destroyed without closing (a routine still waiting
+  // resumes with "not shown"; a receiver is told nothing).
   std::erase_if(entries, [now](const auto& e) {
     const Entry& entry = e.second;
-    return (entry.done && now - entry.doneFrame > kUntakenFrames) ||
-           (entry.launched && !entry.done && !entry.panel.get() && !entry.receiver);
+    return (entry.done && now - entry.doneFrame > kUntakenFrames) || IsLost(entry);
   });
   const uint64_t id = ++NextEntry();
   Entry& entry = entries[id];
@@ -127,9 +133,14 @@ uint64_t Dialogs::Open(std::optional<int32_t> uiID, PanelArgs args,
 bool Dialogs::IsOver(uint64_t entry) {
   auto it = Entries().find(entry);
   if (it == Entries().end()) return true;
-  Entry& e = it->second;
-  // Destroyed without its close step (the scene went away): over, without an answer.
-  if (e.launched && !e.done && !e.panel.get()) Finish(entry);
+  if (IsLost(it->second)) {
+    // Destroyed without its close step (the scene went away): over, without an answer.
+    Finish(entry);
+  } else if (!it->second.launched && !it->second.done) {
+    // Waiting behind an opening of the dialog that was lost the same way (a receiver's, which
+    // no routine watches): it opens now.
+    LaunchNext(it->second.uiID);
+  }
   it = Entries().find(entry);
   return it == Entries().end() || it->second.done;
 }

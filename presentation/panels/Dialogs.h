@@ -79,8 +79,9 @@ class Dialogs {
   // co_await's temporaries must not own, Routine.h).
   struct Entry {
     int32_t uiID = 0;
-    PanelArgs args;         // until it opens
-    bool launched = false;  // its opening was asked of the manager
+    PanelArgs args;          // until it opens
+    bool launched = false;   // its opening was asked of the manager
+    bool launching = false;  // inside that ask: the panel is not known yet
     bool done = false;
     int64_t doneFrame = 0;
     bool shown = false;
@@ -109,7 +110,8 @@ class Dialogs {
     return Wait<DialogResultOf<T>>(Open(PanelIdOf<T>(), ToPanelArgs(std::move(args)), {}));
   }
   // The same for code that runs no routine (a manager): done gets the outcome when the dialog
-  // closes, or inside this call when it cannot open (never, when the scene goes away under it).
+  // closes, or inside this call when it cannot open (never, when the scene goes away under it;
+  // the next opening of the dialog is not held up by it).
   template <PanelClass T>
   static void Show(PanelArgsOf<T> args,
                    std::function<void(DialogOutcome<DialogResultOf<T>>)> done) {
@@ -136,6 +138,8 @@ class Dialogs {
   static void LaunchNext(int32_t uiID);
   // The dialog closed, could not open, or was destroyed without closing.
   static bool IsOver(uint64_t entry);
+  // Its dialog was destroyed without closing, and nobody has noticed yet.
+  static bool IsLost(const Entry& entry);
   // shown, and the result, of a finished entry; forgets it.
   static bool Take(uint64_t entry, PanelArgs* result);
   static std::map<uint64_t, Entry>& Entries();

@@ -140,7 +140,7 @@ void MainGamePanel::DescribeView(engine::ViewFields<MainGamePanel>& v) {
   v.Bind<&MainGamePanel::themeLvHomeBtn>("SafeArea/ThemeHomeBtn")
       .OnClick<&MainGamePanel::OnThemeHomeClick>();
   v.Bind<&MainGamePanel::themeTipObj>("SafeArea/UICanvas/WordTitle&List/ThemeTip");
-  v.Bind<&MainGamePanel::hintIcon>("SafeArea/Bottom/Hint/Circle/+hintIcon");
+  v.Bind<&MainGamePanel::hintIcon>("SafeArea/Bottom/Hint/Icon/+hintIcon");
   v.Bind<&MainGamePanel::hintText>("SafeArea/Bottom/Hint/ad/+hintText");
   v.Bind<&MainGamePanel::adImg>("SafeArea/Bottom/Hint/+adImg");
   v.Bind<&MainGamePanel::newTitleText_Text>("SafeArea/UICanvas/WordTitle&List/+newTitleText");

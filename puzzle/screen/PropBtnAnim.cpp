@@ -7,6 +7,12 @@
 
 namespace MainGame {
 
+void PropBtnAnim::DescribeView(engine::ViewFields<PropBtnAnim>& v) {
+  v.Bind<&PropBtnAnim::content>("Icon");
+  v.Bind<&PropBtnAnim::anim>("Icon");
+  v.Bind<&PropBtnAnim::flowLight>("LightMask/FlowLight");
+}
+
 void PropBtnAnim::Start() {
   StopJump();
   StopLight();
@@ -44,9 +50,7 @@ void PropBtnAnim::StopLight() {
 }
 
 void PropBtnAnim::OnCloned(const engine::CloneMap& map) {
-  content = map.Remap(content);
-  anim = map.Remap(anim);
-  flowLight = map.Remap(flowLight);
+  engine::RemapView(*this, map);
   particle = map.Remap(particle);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/motion/Animator.h"
+#include "engine/ui/ViewBinding.h"
 #include "puzzle/level/LevelViews.h"
 
 namespace TesselFramework {
@@ -28,10 +29,12 @@ class PropBtnAnim : public engine::Cloneable<PropBtnAnim>, public UI::IPropBtnAn
   static constexpr std::string_view kComponentName = "PropBtnAnim";
   static constexpr float kJumpSeconds = 2;
 
+  static void DescribeView(engine::ViewFields<PropBtnAnim>& v);
+
   engine::Ref<engine::Transform> content;  // what the jump moves
   engine::Ref<engine::Animator> anim;      // plays the jump while enabled
   engine::Ref<TesselFramework::UIFlowLight> flowLight;
-  engine::Ref<engine::GameObject> particle;  // optional
+  engine::Ref<engine::GameObject> particle;  // optional: a template field, no button has one
 
   void StartJump() override;
   void StopJump() override;

@@ -67,11 +67,7 @@ void Register(engine::ComponentRegistry& r) {
       .Member("m_XSpace", &UI::WordList::m_XSpace)
       .Member("m_YSpace", &UI::WordList::m_YSpace);
   r.Register<PropButton>().Member("type", &PropButton::type);
-  r.Register<PropBtnAnim>()
-      .Member("content", &PropBtnAnim::content)
-      .Member("anim", &PropBtnAnim::anim)
-      .Member("flowLight", &PropBtnAnim::flowLight)
-      .Member("particle", &PropBtnAnim::particle);
+  r.Register<PropBtnAnim>().Member("particle", &PropBtnAnim::particle);
   r.Register<PropGuide>();
   r.Register<NoviceGuide>().Member("gridHandler", &NoviceGuide::gridHandler);
   TesselFramework::RegisterPanel<MainGamePanel>(r)

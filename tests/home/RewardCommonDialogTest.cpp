@@ -1,12 +1,17 @@
 // The common reward dialog and its cells: the list and box forms, the box's timeline, the claim,
-// the double by rewarded video and the flight to the home screen.
+// the double by rewarded video, the flight to the home screen and the answer to each opener.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "playerdata/rewards/RewardCommonItem.h"
+#include "presentation/panels/Dialogs.h"
 #include "tests/home/HomeFixture.h"
 
 namespace MainGame::testing {
@@ -46,6 +51,17 @@ class RewardCommonDialogTest : public HomeFixture {
   }
 
   std::shared_ptr<RewardHost> rewards = std::make_shared<RewardHost>();
+};
+
+// An opener of the reward dialog that waits for its answer.
+class RewardOpener : public engine::Cloneable<RewardOpener> {
+ public:
+  static constexpr std::string_view kComponentName = "RewardOpener";
+  std::optional<TesselFramework::DialogOutcome<RewardResult>> got;
+  engine::Routine Give(std::vector<PropItem> list) {
+    const RewardArgs args{.rewards = list};  // by name: it owns its list (Dialogs.h)
+    got = co_await TesselFramework::Dialogs::Show<RewardCommonDialogPanel>(args);
+  }
 };
 
 TEST(RewardCommonDialogText, AScriptTextBecomesTheListOrTheBoxArguments) {
@@ -219,6 +235,33 @@ TEST_F(RewardCommonDialogTest, WithTheHomeScreenOpenTheCellsFlyThereAndOutliveTh
   EXPECT_EQ(home->rewardLayout->childCount(), 2);
   Frames(90);  // the 1 s flight and 0.3 s after it
   EXPECT_EQ(home->rewardLayout->childCount(), 0);
+}
+
+TEST_F(RewardCommonDialogTest, TwoOpenersAtOnceEachResumeWithTheirOwnClaim) {
+  EventRecorder events;
+  events.Listen({EventID::OnRewardDialogPanelClose});
+  auto* first = engine::GameObject::Create("first")->AddComponent<RewardOpener>();
+  auto* second = engine::GameObject::Create("second")->AddComponent<RewardOpener>();
+  const std::vector<PropItem> coins{{PropEnum::Coin, 25}};
+  const std::vector<PropItem> tips{{PropEnum::Tip, 2}};
+  first->StartCoroutine(first->Give(coins));
+  second->StartCoroutine(second->Give(tips));
+  for (RewardOpener* opener : {first, second}) {
+    Frames(50);  // past the claim's delay
+    RewardCommonDialogPanel* d = mgr().FindPanel<RewardCommonDialogPanel>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->shownCells().size(), 1u);
+    EXPECT_FALSE(opener->got);
+    d->claimBtn->onClick().Invoke();
+    Frames(90);  // the flight, then the close
+    ASSERT_TRUE(opener->got);
+    EXPECT_TRUE(opener->got->shown);
+    EXPECT_TRUE(opener->got->result.claimed);
+  }
+  EXPECT_EQ(first->got->result.rewards, coins);
+  EXPECT_EQ(second->got->result.rewards, tips);
+  // The dialog's own event is still sent, once a close.
+  EXPECT_EQ(events.ids().size(), 2u);
 }
 
 TEST_F(RewardCommonDialogTest, NoArgumentClosesAtOnce) {

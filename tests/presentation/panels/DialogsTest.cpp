@@ -133,5 +133,23 @@ TEST_F(DialogsTest, AnOpenerDestroyedWhileItWaitsNeverResumesAndTheDialogGoesOn)
   EXPECT_EQ(Showing(), nullptr);
 }
 
+TEST_F(DialogsTest, AReceiversDialogDestroyedWithoutClosingHoldsUpNoLaterOpening) {
+  int told = 0;
+  Dialogs::Show<AskDialog>(AskArgs{"soup"}, [&](DialogOutcome<AskResult>) { ++told; });
+  Asker* asker = NewAsker("asker");
+  asker->StartCoroutine(asker->Ask("bread"));
+  Frame();
+  ASSERT_NE(Showing(), nullptr);
+  EXPECT_EQ(Showing()->question, "soup");
+  engine::Destroy(Showing()->gameObject());  // the scene goes away under it
+  Frames(2);
+  ASSERT_NE(Showing(), nullptr);
+  EXPECT_EQ(Showing()->question, "bread");
+  Showing()->Answer("yes");
+  Frames(2);
+  EXPECT_EQ(asker->log, (std::vector<std::string>{"yes to bread"}));
+  EXPECT_EQ(told, 0);
+}
+
 }  // namespace
 }  // namespace paneltest
