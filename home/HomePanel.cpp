@@ -186,11 +186,10 @@ void HomePanel::ResetState() {
 
 void HomePanel::Register() {
   for (EventID id :
-       {EventID::OnCoinRefresh, EventID::OnWheelPanelClose,
-        EventID::OnAccountChange, EventID::OnDailyTaskAndAchieveComplete,
-        EventID::OnDailyTaskPanelClose, EventID::OnGetStamp, EventID::OnSelfWeekRankChange,
-        EventID::OnActivityPopFinish, EventID::OnRewardCommonOpenBox, EventID::OnGetBlockSkin,
-        EventID::HomeRedRefresh, EventID::HomeRefreshUI,
+       {EventID::OnCoinRefresh, EventID::OnWheelPanelClose, EventID::OnAccountChange,
+        EventID::OnDailyTaskAndAchieveComplete, EventID::OnDailyTaskPanelClose, EventID::OnGetStamp,
+        EventID::OnSelfWeekRankChange, EventID::OnActivityPopFinish, EventID::OnRewardCommonOpenBox,
+        EventID::OnGetBlockSkin, EventID::HomeRedRefresh, EventID::HomeRefreshUI,
         // Not in the Part's table: the settings dialog sends it when the language
         // changed while this screen stays open beneath it.
         EventID::OnChangeGameLanguage}) {

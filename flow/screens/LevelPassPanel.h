@@ -45,7 +45,7 @@ class Transform;
 namespace MainGame {
 
 struct LevelPassArgs {
-  int32_t level = 0;  // the level just won
+  int32_t level = 0;    // the level just won
   std::string title{};  // the level's title; the screen shows none
   // A script's text: the level, in decimal.
   static std::optional<LevelPassArgs> FromText(std::string_view text, std::string* error);

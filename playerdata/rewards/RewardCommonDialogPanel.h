@@ -1,10 +1,12 @@
 #pragma once
 // RewardCommonDialogPanel: the shared screen for rewards just won, as a plain list or as a
-// closed box the player taps open. Openers open it as a top panel with RewardArgs:
+// closed box the player taps open. Openers show it on top with RewardArgs and get its answer
+// (Dialogs.h), in a routine or, without one, in a callback:
 //
-//   UIMgr::S()->OpenTopPanel<RewardCommonDialogPanel>(RewardArgs{.rewards = list});   // list
-//   UIMgr::S()->OpenTopPanel<RewardCommonDialogPanel>(
-//       RewardArgs{.rewards = list, .isCommon = false, .boxId = 3});                   // box 3
+//   const RewardArgs gift{.rewards = list};                                            // list
+//   DialogOutcome<RewardResult> got = co_await Dialogs::Show<RewardCommonDialogPanel>(gift);
+//   Dialogs::Show<RewardCommonDialogPanel>(
+//       RewardArgs{.rewards = list, .isCommon = false, .boxId = 3}, [](auto got) {...});  // box 3
 //
 // A box id above 100 is a hidden-temple box and raises the rewards by 100. An opening without
 // rewards is an error line and the dialog closes. A script's text (RewardArgs::FromText):
@@ -25,8 +27,8 @@
 // the claim (or after the dialog is gone) grants the difference itself. With _isOnlyEffect there
 // is no double, so what is shown is what the opener granted.
 //
-// An opener that awaits the dialog (Dialogs::Show) gets its RewardResult when it closes; every
-// close also sends OnRewardDialogPanelClose (2). Main thread only.
+// The opener gets its RewardResult when the dialog closes (or "not shown" at once when it cannot
+// open); every close also sends OnRewardDialogPanelClose (2). Main thread only.
 #include <functional>
 #include <optional>
 #include <string>
@@ -70,7 +72,7 @@ struct RewardArgs {
 
 // The dialog's answer to its opener (Dialogs::Show).
 struct RewardResult {
-  bool claimed = false;          // the claim granted the rewards (else it closed another way)
+  bool claimed = false;             // the claim granted the rewards (else it closed another way)
   std::vector<PropItem> rewards{};  // what the claim granted: doubled when a video doubled them
 };
 
