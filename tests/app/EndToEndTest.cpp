@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -247,16 +248,23 @@ TEST_F(EndToEnd, StepsReadFromStandardInputAnswerWithOneStateLineEach) {
   EXPECT_EQ(OpenPanels(nlohmann::json::parse(second)), std::vector<std::string>{"MainGamePanel"});
 }
 
+// Started the way ./run.sh starts it: a shell that first spends its time on other work (there,
+// the build) and then execs the program.
 TEST_F(EndToEnd, FramesStopTheRunAndTheScreenshotIsWritten) {
   std::string shot = (dir_ / "end.png").string();
-  RunResult r = Run({"--headless", "--frames", "3", "--data-dir", dataDir_.string(), "--screenshot",
-                     shot, "--dump-state"});
+  RunResult r = testsupport::RunProgram(
+      "/bin/sh",
+      {"-c", "sleep 3; exec \"$0\" \"$@\"", WORDGAME_EXECUTABLE, "--headless", "--frames", "3",
+       "--data-dir", dataDir_.string(), "--screenshot", shot, "--dump-state"},
+      dir_);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(nlohmann::json::parse(r.out)["frame"], 3);
   EXPECT_TRUE(fs::exists(shot));
-  // The first frame reports how long the start took, once.
-  EXPECT_THAT(r.err, ::testing::ContainsRegex("startup: first frame [0-9.]+ ms after exec \\("
-                                              "[0-9.-]+ ms before main\\)\n"));
+  // The first frame reports how long the start took, once, counted from the exec.
+  std::smatch m;
+  const std::regex line(R"(startup: first frame ([0-9.]+) ms after exec \([0-9.-]+ ms before main\)\n)");
+  ASSERT_TRUE(std::regex_search(r.err, m, line)) << r.err;
+  EXPECT_LT(std::stod(m[1]), 3000.0) << "the shell's wait was counted";
   EXPECT_EQ(r.err.find("startup:"), r.err.rfind("startup:"));
 }
 
