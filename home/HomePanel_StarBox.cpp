@@ -25,6 +25,7 @@
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/DailyTaskData.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
+#include "presentation/localisation/LeftTimeText.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
 
@@ -76,7 +77,8 @@ void HomePanel::UpdateTimeText(int32_t) {
   try {
     engine::Text* text = taskCountDown.get();
     if (!text) return;
-    text->set_text(TesselFramework::DateHelper::FormatLeftTimeTwo(
+    // The units of the player's language; the count is FormatLeftTimeTwo's.
+    text->set_text(TesselFramework::LeftTimeText(
         TaskSecondsLeft(GameUtility::GetUnixTotalSeconds(base::DateTime::Now()),
                         SaveDataMgr::S().GetDailyTaskData().NextRefreshTime,
                         GameUtility::GetUnixTotalSeconds(base::DateTime::Today().AddDays(1)))));
