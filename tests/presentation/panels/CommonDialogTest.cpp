@@ -32,7 +32,10 @@ TEST_F(CommonDialogTest, TheTipDialogPopsInOverItsMaskAndShowsItsArgument) {
     EventArgs args;
     std::string text;
   };
-  const Case cases[] = {{{}, ""}, {{5}, "5"}, {{std::string("Saved!")}, "Saved!"}};
+  // Without a message the body is the template's tip, also after a dialog that had one.
+  const Case cases[] = {{{5}, "5"},
+                        {{}, "A tip shows you a whole word."},
+                        {{std::string("Saved!")}, "Saved!"}};
   for (const Case& c : cases) {
     TipDialogPanel* tip = OpenTip(c.args);
     ASSERT_NE(tip, nullptr);
