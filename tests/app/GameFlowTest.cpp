@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -137,6 +138,45 @@ TEST_F(GameFlowTest, ANewPlayerPlaysThroughTheFirstLevelsAndComesBackToTheSavedP
   EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"TopBarPanel", "HomePanel"}));
   EXPECT_EQ(state["game"]["level"], 3);
   EXPECT_EQ(state["game"]["playCount"], 2);
+}
+
+// A found word is written on its green pill: the label's rectangle is the pill's, so the word
+// sits in its middle (the lines of the word list, from the dump).
+TEST_F(GameFlowTest, AFoundWordsLabelIsCentredOnItsPill) {
+  std::string steps = "wait 3\n";
+  json state = Replay(steps);
+  ASSERT_TRUE(state["level"]["tutorial"].is_object()) << state["level"].dump();
+  const std::string word = state["level"]["tutorial"]["word"];
+  std::optional<BoardRun> run = FindWordOnBoard(state["board"], {word});
+  ASSERT_TRUE(run.has_value()) << state["board"].dump();
+  steps += DragStep(state["board"], run->cells.front(), run->cells.back()) + "wait 2\n";
+  state = Replay(steps);
+
+  // The pill ("Find") whose label ("Text") shows the word.
+  std::vector<const json*> pills;
+  std::function<void(const json&)> walk = [&](const json& list) {
+    for (const json& o : list) {
+      if (o["name"] == "Find") {
+        for (const json& c : o["children"])
+          if (c["name"] == "Text" && c.value("text", "") == word) pills.push_back(&o);
+      }
+      walk(o["children"]);
+    }
+  };
+  walk(state["objects"]);
+  ASSERT_EQ(pills.size(), 1u) << word;
+  const json& pill = (*pills[0])["rect"];
+  const json* label = nullptr;
+  for (const json& c : (*pills[0])["children"])
+    if (c["name"] == "Text") label = &c["rect"];
+  ASSERT_NE(label, nullptr);
+  auto centre = [](const json& r, const char* at, const char* size) {
+    return r[at].get<double>() + r[size].get<double>() / 2;
+  };
+  // The label stands on the pill's face, a few pixels above its shaded bottom edge.
+  EXPECT_NEAR(centre(*label, "x", "width"), centre(pill, "x", "width"), 1.0) << label->dump();
+  EXPECT_NEAR(centre(*label, "y", "height"), centre(pill, "y", "height"), 4.0) << label->dump();
+  EXPECT_NEAR((*label)["width"].get<double>(), pill["width"].get<double>(), 1.0);
 }
 
 }  // namespace
