@@ -26,6 +26,7 @@
 #include "playerdata/records/DailyTaskData.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "presentation/localisation/LeftTimeText.h"
+#include "presentation/localisation/MyText.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
 
@@ -135,6 +136,11 @@ void HomePanel::RefreshBubbleItems() {
     const bool shown = i < _boxRewards.size();
     if (shown) cell->InitData(_boxRewards[i]);
     cell->gameObject()->SetActive(shown);
+  }
+  // A box without rewards to show says what opens it rather than showing an empty bubble.
+  if (TesselFramework::MyText* tip = boxRewardTip.get()) {
+    tip->gameObject()->SetActive(_boxRewards.empty());
+    if (_boxRewards.empty()) tip->SetKeyValue("star_box_tip", {std::to_string(m_BoxNeedStar)});
   }
 }
 
