@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -114,9 +114,9 @@ TEST_F(GameFlowTest, ANewPlayerPlaysThroughTheFirstLevelsAndComesBackToTheSavedP
   EXPECT_EQ(state["game"]["playCount"], 1);
   EXPECT_FALSE(state["level"]["tutorial"].is_object());
 
-  // Level 2 ends on the level-complete screen.
+  // Level 2 ends on the level-complete screen, over the finished level.
   steps = PlayLevel(steps, state, 2);
-  EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"LevelPassPanel"});
+  EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"LevelPassPanel", "MainGamePanel"}));
   EXPECT_EQ(state["game"]["finishLevel"], 2);
   EXPECT_EQ(state["game"]["playCount"], 2);
   EXPECT_GT(state["game"]["brillianceScore"].get<int>(), 0);
