@@ -28,7 +28,7 @@ void MarkPreinit(int, char**, char**) {
   g_preinitNs = ClockNs(CLOCK_MONOTONIC);
 }
 [[gnu::used, gnu::section(".preinit_array")]] void (*const kMarkPreinit)(int, char**,
-                                                                           char**) = MarkPreinit;
+                                                                         char**) = MarkPreinit;
 
 // The process's start in CLOCK_MONOTONIC terms, from /proc/self/stat (field 22: clock ticks
 // since boot, CLOCK_BOOTTIME's zero).

@@ -230,8 +230,7 @@ engine::Routine ApplicationMgr::StartGame() {
   m_TimeDebugger->ShowCostTime("handle game preload:");
   TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S();
   auto findLogo = [ui] {
-    return ui ? dynamic_cast<LogoPanel*>(ui->FindPanel(TesselFramework::UIID::LogoPanel))
-              : nullptr;
+    return ui ? dynamic_cast<LogoPanel*>(ui->FindPanel(TesselFramework::UIID::LogoPanel)) : nullptr;
   };
   progress = 1;
   // The bar runs on to 100 % and shows it for a moment: a fast boot would otherwise hand over

@@ -221,7 +221,7 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   int32_t m_EnvAudioId = -1;
   int32_t m_BgmChangeTimerId = -1;
   std::string m_BgmClip;
-  bool m_NightSky = false;  // ShowSky
+  bool m_NightSky = false;    // ShowSky
   double m_BgmClipStart = 0;  // monotonic seconds at which m_BgmClip started
   bool m_MissionShowed = false;
   // Monotonic seconds of the last interstitial; none before the first of the run.

@@ -12,7 +12,8 @@ std::string LeftTimeText(int32_t seconds) {
   const int32_t minutes = seconds % 3600 / 60, rest = seconds % 60;
   I18NMgr& i18n = I18NMgr::S();
   if (seconds >= 86400)
-    return i18n.GetCurrentLanguageStr("time_left_days", {std::to_string(days), std::to_string(hours)});
+    return i18n.GetCurrentLanguageStr("time_left_days",
+                                      {std::to_string(days), std::to_string(hours)});
   if (seconds >= 3600) {
     return i18n.GetCurrentLanguageStr("time_left_hours",
                                       {std::to_string(hours), std::to_string(minutes)});

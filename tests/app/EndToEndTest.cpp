@@ -262,7 +262,8 @@ TEST_F(EndToEnd, FramesStopTheRunAndTheScreenshotIsWritten) {
   EXPECT_TRUE(fs::exists(shot));
   // The first frame reports how long the start took, once, counted from the exec.
   std::smatch m;
-  const std::regex line(R"(startup: first frame ([0-9.]+) ms after exec \([0-9.-]+ ms before main\)\n)");
+  const std::regex line(
+      R"(startup: first frame ([0-9.]+) ms after exec \([0-9.-]+ ms before main\)\n)");
   ASSERT_TRUE(std::regex_search(r.err, m, line)) << r.err;
   EXPECT_LT(std::stod(m[1]), 3000.0) << "the shell's wait was counted";
   EXPECT_EQ(r.err.find("startup:"), r.err.rfind("startup:"));

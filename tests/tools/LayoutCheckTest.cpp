@@ -68,7 +68,9 @@ TEST_F(LayoutCheck, EachFaultIsNamedByItsKindAndObject) {
   };
   const Case cases[] = {
       {"a label that runs past its button",
-       [](LayoutCheck& t) { t.MakeButton("hintBtn", {0, 0}, "ПІДКАЗКА ПІДКАЗКА", {200, 120}); },
+       [](LayoutCheck& t) {
+         t.MakeButton("hintBtn", {0, 0}, "ПІДКАЗКА ПІДКАЗКА", {200, 120});
+       },
        "text hintBtn/Label"},
       {"a wrapped body cut at the bottom",
        [](LayoutCheck& t) {
@@ -88,8 +90,14 @@ TEST_F(LayoutCheck, EachFaultIsNamedByItsKindAndObject) {
        },
        "overlap claimBtn"},
       {"an image without a sprite",
-       [](LayoutCheck& t) { t.Make("icon", {96, 96})->AddComponent<Image>(); }, "sprite icon"},
-      {"a missing key's text", [](LayoutCheck& t) { t.MakeText("name", {400, 80}, "no_title"); },
+       [](LayoutCheck& t) {
+         t.Make("icon", {96, 96})->AddComponent<Image>();
+       },
+       "sprite icon"},
+      {"a missing key's text",
+       [](LayoutCheck& t) {
+         t.MakeText("name", {400, 80}, "no_title");
+       },
        "raw name"},
   };
   for (const Case& c : cases) {

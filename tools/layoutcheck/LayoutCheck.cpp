@@ -71,9 +71,7 @@ class Checker {
     return w.width > 0 && w.height > 0 && Meets(w, {0, 0, rules_.screenWidth, rules_.screenHeight});
   }
 
-  static bool Drawn(const engine::Graphic* g) {
-    return g && g->enabled() && g->color().a > 0.01f;
-  }
+  static bool Drawn(const engine::Graphic* g) { return g && g->enabled() && g->color().a > 0.01f; }
 
   void Add(const char* kind, const GameObject& go, std::string problem) {
     faults_.push_back({kind, PathOf(go, root_), std::move(problem)});
@@ -83,9 +81,8 @@ class Checker {
   // faded out) is still checked to fit its rectangle, since it will show in some state.
   void Walk(const GameObject& go) {
     if (!go.activeInHierarchy() || !Shows(go)) {
-      if (auto* text = go.GetComponent<engine::Text>(); text && text->enabled() &&
-                                                        !text->text().empty() &&
-                                                        go.rectTransform())
+      if (auto* text = go.GetComponent<engine::Text>();
+          text && text->enabled() && !text->text().empty() && go.rectTransform())
         CheckText(go, *text);
     } else {
       if (auto* text = go.GetComponent<engine::Text>(); Drawn(text) && !text->text().empty())
@@ -125,8 +122,7 @@ class Checker {
     const std::vector<engine::UIVertex>& verts = generator.verts();
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (const engine::UIVertex& v : verts) {
-      const engine::Vector3 world =
-          text.transform()->TransformPoint(v.position * unitsPerPixel);
+      const engine::Vector3 world = text.transform()->TransformPoint(v.position * unitsPerPixel);
       x0 = std::min(x0, world.x);
       y0 = std::min(y0, world.y);
       x1 = std::max(x1, world.x);
@@ -160,14 +156,16 @@ class Checker {
     if (laid.shown < laid.characters) {
       // A truncated line drops whole characters: count the printable ones that did not make it.
       engine::TextGenerator all;
-      engine::TextGenerationSettings s = text.GetGenerationSettings(go.rectTransform()->rect().size());
+      engine::TextGenerationSettings s =
+          text.GetGenerationSettings(go.rectTransform()->rect().size());
       s.verticalOverflow = engine::VerticalWrapMode::Overflow;
       s.resizeTextForBestFit = false;
       s.fontSize = laid.fontSize > 0 ? laid.fontSize : s.fontSize;
       all.Populate(value, s);
       if (all.lineCount() > 0 && laid.shown < all.characterCountVisible()) {
-        Add("text", go, "cut: \"" + value + "\" needs " + std::to_string(all.lineCount()) +
-                            " lines at size " + std::to_string(s.fontSize) + " in " + Box(box));
+        Add("text", go,
+            "cut: \"" + value + "\" needs " + std::to_string(all.lineCount()) + " lines at size " +
+                std::to_string(s.fontSize) + " in " + Box(box));
         return;
       }
     }
@@ -241,7 +239,11 @@ class Checker {
   }
 
   static Rect FaceRect(const GameObject& button) {
-    return button.GetComponent<engine::Button>()->targetGraphic()->gameObject()->rectTransform()->worldRect();
+    return button.GetComponent<engine::Button>()
+        ->targetGraphic()
+        ->gameObject()
+        ->rectTransform()
+        ->worldRect();
   }
 
   const GameObject& root_;

@@ -5,9 +5,9 @@
 //
 // Each template is built as `wordgame --template NAME` builds it, its texts translated into the
 // language (hidden ones too) and those with arguments given the longest the game gives them (a
-// number of four digits), laid out on the 1080 x 1920 screen without drawing. Prints one line a fault,
-// "language template: object path: kind: problem", then a count; exits with 1 on any fault, 2 on
-// bad input. The player's data folder is never touched (preferences go to a scratch folder).
+// number of four digits), laid out on the 1080 x 1920 screen without drawing. Prints one line a
+// fault, "language template: object path: kind: problem", then a count; exits with 1 on any fault,
+// 2 on bad input. The player's data folder is never touched (preferences go to a scratch folder).
 #include <algorithm>
 #include <any>
 #include <cstdio>
@@ -52,10 +52,11 @@ constexpr int kSettleFrames = 3;
 constexpr const char* kLongNumber = "8888";
 
 const AllLanguage kLanguages[] = {
-    AllLanguage::English, AllLanguage::Spanish,   AllLanguage::Indonesian, AllLanguage::Portuguese,
-    AllLanguage::French,  AllLanguage::Malaysia,  AllLanguage::Turkish,    AllLanguage::Russian,
-    AllLanguage::Polish,  AllLanguage::Ukrainian, AllLanguage::German,     AllLanguage::Romanian,
-    AllLanguage::Bulgarian, AllLanguage::Italian};
+    AllLanguage::English,    AllLanguage::Spanish, AllLanguage::Indonesian,
+    AllLanguage::Portuguese, AllLanguage::French,  AllLanguage::Malaysia,
+    AllLanguage::Turkish,    AllLanguage::Russian, AllLanguage::Polish,
+    AllLanguage::Ukrainian,  AllLanguage::German,  AllLanguage::Romanian,
+    AllLanguage::Bulgarian,  AllLanguage::Italian};
 
 std::vector<std::string> PanelTemplates() {
   const fs::path dir = platform::Paths::ContentDir() / "UI" / "Panels";
@@ -74,8 +75,8 @@ std::vector<std::string> PanelTemplates() {
 // key -> text of the language's table.
 std::map<std::string, std::string> ReadTable(AllLanguage lan) {
   std::map<std::string, std::string> texts;
-  std::ifstream in(platform::Paths::ContentDir() / "Localization" / std::string(MainGame::EnumMemberName(lan)) /
-                   "strings.json");
+  std::ifstream in(platform::Paths::ContentDir() / "Localization" /
+                   std::string(MainGame::EnumMemberName(lan)) / "strings.json");
   const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
   if (!table.is_array()) return texts;
   for (const auto& row : table) {
@@ -91,9 +92,8 @@ bool IsNumber(const std::any& value) {
       value.type() == typeid(int64_t) || value.type() == typeid(double))
     return true;
   if (const auto* text = std::any_cast<std::string>(&value))
-    return !text->empty() && std::all_of(text->begin(), text->end(), [](char c) {
-      return c >= '0' && c <= '9';
-    });
+    return !text->empty() &&
+           std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; });
   return false;
 }
 
@@ -156,8 +156,8 @@ int Run(const Options& options) {
       engine.Step(1.0 / 60.0);
       for (const auto& root : engine.roots()) {
         for (const layoutcheck::Fault& f : layoutcheck::CheckTree(*root, rules)) {
-          std::printf("%s %s: %s: %s: %s\n", std::string(MainGame::EnumMemberName(lan)).c_str(), name.c_str(),
-                      f.path.c_str(), f.kind.c_str(), f.problem.c_str());
+          std::printf("%s %s: %s: %s: %s\n", std::string(MainGame::EnumMemberName(lan)).c_str(),
+                      name.c_str(), f.path.c_str(), f.kind.c_str(), f.problem.c_str());
           ++faults;
         }
       }
@@ -194,14 +194,14 @@ int main(int argc, char** argv) {
         at = comma + 1;
       }
     } else if (arg.rfind("--", 0) == 0) {
-      std::fprintf(stderr,
-                   "usage: layoutcheck [--content DIR] [--lang NAME,...] [TEMPLATE ...]\n");
+      std::fprintf(stderr, "usage: layoutcheck [--content DIR] [--lang NAME,...] [TEMPLATE ...]\n");
       return 2;
     } else {
       options.templates.push_back(arg);
     }
   }
-  if (options.languages.empty()) options.languages.assign(std::begin(kLanguages), std::end(kLanguages));
+  if (options.languages.empty())
+    options.languages.assign(std::begin(kLanguages), std::end(kLanguages));
   if (options.templates.empty()) options.templates = PanelTemplates();
   try {
     MainGame::RegisterHomeTypes();

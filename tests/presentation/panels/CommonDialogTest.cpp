@@ -33,9 +33,8 @@ TEST_F(CommonDialogTest, TheTipDialogPopsInOverItsMaskAndShowsItsArgument) {
     std::string text;
   };
   // Without a message the body is the template's tip, also after a dialog that had one.
-  const Case cases[] = {{{5}, "5"},
-                        {{}, "A tip shows you a whole word."},
-                        {{std::string("Saved!")}, "Saved!"}};
+  const Case cases[] = {
+      {{5}, "5"}, {{}, "A tip shows you a whole word."}, {{std::string("Saved!")}, "Saved!"}};
   for (const Case& c : cases) {
     TipDialogPanel* tip = OpenTip(c.args);
     ASSERT_NE(tip, nullptr);
