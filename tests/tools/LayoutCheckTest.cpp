@@ -18,7 +18,11 @@ namespace {
 using namespace engine;
 
 class LayoutCheck : public uitest::UIFixture {
- protected:
+ public:
+  // The cases of a table build their screens through these.
+  using uitest::UIFixture::Make;
+  using uitest::UIFixture::MakeText;
+
   // A green button of LOOK's primary size at (x, y) from the screen's centre, its label on the
   // face above the pressed edge.
   GameObject* MakeButton(const char* name, Vector2 at, const std::string& label = "OK",
@@ -41,6 +45,7 @@ class LayoutCheck : public uitest::UIFixture {
     return go;
   }
 
+ protected:
   std::vector<std::string> Kinds(const layoutcheck::Rules& rules = {}) {
     Frame();
     Canvas::ForceUpdateCanvases();
