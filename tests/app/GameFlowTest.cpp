@@ -124,7 +124,8 @@ TEST_F(GameFlowTest, ANewPlayerPlaysThroughTheFirstLevelsAndComesBackToTheSavedP
   const json* next = FindObject(state["objects"], "nextBtn");
   ASSERT_NE(next, nullptr);
   const json& r = (*next)["rect"];
-  steps += "wait 1\ntap " +
+  // Its buttons fade in after the bars (the screen opens 0.8 s after the last word).
+  steps += "wait 2\ntap " +
            std::to_string(static_cast<int>(r["x"].get<double>() + r["width"].get<double>() / 2)) +
            " " +
            std::to_string(static_cast<int>(r["y"].get<double>() + r["height"].get<double>() / 2)) +
