@@ -83,7 +83,7 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
   std::string script = std::string(
       "open-dialog LevelPassPanel 1\n"
       "wait 5   # its rewards shown, home by itself\n"
-      "tap 112 1590   # the settings button, top left\n"
+      "tap 112 1760   # the settings button, top left\n"
       "wait 1\n"
       "dump-state " +
       settings +
@@ -108,7 +108,7 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
   const nlohmann::json* button = FindObject(opened["objects"], "settingBtn");
   ASSERT_NE(button, nullptr);
   EXPECT_EQ((*button)["rect"]["x"], 48.0);
-  EXPECT_EQ((*button)["rect"]["y"], 1526.0);
+  EXPECT_EQ((*button)["rect"]["y"], 1696.0);  // on the top row, clear of the sun
   EXPECT_EQ((*button)["rect"]["width"], 128.0);
 
   nlohmann::json back = nlohmann::json::parse(Slurp(home));
