@@ -6,6 +6,7 @@
 #include "engine/RectTransform.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Text.h"
 #include "framework/extensions/DateHelper.h"
