@@ -156,8 +156,8 @@ void NoviceGuide::PlaceToast() {
   UI::Board::GridLetterTile* first = _cells.front() ? _cells.front()->letterTile.get() : nullptr;
   UI::Board::GridLetterTile* last = _cells.back() ? _cells.back()->letterTile.get() : nullptr;
   if (!first || !last) return;
-  // 40 above the highest tile that stands in the named word's columns, at or over the word: the
-  // box never hides a letter the player may look for (on a tie of the word's ends, the last).
+  // 40 above the highest tile that stands at or over the word under the box's width: the box
+  // never hides a letter the player may look for (on a tie of the word's ends, the last).
   const float halfTile = [first] {
     auto* r = first->gameObject()->rectTransform();
     return r ? r->rect().height * first->transform()->localScale().x / 2 : 0.f;
@@ -165,13 +165,18 @@ void NoviceGuide::PlaceToast() {
   UI::Board::GridLetterTile* top =
       first->transform()->position().y > last->transform()->position().y ? first : last;
   float y = top->transform()->position().y;
-  for (const Cell& cell : _cells) {
-    if (!cell) continue;
-    for (int32_t row = cell->row + 1; row < gridHandler->gridRow(); ++row) {
-      const Cell above = gridHandler->CellAt(row, cell->col);
-      UI::Board::GridLetterTile* tile = above ? above->letterTile.get() : nullptr;
-      if (tile && !above->isBlank) y = std::max(y, tile->transform()->position().y);
-    }
+  const float lowest = std::min(first->transform()->position().y, last->transform()->position().y);
+  const engine::Rect box = toast->gameObject()->rectTransform()
+                               ? toast->gameObject()->rectTransform()->worldRect()
+                               : engine::Rect{};
+  for (const auto& tile : gridHandler->allGrids()) {
+    if (!tile || !tile->gameObject()->activeInHierarchy()) continue;
+    auto* r = tile->gameObject()->rectTransform();
+    if (!r) continue;
+    const engine::Rect tileRect = r->worldRect();
+    const bool underBox = tileRect.x < box.xMax() && box.x < tileRect.xMax();
+    const float tileY = tile->transform()->position().y;
+    if (underBox && tileY >= lowest) y = std::max(y, tileY);
   }
   y += halfTile + 40;
   engine::Vector3 p = toast->transform()->position();
