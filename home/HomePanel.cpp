@@ -69,6 +69,7 @@ void HomePanel::DescribeView(engine::ViewFields<HomePanel>& v) {
   v.Bind<&HomePanel::bgImg>("bgImg");
   v.Bind<&HomePanel::bgEffect>("bgImg");
   v.Bind<&HomePanel::boxRewardInfo>("SafeArea/boxRewardInfo");
+  v.Bind<&HomePanel::boxRewardTip>("SafeArea/boxRewardInfo/tip");
   v.Bind<&HomePanel::clickPass>("SafeArea/clickPass");
   v.Bind<&HomePanel::decorate1>("SafeArea/decorate1");
   v.Bind<&HomePanel::decorate3>("SafeArea/decorate3");

@@ -235,6 +235,7 @@ void GameMgr::StartGameLevel() {
 
 void GameMgr::OpenMainGame() {
   GameScreens::Open(kMainGamePanel);
+  ShowSky(true);
 }
 
 void GameMgr::CloseMainGame() {
@@ -271,6 +272,7 @@ void GameMgr::BackToHome(int32_t from) {
   }
   GameProgressMgr::S().SetLevelNum();
   GameScreens::Open(kHomePanel, TesselFramework::PanelArgs(HomeArgs{.from = from}));
+  ShowSky(false);
 }
 
 void GameMgr::StartDailyChallenge() {
@@ -288,6 +290,7 @@ void GameMgr::StopDailyChallenge() {
   }
   CloseMainGame();
   GameScreens::Open(kHomePanel);
+  ShowSky(false);
 }
 
 }  // namespace MainGame

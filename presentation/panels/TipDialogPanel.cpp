@@ -33,7 +33,18 @@ void TipDialogPanel::OnUIInit() {
 
 void TipDialogPanel::OnPanelOpen(const PanelArgs& args) {
   BaseDialogPanel::OnPanelOpen(args);
-  if (MyText* text = desc.get()) text->set_text(args.As<TipArgs>(this).message);
+  MyText* text = desc.get();
+  if (!text) return;
+  // The template's key is the body when the opener gives no message; a message given is shown
+  // as it is, and no later language switch translates it away.
+  if (m_DefaultKey.empty()) m_DefaultKey = text->key;
+  const std::string& message = args.As<TipArgs>(this).message;
+  if (message.empty()) {
+    text->SetKeyValue(m_DefaultKey, {});
+  } else {
+    text->key.clear();
+    text->set_text(message);
+  }
 }
 
 }  // namespace TesselFramework

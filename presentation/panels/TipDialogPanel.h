@@ -1,7 +1,7 @@
 #pragma once
-// TipDialogPanel: a one-text message dialog, opened with TipArgs (the message, "" without
-// one). The close button, the background and OK close it (animated),
-// and so does the back key.
+// TipDialogPanel: a one-text message dialog, opened with TipArgs. Without a message the body
+// shows the text of its template's key (a tip on the tip booster), never an empty card. The close
+// button, the background and OK close it (animated), and so does the back key.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +54,8 @@ class TipDialogPanel : public BaseDialogPanel {
 
  private:
   void OnCloseClick() { CloseSelfPanel(); }
+
+  std::string m_DefaultKey;  // the body's key in the template
 };
 
 }  // namespace TesselFramework
