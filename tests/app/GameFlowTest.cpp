@@ -4,6 +4,7 @@
 // screen. Every move is read off the state dump the way a player reads the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -116,6 +117,11 @@ TEST_F(GameFlowTest, ANewPlayerPlaysThroughTheFirstLevelsAndComesBackToTheSavedP
   // Level 2 ends on the level-complete screen.
   steps = PlayLevel(steps, state, 2);
   EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"LevelPassPanel"});
+  // The level screen waits, built, for the next level: starting it loads and decodes nothing.
+  EXPECT_NE(std::find(state["panels"]["cached"].begin(), state["panels"]["cached"].end(),
+                      "MainGamePanel"),
+            state["panels"]["cached"].end())
+      << state["panels"].dump();
   EXPECT_EQ(state["game"]["finishLevel"], 2);
   EXPECT_EQ(state["game"]["playCount"], 2);
   EXPECT_GT(state["game"]["brillianceScore"].get<int>(), 0);
