@@ -64,6 +64,16 @@ class Stepper {
   int64_t q_, r_, dq_, dr_, d_;
 };
 
+// Adds a step's remainder to r; where that makes a whole, takes it out and answers all ones (else
+// 0). Without a branch: which pixels of a turned picture carry follows no pattern the processor
+// could guess, and a wrong guess costs more than the arithmetic.
+inline int64_t Carry(int64_t& r, int64_t dr, int64_t area) {
+  r += dr;
+  const int64_t mask = -static_cast<int64_t>(r >= area);
+  r -= area & mask;
+  return mask;
+}
+
 uint32_t PackColor(const SDL_Color& c) {
   return pixel::Pack(c.r, c.g, c.b, c.a);
 }
@@ -263,17 +273,7 @@ void TriangleRaster::Span(uint32_t* dst, int n, const int64_t* at, const int64_t
       int64_t offset = qt * row + qu * 4;
       for (int k = 0; k < n; ++k) {
         std::memcpy(&out[k], texels + offset, 4);
-        offset += whole;
-        ru += dru;
-        if (ru >= area) {
-          ru -= area;
-          offset += 4;
-        }
-        rt += drt;
-        if (rt >= area) {
-          rt -= area;
-          offset += row;
-        }
+        offset += whole + (4 & Carry(ru, dru, area)) + (row & Carry(rt, drt, area));
       }
       return Finish(dst, out, n, at, stepX, area, texture, a, b, c, uniform, blend);
     }
@@ -325,21 +325,10 @@ void TriangleRaster::GatherSkippingClear(uint32_t* out, int n, int64_t nu, int64
     int64_t offset = qt * row + qu * 4;
     for (; k < end; ++k) {
       std::memcpy(&out[k], texels + offset, 4);
-      qu += dqu;
-      qt += dqt;
-      offset += whole;
-      ru += dru;
-      if (ru >= area) {
-        ru -= area;
-        ++qu;
-        offset += 4;
-      }
-      rt += drt;
-      if (rt >= area) {
-        rt -= area;
-        ++qt;
-        offset += row;
-      }
+      const int64_t cu = Carry(ru, dru, area), ct = Carry(rt, drt, area);
+      qu += dqu - cu;
+      qt += dqt - ct;
+      offset += whole + (4 & cu) + (row & ct);
     }
   }
 }
