@@ -2,6 +2,7 @@
 # Installs what is missing, builds and runs every test.
 #   ./test.sh          the normal build (optimised, with debug info) in build/
 #   ./test.sh asan     the AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+# Builds and tests run as many jobs as there are free cores (WORDGAME_JOBS=N sets the number).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -20,14 +21,15 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
+jobs=$(./scripts/jobs.sh)
 cmake -S . -B "$dir" "${generator[@]}" "${flags[@]}"
 build_start=$SECONDS
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "$jobs"
 steps=$(cmake --build "$dir" -- -t targets all 2>/dev/null | grep -c '\.o: ' || true)
 echo "--- $config build: $((SECONDS - build_start)) s, $steps compile steps in the build graph"
 
 test_start=$SECONDS
-ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300
 echo "--- $config tests: $((SECONDS - test_start)) s; the slowest:"
 # ctest keeps each test's last time in its cost file ("name runs seconds"), failed ones after "---".
 sed '/^---/,$d' "$dir/Testing/Temporary/CTestCostData.txt" | sort -k3 -g -r |

@@ -14,12 +14,21 @@ namespace {
 constexpr int64_t kMaxLaunchAgeNs = 60'000'000'000;
 
 int64_t g_mainNs = 0;
+int64_t g_preinitNs = 0;
 
 int64_t ClockNs(clockid_t clock) {
   timespec ts{};
   clock_gettime(clock, &ts);
   return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
+
+// The program's first moment of its own: the loader runs an executable's pre-initialisation
+// functions before the set-up of any library, its own included.
+void MarkPreinit(int, char**, char**) {
+  g_preinitNs = ClockNs(CLOCK_MONOTONIC);
+}
+[[gnu::used, gnu::section(".preinit_array")]] void (*const kMarkPreinit)(int, char**,
+                                                                         char**) = MarkPreinit;
 
 // The process's start in CLOCK_MONOTONIC terms, from /proc/self/stat (field 22: clock ticks
 // since boot, CLOCK_BOOTTIME's zero).
@@ -59,11 +68,20 @@ std::optional<int64_t> StartupClock::ParseLaunch(const char* text, int64_t nowNs
   return static_cast<int64_t>(value);
 }
 
+std::optional<int64_t> StartupClock::ChooseStart(std::optional<int64_t> kernelNs,
+                                                 std::optional<int64_t> ownNs) {
+  if (!kernelNs) return ownNs;
+  if (ownNs && *ownNs - *kernelNs > kExecGapNs) return ownNs;
+  return kernelNs;
+}
+
 std::optional<int64_t> StartupClock::StartNs() {
   if (auto launch = ParseLaunch(std::getenv(kLaunchVariable), ClockNs(CLOCK_MONOTONIC))) {
     return launch;
   }
-  return KernelStartNs();
+  std::optional<int64_t> own;
+  if (g_preinitNs > 0) own = g_preinitNs;
+  return ChooseStart(KernelStartNs(), own);
 }
 
 std::string StartupClock::FirstFrameLine() {

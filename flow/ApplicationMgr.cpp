@@ -1,5 +1,6 @@
 #include "flow/ApplicationMgr.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "flow/backend/CustomHttpRequest.h"
 #include "flow/backend/LanguagePackClient.h"
 #include "flow/backend/WordNetHelper.h"
@@ -227,12 +229,25 @@ engine::Routine ApplicationMgr::StartGame() {
   co_await GameMgr::S().PreLoad();
   m_TimeDebugger->ShowCostTime("handle game preload:");
   TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S();
-  if (auto* logo = ui ? dynamic_cast<LogoPanel*>(ui->FindPanel(TesselFramework::UIID::LogoPanel))
-                      : nullptr) {
-    progress = 1;
-    logo->SetProgress(1);
+  auto findLogo = [ui] {
+    return ui ? dynamic_cast<LogoPanel*>(ui->FindPanel(TesselFramework::UIID::LogoPanel)) : nullptr;
+  };
+  progress = 1;
+  // The bar runs on to 100 % and shows it for a moment: a fast boot would otherwise hand over
+  // while the bar still stands near its start.
+  if (LogoPanel* logo = findLogo()) {
+    const float from = logo->fillAmount();
+    for (float t = 0; t < kLogoFillSeconds;) {
+      co_await engine::WaitFrame();
+      t += engine::Time::unscaledDeltaTime();
+      logo = findLogo();
+      if (!logo) break;
+      const float k = std::min(1.0f, t / kLogoFillSeconds);
+      logo->SetProgress(from + (1 - from) * k * (2 - k));  // OutQuad
+    }
+    if ((logo = findLogo())) logo->SetProgress(1);
   }
-  co_await engine::WaitForSeconds(0.05f);
+  co_await engine::WaitForSeconds(kLogoFullSeconds);
   if (ui) ui->ClosePanelAsUIID(TesselFramework::UIID::LogoPanel);
   GameMgr::S().StartGame();
   m_StartFinished = true;

@@ -6,8 +6,9 @@
 //                (I18NMgr) with the language packs' back-end client; the logo panel
 //   services     the outside services, one per frame, then "start_app"
 //   game         "start game"; the user-group query (once per install, not awaited); the game
-//                manager's boot (GameMgr::PreLoad); the bar to 100%; 0.05 s; the logo closes and
-//                GameMgr::StartGame enters the word game
+//                manager's boot (GameMgr::PreLoad); the bar runs on to 100% (kLogoFillSeconds)
+//                and shows it (kLogoFullSeconds); the logo closes and GameMgr::StartGame enters
+//                the word game
 //
 // Init, called by the first scene's AppLoader, connects the framework to the outside services
 // (crash reports, analytics), starts the sequence on this component, reads the start argument and
@@ -34,6 +35,11 @@ namespace MainGame {
 class ApplicationMgr : public TesselFramework::AbstractApplicationMgr<ApplicationMgr> {
  public:
   static constexpr std::string_view TMonoSingletonName = "[App]/ApplicationMgr";
+
+  // After the boot, the loading bar runs from where it stands to full in this time (real
+  // seconds), and full shows this long before the game takes over.
+  static constexpr float kLogoFillSeconds = 0.3f;
+  static constexpr float kLogoFullSeconds = 0.1f;
 
   static constexpr const char* net_data_saved_key = "net_data_saved_key";
   static constexpr const char* ab_net_data_key = "ab_data_net_key";

@@ -65,6 +65,7 @@ void RegisterHome(engine::ComponentRegistry& r) {
       .Member("bgImg", &HomePanel::bgImg)
       .Member("bgEffect", &HomePanel::bgEffect)
       .Member("boxRewardInfo", &HomePanel::boxRewardInfo)
+      .Member("boxRewardTip", &HomePanel::boxRewardTip)
       .Member("clickPass", &HomePanel::clickPass)
       .Member("decorate1", &HomePanel::decorate1)
       .Member("decorate3", &HomePanel::decorate3)

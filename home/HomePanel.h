@@ -95,6 +95,8 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Ref<engine::RawImage> bgImg;
   engine::Ref<ThemeBgEffect> bgEffect;
   engine::Ref<engine::GameObject> boxRewardInfo;
+  // The bubble's line while the box has no rewards to show: the stars it takes to open.
+  engine::Ref<TesselFramework::MyText> boxRewardTip;
   engine::Ref<engine::GameObject> clickPass;
   engine::Ref<engine::GameObject> decorate1;
   engine::Ref<engine::RectTransform> decorate2;  // bound: "SafeArea/LevelBtn/+decorate2"

@@ -25,6 +25,8 @@
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/DailyTaskData.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
+#include "presentation/localisation/LeftTimeText.h"
+#include "presentation/localisation/MyText.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
 
@@ -76,7 +78,8 @@ void HomePanel::UpdateTimeText(int32_t) {
   try {
     engine::Text* text = taskCountDown.get();
     if (!text) return;
-    text->set_text(TesselFramework::DateHelper::FormatLeftTimeTwo(
+    // The units of the player's language; the count is FormatLeftTimeTwo's.
+    text->set_text(TesselFramework::LeftTimeText(
         TaskSecondsLeft(GameUtility::GetUnixTotalSeconds(base::DateTime::Now()),
                         SaveDataMgr::S().GetDailyTaskData().NextRefreshTime,
                         GameUtility::GetUnixTotalSeconds(base::DateTime::Today().AddDays(1)))));
@@ -133,6 +136,11 @@ void HomePanel::RefreshBubbleItems() {
     const bool shown = i < _boxRewards.size();
     if (shown) cell->InitData(_boxRewards[i]);
     cell->gameObject()->SetActive(shown);
+  }
+  // A box without rewards to show says what opens it rather than showing an empty bubble.
+  if (TesselFramework::MyText* tip = boxRewardTip.get()) {
+    tip->gameObject()->SetActive(_boxRewards.empty());
+    if (_boxRewards.empty()) tip->SetKeyValue("star_box_tip", {std::to_string(m_BoxNeedStar)});
   }
 }
 

@@ -14,6 +14,7 @@ packages=(
   libvorbis-dev
   xvfb
   librsvg2-bin optipng
+  python3
 )
 
 missing=()

@@ -23,6 +23,9 @@ namespace {
 
 // Above every panel, the floating messages included: a real ad covers the whole app.
 constexpr int kTestAdSortingOrder = 30'000'000;
+// The layer the game's UI camera draws (its culling mask in UI/UIRoot): a canvas on any other
+// layer is in the scene, and in the state dump, but on no screen.
+constexpr int kUiLayer = 5;
 
 bool IsOnText(std::string_view value) {
   return value == "1" || value == "true" || value == "on" || value == "yes";
@@ -115,6 +118,7 @@ bool AdsMgr::ShowReward(std::string_view sceneName, RewardCallback callback) {
 
 engine::GameObject* AdsMgr::ShowTestAd(std::function<void()> onClose) {
   engine::GameObject* root = engine::GameObject::CreateUI(kTestAdObjectName);
+  root->set_layer(kUiLayer);
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->set_overrideSorting(true);
   canvas->set_sortingOrder(kTestAdSortingOrder);
@@ -125,6 +129,7 @@ engine::GameObject* AdsMgr::ShowTestAd(std::function<void()> onClose) {
   bg->set_raycastTarget(true);
 
   engine::GameObject* label = engine::GameObject::CreateUI("Label", root->transform());
+  label->set_layer(kUiLayer);
   Stretch(label->rectTransform());
   auto* text = label->AddComponent<engine::Text>();
   std::string error;

@@ -234,6 +234,7 @@ void GameMgr::StartGameLevel() {
 
 void GameMgr::OpenMainGame() {
   GameScreens::Open(kMainGamePanel);
+  ShowSky(true);
 }
 
 void GameMgr::CloseMainGame() {
@@ -270,6 +271,7 @@ void GameMgr::BackToHome(int32_t from) {
   }
   GameProgressMgr::S().SetLevelNum();
   GameScreens::Open(kHomePanel, {std::any(from)});
+  ShowSky(false);
 }
 
 void GameMgr::StartDailyChallenge() {
@@ -287,6 +289,7 @@ void GameMgr::StopDailyChallenge() {
   }
   CloseMainGame();
   GameScreens::Open(kHomePanel);
+  ShowSky(false);
 }
 
 }  // namespace MainGame

@@ -51,6 +51,9 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   // Seconds of the day clip and of the night clip after which the music may switch. The loops
   // are shorter than that, so the time counted is the clip's total play time since it started,
   // not its position in the loop.
+  // How long a finished main level shows before the level-complete screen covers it (real
+  // seconds): the player sees the whole word list written out.
+  static constexpr float kFinishedLevelSeconds = 0.8f;
   static constexpr float kDayToNightSeconds = 63;
   static constexpr float kNightToDaySeconds = 97;
 
@@ -125,6 +128,11 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   void HandleEngineEvent(int32_t id, TesselFramework::EventArgs& args);
   void PlayBgm();
   void StopBgm();
+  // The screen shown has the night sky (the level screen) or a day picture (home): the music
+  // follows it, the night loop under the night sky.
+  void ShowSky(bool night);
+  // The loop for the sky shown now (night_bgm under the night sky).
+  std::string SkyBgm() const;
   void SetGameAudio(bool pause);
   // The music the day/night timer is playing ("day_bgm1", "night_bgm"); empty when none.
   const std::string& bgmClip() const { return m_BgmClip; }
@@ -213,6 +221,7 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   int32_t m_EnvAudioId = -1;
   int32_t m_BgmChangeTimerId = -1;
   std::string m_BgmClip;
+  bool m_NightSky = false;    // ShowSky
   double m_BgmClipStart = 0;  // monotonic seconds at which m_BgmClip started
   bool m_MissionShowed = false;
   // Monotonic seconds of the last interstitial; none before the first of the run.

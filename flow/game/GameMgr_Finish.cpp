@@ -2,7 +2,8 @@
 //
 //   CheckLevelFinish -> DoLevelFinish -> OnCleanLevel (counts, reports, features, next level)
 //     -> DoLevelClean (per mode) -> DoLevelPassReward (coins) -> ShowLevelPass
-//     -> interstitial (its callback runs in every case) -> LevelPassPanel (level, title)
+//     -> kFinishedLevelSeconds with the finished level on screen -> interstitial (its callback
+//     runs in every case) -> LevelPassPanel (level, title) over the level screen
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "flow/screens/RewardCoins.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "framework/eventing/Timer.h"
 #include "framework/logging/Log.h"
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
@@ -221,12 +223,17 @@ void GameMgr::DoLevelPassReward(int32_t level, const std::string& title) {
 
 void GameMgr::ShowLevelPass(int32_t level, const std::string& title) {
   // Word missions are off in this game, so the missions dialog never takes the screen's place.
-  CloseMainGame();
-  ShowInterstitial(
-      [level, title] {
-        GameScreens::Open("LevelPassPanel", {std::any(level), std::any(title)});
+  // The finished level stays on screen: the player sees the full word list for a moment, then
+  // the level-complete screen's mask dims it (the next level and the way home close it).
+  TesselFramework::Timer::S()->Post2Really(
+      [this, level, title](int) {
+        ShowInterstitial(
+            [level, title] {
+              GameScreens::Open("LevelPassPanel", {std::any(level), std::any(title)});
+            },
+            kInterScene, kAdSceneNormal);
       },
-      kInterScene, kAdSceneNormal);
+      kFinishedLevelSeconds);
 }
 
 void GameMgr::OnMissionRewardFinish() {

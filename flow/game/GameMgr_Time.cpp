@@ -212,20 +212,23 @@ void GameMgr::HandleEngineEvent(int32_t id, TesselFramework::EventArgs& /*args*/
 
 // ----- music -----------------------------------------------------------------------------------
 
+std::string GameMgr::SkyBgm() const {
+  // The level screen's night sky has the night loop; elsewhere Portuguese players hear the loop
+  // of the hour and every other player the day loop.
+  if (m_NightSky) return GameUtility::GetNightBGM();
+  if (!FlowHost::Current().IsPt()) return GameUtility::GetDayBGM();
+  const int hour = base::DateTime::Now().Hour();
+  return hour >= 19 || hour < 6 ? GameUtility::GetNightBGM() : GameUtility::GetDayBGM();
+}
+
 void GameMgr::PlayBgm() {
   if (m_BgmPlaying) return;
   m_BgmPlaying = true;
   TesselFramework::AudioMgr* audio = TesselFramework::AudioMgr::S();
-  if (!FlowHost::Current().IsPt()) {
-    m_BgmClip = GameUtility::GetDayBGM();
-    m_BgmAudioId = audio->PlayBg(m_BgmClip, true);
-    return;
-  }
-  const int hour = base::DateTime::Now().Hour();
-  const bool night = hour >= 19 || hour < 6;
-  m_BgmClip = night ? GameUtility::GetNightBGM() : GameUtility::GetDayBGM();
-  m_BgmClipStart = MonotonicSeconds();
+  m_BgmClip = SkyBgm();
   m_BgmAudioId = audio->PlayBg(m_BgmClip, true);
+  if (!FlowHost::Current().IsPt()) return;
+  m_BgmClipStart = MonotonicSeconds();
   // One switch timer at a time: a play after a stop replaces the earlier one.
   if (m_BgmChangeTimerId >= 0) TesselFramework::Timer::S()->Cancel(m_BgmChangeTimerId);
   m_BgmChangeTimerId =
@@ -242,7 +245,7 @@ void GameMgr::OnBgmTimer(int32_t /*tick*/) {
     target = GameUtility::GetNightBGM();
     after = kDayToNightSeconds;
   } else {
-    if (hour < 6) return;
+    if (hour < 6 || m_NightSky) return;  // morning does not come under the night sky
     const base::DateTime lastOpen = Data().GetLastOpenTime();
     const int openHour = lastOpen.Hour();
     if (openHour >= 6 && openHour <= 18) return;
@@ -257,6 +260,17 @@ void GameMgr::OnBgmTimer(int32_t /*tick*/) {
   m_BgmClip = target;
   m_BgmClipStart = MonotonicSeconds();
   TesselFramework::AudioMgr::S()->GetBGUnit().ChangeAudioClip(target);
+}
+
+void GameMgr::ShowSky(bool night) {
+  if (night == m_NightSky) return;
+  m_NightSky = night;
+  if (!m_BgmPlaying) return;  // the music starts later (or, at home only, is off) and picks then
+  const std::string target = SkyBgm();
+  if (target == m_BgmClip) return;
+  m_BgmClip = target;
+  m_BgmClipStart = MonotonicSeconds();
+  m_BgmAudioId = TesselFramework::AudioMgr::S()->PlayBg(m_BgmClip, true);
 }
 
 void GameMgr::StopBgm() {

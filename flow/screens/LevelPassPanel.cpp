@@ -506,6 +506,9 @@ engine::Routine LevelPassPanel::BackToHomeDelay() {
 
 void LevelPassPanel::CloseAndOpenHome(EventArgs args) {
   CloseSelfPanel();
+  // The finished level stayed under this screen; home takes the place of both.
+  if (std::optional<int32_t> level = ScreenId("MainGamePanel"))
+    TesselFramework::UIMgr::S()->ClosePanelById(*level);
   if (std::optional<int32_t> home = ScreenId("HomePanel"))
     TesselFramework::UIMgr::S()->OpenPanelById(*home, TesselFramework::PanelType::Auto, {},
                                                std::move(args));

@@ -22,9 +22,14 @@ std::shared_ptr<engine::Sprite> SplashSprite(const std::string& name) {
   return engine::AssetSource::current().LoadSprite("Art/splash/" + name, &error);
 }
 
+// An image the template leaves off until its picture is chosen (the splash art: no white
+// full-screen block before it, and nothing decoded twice) shows from then on.
 void SetSprite(engine::Image* image, const std::string& name) {
   if (!image) return;
-  if (auto sprite = SplashSprite(name)) image->set_sprite(std::move(sprite));
+  if (auto sprite = SplashSprite(name)) {
+    image->set_sprite(std::move(sprite));
+    image->set_enabled(true);
+  }
 }
 
 }  // namespace

@@ -55,7 +55,18 @@ void TipDialogPanel::OnUIInit() {
 
 void TipDialogPanel::OnPanelOpen(const EventArgs& args) {
   BaseDialogPanel::OnPanelOpen(args);
-  if (MyText* text = desc.get()) text->set_text(ArgText(args));
+  MyText* text = desc.get();
+  if (!text) return;
+  // The template's key is the body when the opener gives no message; a message given is shown
+  // as it is, and no later language switch translates it away.
+  if (m_DefaultKey.empty()) m_DefaultKey = text->key;
+  const std::string message = ArgText(args);
+  if (message.empty()) {
+    text->SetKeyValue(m_DefaultKey, {});
+  } else {
+    text->key.clear();
+    text->set_text(message);
+  }
 }
 
 }  // namespace TesselFramework

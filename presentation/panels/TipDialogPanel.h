@@ -1,7 +1,9 @@
 #pragma once
 // TipDialogPanel: a one-text message dialog. Opened with one argument, whose text form becomes
-// the message ("" without one). The close button, the background and OK close it (animated),
+// the message; without one the body shows the text of its template's key (a tip on the tip
+// booster), never an empty card. The close button, the background and OK close it (animated),
 // and so does the back key.
+#include <string>
 #include <string_view>
 
 #include "engine/Ref.h"
@@ -44,6 +46,8 @@ class TipDialogPanel : public BaseDialogPanel {
 
  private:
   void OnCloseClick() { CloseSelfPanel(); }
+
+  std::string m_DefaultKey;  // the body's key in the template
 };
 
 }  // namespace TesselFramework

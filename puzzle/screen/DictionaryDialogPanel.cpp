@@ -98,7 +98,10 @@ void DictionaryDialogPanel::TryShow() {
     std::string text = DictionaryPages::DefinitionText(*info);
     if (!text.empty()) explainText->set_text(text);
   }
-  if (countText) countText->set_text(m_Pages.CountText());
+  if (countText) {
+    countText->set_text(m_Pages.CountText());
+    countText->gameObject()->SetActive(m_Pages.CountShown());
+  }
   if (leftBtn) leftBtn->gameObject()->SetActive(m_Pages.LeftShown());
   if (rightBtn) rightBtn->gameObject()->SetActive(m_Pages.RightShown());
 }

@@ -48,6 +48,8 @@ class DictionaryPages {
   int32_t ShowWordNum() const;
   int32_t AllWordCount() const { return static_cast<int32_t>(m_TempLineList.size()); }
   std::string CountText() const;
+  // The position shows only for a word of the list: "0/0" or "0/3" tells the player nothing.
+  bool CountShown() const { return ShowWordNum() > 0; }
   bool LeftShown() const { return ShowWordNum() != 1 && AllWordCount() > 1; }
   bool RightShown() const { return ShowWordNum() != AllWordCount() && AllWordCount() > 1; }
 

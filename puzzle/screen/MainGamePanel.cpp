@@ -16,6 +16,7 @@
 #include "framework/extensions/CustomExtensions_Scene.h"
 #include "framework/extensions/DateHelper.h"
 #include "presentation/localisation/I18NMgr.h"
+#include "presentation/localisation/TransTxtPostType.h"
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/ChildBinding.h"
 #include "presentation/panels/UIMgr.h"
@@ -114,12 +115,11 @@ void MainGamePanel::OnPanelOpen(const TesselFramework::EventArgs&) {
   RegisterBonusEvents();
   if (ban) ban->SetActive(false);
   InitProp();
-  if (hintText) {
-    std::string text = Localised("hint");
-    for (char& c : text)
-      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    hintText->set_text(text);
-  }
+  // Upper case by the language's own rules: a byte-wise one left Cyrillic and accented letters
+  // as they were.
+  if (hintText)
+    hintText->set_text(TesselFramework::ApplyPostType(Localised("hint"),
+                                                      TesselFramework::TransTxtPostType::ToUpper));
   RefreshHomeTest();
   RefreshDcBtn();
   RefreshExtraWordBtn();

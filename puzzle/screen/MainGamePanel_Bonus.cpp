@@ -13,6 +13,7 @@
 #include "engine/Instantiate.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
+#include "engine/Transform.h"
 #include "engine/tween/TweenPath.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
@@ -150,7 +151,11 @@ void MainGamePanel::RefreshFindExtra() {
     host.ExtraGetReward();
     host.AddPropSilently(kBee, 1);
     PlaySound("awardCi_full");
-    if (extraProgress) extraProgress->set_fillAmount(1);
+    if (extraProgress) {
+      extraProgress->set_fillAmount(1);
+      if (engine::Transform* bar = extraProgress->transform()->parent())
+        bar->gameObject()->SetActive(true);
+    }
     if (extraBtn)
       TesselFramework::EffectMgr::S()->ShowUIEffectInPanel("ExtraFullEffect",
                                                            extraBtn->transform()->position(), 2.0f,
@@ -170,6 +175,9 @@ void MainGamePanel::RefreshFindExtra() {
     if (extraProgress && target > 0)
       extraProgress->set_fillAmount(static_cast<float>(host.ExtraNowCount()) /
                                     static_cast<float>(target));
+    // The bar under the button shows once there is progress to show, not as an empty pill.
+    if (engine::Transform* bar = extraProgress ? extraProgress->transform()->parent() : nullptr)
+      bar->gameObject()->SetActive(host.ExtraNowCount() > 0);
   }
   UpdateBottomSize();
 }

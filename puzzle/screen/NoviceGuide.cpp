@@ -156,13 +156,29 @@ void NoviceGuide::PlaceToast() {
   UI::Board::GridLetterTile* first = _cells.front() ? _cells.front()->letterTile.get() : nullptr;
   UI::Board::GridLetterTile* last = _cells.back() ? _cells.back()->letterTile.get() : nullptr;
   if (!first || !last) return;
-  // The higher of the two ends (the last one on a tie), raised by half a tile and 40.
+  // 40 above the highest tile that stands at or over the word under the box's width: the box
+  // never hides a letter the player may look for (on a tie of the word's ends, the last).
+  const float halfTile = [first] {
+    auto* r = first->gameObject()->rectTransform();
+    return r ? r->rect().height * first->transform()->localScale().x / 2 : 0.f;
+  }();
   UI::Board::GridLetterTile* top =
       first->transform()->position().y > last->transform()->position().y ? first : last;
   float y = top->transform()->position().y;
-  if (auto* r = first->gameObject()->rectTransform())
-    y += r->rect().height * first->transform()->localScale().x / 2;
-  y += 40;
+  const float lowest = std::min(first->transform()->position().y, last->transform()->position().y);
+  const engine::Rect box = toast->gameObject()->rectTransform()
+                               ? toast->gameObject()->rectTransform()->worldRect()
+                               : engine::Rect{};
+  for (const auto& tile : gridHandler->allGrids()) {
+    if (!tile || !tile->gameObject()->activeInHierarchy()) continue;
+    auto* r = tile->gameObject()->rectTransform();
+    if (!r) continue;
+    const engine::Rect tileRect = r->worldRect();
+    const bool underBox = tileRect.x < box.xMax() && box.x < tileRect.xMax();
+    const float tileY = tile->transform()->position().y;
+    if (underBox && tileY >= lowest) y = std::max(y, tileY);
+  }
+  y += halfTile + 40;
   engine::Vector3 p = toast->transform()->position();
   toast->transform()->set_position({p.x, y, p.z});
 }
@@ -175,9 +191,15 @@ void NoviceGuide::PlayHandMoveAnim() {
   _isHandPlaying = true;
   m_HandTween.Kill();
   hand->gameObject()->SetActive(true);
+  // The fingertip runs along the tiles' lower part, below their letters, so the hand covers
+  // none of the letters it shows.
+  float below = 0;
+  if (auto* r = first->gameObject()->rectTransform())
+    below = r->rect().height * first->transform()->localScale().x * kHandBelowCentre;
+  const engine::Vector3 drop{0, -below, 0};
   m_HandTween = TesselFramework::GlideHelper::DoMoveFromTo(
-      hand->transform(), first->transform()->position(), last->transform()->position(),
-      HandPassSeconds(_cells.size()));
+      hand->transform(), first->transform()->position() + drop,
+      last->transform()->position() + drop, HandPassSeconds(_cells.size()));
   m_HandTween.OnComplete([self = engine::Ref<NoviceGuide>(this)] {
     NoviceGuide* g = self.get();
     if (!g) return;

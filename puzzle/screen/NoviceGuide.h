@@ -2,8 +2,9 @@
 // NoviceGuide: the tutorial of a brand-new player's first level. It guides the level's words one
 // at a time: the cover layer shows over the board, the tiles of the first selectable word are
 // lifted into the tutorial's own tile layer above it, a box names the word ("novice_guide_hint_1"
-// for the first word, 2 for the second, 3 for every later one) and a hand slides from the first
-// letter to the last (word length x 0.5 s, then 1 s without the hand) until a finger touches.
+// for the first word, 2 for the second, 3 for every later one) above every tile that stands over
+// the word, and a hand slides from the first letter to the last, its fingertip under the letters
+// (word length x 0.5 s, then 1 s without the hand) until a finger touches.
 // Only the guided tiles can be selected. When no word is left the tutorial stores that it was
 // shown, counts the level and starts level 2 itself, without the level-complete screen.
 //
@@ -45,6 +46,8 @@ class NoviceGuide : public engine::Cloneable<NoviceGuide>,
   static constexpr std::string_view kComponentName = "NoviceGuide";
   static constexpr float kHandSecondsPerLetter = 0.5f;
   static constexpr float kHandPause = 1;
+  // The fingertip's place on a tile: this part of the tile's height below its centre.
+  static constexpr float kHandBelowCentre = 0.36f;
   // Hints are "novice_guide_hint_1" to "novice_guide_hint_3".
   static constexpr int32_t kLastHintIndex = 3;
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -82,7 +83,7 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
   std::string script = std::string(
       "open-dialog LevelPassPanel 1\n"
       "wait 5   # its rewards shown, home by itself\n"
-      "tap 112 1590   # the settings button, top left\n"
+      "tap 112 1760   # the settings button, top left\n"
       "wait 1\n"
       "dump-state " +
       settings +
@@ -107,7 +108,7 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
   const nlohmann::json* button = FindObject(opened["objects"], "settingBtn");
   ASSERT_NE(button, nullptr);
   EXPECT_EQ((*button)["rect"]["x"], 48.0);
-  EXPECT_EQ((*button)["rect"]["y"], 1526.0);
+  EXPECT_EQ((*button)["rect"]["y"], 1696.0);  // on the top row, clear of the sun
   EXPECT_EQ((*button)["rect"]["width"], 128.0);
 
   nlohmann::json back = nlohmann::json::parse(Slurp(home));
@@ -247,16 +248,24 @@ TEST_F(EndToEnd, StepsReadFromStandardInputAnswerWithOneStateLineEach) {
   EXPECT_EQ(OpenPanels(nlohmann::json::parse(second)), std::vector<std::string>{"MainGamePanel"});
 }
 
+// Started the way ./run.sh starts it: a shell that first spends its time on other work (there,
+// the build) and then execs the program.
 TEST_F(EndToEnd, FramesStopTheRunAndTheScreenshotIsWritten) {
   std::string shot = (dir_ / "end.png").string();
-  RunResult r = Run({"--headless", "--frames", "3", "--data-dir", dataDir_.string(), "--screenshot",
-                     shot, "--dump-state"});
+  RunResult r = testsupport::RunProgram(
+      "/bin/sh",
+      {"-c", "sleep 3; exec \"$0\" \"$@\"", WORDGAME_EXECUTABLE, "--headless", "--frames", "3",
+       "--data-dir", dataDir_.string(), "--screenshot", shot, "--dump-state"},
+      dir_);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(nlohmann::json::parse(r.out)["frame"], 3);
   EXPECT_TRUE(fs::exists(shot));
-  // The first frame reports how long the start took, once.
-  EXPECT_THAT(r.err, ::testing::ContainsRegex("startup: first frame [0-9.]+ ms after exec \\("
-                                              "[0-9.-]+ ms before main\\)\n"));
+  // The first frame reports how long the start took, once, counted from the exec.
+  std::smatch m;
+  const std::regex line(
+      R"(startup: first frame ([0-9.]+) ms after exec \([0-9.-]+ ms before main\)\n)");
+  ASSERT_TRUE(std::regex_search(r.err, m, line)) << r.err;
+  EXPECT_LT(std::stod(m[1]), 3000.0) << "the shell's wait was counted";
   EXPECT_EQ(r.err.find("startup:"), r.err.rfind("startup:"));
 }
 

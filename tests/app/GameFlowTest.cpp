@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -114,14 +115,9 @@ TEST_F(GameFlowTest, ANewPlayerPlaysThroughTheFirstLevelsAndComesBackToTheSavedP
   EXPECT_EQ(state["game"]["playCount"], 1);
   EXPECT_FALSE(state["level"]["tutorial"].is_object());
 
-  // Level 2 ends on the level-complete screen.
+  // Level 2 ends on the level-complete screen, over the finished level.
   steps = PlayLevel(steps, state, 2);
-  EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"LevelPassPanel"});
-  // The level screen waits, built, for the next level: starting it loads and decodes nothing.
-  EXPECT_NE(std::find(state["panels"]["cached"].begin(), state["panels"]["cached"].end(),
-                      "MainGamePanel"),
-            state["panels"]["cached"].end())
-      << state["panels"].dump();
+  EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"LevelPassPanel", "MainGamePanel"}));
   EXPECT_EQ(state["game"]["finishLevel"], 2);
   EXPECT_EQ(state["game"]["playCount"], 2);
   EXPECT_GT(state["game"]["brillianceScore"].get<int>(), 0);
@@ -129,7 +125,8 @@ TEST_F(GameFlowTest, ANewPlayerPlaysThroughTheFirstLevelsAndComesBackToTheSavedP
   const json* next = FindObject(state["objects"], "nextBtn");
   ASSERT_NE(next, nullptr);
   const json& r = (*next)["rect"];
-  steps += "wait 1\ntap " +
+  // Its buttons fade in after the bars (the screen opens 0.8 s after the last word).
+  steps += "wait 2\ntap " +
            std::to_string(static_cast<int>(r["x"].get<double>() + r["width"].get<double>() / 2)) +
            " " +
            std::to_string(static_cast<int>(r["y"].get<double>() + r["height"].get<double>() / 2)) +
@@ -143,6 +140,45 @@ TEST_F(GameFlowTest, ANewPlayerPlaysThroughTheFirstLevelsAndComesBackToTheSavedP
   EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"TopBarPanel", "HomePanel"}));
   EXPECT_EQ(state["game"]["level"], 3);
   EXPECT_EQ(state["game"]["playCount"], 2);
+}
+
+// A found word is written on its green pill: the label's rectangle is the pill's, so the word
+// sits in its middle (the lines of the word list, from the dump).
+TEST_F(GameFlowTest, AFoundWordsLabelIsCentredOnItsPill) {
+  std::string steps = "wait 3\n";
+  json state = Replay(steps);
+  ASSERT_TRUE(state["level"]["tutorial"].is_object()) << state["level"].dump();
+  const std::string word = state["level"]["tutorial"]["word"];
+  std::optional<BoardRun> run = FindWordOnBoard(state["board"], {word});
+  ASSERT_TRUE(run.has_value()) << state["board"].dump();
+  steps += DragStep(state["board"], run->cells.front(), run->cells.back()) + "wait 2\n";
+  state = Replay(steps);
+
+  // The pill ("Find") whose label ("Text") shows the word.
+  std::vector<const json*> pills;
+  std::function<void(const json&)> walk = [&](const json& list) {
+    for (const json& o : list) {
+      if (o["name"] == "Find") {
+        for (const json& c : o["children"])
+          if (c["name"] == "Text" && c.value("text", "") == word) pills.push_back(&o);
+      }
+      walk(o["children"]);
+    }
+  };
+  walk(state["objects"]);
+  ASSERT_EQ(pills.size(), 1u) << word;
+  const json& pill = (*pills[0])["rect"];
+  const json* label = nullptr;
+  for (const json& c : (*pills[0])["children"])
+    if (c["name"] == "Text") label = &c["rect"];
+  ASSERT_NE(label, nullptr);
+  auto centre = [](const json& r, const char* at, const char* size) {
+    return r[at].get<double>() + r[size].get<double>() / 2;
+  };
+  // The label stands on the pill's face, a few pixels above its shaded bottom edge.
+  EXPECT_NEAR(centre(*label, "x", "width"), centre(pill, "x", "width"), 1.0) << label->dump();
+  EXPECT_NEAR(centre(*label, "y", "height"), centre(pill, "y", "height"), 4.0) << label->dump();
+  EXPECT_NEAR((*label)["width"].get<double>(), pill["width"].get<double>(), 1.0);
 }
 
 }  // namespace

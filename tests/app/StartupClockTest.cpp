@@ -30,6 +30,20 @@ TEST(StartupClock, OnlyAPlausibleLaunchMomentIsTaken) {
   }
 }
 
+// The kernel's start is the fork; a process that did other work before its exec (a script that
+// built the game) starts where the program's own code first ran.
+TEST(StartupClock, TheStartIsTheExecNotAnEarlierFork) {
+  using app::StartupClock;
+  constexpr int64_t kFork = 10'000'000'000;
+  constexpr int64_t kLoaded = kFork + 40'000'000;  // 40 ms of loading after a prompt exec
+  EXPECT_EQ(StartupClock::ChooseStart(kFork, kLoaded), kFork);
+  EXPECT_EQ(StartupClock::ChooseStart(kFork, kFork + StartupClock::kExecGapNs), kFork);
+  const int64_t afterBuild = kFork + 600'000'000'000;  // ten minutes of building first
+  EXPECT_EQ(StartupClock::ChooseStart(kFork, afterBuild), afterBuild);
+  EXPECT_EQ(StartupClock::ChooseStart(std::nullopt, kLoaded), kLoaded);
+  EXPECT_EQ(StartupClock::ChooseStart(kFork, std::nullopt), kFork);
+}
+
 TEST(StartupClock, TheKernelsStartTimeServesWithoutALauncher) {
   std::optional<int64_t> start = app::StartupClock::StartNs();
   ASSERT_TRUE(start.has_value());

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Camera.h"
 #include "platform/Settings.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -19,11 +21,22 @@ class AdsMgrTest : public enginetest::EngineFixture {
     if (testAd) platform::Settings::SetOverride(AdsMgr::kTestAdSetting, "true");
     ads = &AdsMgr::ResetInstance();
     ads->ReadSettings();
+    engine::GameObject* camera = engine::GameObject::Create("UICamera");
+    camera->AddComponent<engine::Camera>()->set_cullingMask(32);
   }
   ~AdsMgrTest() override { platform::Settings::Reset(); }
 
+  // In the scene, and on a layer that the game's UI camera (culling mask 32, UI/UIRoot) draws:
+  // an overlay that no camera sees would be in the state dump but not on the screen.
   bool OverlayShown() const {
-    return engine::GameObject::Find(AdsMgr::kTestAdObjectName) != nullptr;
+    engine::GameObject* overlay = engine::GameObject::Find(AdsMgr::kTestAdObjectName);
+    if (!overlay) return false;
+    EXPECT_NE(engine::Camera::LayersSeenByAnyCamera() & (1u << overlay->layer()), 0u);
+    for (int i = 0; i < overlay->transform()->childCount(); ++i) {
+      engine::GameObject* child = overlay->transform()->GetChild(i)->gameObject();
+      EXPECT_EQ(child->layer(), overlay->layer()) << child->name();
+    }
+    return true;
   }
 
   AdsMgr* ads = nullptr;

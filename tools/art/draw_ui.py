@@ -327,6 +327,8 @@ def board():
     for name, colour, ic, note in [("ic_tip", S.TILES[0], "bulb", "booster: tip (one letter)"),
                                    ("ic_search", S.SECONDARY, "search", "booster: search (one word)"),
                                    ("ic_shuffle", S.TILES[4], "arrows-shuffle", "booster: shuffle"),
+                                   ("ic_lightning", S.TILES[3], "bolt",
+                                    "booster: lightning (letters of several words)"),
                                    ("ic_hint", S.PRIMARY, "movie", "hint for a rewarded ad"),
                                    ("ic_bonus_words", S.TILES[6], "book", "bonus words found")]:
         add(name, g, UI, 140, (lambda c=colour, i=ic: S.icon_disc(140, c, i, 0.5)), first=f,

@@ -2,6 +2,7 @@
 
 // Sections: reading - word rules - boards - level lists - languages.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,6 +45,8 @@ constexpr int kRepeatGap = 200;
 class Report {
  public:
   explicit Report(std::ostream& out) : out_(out) {}
+  // A line of facts, not a fault.
+  void Note(const std::string& line) { out_ << line << '\n'; }
   void Fault(const fs::path& file, size_t level, const std::string& problem) {
     ++faults_;
     if (faults_ > 200) return;
@@ -258,6 +261,19 @@ size_t Longest(const std::vector<std::string>& words) {
   return longest;
 }
 
+// The curve a player feels, band by band: the mean words per level and the mean length of the
+// level's longest word stay within these (the level maker's shape()).
+struct Band {
+  size_t first, last;  // levels, from 1; last 0: to the end of the list
+  double minWords, maxWords, minLongest, maxLongest;
+};
+constexpr Band kBands[] = {
+    {1, 10, 2.95, 3.05, 4.0, 5.3},   {11, 50, 3.4, 4.3, 4.8, 6.0},  {51, 200, 4.6, 5.6, 5.8, 7.0},
+    {201, 1000, 5.9, 7.0, 6.6, 8.0}, {1001, 0, 6.1, 7.0, 6.6, 8.0},
+};
+// From this level on every level has six or seven words.
+constexpr size_t kFullFrom = 300;
+
 void CheckMainList(const fs::path& path, const std::vector<LevelInfo>& levels, size_t minimum,
                    Report& report) {
   if (levels.size() < minimum)
@@ -268,24 +284,42 @@ void CheckMainList(const fs::path& path, const std::vector<LevelInfo>& levels, s
       break;
     }
   }
-  for (size_t i = 1; i < std::min<size_t>(12, levels.size()); ++i) {
-    if (levels[i].words.size() != 3 || Longest(levels[i].words) > 4)
-      report.Fault(path, i + 1, "an early level is not three words of three or four letters");
+  for (size_t i = 1; i < std::min<size_t>(10, levels.size()); ++i) {
+    if (levels[i].words.size() != 3 || Longest(levels[i].words) > 5)
+      report.Fault(path, i + 1, "an early level is not three words of at most five letters");
   }
-  for (size_t i = 499; i < levels.size(); ++i) {
+  for (size_t i = kFullFrom - 1; i < levels.size(); ++i) {
     const size_t n = levels[i].words.size();
-    if (n < 7 || n > 9) report.Fault(path, i + 1, "has " + std::to_string(n) + " words");
+    if (n < 6 || n > 7) report.Fault(path, i + 1, "has " + std::to_string(n) + " words");
   }
-  double previous = 0;
-  for (size_t start = 0; start + 50 <= std::min<size_t>(500, levels.size()); start += 50) {
-    double sum = 0;
-    for (size_t i = start; i < start + 50; ++i)
-      sum += static_cast<double>(levels[i].words.size());
-    const double mean = sum / 50;
-    if (mean + 0.25 < previous)
-      report.Fault(path, start + 1, "the average word count falls on the way to level 500");
-    previous = mean;
+  std::string stats = path.parent_path().filename().string() + "/" + path.filename().string() + ":";
+  for (const Band& band : kBands) {
+    const size_t last = band.last == 0 ? levels.size() : std::min(band.last, levels.size());
+    if (band.first > last) continue;
+    double words = 0, longest = 0;
+    for (size_t i = band.first - 1; i < last; ++i) {
+      words += static_cast<double>(levels[i].words.size());
+      longest += static_cast<double>(Longest(levels[i].words));
+    }
+    const double count = static_cast<double>(last - band.first + 1);
+    words /= count;
+    longest /= count;
+    char line[160];
+    std::snprintf(line, sizeof line, " %zu-%s %.2f words, longest %.2f;", band.first,
+                  band.last == 0 ? "" : std::to_string(band.last).c_str(), words, longest);
+    stats += line;
+    if (words < band.minWords || words > band.maxWords || longest < band.minLongest ||
+        longest > band.maxLongest) {
+      std::snprintf(line, sizeof line,
+                    "levels %zu-%zu: %.2f words (%.2f-%.2f), longest %.2f (%.1f-%.1f): off the "
+                    "curve",
+                    band.first, last, words, band.minWords, band.maxWords, longest, band.minLongest,
+                    band.maxLongest);
+      report.Fault(path, 0, line);
+    }
   }
+  stats.pop_back();
+  report.Note(stats);
 }
 
 void CheckBoards(const fs::path& path, const std::vector<LevelInfo>& levels, int sample,

@@ -11,9 +11,11 @@
 // twice, nor two words of which one begins the other or that share their first five letters
 // (two forms of one word). Every main list (Spanish has three) has at least 3,000 levels
 // numbered from 1, and the Latin-American one reaches the end of its plus range; a word comes
-// back only after 200 levels; levels 2 to 12 have three words of at most four letters, levels
-// from 500 on seven to nine words, and the average word count does not fall on the way to
-// level 500. The first level clears its starter board word by word where the language has one.
+// back only after 200 levels; levels 2 to 10 have three words of at most five letters, levels
+// from 300 on six or seven words, and each band of levels (1-10, 11-50, 51-200, 201-1000,
+// 1001 on) keeps its mean word count and mean longest word on the curve of kBands (the line
+// "<file>: 1-10 3.00 words, longest 4.60; ..." tells them for every main list). The first level
+// clears its starter board word by word where the language has one.
 // Every level's board generates within the search budget (BudgetBoard.h) and clears in the
 // reverse order of its words. Packaged lists, plus files and feature levels repeat their main
 // list's levels; packaged boards are fifteen, clear their levels in reverse order, and the first

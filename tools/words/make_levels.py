@@ -2,7 +2,9 @@
 """Makes the level words of every language from the sources that fetch.sh gathered.
 
     tools/words/fetch.sh                   # once: the sources, into tools/words/.cache/
-    tools/words/make_levels.py [CODE...]   # the word lists and levels, into content-src/levels/
+    tools/words/make_levels.py [--no-pack] [--reuse-sources] [CODE...]
+                                           # the word lists and levels, into content-src/levels/,
+                                           # then packed into content/
     build/tools/levelcheck/levelcheck --probe ...   # called by this script for the boards
 
 Only the standard library is used. The output depends on nothing but the sources, the lists
@@ -12,7 +14,9 @@ Sections: language table - reading the sources - word choice - levels - board pr
 writing.
 """
 import json
+import math
 import os
+import pickle
 import random
 import re
 import subprocess
@@ -235,6 +239,16 @@ class Source:
         self.valid = {w for w in self.valid if w.lower() not in self.block}
         self.valid_lower = {w.lower() for w in self.valid}
         self.rank = {w: i for i, w in enumerate(self.ranked)}
+
+    def reload_lists(self):
+        """Reads the hand-written block, skip and stop lists again (a source kept from an
+        earlier run, --reuse-sources)."""
+        code = self.code
+        self.block = WordSet(read_data(f"block/{code}.txt"))
+        self.skip = WordSet(read_data(f"skip/{code}.txt")) | WordSet(read_data(f"loan/{code}.txt"))
+        self.stop = WordSet(read_data(f"stop/{code}.txt"))
+        self.valid = {w for w in self.valid if w.lower() not in self.block}
+        self.valid_lower = {w.lower() for w in self.valid}
 
     # Reading -------------------------------------------------------------------------------
 
@@ -553,21 +567,24 @@ class Source:
 # --- Levels ----------------------------------------------------------------------------------
 
 def shape(n, rng):
-    """The word count and the longest length of level n (from 1): three words of three or four
-    letters at first, seven to nine words of up to eight letters from level 500 on."""
-    d = min(1.0, (n - 1) / 499.0)
-    d = d * d * (3 - 2 * d) * 0.5 + d * 0.5  # eases in and out, stays monotone
-    count = 3 + d * 5.0
-    longest = 4 + d * 4.0
-    if n > 500:  # a gentle wave, so that some later levels rest the player
-        wave = (n % 37) / 36.0
-        count = 7.4 + 1.6 * wave
-        longest = 7 + (1 if wave > 0.35 else 0)
-    count = int(round(count + rng.uniform(-0.45, 0.45)))
-    longest = int(round(longest + rng.uniform(-0.45, 0.45)))
-    if n <= 12:
-        count, longest = 3, 4
-    return max(3, min(9, count)), max(4, min(8, longest))
+    """The word count and the longest length of level n (from 1), on a curve a player feels:
+    three words of four or five letters in levels 1-10, then the count grows with the logarithm
+    of the level (four by level 30, five by level 100, six by level 300) and the longest word
+    with it (seven or eight letters by level 300); from level 300 on six or seven words of up to
+    seven or eight letters, in a gentle wave so that some later levels rest the player."""
+    if n <= 10:
+        return 3, rng.choice((4, 5))
+    if n < 300:
+        d = math.log10(n / 10.0)             # 0 at level 10, 1 at 100, 1.48 at 300
+        count = 3 + 2.1 * d
+        longest = 4.5 + 3.0 * d / math.log10(30.0)
+        count = int(round(count + rng.uniform(-0.45, 0.45)))
+        longest = int(round(longest + rng.uniform(-0.45, 0.45)))
+        return max(3, min(6, count)), max(4, min(8, longest))
+    wave = (n % 37) / 36.0
+    count = 6 + (1 if (wave + rng.uniform(-0.25, 0.25)) > 0.45 else 0)
+    longest = 7 + (1 if (wave + rng.uniform(-0.25, 0.25)) > 0.5 else 0)
+    return count, longest
 
 
 def lengths_for(count, longest, n, rng):
@@ -778,9 +795,27 @@ def write_lines(path, lines):
             f.write(line + "\n")
 
 
-def write_language(code):
+def load_source(code, reuse):
+    """The language's Source, kept in tools/words/.cache/sources/ for the next run; with reuse,
+    the kept one with the hand-written lists read again (much quicker while tuning the levels;
+    after a change to the sources or to the reading code, run without it)."""
+    path = os.path.join(CACHE, "sources", f"{code}.pickle")
+    if reuse and os.path.exists(path):
+        print(f"{code}: the sources read before")
+        with open(path, "rb") as f:
+            src = pickle.load(f)
+        src.reload_lists()
+        return src
     print(f"{code}: reading sources")
     src = Source(code)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        pickle.dump(src, f)
+    return src
+
+
+def write_language(code, reuse=False):
+    src = load_source(code, reuse)
     if code in ("en", "es", "pt"):
         make_topics(src, code)  # fails early on a topic word that is not a valid level word
     base = os.path.join(OUT, code)
@@ -843,12 +878,18 @@ def pack():
 
 
 def main():
-    codes = sys.argv[1:] or list(LANGS)
+    args = sys.argv[1:]
+    # --no-pack: write the lists only (for languages made one process each, packed once after);
+    # --reuse-sources: the sources as the last run read them (load_source)
+    packing = "--no-pack" not in args
+    reuse = "--reuse-sources" in args
+    codes = [a for a in args if not a.startswith("--")] or list(LANGS)
     for code in codes:
         if code not in LANGS:
             raise SystemExit(f"unknown language {code}")
-        write_language(code)
-    pack()
+        write_language(code, reuse)
+    if packing:
+        pack()
 
 
 if __name__ == "__main__":

@@ -227,10 +227,28 @@ TEST_F(GameMgrTest, AWonMainLevelCountsAdvancesAndEndsOnTheLevelCompleteScreen) 
   EXPECT_EQ(Progress().CurrentLevelNum(), 2);
   EXPECT_EQ(Record().allLevelFinishTime, 30'000);
   EXPECT_GT(PropMgr::S().GetPropCount(PropEnum::Coin), coins);
-  // No interstitial is due after one level, and the screen opens all the same.
+  // The finished level shows for a moment; then, with no interstitial due after one level, the
+  // level-complete screen opens over it.
+  EXPECT_TRUE(screens.empty());
+  Frames(static_cast<int>(GameMgr::kFinishedLevelSeconds * 60) + 2);
   EXPECT_TRUE(ads->scenes.empty());
-  EXPECT_EQ(screens, (std::vector<std::string>{"close MainGamePanel", "open LevelPassPanel"}));
+  EXPECT_EQ(screens, (std::vector<std::string>{"open LevelPassPanel"}));
   EXPECT_EQ(host->calls.back(), "native game_play_level=1");
+}
+
+// The level screen's sky is a night sky: its music is the night loop, home's the day loop.
+TEST_F(GameMgrTest, TheMusicFollowsTheSkyOfTheScreenShown) {
+  mgr.PlayBgm();
+  EXPECT_EQ(mgr.bgmClip(), "day_bgm1");
+  mgr.OpenMainGame();
+  EXPECT_EQ(mgr.bgmClip(), "night_bgm");
+  mgr.BackToHome(0);
+  EXPECT_EQ(mgr.bgmClip(), "day_bgm1");
+  // Music that starts under the night sky starts with the night loop.
+  mgr.StopBgm();
+  mgr.OpenMainGame();
+  mgr.PlayBgm();
+  EXPECT_EQ(mgr.bgmClip(), "night_bgm");
 }
 
 TEST_F(GameMgrTest, AReplayedPastLevelCountsNothingAndReturnsHome) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/MyText.h"
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/FloatMessagePanel.h"
@@ -32,7 +33,10 @@ TEST_F(CommonDialogTest, TheTipDialogPopsInOverItsMaskAndShowsItsArgument) {
     EventArgs args;
     std::string text;
   };
-  const Case cases[] = {{{}, ""}, {{5}, "5"}, {{std::string("Saved!")}, "Saved!"}};
+  // Without a message the body is the text of the template's key, also after a dialog that had
+  // one.
+  const std::string body = TesselFramework::I18NMgr::S().GetCurrentLanguageStr("tips_hint");
+  const Case cases[] = {{{5}, "5"}, {{}, body}, {{std::string("Saved!")}, "Saved!"}};
   for (const Case& c : cases) {
     TipDialogPanel* tip = OpenTip(c.args);
     ASSERT_NE(tip, nullptr);

@@ -30,12 +30,14 @@ TEST(DictionaryPagesTest, AWordOutsideTheListCountsZero) {
   DictionaryPages p;
   p.Open(1, "EMU", kWords, kFound, {});
   EXPECT_EQ(p.CountText(), "0/2");
+  EXPECT_FALSE(p.CountShown());  // no "0/2" on screen
   EXPECT_TRUE(p.LeftShown());
   EXPECT_TRUE(p.RightShown());
   p.Page(-1);
   EXPECT_EQ(p.word(), "EMU");
   p.Page(+1);
   EXPECT_EQ(p.word(), "CAT");
+  EXPECT_TRUE(p.CountShown());
 }
 
 TEST(DictionaryPagesTest, BonusWordsAndOtherScenes) {

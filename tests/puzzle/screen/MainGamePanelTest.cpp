@@ -3,7 +3,10 @@
 // to the next level.
 #include <gtest/gtest.h>
 
+#include "engine/RectTransform.h"
+
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Text.h"
 #include "framework/extensions/DateHelper.h"
@@ -183,6 +186,14 @@ TEST_F(MainGamePanelTest, TutorialGuidesEachWordAndStartsTheNextLevel) {
                                     << Progress().GetSelectableWords().size();
       hints.push_back(guide->hintIndex());
       const std::string word = guide->guidedWord();
+      // The box naming the word hides no tile of the board.
+      Frame();
+      const engine::Rect box = guide->toast->gameObject()->rectTransform()->worldRect();
+      for (const auto& tile : screen->grid->allGrids()) {
+        if (!tile || !tile->gameObject()->activeInHierarchy()) continue;
+        EXPECT_FALSE(box.Overlaps(tile->gameObject()->rectTransform()->worldRect()))
+            << word << " box " << box.y << ".." << box.yMax();
+      }
       // A wrong word first: nothing is found and the hand comes back.
       Swipe(word, 1);
       EXPECT_EQ(Progress().findWords.size(), i);
