@@ -4,7 +4,6 @@
 // screen. Every move is read off the state dump the way a player reads the screen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
