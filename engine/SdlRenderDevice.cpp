@@ -13,6 +13,7 @@
 #include "engine/ImageLibrary.h"
 #include "engine/OffscreenPixels.h"
 #include "engine/RectPair.h"
+#include "engine/StaticBackdrop.h"
 #include "engine/SurfaceBlit.h"
 #include "engine/Texture.h"
 #include "engine/TriangleRaster.h"
@@ -80,8 +81,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForWindow(SDL_Window* wi
 SdlRenderDevice::~SdlRenderDevice() {
   auto& devices = Devices();
   devices.erase(std::remove(devices.begin(), devices.end(), this), devices.end());
-  for (auto& [texture, upload] : uploads_)
-    SDL_DestroyTexture(upload.texture);
+  for (auto& [texture, upload] : uploads_) {
+    if (upload.texture) SDL_DestroyTexture(upload.texture);
+  }
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -103,12 +105,13 @@ void SdlRenderDevice::ForgetTexture(const Texture* texture) {
       for (size_t i = 0; i < commands.size() && i < d->lastVersions_.size(); ++i) {
         if (commands[i].texture == texture) d->lastVersions_[i] = kNoVersion;
       }
+      if (d->backdrop_.Uses(texture)) d->backdrop_.Forget();
     } else {
       d->haveLast_ = false;
     }
     auto it = d->uploads_.find(texture);
     if (it == d->uploads_.end()) continue;
-    SDL_DestroyTexture(it->second.texture);
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     d->uploads_.erase(it);
   }
 }
@@ -134,11 +137,21 @@ SDL_BlendMode ToSdl(BlendMode mode) {
 SdlRenderDevice::Upload_* SdlRenderDevice::Upload(const Texture* texture) {
   if (!texture) return nullptr;
   Upload_& u = uploads_[texture];
-  if (u.texture && u.version == texture->version()) return &u;
+  if (u.pixels && u.version == texture->version()) return &u;
   SDL_Surface* s = texture->surface();
   u.opaque = AllOpaque(s);
-  // Off-screen copies leave out each row's empty ends without reading them.
-  if (surface_) u.rows = SurfaceBlit::RowSpans(s);
+  if (surface_) {
+    // The off-screen surface draws with its own loops straight from the picture's pixels: a
+    // renderer texture would only be a second copy of every picture in memory. Its copies leave
+    // out each row's empty ends without reading them.
+    u.rows = SurfaceBlit::RowSpans(s);
+    u.blocks = ClearBlocks::Of(s);
+    u.width = s->w;
+    u.height = s->h;
+    u.pixels = s;
+    u.version = texture->version();
+    return &u;
+  }
   if (u.texture && u.width == s->w && u.height == s->h) {
     SDL_UpdateTexture(u.texture, nullptr, s->pixels, s->pitch);
     u.version = texture->version();
@@ -193,10 +206,13 @@ void SdlRenderDevice::Render(const DrawList& list, Color clearColor) {
   }
   // The off-screen surface still holds the last frame: only where the two differ is drawn.
   const std::vector<SDL_Rect>* areas = nullptr;
-  if (surface_ && haveLast_ && clearColor == lastClear_) {
+  if (surface_) {
     versions_.clear();
     for (const DrawCommand& cmd : list.commands())
       versions_.push_back(cmd.texture ? cmd.texture->version() : 0);
+    WatchLeadingCommands(list, clearColor);
+  }
+  if (surface_ && haveLast_ && clearColor == lastClear_) {
     if (findBackoff_ > 0) {
       --findBackoff_;
       dirty_.Forget();  // the list remembered below is not the one it kept
@@ -271,8 +287,13 @@ void SdlRenderDevice::Draw(const DrawList& list, Color clearColor,
     FlushQueued();  // earlier drawing still queued in the renderer lands first
     const uint32_t clear = MapPixel(SDL_Color{c.r, c.g, c.b, c.a});
     const SDL_Rect screen{0, 0, width_, height_};
+    SurfacePlan::Start start{covered ? nullptr : &clear};
+    if (const int held = UseBackdrop(list, clearColor, start); held > 0) {
+      start = {nullptr, backdrop_.surface(), commandOps_[static_cast<size_t>(held)]};
+      ++framesOnBackdrop_;
+    }
     for (const SDL_Rect& area : areas ? *areas : std::vector<SDL_Rect>{screen})
-      plan_.Draw(surface_, area, covered ? nullptr : &clear, blit_, raster_);
+      plan_.Draw(surface_, area, start, blit_, raster_);
     return;
   }
   if (!covered) {
@@ -337,7 +358,9 @@ void SdlRenderDevice::DrawCommands(const DrawList& list) {
   const auto vertexCount = static_cast<int>(list.vertices().size());
   const float h = static_cast<float>(height_);
   const int* indices = list.indices().data();
+  commandOps_.clear();
   for (const DrawCommand& cmd : list.commands()) {
+    commandOps_.push_back(plan_.size());
     if (cmd.clip) {
       const Rect& r = *cmd.clip;
       SDL_Rect clip{static_cast<int>(std::floor(r.xMin())),
@@ -353,6 +376,55 @@ void SdlRenderDevice::DrawCommands(const DrawList& list) {
     DrawTriangles(out, vertexCount, indices + cmd.firstIndex, cmd.indexCount, texture,
                   ToSdl(cmd.blend));
   }
+  commandOps_.push_back(plan_.size());
+}
+
+namespace {
+// Frames a run of leading commands must stay the same before a backdrop is made of them, and
+// (with one kept) before a longer run replaces it.
+constexpr int kBackdropSettleFrames = 2;
+constexpr int kBackdropGrowFrames = 30;
+// Frames without a use after which a backdrop's memory goes back.
+constexpr int kBackdropIdleFrames = 600;
+}  // namespace
+
+void SdlRenderDevice::WatchLeadingCommands(const DrawList& list, Color clearColor) {
+  const int common = haveLast_ && clearColor == lastClear_
+                         ? StaticBackdrop::CommonCommands(last_, lastVersions_, list, versions_)
+                         : 0;
+  // The shortest run seen since the count began: its commands stayed the same in every frame.
+  if (common > 0 && candidate_ > 0 && common >= candidate_) {
+    ++candidateFrames_;
+  } else {
+    candidate_ = common;
+    candidateFrames_ = 0;
+  }
+}
+
+int SdlRenderDevice::UseBackdrop(const DrawList& list, Color clearColor,
+                                 const SurfacePlan::Start& start) {
+  int held = backdrop_.Holds(list, versions_, clearColor);
+  const bool settled =
+      candidate_ > 0 && (held == 0 ? candidateFrames_ >= kBackdropSettleFrames
+                                   : candidate_ > held && candidateFrames_ >= kBackdropGrowFrames);
+  // Worth its memory and its making only when drawing the commands costs more than copying
+  // their pixels: blending over a quarter of the screen or more.
+  const int64_t screen = static_cast<int64_t>(width_) * height_;
+  if (settled && plan_.BlendedArea(commandOps_[static_cast<size_t>(candidate_)]) * 4 >= screen) {
+    if (SDL_Surface* pixels = backdrop_.Prepare(width_, height_)) {
+      SurfacePlan::Start leading = start;
+      leading.endOp = commandOps_[static_cast<size_t>(candidate_)];
+      plan_.Draw(pixels, {0, 0, width_, height_}, leading, blit_, raster_);
+      backdrop_.Keep(list, versions_, clearColor, candidate_);
+      held = backdrop_.Holds(list, versions_, clearColor);
+    }
+    // Counted afresh: a longer run that settles later may replace this one.
+    candidate_ = 0;
+    candidateFrames_ = 0;
+  }
+  backdropIdle_ = held > 0 ? 0 : backdropIdle_ + 1;
+  if (backdropIdle_ > kBackdropIdleFrames) backdrop_.Release();
+  return held;
 }
 
 uint32_t SdlRenderDevice::MapPixel(SDL_Color color) {
@@ -426,7 +498,8 @@ void SdlRenderDevice::DrawTriangles(const SDL_Vertex* v, int vertexCount, const 
     if (surface_) {
       plan_.AddTriangles(clip, v, visible_.data(), static_cast<int>(visible_.size()),
                          texture ? texture->pixels : nullptr,
-                         blend == SDL_BLENDMODE_ADD ? SurfaceBlend::Additive : SurfaceBlend::Alpha);
+                         blend == SDL_BLENDMODE_ADD ? SurfaceBlend::Additive : SurfaceBlend::Alpha,
+                         texture ? &texture->blocks : nullptr);
       return;
     }
     SetDrawBlend(blend);

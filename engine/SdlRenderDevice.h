@@ -20,7 +20,11 @@
 //   per-pixel work over each triangle's bounding box.
 // - on the off-screen surface, the list is decoded once into a plan of fills, copies and
 //   triangles, drawn (clear included) a band of rows at a time so that each band's rows stay in
-//   the cache while everything over them is drawn (SurfacePlan).
+//   the cache while everything over them is drawn (SurfacePlan);
+// - on the off-screen surface, the leading commands that stay the same from frame to frame (a
+//   background, a dimmer, panels at rest) are kept drawn on a surface of their own once they
+//   have settled (StaticBackdrop): each area drawn starts from a plain copy of those pixels and
+//   draws only what lies over them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +35,7 @@
 #include "engine/DrawList.h"
 #include "engine/OffscreenPixels.h"
 #include "engine/RenderDevice.h"
+#include "engine/StaticBackdrop.h"
 #include "engine/SurfaceBlit.h"
 #include "engine/SurfacePlan.h"
 #include "engine/TriangleRaster.h"
@@ -76,6 +81,8 @@ class SdlRenderDevice : public RenderDevice {
   int64_t framesSkipped() const { return framesSkipped_; }
   // Of the frames drawn, those drawn only where they differ from the last (off-screen only).
   int64_t framesPartial() const { return framesPartial_; }
+  // Of the frames drawn, those started from the kept backdrop (off-screen only).
+  int64_t framesOnBackdrop() const { return framesOnBackdrop_; }
 
  private:
   SdlRenderDevice() = default;
@@ -90,6 +97,12 @@ class SdlRenderDevice : public RenderDevice {
   void Draw(const DrawList& list, Color clearColor, const std::vector<SDL_Rect>* areas = nullptr);
   void ConvertVertices(const DrawList& list);
   void DrawCommands(const DrawList& list);
+  // Off-screen only: follows how many leading commands stay the same from frame to frame.
+  void WatchLeadingCommands(const DrawList& list, Color clearColor);
+  // Off-screen only, once the frame's plan is made: keeps a backdrop of the leading commands
+  // once they have settled, and returns how many leading commands the backdrop stands for in
+  // this frame (0: none). `start` is how the frame would start without one.
+  int UseBackdrop(const DrawList& list, Color clearColor, const SurfacePlan::Start& start);
   bool FirstDrawCoversScreen(const DrawList& list) const;
   void DrawTriangles(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count,
                      Upload_* texture, int blend);
@@ -114,6 +127,7 @@ class SdlRenderDevice : public RenderDevice {
     int width = 0, height = 0;
     const SDL_Surface* pixels = nullptr;  // the picture's own RGBA32 pixels
     std::vector<RowSpan> rows;            // off-screen only: each row's span of visible texels
+    ClearBlocks blocks;                   // off-screen only: its wholly transparent blocks
   };
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<OffscreenPixels> pixels_;  // the off-screen surface's memory; outlives it
@@ -127,7 +141,7 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<uint64_t> lastVersions_;  // the version of each command's texture in it
   Color lastClear_;
   bool haveLast_ = false;
-  int64_t framesDrawn_ = 0, framesSkipped_ = 0, framesPartial_ = 0;
+  int64_t framesDrawn_ = 0, framesSkipped_ = 0, framesPartial_ = 0, framesOnBackdrop_ = 0;
   DirtyRegion dirty_;  // off-screen only: where a frame differs from the last
   // Frames left before matching is tried again on a long draw list that last changed almost
   // everywhere: matching thousands of primitives costs more than the whole frame it rarely saves.
@@ -142,9 +156,15 @@ class SdlRenderDevice : public RenderDevice {
   // The last fill colour (RGBA bytes) and its pixel in the surface's format.
   uint32_t fillColor_ = 0, fillPixel_ = 0;
   bool fillMapped_ = false;
-  SurfaceBlit blit_;       // off-screen only: picture copies
-  TriangleRaster raster_;  // off-screen only: every other triangle
-  SurfacePlan plan_;       // off-screen only: the frame being drawn
+  SurfaceBlit blit_;             // off-screen only: picture copies
+  TriangleRaster raster_;        // off-screen only: every other triangle
+  SurfacePlan plan_;             // off-screen only: the frame being drawn
+  std::vector<int> commandOps_;  // the plan's first operation of each command, and one more
+  // Off-screen only: the pixels of the leading commands that stay the same (StaticBackdrop),
+  // the run of leading commands being watched and for how many frames it has held, and the
+  // frames since the backdrop was last of use.
+  StaticBackdrop backdrop_;
+  int candidate_ = 0, candidateFrames_ = 0, backdropIdle_ = 0;
 };
 
 }  // namespace engine

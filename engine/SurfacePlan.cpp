@@ -113,7 +113,8 @@ void SurfacePlan::AddCopy(const SDL_Rect& clip, const SurfaceCopy& copy) {
 }
 
 void SurfacePlan::AddTriangles(const SDL_Rect& clip, const SDL_Vertex* vertices, const int* indices,
-                               int count, const SDL_Surface* texture, SurfaceBlend blend) {
+                               int count, const SDL_Surface* texture, SurfaceBlend blend,
+                               const ClearBlocks* blocks) {
   if (count < 3) return;
   SDL_Rect box = TriangleBox(vertices[indices[0]], vertices[indices[1]], vertices[indices[2]]);
   for (int t = 3; t + 3 <= count; t += 3) {
@@ -130,6 +131,7 @@ void SurfacePlan::AddTriangles(const SDL_Rect& clip, const SDL_Vertex* vertices,
   op.count = count - count % 3;
   op.texture = texture;
   op.vertices = vertices;
+  op.blocks = blocks;
   indices_.insert(indices_.end(), indices, indices + op.count);
   Add(op);
 }
@@ -157,7 +159,7 @@ void SurfacePlan::Bin() {
   binned_ = true;
 }
 
-void SurfacePlan::Draw(SDL_Surface* target, const SDL_Rect& area, const uint32_t* clear,
+void SurfacePlan::Draw(SDL_Surface* target, const SDL_Rect& area, const Start& start,
                        SurfaceBlit& blit, TriangleRaster& raster) {
   SDL_Rect todo;
   if (height_ <= 0 || !Intersect(area, {0, 0, width_, height_}, &todo)) return;
@@ -167,10 +169,18 @@ void SurfacePlan::Draw(SDL_Surface* target, const SDL_Rect& area, const uint32_t
     const SDL_Rect band{0, b * bandRows_, width_, bandRows_};
     SDL_Rect piece;
     if (!Intersect(band, todo, &piece)) continue;
-    if (clear) FillPixels(target, piece, *clear);
-    const int end = bandStart_[static_cast<size_t>(b) + 1];
-    for (int k = bandStart_[static_cast<size_t>(b)]; k < end; ++k) {
-      const Op& op = ops_[static_cast<size_t>(bandOps_[static_cast<size_t>(k)])];
+    if (start.backdrop) {
+      CopyPixels(start.backdrop, target, piece);
+    } else if (start.clear) {
+      FillPixels(target, piece, *start.clear);
+    }
+    const int* const bandBegin = bandOps_.data() + bandStart_[static_cast<size_t>(b)];
+    const int* const bandEnd = bandOps_.data() + bandStart_[static_cast<size_t>(b) + 1];
+    // A band's operations are in the list's order: those before firstOp are skipped at once.
+    const int* k =
+        start.firstOp > 0 ? std::lower_bound(bandBegin, bandEnd, start.firstOp) : bandBegin;
+    for (; k < bandEnd && *k < start.endOp; ++k) {
+      const Op& op = ops_[static_cast<size_t>(*k)];
       // Fills, one for every small quad of a frame, go straight to their pixels.
       if (op.kind == Kind::Fill) {
         FillPiece(op, target, piece);
@@ -179,6 +189,38 @@ void SurfacePlan::Draw(SDL_Surface* target, const SDL_Rect& area, const uint32_t
       }
     }
   }
+}
+
+int64_t SurfacePlan::BlendedArea(int endOp) const {
+  int64_t area = 0;
+  const SDL_Rect screen{0, 0, width_, height_};
+  const int end = std::min(endOp, static_cast<int>(ops_.size()));
+  for (int i = 0; i < end; ++i) {
+    const Op& op = ops_[static_cast<size_t>(i)];
+    if (op.kind == Kind::Fill) continue;
+    if (op.kind == Kind::Copy &&
+        copies_[static_cast<size_t>(op.first)].blend == SurfaceBlend::Replace)
+      continue;
+    SDL_Rect r;
+    if (Intersect(op.bounds, screen, &r)) area += static_cast<int64_t>(r.w) * r.h;
+  }
+  return area;
+}
+
+void SurfacePlan::CopyPixels(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& r) {
+  const auto* src = static_cast<const uint8_t*>(from->pixels);
+  auto* dst = static_cast<uint8_t*>(to->pixels);
+  const auto srcPitch = static_cast<size_t>(from->pitch), dstPitch = static_cast<size_t>(to->pitch);
+  const size_t rowBytes = static_cast<size_t>(r.w) * 4;
+  if (srcPitch == dstPitch && rowBytes == dstPitch) {
+    // Whole rows back to back: one copy.
+    std::memcpy(dst + static_cast<size_t>(r.y) * dstPitch,
+                src + static_cast<size_t>(r.y) * srcPitch, rowBytes * static_cast<size_t>(r.h));
+    return;
+  }
+  for (int y = r.y; y < r.y + r.h; ++y)
+    std::memcpy(dst + static_cast<size_t>(y) * dstPitch + static_cast<size_t>(r.x) * 4,
+                src + static_cast<size_t>(y) * srcPitch + static_cast<size_t>(r.x) * 4, rowBytes);
 }
 
 void SurfacePlan::FillPiece(const Op& op, SDL_Surface* target, const SDL_Rect& piece) {
@@ -210,7 +252,7 @@ void SurfacePlan::Run(const Op& op, SDL_Surface* target, const SDL_Rect& piece, 
         // A triangle of a long batch that lies in another band is not set up here at all.
         const SDL_Rect box = TriangleBox(a, b, c);
         if (!Overlap(box, clip)) continue;
-        raster.Draw(target, clip, a, b, c, op.texture, op.blend);
+        raster.Draw(target, clip, a, b, c, op.texture, op.blend, op.blocks);
       }
       return;
     }

@@ -20,6 +20,7 @@
 namespace engine {
 
 class TriangleRaster;
+struct ClearBlocks;
 
 class SurfacePlan {
  public:
@@ -37,17 +38,39 @@ class SurfacePlan {
   // A fill blended over what is below.
   void AddBlendFill(const SDL_Rect& clip, const SDL_Rect& to, Color32 color, SurfaceBlend blend);
   void AddCopy(const SDL_Rect& clip, const SurfaceCopy& copy);
-  // Triangles (three indices each) over vertices that stay valid until the plan is drawn.
+  // Triangles (three indices each) over vertices that stay valid until the plan is drawn;
+  // `blocks` (may be null) are the texture's clear blocks, kept as long.
   void AddTriangles(const SDL_Rect& clip, const SDL_Vertex* vertices, const int* indices, int count,
-                    const SDL_Surface* texture, SurfaceBlend blend);
+                    const SDL_Surface* texture, SurfaceBlend blend,
+                    const ClearBlocks* blocks = nullptr);
 
+  // The operations added so far: the index the next one gets.
+  int size() const { return static_cast<int>(ops_.size()); }
+
+  // What a drawing of the plan starts from in each piece of its area, and which operations it
+  // runs: those from firstOp on, before endOp.
+  struct Start {
+    const uint32_t* clear = nullptr;        // the piece is first filled with this pixel
+    const SDL_Surface* backdrop = nullptr;  // or copied from this surface of the target's size
+    int firstOp = 0;
+    int endOp = INT32_MAX;
+  };
   // Draws the plan into target (RGBA32) inside area, which is first filled with *clear when
   // clear is given.
   void Draw(SDL_Surface* target, const SDL_Rect& area, const uint32_t* clear, SurfaceBlit& blit,
+            TriangleRaster& raster) {
+    Draw(target, area, Start{clear}, blit, raster);
+  }
+  void Draw(SDL_Surface* target, const SDL_Rect& area, const Start& start, SurfaceBlit& blit,
             TriangleRaster& raster);
+  // The pixel area of the blended operations (all but opaque fills and replacing copies) before
+  // endOp, each cut to the surface: what drawing them costs beyond a plain copy.
+  int64_t BlendedArea(int endOp) const;
 
   // Sets every pixel of rect (within the surface) to pixel.
   static void FillPixels(SDL_Surface* target, const SDL_Rect& rect, uint32_t pixel);
+  // Copies the pixels of rect (within both surfaces, of one size) from one surface to the other.
+  static void CopyPixels(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& rect);
 
  private:
   enum class Kind : uint8_t { Fill, BlendFill, Copy, Triangles };
@@ -63,6 +86,7 @@ class SurfacePlan {
     int count;                   // Triangles: indices
     const SDL_Surface* texture;  // Triangles
     const SDL_Vertex* vertices;  // Triangles
+    const ClearBlocks* blocks;   // Triangles
     int firstBand, lastBand;     // the bands it touches (set by Bin)
   };
   void Add(const Op& op);

@@ -64,15 +64,68 @@ class Stepper {
   int64_t q_, r_, dq_, dr_, d_;
 };
 
+// Adds a step's remainder to r; where that makes a whole, takes it out and answers all ones (else
+// 0). Without a branch: which pixels of a turned picture carry follows no pattern the processor
+// could guess, and a wrong guess costs more than the arithmetic.
+inline int64_t Carry(int64_t& r, int64_t dr, int64_t area) {
+  r += dr;
+  const int64_t mask = -static_cast<int64_t>(r >= area);
+  r -= area & mask;
+  return mask;
+}
+
 uint32_t PackColor(const SDL_Color& c) {
   return pixel::Pack(c.r, c.g, c.b, c.a);
 }
 
 }  // namespace
 
+ClearBlocks ClearBlocks::Of(const SDL_Surface* picture) {
+  ClearBlocks blocks;
+  if (!picture || picture->w <= 0 || picture->h <= 0) return blocks;
+  constexpr int kSide = 1 << kShift;
+  const int columns = (picture->w + kSide - 1) / kSide, rows = (picture->h + kSide - 1) / kSide;
+  blocks.columns = columns;
+  blocks.rows = rows;
+  constexpr uint8_t kFar = 255;
+  std::vector<uint8_t>& d = blocks.distance;
+  d.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), kFar);
+  const auto* base = static_cast<const uint8_t*>(picture->pixels);
+  for (int y = 0; y < picture->h; ++y) {
+    const uint8_t* texel = base + static_cast<size_t>(y) * picture->pitch;
+    uint8_t* line = d.data() + static_cast<size_t>(y >> kShift) * columns;
+    for (int x = 0; x < picture->w; ++x) {
+      if (texel[x * 4 + 3] != 0) line[x >> kShift] = 0;
+    }
+  }
+  // The distance across, down or diagonally to the nearest block that shows: two passes, each
+  // taking the nearer of what its neighbours already know.
+  auto at = [&](int c, int r) -> uint8_t& { return d[static_cast<size_t>(r) * columns + c]; };
+  auto relax = [&](uint8_t& cell, int c, int r) {
+    if (c < 0 || r < 0 || c >= columns || r >= rows) return;
+    const uint8_t via = at(c, r);
+    if (via < kFar && via + 1 < cell) cell = static_cast<uint8_t>(via + 1);
+  };
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      uint8_t& cell = at(c, r);
+      relax(cell, c - 1, r), relax(cell, c - 1, r - 1), relax(cell, c, r - 1),
+          relax(cell, c + 1, r - 1);
+    }
+  }
+  for (int r = rows - 1; r >= 0; --r) {
+    for (int c = columns - 1; c >= 0; --c) {
+      uint8_t& cell = at(c, r);
+      relax(cell, c + 1, r), relax(cell, c + 1, r + 1), relax(cell, c, r + 1),
+          relax(cell, c - 1, r + 1);
+    }
+  }
+  return blocks;
+}
+
 void TriangleRaster::Draw(SDL_Surface* target, const SDL_Rect& clip, const SDL_Vertex& a,
                           const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Surface* texture,
-                          SurfaceBlend blend) {
+                          SurfaceBlend blend, const ClearBlocks* blocks) {
   const SDL_Vertex* v[3] = {&a, &b, &c};
   Point d[3];
   for (int i = 0; i < 3; ++i)
@@ -142,6 +195,9 @@ void TriangleRaster::Draw(SDL_Surface* target, const SDL_Rect& clip, const SDL_V
     texelStep.dt = along(1);
     texelStep.dqt = FloorDiv(texelStep.dt, area);
     texelStep.drt = texelStep.dt - texelStep.dqt * area;
+    // Skipping transparent texels: replacing writes them too.
+    texelStep.most = std::max(std::abs(texelStep.du), std::abs(texelStep.dt));
+    if (!blocks || blend == SurfaceBlend::Replace || blocks->columns <= 0) blocks = nullptr;
   }
   const int64_t width = x1 - x0;
   auto* dstBase = static_cast<uint8_t*>(target->pixels);
@@ -167,7 +223,7 @@ void TriangleRaster::Draw(SDL_Surface* target, const SDL_Rect& clip, const SDL_V
       if (!texture && uniform) {
         pixel::SolidRow(dst, n, PackColor(a.color), blend);
       } else {
-        Span(dst, n, at, stepX, area, s, texture, texelStep, a, b, c, uniform, blend);
+        Span(dst, n, at, stepX, area, s, texture, texelStep, a, b, c, uniform, blend, blocks);
       }
     }
     for (int i = 0; i < 3; ++i)
@@ -179,7 +235,8 @@ void TriangleRaster::Draw(SDL_Surface* target, const SDL_Rect& clip, const SDL_V
 void TriangleRaster::Span(uint32_t* dst, int n, const int64_t* at, const int64_t* stepX,
                           int64_t area, const int64_t (*s)[2], const SDL_Surface* texture,
                           const TexelStep& step, const SDL_Vertex& a, const SDL_Vertex& b,
-                          const SDL_Vertex& c, bool uniform, SurfaceBlend blend) {
+                          const SDL_Vertex& c, bool uniform, SurfaceBlend blend,
+                          const ClearBlocks* blocks) {
   row_.resize(static_cast<size_t>(n));
   uint32_t* out = row_.data();
   if (texture) {
@@ -208,21 +265,15 @@ void TriangleRaster::Span(uint32_t* dst, int n, const int64_t* at, const int64_t
       // The texel's byte offset moves by the whole steps each pixel and by one texel or row more
       // where a remainder carries over: no multiplication per pixel.
       const auto row = static_cast<int64_t>(pitch);
-      int64_t offset = qt * row + qu * 4;
       const int64_t whole = dqt * row + dqu * 4;
+      if (blocks) {
+        GatherSkippingClear(out, n, nu, nt, area, step, *blocks, texels, row);
+        return Finish(dst, out, n, at, stepX, area, texture, a, b, c, uniform, blend);
+      }
+      int64_t offset = qt * row + qu * 4;
       for (int k = 0; k < n; ++k) {
         std::memcpy(&out[k], texels + offset, 4);
-        offset += whole;
-        ru += dru;
-        if (ru >= area) {
-          ru -= area;
-          offset += 4;
-        }
-        rt += drt;
-        if (rt >= area) {
-          rt -= area;
-          offset += row;
-        }
+        offset += whole + (4 & Carry(ru, dru, area)) + (row & Carry(rt, drt, area));
       }
       return Finish(dst, out, n, at, stepX, area, texture, a, b, c, uniform, blend);
     }
@@ -237,6 +288,49 @@ void TriangleRaster::Span(uint32_t* dst, int n, const int64_t* at, const int64_t
     }
   }
   Finish(dst, out, n, at, stepX, area, texture, a, b, c, uniform, blend);
+}
+
+// The span's texels (every one on the picture), read as Span reads them, but where the texel
+// of a pixel lies well inside the picture's transparent parts, the pixels on from it whose
+// texels cannot yet have left them get transparent texels without a read: the coordinates move
+// at most `most` / area texels a pixel, so after j pixels they are at most j * most / area + 1
+// texels away (the one for the cut), and the run ends before that passes the clear distance.
+void TriangleRaster::GatherSkippingClear(uint32_t* out, int n, int64_t nu, int64_t nt, int64_t area,
+                                         const TexelStep& step, const ClearBlocks& blocks,
+                                         const uint8_t* texels, int64_t row) {
+  constexpr int kChunk = 8;  // pixels read between two looks at the distances
+  int64_t qu = nu / area, ru = nu % area, qt = nt / area, rt = nt % area;
+  const int64_t dqu = step.dqu, dru = step.dru, dqt = step.dqt, drt = step.drt;
+  const int64_t whole = dqt * row + dqu * 4;
+  for (int k = 0; k < n;) {
+    const int64_t clear = blocks.ClearAround(qu, qt);
+    if (clear >= 2) {
+      // Pixels k .. k + skip - 1 stay within clear - 1 texels of this one.
+      const int64_t reach = step.most == 0 ? n : ((clear - 1) * area - 1) / step.most + 1;
+      const int skip = static_cast<int>(std::min<int64_t>(reach, n - k));
+      if (skip >= kChunk) {
+        std::memset(out + k, 0, static_cast<size_t>(skip) * 4);
+        k += skip;
+        // The state `skip` pixels on, exactly: the whole steps and the carries of the
+        // remainders together.
+        const int64_t u = ru + dru * skip, t = rt + drt * skip;
+        qu += dqu * skip + u / area;
+        ru = u % area;
+        qt += dqt * skip + t / area;
+        rt = t % area;
+        continue;
+      }
+    }
+    const int end = std::min(n, k + kChunk);
+    int64_t offset = qt * row + qu * 4;
+    for (; k < end; ++k) {
+      std::memcpy(&out[k], texels + offset, 4);
+      const int64_t cu = Carry(ru, dru, area), ct = Carry(rt, drt, area);
+      qu += dqu - cu;
+      qt += dqt - ct;
+      offset += whole + (4 & cu) + (row & ct);
+    }
+  }
 }
 
 // The span's texels (or nothing, untextured) in out: the colours multiplied in, then blended.

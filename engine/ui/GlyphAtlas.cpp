@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -118,21 +119,90 @@ const std::shared_ptr<Texture>& GlyphAtlas::texture() {
 }
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
-  if (w + kGap > size_ || h + kGap > size_) return false;
-  if (shelfX_ + w + kGap > size_) {
-    shelfY_ += shelfHeight_;
-    shelfX_ = 0;
-    shelfHeight_ = 0;
+  const int needW = w + kGap, needH = h + kGap;
+  if (needW > size_ || needH > size_) return false;
+  // The shelf nearest the glyph's height that still has room. One much taller than the glyph
+  // is taken only once no new shelf fits below the others: the texture fills before it grows.
+  Shelf* best = nullptr;
+  for (Shelf& shelf : shelves_) {
+    if (shelf.height < needH || shelf.x + needW > size_) continue;
+    if (!best || shelf.height < best->height) best = &shelf;
   }
-  if (shelfY_ + h + kGap > size_) return false;
-  x = shelfX_ + kGap;
-  y = shelfY_ + kGap;
-  shelfX_ += w + kGap;
-  shelfHeight_ = std::max(shelfHeight_, h + kGap);
+  const bool snug = best && best->height <= needH + needH / 4 + 1;
+  if (!snug && shelvesBottom_ + needH <= size_) {
+    shelves_.push_back({shelvesBottom_, needH, 0});
+    shelvesBottom_ += needH;
+    best = &shelves_.back();
+  }
+  if (!best) return false;
+  x = best->x + kGap;
+  y = best->y + kGap;
+  best->x += needW;
+  return true;
+}
+
+bool GlyphAtlas::Repack() {
+  // Shelves filled in the order glyphs came leave room on short shelves that a tall glyph cannot
+  // use. Packed again tallest first, the same glyphs usually leave a good part of the texture
+  // free, which costs one copy of the glyphs instead of a texture four times the size. Once per
+  // set of glyphs: when that did not make room for the next one, the texture grows.
+  if (!texture_ || glyphs_.size() == repackedAt_) return false;
+  repackedAt_ = glyphs_.size();
+  struct Moved {
+    GlyphBitmap* glyph;
+    int fromX, fromY, toX, toY;
+  };
+  std::vector<Moved> moved;
+  const float size = static_cast<float>(size_);
+  for (auto& [key, g] : glyphs_) {
+    if (g.empty) continue;
+    // Sizes are powers of two: the texture coordinates give the pixels back exactly.
+    const int fromX = static_cast<int>(std::lround(g.uvMin.x * size));
+    const int fromY = static_cast<int>(std::lround((1 - g.uvMax.y) * size));
+    moved.push_back({&g, fromX, fromY, 0, 0});
+  }
+  std::sort(moved.begin(), moved.end(), [](const Moved& a, const Moved& b) {
+    if (a.glyph->height != b.glyph->height) return a.glyph->height > b.glyph->height;
+    return a.glyph->width > b.glyph->width;
+  });
+  std::vector<Shelf> keptShelves = std::move(shelves_);
+  const int keptBottom = shelvesBottom_;
+  shelves_.clear();
+  shelvesBottom_ = 0;
+  bool fits = true;
+  for (Moved& m : moved)
+    fits = fits && Place(m.glyph->width, m.glyph->height, m.toX, m.toY);
+  // Worth it only when a good part of the texture comes free.
+  if (!fits || shelvesBottom_ > size_ - size_ / 8) {
+    shelves_ = std::move(keptShelves);
+    shelvesBottom_ = keptBottom;
+    return false;
+  }
+  std::shared_ptr<Texture> previous = texture_;
+  texture_.reset();
+  EnsureTexture();
+  const SDL_Surface* from = previous->surface();
+  SDL_Surface* to = texture_->surface();
+  for (const Moved& m : moved) {
+    GlyphBitmap& g = *m.glyph;
+    for (int row = 0; row < g.height; ++row)
+      std::memcpy(static_cast<uint8_t*>(to->pixels) + static_cast<size_t>(m.toY + row) * to->pitch +
+                      static_cast<size_t>(m.toX) * 4,
+                  static_cast<const uint8_t*>(from->pixels) +
+                      static_cast<size_t>(m.fromY + row) * from->pitch +
+                      static_cast<size_t>(m.fromX) * 4,
+                  static_cast<size_t>(g.width) * 4);
+    g.uvMin = {m.toX / size, 1 - (m.toY + g.height) / size};
+    g.uvMax = {(m.toX + g.width) / size, 1 - m.toY / size};
+  }
   return true;
 }
 
 void GlyphAtlas::Grow() {
+  if (Repack()) {
+    ++generation_;
+    return;
+  }
   int old = size_;
   if (size_ < kMaxSize) {
     size_ *= 2;
@@ -148,21 +218,21 @@ void GlyphAtlas::Grow() {
           static_cast<const uint8_t*>(from->pixels) + static_cast<size_t>(row) * from->pitch,
           static_cast<size_t>(old) * 4);
     }
-    // The shelves so far fill the top-left quarter; new shelves start below them.
+    // The glyphs so far lie in the top-left quarter.
     float k = static_cast<float>(old) / static_cast<float>(size_);
     for (auto& [key, g] : glyphs_) {
       if (g.empty) continue;
       g.uvMin = {g.uvMin.x * k, 1 - (1 - g.uvMin.y) * k};
       g.uvMax = {g.uvMax.x * k, 1 - (1 - g.uvMax.y) * k};
     }
-    shelfY_ = old;
-    shelfX_ = 0;
-    shelfHeight_ = 0;
+    // The shelves keep their rows and now run on into the new columns; new shelves start below
+    // the last one.
   } else {
     base::DebugLogWarning("Glyph atlas full: starting over");
     glyphs_.clear();
     texture_.reset();
-    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    shelves_.clear();
+    shelvesBottom_ = 0;
     EnsureTexture();
   }
   ++generation_;
@@ -244,7 +314,9 @@ void GlyphAtlas::Reset() {
   styleFiles_.clear();
   texture_.reset();
   size_ = 1024;
-  shelfX_ = shelfY_ = shelfHeight_ = 0;
+  shelves_.clear();
+  shelvesBottom_ = 0;
+  repackedAt_ = 0;
   ++generation_;
 }
 

@@ -3,9 +3,13 @@
 // and the glyph metrics that layout reads.
 //
 // Glyphs are drawn by SDL_ttf (the same files and the same hinting headless and in a window, so
-// text measures and looks the same in both) and packed in shelves. When the texture is full it
-// doubles (up to 4096 x 4096), then starts over empty; either way generation() changes and texts
-// rebuild their meshes (their texture coordinates moved).
+// text measures and looks the same in both) and packed in shelves, each glyph on a shelf not much
+// taller than it while there is room for one (faces of many sizes share the texture, and a small
+// glyph on a tall shelf wastes the rest of the shelf's height). When no shelf takes a glyph the
+// glyphs are first packed again, tallest first, in the same texture; when that leaves little room
+// the texture doubles (up to 4096 x 4096; the shelves then run on across the new width), then
+// starts over empty. Either way generation() changes and texts rebuild their meshes (their
+// texture coordinates moved).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -85,6 +89,9 @@ class GlyphAtlas {
   static uint64_t GlyphKey(const FontFace& face, char32_t c);
   void EnsureTexture();
   bool Place(int w, int h, int& x, int& y);
+  // Packs the glyphs again, tallest first, in a texture of the same size; false (nothing
+  // changed) when that leaves little room, or was already tried for these glyphs.
+  bool Repack();
   void Grow();
 
   std::unordered_map<FaceKey, std::unique_ptr<FontFace>, FaceKeyHash> faces_;
@@ -94,7 +101,12 @@ class GlyphAtlas {
   std::unordered_map<uint64_t, GlyphBitmap> glyphs_;
   std::shared_ptr<Texture> texture_;
   int size_ = 1024;
-  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  struct Shelf {
+    int y, height, x;  // x: the first free column
+  };
+  std::vector<Shelf> shelves_;
+  int shelvesBottom_ = 0;  // the first row below every shelf
+  size_t repackedAt_ = 0;  // the glyph count at the last repacking
   uint64_t generation_ = 1;
 };
 

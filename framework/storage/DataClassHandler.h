@@ -10,10 +10,11 @@
 // flag and hands the body to the save writer's thread (SaveWriter), which replaces the file
 // through a temporary file, so a crash or a kill leaves the old record or the new one. Several
 // saves of one file before the writer gets to it are written once, with the newest body.
-// Pausing and quitting wait for the writer to finish (at most SaveWriter::kWaitBound in all;
-// with a disk that does not answer, the bodies still unwritten when the process ends are lost
-// and the files keep their previous records). A read of the file (Load) waits for its pending
-// write the same way. Tests that read the file after a save call SaveWriter::Shared().Drain().
+// Pausing and quitting wait for the writer to finish (pausing at most SaveWriter::kWaitBound in
+// all, quitting SaveWriter::kQuitBound; with a disk that does not answer, the bodies still
+// unwritten when the process ends are lost and the files keep their previous records). A read of
+// the file (Load) waits for its pending write the same way. Tests that read the file after a save
+// call SaveWriter::Shared().Drain().
 //
 // The outcome of each write comes back to the main thread at the next save point (any handler's
 // end of the frame, pause or quit, or a direct Save). A failed write (a full disk, a folder that
@@ -303,7 +304,7 @@ class DataClassHandler : public IDataClassHandler {
   }
   void OnAppQuit() {
     Save(false);
-    SaveWriter::Shared().Drain();
+    SaveWriter::Shared().DrainForQuit();
   }
   void OnLateUpdate() {
     SaveWriter::Shared().DeliverResults();  // a failure sets the back-off checked here

@@ -15,6 +15,9 @@
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "base/DebugLog.h"
 #include "framework/logging/Log.h"
@@ -64,38 +67,128 @@ bool ProcessRuns(pid_t pid) {
   return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
-// Writes through a temporary file beside the target; on failure gives the reason and leaves
-// the target as it was.
-bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::string* reason) {
+// A temporary file beside `path` with the bytes in it, not yet flushed: its descriptor, or -1 with
+// the reason (and nothing left behind).
+int WriteTemp(const std::string& path, std::span<const uint8_t> bytes, std::string* temp,
+              std::string* reason) {
   static std::atomic<unsigned> counter{0};
-  const std::string temp = path + std::string(kTempMarker) + std::to_string(::getpid()) + "-" +
-                           std::to_string(counter.fetch_add(1, std::memory_order_relaxed));
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  *temp = path + std::string(kTempMarker) + std::to_string(::getpid()) + "-" +
+          std::to_string(counter.fetch_add(1, std::memory_order_relaxed));
+  const int fd = ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     *reason = Errno(path.c_str());
-    return false;
+    return -1;
   }
-  bool ok = WriteAll(fd, bytes.data(), bytes.size());
-  if (!ok) *reason = Errno(path.c_str());
-  if (ok && ::fsync(fd) != 0) {
+  if (!WriteAll(fd, bytes.data(), bytes.size())) {
     *reason = Errno(path.c_str());
-    ok = false;
+    ::close(fd);
+    ::unlink(temp->c_str());
+    return -1;
   }
-  if (::close(fd) != 0 && ok) {
-    *reason = Errno(path.c_str());
-    ok = false;
+  return fd;
+}
+
+// Flushes each descriptor to the disk: 0 where that worked, else its errno. Flushes that run at
+// the same time join one commit of the file system's journal, where one after the other each
+// waits for a commit of its own: a few threads flush a batch together.
+std::vector<int> FlushTogether(const std::vector<int>& fds) {
+  std::vector<int> errors(fds.size(), 0);  // one thread writes each, read after the joins
+  auto flushOne = [&](size_t i) { errors[i] = ::fsync(fds[i]) == 0 ? 0 : errno; };
+  if (fds.size() <= 1) {
+    if (!fds.empty()) flushOne(0);
+    return errors;
   }
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-    *reason = Errno(path.c_str());
-    ok = false;
+  constexpr size_t kMaxThreads = 32;
+  std::atomic<size_t> next{0};
+  auto flush = [&] {
+    for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < fds.size();)
+      flushOne(i);
+  };
+  std::vector<std::thread> threads;
+  const size_t helpers = std::min(fds.size(), kMaxThreads) - 1;
+  for (size_t t = 0; t < helpers; ++t) {
+    try {
+      threads.emplace_back(flush);
+    } catch (const std::system_error&) {
+      break;  // no more threads: this one flushes what is left
+    }
   }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
+  flush();
+  for (std::thread& t : threads)
+    t.join();
+  return errors;
+}
+
+// The folders of the paths, each once.
+void AddFolders(const std::vector<std::string>& paths, std::vector<std::string>* folders) {
+  for (const std::string& path : paths) {
+    std::string folder = fs::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (std::find(folders->begin(), folders->end(), folder) == folders->end())
+      folders->push_back(std::move(folder));
   }
-  // The folder itself is not flushed: a crash right after the rename may bring back the old
-  // file, never a torn one, and saves run on the main thread where each flush stalls a frame.
-  return true;
+}
+
+void ReplaceFiles(std::span<IOHelper::FileWrite> files, std::vector<std::string>* folders) {
+  std::vector<int> fds;
+  std::vector<size_t> which;  // the file of each descriptor
+  std::vector<std::string> temps;
+  for (size_t i = 0; i < files.size(); ++i) {
+    IOHelper::FileWrite& f = files[i];
+    f.written = false;
+    f.reason.clear();
+    if (f.path.empty()) {
+      f.reason = "empty path";
+      continue;
+    }
+    std::string temp;
+    const int fd = WriteTemp(std::string(f.path), f.bytes, &temp, &f.reason);
+    if (fd < 0) continue;
+    fds.push_back(fd);
+    which.push_back(i);
+    temps.push_back(std::move(temp));
+  }
+  const std::vector<int> flushErrors = FlushTogether(fds);
+  std::vector<std::string> renamed;
+  for (size_t k = 0; k < fds.size(); ++k) {
+    IOHelper::FileWrite& f = files[which[k]];
+    const std::string path(f.path);
+    bool ok = flushErrors[k] == 0;
+    if (!ok) f.reason = path + ": " + std::strerror(flushErrors[k]);
+    if (::close(fds[k]) != 0 && ok) {
+      f.reason = Errno(path.c_str());
+      ok = false;
+    }
+    if (ok && ::rename(temps[k].c_str(), path.c_str()) != 0) {
+      f.reason = Errno(path.c_str());
+      ok = false;
+    }
+    if (!ok) {
+      ::unlink(temps[k].c_str());
+      continue;
+    }
+    f.written = true;
+    renamed.push_back(path);
+  }
+  if (folders) {
+    AddFolders(renamed, folders);
+    return;
+  }
+  std::vector<std::string> own;
+  AddFolders(renamed, &own);
+  IOHelper::FlushFolders(own);
+}
+
+// Writes through a temporary file beside the target; on failure gives the reason and leaves
+// the target as it was. The folder itself is not flushed: a crash right after the rename may
+// bring back the old file, never a torn one, and single writes may run on the main thread,
+// where each flush stalls a frame.
+bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::string* reason) {
+  IOHelper::FileWrite file{path, bytes, false, {}};
+  std::vector<std::string> unflushed;
+  ReplaceFiles(std::span(&file, 1), &unflushed);
+  if (!file.written) *reason = std::move(file.reason);
+  return file.written;
 }
 
 bool Write(std::string_view path, std::span<const uint8_t> bytes, std::string* reason) {
@@ -149,6 +242,19 @@ bool IOHelper::TryWriteFile(std::string_view path, std::span<const uint8_t> byte
                             std::string* reason) {
   std::string ignored;
   return Write(path, bytes, reason != nullptr ? reason : &ignored);
+}
+
+void IOHelper::TryWriteFiles(std::span<FileWrite> files, std::vector<std::string>* folders) {
+  ReplaceFiles(files, folders);
+}
+
+void IOHelper::FlushFolders(const std::vector<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) continue;
+    ::fsync(fd);
+    ::close(fd);
+  }
 }
 
 int IOHelper::RemoveStaleTempFiles(std::string_view dir) {

@@ -5,7 +5,8 @@
 //
 // Writes never leave a half-written file: the bytes go to a temporary file in the same folder,
 // which is flushed to the disk and then renamed over the old file. A crash or a kill at any
-// moment leaves either the old file or the new one. The folder is not created here (CheckDir).
+// moment leaves either the old file or the new one.
+// The folder is not created here (CheckDir).
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -31,6 +32,24 @@ class IOHelper {
   // report a run of failures once.
   static bool TryWriteFile(std::string_view path, std::span<const uint8_t> bytes,
                            std::string* reason);
+
+  // Several files replaced as TryWriteFile replaces one, in one pass: every temporary file is
+  // written, then all are flushed to the disk together (the file system commits them in one go
+  // instead of once a file), renamed in order, and each folder is flushed once. Each file keeps
+  // its own outcome: one that fails leaves its old file and the others go on. With `folders`,
+  // the folders to flush are added there instead, for FlushFolders later: once renamed, each
+  // file is the old one or the new one whatever happens, and the folder's flush only makes the
+  // rename itself survive a crash, so a caller need not wait for it.
+  struct FileWrite {
+    std::string_view path;
+    std::span<const uint8_t> bytes;
+    bool written = false;
+    std::string reason;  // why it failed; empty when written
+  };
+  static void TryWriteFiles(std::span<FileWrite> files,
+                            std::vector<std::string>* folders = nullptr);
+  // Flushes each folder's entries to the disk; failures are ignored (the files are in place).
+  static void FlushFolders(const std::vector<std::string>& folders);
 
   // Removes the temporary files that writes interrupted by a crash or a kill left in the folder
   // (not its sub-folders): those of this process id (at start-up no write of this process is

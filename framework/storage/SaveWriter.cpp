@@ -1,5 +1,6 @@
 #include "framework/storage/SaveWriter.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -26,25 +27,31 @@ struct SaveWriter::State {
     bool call = true;  // false: replaced before it was written
   };
 
-  FileWriter writeFile;  // set once, before the thread starts
+  // Writes a batch, setting each job's outcome and adding the folders whose flush is left to
+  // do; set once, before the thread starts.
+  std::function<void(std::vector<std::unique_ptr<Job>>&, std::vector<Result>&,
+                     std::vector<std::string>& folders)>
+      writeBatch;
   mutable std::mutex mutex;
   std::condition_variable wake;      // the writer thread: a job or the stop
   std::condition_variable progress;  // the waiters: a write ended
   std::deque<std::unique_ptr<Job>> queue;
   std::unordered_map<std::string_view, Job*> waiting;  // by path (the job's own text)
-  const Job* writing = nullptr;                        // the job under way, if any
-  uint64_t writes = 0;                                 // writes begun: the current one's number
-  uint64_t stuck = 0;  // the number of a write that outlasted a wait; 0: none
+  std::vector<const Job*> writing;                     // the batch under way, if any
+  uint64_t writes = 0;                                 // batches begun: the current one's number
+  uint64_t stuck = 0;  // the number of a batch that outlasted a wait; 0: none
   std::vector<Finished> finished;
   bool stop = false;
 
-  bool Idle() const { return writing == nullptr && queue.empty(); }
-  // A write that already outlasted a wait is still under way: waiting more is pointless.
-  bool Stuck() const { return writing != nullptr && stuck == writes; }
+  bool Idle() const { return writing.empty() && queue.empty(); }
+  // A batch that already outlasted a wait is still under way: waiting more is pointless.
+  bool Stuck() const { return !writing.empty() && stuck == writes; }
   bool Holds(std::string_view path) const {
-    return waiting.count(path) != 0 || (writing != nullptr && writing->path == path);
+    if (waiting.count(path) != 0) return true;
+    return std::any_of(writing.begin(), writing.end(),
+                       [&](const Job* job) { return job->path == path; });
   }
-  size_t Pending() const { return queue.size() + (writing != nullptr ? 1 : 0); }
+  size_t Pending() const { return queue.size() + writing.size(); }
   // Waits until nothing is left, or until the write under way outlasts `bound` (or already
   // outlasted an earlier wait). True when nothing is left.
   bool WaitIdle(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds bound) {
@@ -55,13 +62,43 @@ struct SaveWriter::State {
 };
 
 SaveWriter::SaveWriter(FileWriter writeFile) : m_State(std::make_shared<State>()) {
-  m_State->writeFile =
-      writeFile ? std::move(writeFile)
-                : [](const std::string& path, std::string_view body, std::string* reason) {
-                    return IOHelper::TryWriteFile(
-                        path, std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()),
-                        reason);
-                  };
+  if (writeFile) {
+    // A disk of the caller's own takes the files one at a time, in order.
+    m_State->writeBatch = [writeFile = std::move(writeFile)](
+                              std::vector<std::unique_ptr<State::Job>>& jobs,
+                              std::vector<Result>& results, std::vector<std::string>&) {
+      for (size_t i = 0; i < jobs.size(); ++i) {
+        try {
+          results[i].written = writeFile(jobs[i]->path, jobs[i]->body, &results[i].reason);
+        } catch (const std::exception& e) {
+          results[i].written = false;
+          results[i].reason = jobs[i]->path + ": " + e.what();
+        }
+      }
+    };
+    return;
+  }
+  // The game's files: the whole batch in one pass, flushed to the disk together.
+  m_State->writeBatch = [](std::vector<std::unique_ptr<State::Job>>& jobs,
+                           std::vector<Result>& results, std::vector<std::string>& folders) {
+    std::vector<IOHelper::FileWrite> files;
+    files.reserve(jobs.size());
+    for (const auto& job : jobs)
+      files.push_back(
+          {job->path,
+           std::span(reinterpret_cast<const uint8_t*>(job->body.data()), job->body.size()),
+           false,
+           {}});
+    try {
+      IOHelper::TryWriteFiles(files, &folders);
+    } catch (const std::exception& e) {
+      for (IOHelper::FileWrite& f : files) {
+        if (!f.written && f.reason.empty()) f.reason = std::string(f.path) + ": " + e.what();
+      }
+    }
+    for (size_t i = 0; i < files.size(); ++i)
+      results[i] = {files[i].written, std::move(files[i].reason)};
+  };
 }
 
 SaveWriter::~SaveWriter() {
@@ -110,36 +147,43 @@ void SaveWriter::Submit(std::string path, std::string body, Done done) {
 void SaveWriter::Run(const std::shared_ptr<State>& shared) {
   const std::shared_ptr<State> state = shared;  // the thread's own share
   std::unique_lock lock(state->mutex);
+  std::vector<std::unique_ptr<State::Job>> batch;
+  std::vector<Result> results;
+  std::vector<std::string> folders;
   for (;;) {
     state->wake.wait(lock, [&] { return state->stop || !state->queue.empty(); });
     if (state->queue.empty()) return;  // stopped, and everything is written
-    std::unique_ptr<State::Job> job = std::move(state->queue.front());
-    state->queue.pop_front();
-    state->waiting.erase(job->path);
-    state->writing = job.get();
+    // Everything that waits goes in one batch: a new player's first frame hands over every
+    // record at once, and flushing them together costs about what one file costs alone.
+    while (!state->queue.empty()) {
+      batch.push_back(std::move(state->queue.front()));
+      state->queue.pop_front();
+      state->waiting.erase(batch.back()->path);
+      state->writing.push_back(batch.back().get());
+    }
     ++state->writes;
     lock.unlock();
 
-    Result result;
-    try {
-      result.written = state->writeFile(job->path, job->body, &result.reason);
-    } catch (const std::exception& e) {
-      result.written = false;
-      result.reason = job->path + ": " + e.what();
-    }
-    job->body = std::string();  // the memory goes here, not under the lock
+    results.assign(batch.size(), Result{});
+    folders.clear();
+    state->writeBatch(batch, results, folders);
+    for (auto& job : batch)
+      job->body = std::string();  // the memory goes here, not under the lock
 
     lock.lock();
-    state->writing = nullptr;
-    if (!state->stop) state->finished.push_back({std::move(job->done), std::move(result), true});
-    state->progress.notify_all();
-    if (state->stop) {
-      // The owner is gone: nobody delivers results any more. Release the callback outside the
-      // lock, then go on with what waits.
-      lock.unlock();
-      job.reset();
-      lock.lock();
+    state->writing.clear();
+    if (!state->stop) {
+      for (size_t i = 0; i < batch.size(); ++i)
+        state->finished.push_back({std::move(batch[i]->done), std::move(results[i]), true});
     }
+    state->progress.notify_all();
+    // The owner is gone when stopped: nobody delivers results any more, and the callbacks are
+    // released here. Either way outside the lock. The files are in place: flushing their folders
+    // only makes the renames last through a crash, and nobody waits for it.
+    lock.unlock();
+    batch.clear();
+    IOHelper::FlushFolders(folders);
+    lock.lock();
   }
 }
 
@@ -174,6 +218,17 @@ bool SaveWriter::Drain(std::chrono::milliseconds bound) {
                         std::to_string(bound.count()) + " ms; going on without them");
   }
   return idle;
+}
+
+bool SaveWriter::DrainForQuit() {
+  const auto now = std::chrono::steady_clock::now();
+  if (m_LastQuitWait == std::chrono::steady_clock::time_point{} ||
+      now - m_LastQuitWait > std::chrono::seconds(1)) {
+    m_QuitDeadline = now + quitBound();
+  }
+  m_LastQuitWait = now;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_QuitDeadline - now);
+  return Drain(std::max(left, std::chrono::milliseconds(0)));
 }
 
 bool SaveWriter::WaitFor(std::string_view path, std::chrono::milliseconds bound) {

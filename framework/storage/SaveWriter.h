@@ -8,10 +8,13 @@
 //     if (!result.written) ...;            // on the main thread, at DeliverResults or Drain
 //   });
 //
-// Order: files are written one at a time, in the order of their first waiting body. Coalescing:
-// a body for a file that already waits replaces the waiting one in its place, so only the newest
-// body of a file is written, once; the replaced body's callback is dropped without a call. A
-// body that comes while its file is being written waits for that write to end.
+// Order: whatever waits when the writer gets to it is written as one batch, the files in the
+// order of their first waiting body: every temporary file first, then all flushed to the disk
+// together and renamed, and the folder flushed once (IOHelper::TryWriteFiles), so a new player's
+// first frame, which hands over every record, costs about one flush instead of one a record.
+// Coalescing: a body for a file that already waits replaces the waiting one in its place, so
+// only the newest body of a file is written, once; the replaced body's callback is dropped
+// without a call. A body that comes while its file is being written waits for the next batch.
 //
 // Results: the writer thread only writes. Each finished write's callback waits for the main
 // thread, which runs the callbacks in the order of the writes at DeliverResults (the save
@@ -19,13 +22,14 @@
 // on the main thread, so whatever they hold is never released by the writer.
 //
 // Waiting, and a disk that does not answer: Drain waits until every body handed over is written
-// and WaitFor until the bodies of one file are; both wait at most their bound. A write that
+// and WaitFor until the bodies of one file are; both wait at most their bound. A batch that
 // outlasts a bound (a hung disk: a flush can block for minutes) is left running: the waiter goes
 // on, Drain logs "save writer: <n> saves not finished after <ms> ms; going on without them"
-// (low-level log, once per stuck write), and later waits return at once while that same write is
-// still under way, so quitting with every record dirty waits one bound in all, not one per
-// record. Bodies not written by the time the process ends are lost, as in a crash; the files keep
-// their previous bodies, and the next start removes the temporary file.
+// (low-level log, once per stuck batch), and later waits return at once while that same batch
+// is still under way, so quitting with every record dirty waits one bound in all, not one per
+// record. Quitting waits the shorter quit bound. Bodies not written by the time the process ends
+// are lost, as in a crash; the files keep their previous bodies, and the next start removes the
+// temporary file.
 //
 // Threads: Submit, DeliverResults and Drain belong to the thread that owns the records (the main
 // thread); WaitFor and pending() may be called from any thread. The writer thread starts with
@@ -51,7 +55,8 @@ class SaveWriter {
   };
   using Done = std::function<void(const Result&)>;
   // Replaces one file with the body; false with the reason on failure. Runs on the writer
-  // thread. The default is IOHelper::TryWriteFile; tests put a disk of their own in its place.
+  // thread. Without one, each batch goes to IOHelper::TryWriteFiles; tests put a disk of their
+  // own in its place, which is given a batch's files one after the other.
   using FileWriter =
       std::function<bool(const std::string& path, std::string_view body, std::string* reason)>;
 
@@ -59,6 +64,10 @@ class SaveWriter {
   // set_waitBound chose another bound (tests on a busy machine wait longer, since a flush there
   // can take seconds).
   static constexpr std::chrono::milliseconds kWaitBound{2000};
+  // How long quitting waits (unless set_quitBound chose another): a player who closes the game
+  // sees it go at once. A batch takes a few milliseconds on a disk that answers; one still
+  // unwritten when the process ends leaves the files as they were, as a crash would.
+  static constexpr std::chrono::milliseconds kQuitBound{50};
 
   explicit SaveWriter(FileWriter writeFile = {});
   ~SaveWriter();
@@ -77,6 +86,9 @@ class SaveWriter {
   // when nothing is left to write.
   bool Drain() { return Drain(waitBound()); }
   bool Drain(std::chrono::milliseconds bound);
+  // Drain for quitting: every save record's quit waits here, and the waits of one quit (calls
+  // less than a second apart) share one quit bound in all, counted from the first of them.
+  bool DrainForQuit();
   // Waits until no body of the file waits or is being written. True when none is left.
   bool WaitFor(std::string_view path) { return WaitFor(path, waitBound()); }
   bool WaitFor(std::string_view path, std::chrono::milliseconds bound);
@@ -87,6 +99,13 @@ class SaveWriter {
   void set_waitBound(std::chrono::milliseconds bound) {
     m_WaitBoundMs.store(bound.count(), std::memory_order_relaxed);
   }
+  // The bound of the wait at quitting (kQuitBound until set). Any thread.
+  std::chrono::milliseconds quitBound() const {
+    return std::chrono::milliseconds(m_QuitBoundMs.load(std::memory_order_relaxed));
+  }
+  void set_quitBound(std::chrono::milliseconds bound) {
+    m_QuitBoundMs.store(bound.count(), std::memory_order_relaxed);
+  }
   // Bodies waiting or being written.
   size_t pending() const;
 
@@ -96,6 +115,9 @@ class SaveWriter {
 
   std::shared_ptr<State> m_State;
   std::atomic<int64_t> m_WaitBoundMs{kWaitBound.count()};
+  std::atomic<int64_t> m_QuitBoundMs{kQuitBound.count()};
+  // The current quit's end of waiting, and when its last wait was asked for (owner's thread).
+  std::chrono::steady_clock::time_point m_QuitDeadline{}, m_LastQuitWait{};
   std::thread m_Thread;
 };
 

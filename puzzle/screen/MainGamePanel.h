@@ -72,7 +72,9 @@ struct TourBadgeFlight {
 class MainGamePanel : public TesselFramework::AbstractPanel {
  public:
   static constexpr std::string_view kComponentName = "MainGamePanel";
-  static constexpr TesselFramework::UIInfoConfigAttribute kUIInfo{"MainGamePanel", 0, 0};
+  // Kept when closed (a cache of one): every level start closes the screen and opens it again,
+  // and a kept screen opens without loading its template or decoding its pictures.
+  static constexpr TesselFramework::UIInfoConfigAttribute kUIInfo{"MainGamePanel", 0, 1};
   static constexpr engine::Vector2 kSingleBarPos{-243, 40};
   // The notification launch type of the feedback reminder.
   static constexpr int32_t kFeedbackOpenType = 2;

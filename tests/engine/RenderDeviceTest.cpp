@@ -371,6 +371,53 @@ TEST(SoftwareDevice, AChangedFrameIsDrawnOnlyWhereItChanged) {
   ExpectSamePixels(device->surface(), again->surface());
 }
 
+// A screen whose first draws stay still (a translucent picture over the whole screen, a dimmer)
+// under parts that move: once they have settled, frames start from their kept pixels, and every
+// frame still leaves the pixels of a whole redraw, also when the still picture changes or goes.
+TEST(SoftwareDevice, FramesOverAStillBackdropLeaveThePixelsOfAWholeRedraw) {
+  constexpr int kBigW = 400, kBigH = 300;
+  auto backdrop = Checker(16, 160), mover = Checker(8);
+  auto build = [&](DrawList& list, int frame) {
+    Quad(list, backdrop.get(), Rect(0, 0, kBigW, kBigH), Color::white());
+    list.AddRect(Rect(0, 0, kBigW, kBigH), Color(0, 0, 0.1f, 0.4f));
+    Quad(list, mover.get(), Rect(20.0f + static_cast<float>(frame) * 7, 60, 40, 40),
+         Color::white());
+    const float c = std::cos(0.2f * static_cast<float>(frame)) * 30;
+    const float s = std::sin(0.2f * static_cast<float>(frame)) * 30;
+    Vector2 spun[4] = {
+        {200 - c, 150 - s}, {200 + s, 150 - c}, {200 + c, 150 + s}, {200 - s, 150 + c}};
+    list.AddQuad(mover.get(), spun, Color(1, 1, 1, 0.7f));
+  };
+  auto device = SdlRenderDevice::CreateOffscreen(kBigW, kBigH);
+  auto check = [&](int frame, const char* what) {
+    DrawList list;
+    build(list, frame);
+    device->Render(list, Color::black());
+    auto fresh = SdlRenderDevice::CreateOffscreen(kBigW, kBigH);
+    fresh->Render(list, Color::black());
+    SCOPED_TRACE(testing::Message() << what << ", frame " << frame);
+    ExpectSamePixels(device->surface(), fresh->surface());
+  };
+  int frame = 0;
+  for (; frame < 8; ++frame)
+    check(frame, "still backdrop");
+  EXPECT_GT(device->framesOnBackdrop(), 0);
+
+  // The still picture changes: the kept pixels no longer stand for it.
+  std::memset(backdrop->surface()->pixels, 90, 16 * 16 * 4);
+  backdrop->MarkChanged();
+  for (const int end = frame + 6; frame < end; ++frame)
+    check(frame, "changed picture");
+
+  // It goes, and another is made in its place.
+  backdrop.reset();
+  backdrop = Checker(16, 100);
+  const int64_t before = device->framesOnBackdrop();
+  for (const int end = frame + 8; frame < end; ++frame)
+    check(frame, "new picture");
+  EXPECT_GT(device->framesOnBackdrop(), before) << "a new still backdrop is kept again";
+}
+
 // A long list that changes everywhere is drawn whole for a few frames without matching; the
 // matching after them starts from the list last drawn, not from the one it last looked at.
 TEST(SoftwareDevice, ALongListIsMatchedAgainstTheFrameLastDrawn) {

@@ -238,5 +238,49 @@ TEST(TriangleRaster, AClippedDrawWritesTheUnclippedPixelsInsideTheClip) {
   SDL_FreeSurface(picture);
 }
 
+// A picture mostly clear (a ring on a transparent field), turned and scaled: skipping the pixels
+// whose texels all lie in its clear blocks leaves exactly the pixels of reading every texel, in
+// both blend modes that skip.
+TEST(TriangleRaster, SkippingClearTexelsLeavesThePixelsOfReadingThemAll) {
+  SDL_Surface* picture = NewSurface(96, 80);
+  PaintPixels(picture, [](int x, int y, uint8_t* p) {
+    const int dx = x - 48, dy = y - 40, r2 = dx * dx + dy * dy;
+    p[0] = static_cast<uint8_t>(x * 2), p[1] = static_cast<uint8_t>(y * 3), p[2] = 200;
+    p[3] = r2 > 30 * 30 && r2 < 34 * 34 ? static_cast<uint8_t>(40 + (x + y) % 200)
+           : (x == 3 && y == 70)        ? 255  // a lone texel far from the ring
+                                        : 0;
+  });
+  const engine::ClearBlocks blocks = engine::ClearBlocks::Of(picture);
+  SDL_Surface* plain = NewSurface(kW, kH);
+  SDL_Surface* skipping = NewSurface(kW, kH);
+  const SDL_Rect all{0, 0, kW, kH};
+  TriangleRaster raster;
+  for (SurfaceBlend blend : {SurfaceBlend::Alpha, SurfaceBlend::Additive}) {
+    for (float degrees : {0.f, 9.f, 33.f, 90.f, 151.f}) {
+      for (float size : {20.f, 96.f, 150.f}) {
+        const Geometry g =
+            TurnedQuad(80, 60, size, size * 80 / 96, degrees, SDL_Color{255, 230, 200, 220});
+        Background(plain);
+        Background(skipping);
+        for (size_t i = 0; i + 3 <= g.indices.size(); i += 3) {
+          const SDL_Vertex& a = g.vertices[g.indices[i]];
+          const SDL_Vertex& b = g.vertices[g.indices[i + 1]];
+          const SDL_Vertex& c = g.vertices[g.indices[i + 2]];
+          raster.Draw(plain, all, a, b, c, picture, blend);
+          raster.Draw(skipping, all, a, b, c, picture, blend, &blocks);
+        }
+        for (int y = 0; y < kH; ++y) {
+          for (int x = 0; x < kW; ++x)
+            ASSERT_EQ(PixelAt(skipping, x, y), PixelAt(plain, x, y))
+                << degrees << " degrees, size " << size << ", pixel " << x << "," << y;
+        }
+      }
+    }
+  }
+  SDL_FreeSurface(skipping);
+  SDL_FreeSurface(plain);
+  SDL_FreeSurface(picture);
+}
+
 }  // namespace
 }  // namespace enginetest

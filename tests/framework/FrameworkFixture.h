@@ -26,6 +26,7 @@ class FrameworkFixture : public ::testing::Test {
     platform::Clock::SetManual(kStartMs);
     // A flush can take seconds on a busy machine; tests wait for it rather than go on.
     SaveWriter::Shared().set_waitBound(kTestWaitBound);
+    SaveWriter::Shared().set_quitBound(kTestWaitBound);
     engine::RegisterEngineTypes();
     engine_ = std::make_unique<engine::Engine>();
   }
@@ -36,6 +37,7 @@ class FrameworkFixture : public ::testing::Test {
     Log::set_CurLogFlag(Log::Normal | Log::Warning | Log::Error);
     platform::Clock::UseRealTime();
     SaveWriter::Shared().set_waitBound(SaveWriter::kWaitBound);
+    SaveWriter::Shared().set_quitBound(SaveWriter::kQuitBound);
   }
 
   // A new engine: every scene object, and so every component singleton, is made afresh.

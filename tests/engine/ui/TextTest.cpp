@@ -1,5 +1,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <vector>
 
 #include "engine/ui/RichText.h"
 #include "engine/ui/Shadow.h"
@@ -248,6 +250,89 @@ TEST_F(Texts, PreparedGlyphsAreDrawnBeforeTheTextShowsThem) {
     size += 2;
   }
   canvas->set_scaleFactor(1);
+}
+
+// Faces of many sizes share the atlas: each glyph keeps a box of its own, and the glyphs of
+// both cases' letters at a dozen sizes, asked for in turns, fit the texture the atlas starts with.
+TEST_F(Texts, GlyphsOfManySizesPackWithoutOverlapInTheFirstTexture) {
+  GlyphAtlas& atlas = GlyphAtlas::Instance();
+  atlas.Reset();
+  std::shared_ptr<Font> font = Font::Load(FontPath("DejaVuSans.ttf"), 32);
+  const int startSize = atlas.size();
+  std::vector<const GlyphBitmap*> glyphs;
+  std::vector<const FontFace*> faces;
+  for (int pixels : {18, 24, 96, 28, 32, 72, 36, 40, 64, 44, 48, 52}) {
+    faces.push_back(atlas.Face(font, pixels, FontStyle::Normal));
+    ASSERT_NE(faces.back(), nullptr);
+  }
+  // As a screen asks for them: a letter in every face, then the next letter.
+  for (const char32_t c : std::u32string(U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) {
+    for (const FontFace* face : faces)
+      glyphs.push_back(&atlas.Glyph(*face, c));
+  }
+  EXPECT_EQ(atlas.size(), startSize) << "the shelves wasted room";
+  const float size = static_cast<float>(atlas.size());
+  struct Box {
+    int x0, y0, x1, y1;
+  };
+  std::vector<Box> boxes;
+  for (const GlyphBitmap* g : glyphs) {
+    if (g->empty) continue;
+    boxes.push_back({static_cast<int>(std::lround(g->uvMin.x * size)),
+                     static_cast<int>(std::lround(g->uvMin.y * size)),
+                     static_cast<int>(std::lround(g->uvMax.x * size)),
+                     static_cast<int>(std::lround(g->uvMax.y * size))});
+  }
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box &a = boxes[i], &b = boxes[j];
+      const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+      ASSERT_TRUE(apart) << "glyphs " << i << " and " << j << " overlap";
+    }
+  }
+  atlas.Reset();
+}
+
+// Glyphs that come ever taller each open a shelf of their own until no row is left; the next
+// one packs them all again in the same texture, and every glyph keeps its pixels.
+TEST_F(Texts, AFullAtlasPacksItsGlyphsAgainBeforeItGrows) {
+  GlyphAtlas& atlas = GlyphAtlas::Instance();
+  atlas.Reset();
+  std::shared_ptr<Font> font = Font::Load(FontPath("DejaVuSans.ttf"), 32);
+  const int startSize = atlas.size();
+  struct Kept {
+    const GlyphBitmap* glyph;
+    std::vector<uint8_t> alpha;  // the glyph's box as it was drawn
+  };
+  auto boxAlpha = [&](const GlyphBitmap& g) {
+    const SDL_Surface* s = atlas.texture()->surface();
+    const float size = static_cast<float>(atlas.size());
+    const int x = static_cast<int>(std::lround(g.uvMin.x * size));
+    const int y = static_cast<int>(std::lround((1 - g.uvMax.y) * size));
+    std::vector<uint8_t> alpha;
+    for (int row = 0; row < g.height; ++row) {
+      for (int col = 0; col < g.width; ++col)
+        alpha.push_back(
+            static_cast<const uint8_t*>(s->pixels)[static_cast<size_t>(y + row) * s->pitch +
+                                                   static_cast<size_t>(x + col) * 4 + 3]);
+    }
+    return alpha;
+  };
+  std::vector<Kept> kept;
+  const uint64_t generation = atlas.generation();
+  for (int pixels = 10; pixels <= 120; pixels += 2) {
+    const FontFace* face = atlas.Face(font, pixels, FontStyle::Normal);
+    ASSERT_NE(face, nullptr);
+    for (char32_t c : std::u32string(U"gM")) {
+      const GlyphBitmap& g = atlas.Glyph(*face, c);
+      kept.push_back({&g, boxAlpha(g)});
+    }
+  }
+  EXPECT_GT(atlas.generation(), generation) << "the glyphs were never packed again";
+  EXPECT_EQ(atlas.size(), startSize);
+  for (const Kept& k : kept)
+    ASSERT_EQ(boxAlpha(*k.glyph), k.alpha);
+  atlas.Reset();
 }
 
 TEST_F(Texts, ShadowAndOutlineDrawCopiesBehind) {

@@ -90,6 +90,39 @@ TEST(IOHelperTest, AFailedReplaceKeepsTheOldFile) {
       << "the temporary file was left behind";
 }
 
+TEST(IOHelperTest, ABatchReplacesEachFileAndOneFailureLeavesTheOthers) {
+  testsupport::TempDir dir;
+  fs::create_directories(dir / "sub");
+  fs::create_directories(dir / "blocked" / "inside");  // a folder where a file should go
+  std::ofstream(dir / "old") << "old body";
+  const std::string body(40, 'b');
+  const std::string names[] = {"new", "old", "sub/inner", "nowhere/file", "blocked", ""};
+  std::vector<std::string> paths;
+  std::vector<IOHelper::FileWrite> files;
+  for (const std::string& name : names)
+    paths.push_back(name.empty() ? std::string() : (dir / name).string());
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const std::string_view text = i == 1 ? std::string_view("replaced") : std::string_view(body);
+    files.push_back({paths[i],
+                     std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                     false,
+                     {}});
+  }
+  IOHelper::TryWriteFiles(files);
+  EXPECT_TRUE(files[0].written && files[1].written && files[2].written);
+  EXPECT_EQ(Slurp(dir / "new"), body);
+  EXPECT_EQ(Slurp(dir / "old"), "replaced");
+  EXPECT_EQ(Slurp(dir / "sub" / "inner"), body);
+  for (size_t i = 3; i < files.size(); ++i) {
+    EXPECT_FALSE(files[i].written) << names[i];
+    EXPECT_FALSE(files[i].reason.empty()) << names[i];
+  }
+  EXPECT_TRUE(fs::is_directory(dir / "blocked" / "inside"));
+  // No temporary file is left anywhere.
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
 TEST(IOHelperTest, AKilledWriterLeavesTheOldOrTheNewFileNeverAMix) {
   testsupport::TempDir dir;
   const std::string path = (dir / "record").string();
