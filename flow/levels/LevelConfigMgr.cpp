@@ -52,7 +52,8 @@ struct ListReply {
 ListReply ParseListReply(const std::vector<uint8_t>& bytes, bool wholeList) {
   ListReply reply;
   std::optional<Respond<NetLevelInfoResult>> respond = ParseRespond<NetLevelInfoResult>(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+      wholeList ? WordNetHelper::levelInfoApi : WordNetHelper::versionApi);
   if (!respond) return reply;
   reply.parsed = true;
   reply.code = respond->code;
@@ -372,7 +373,8 @@ void LevelConfigMgr::DownLoadNetFixBoard() {
 void LevelConfigMgr::OnNetFixBoardDownLoadFinish(const std::vector<uint8_t>& data) {
   if (data.empty()) return;
   std::optional<Respond<FixBoardNetData>> reply = ParseRespond<FixBoardNetData>(
-      std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+      std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+      WordNetHelper::fixBoardApi);
   if (!reply) return;
   if (reply->code != 0) {
     Logging::Log::e("fix board respond code:" + std::to_string(reply->code) +
