@@ -64,9 +64,25 @@ int main(int argc, char** argv) {
                  app::CommandLine::Usage().c_str());
     return 2;
   }
+  // A panel a script names, by its registered name. A script may run before the start-up has
+  // filled the registry, so the registrations (each a no-op after its first call) run first.
+  auto scriptPanelId = [](const std::string& name) {
+    TesselFramework::UIRegister::Register();
+    TesselFramework::UIRegister::RegisterFrameworkClasses();
+    MainGame::RegisterScreenPanels();
+    MainGame::RegisterHomePanels();
+    return TesselFramework::UIDataTable::FindByName(name);
+  };
+  // A script's panel steps are checked when it is read: a registered panel, and a text that the
+  // panel's registry entry takes.
+  const app::Script::PanelCheck panelCheck = [scriptPanelId](const std::string& name,
+                                                             const std::string& text) {
+    if (!scriptPanelId(name)) return std::string("a registered panel name");
+    return TesselFramework::UIDataTable::CheckTextArgs(name, text);
+  };
   std::vector<app::ScriptStep> steps;
   if (parsed.options.script && *parsed.options.script != "-") {
-    app::Script::Result script = app::Script::Load(*parsed.options.script);
+    app::Script::Result script = app::Script::Load(*parsed.options.script, panelCheck);
     if (!script.ok()) {
       std::fprintf(stderr, "wordgame: %s\n", script.error.c_str());
       return 2;
@@ -102,17 +118,9 @@ int main(int argc, char** argv) {
                        std::to_string(engine::Time::frameCount()) + ")");
   });
   app::Runner runner(std::move(parsed.options), std::move(steps), setup);
+  runner.SetPanelCheck(panelCheck);
   // A script's open-dialog: a registered panel by name, queued like any dialog, with the text as
   // its one argument.
-  // A panel a script names, by its registered name. A script may run before the start-up has
-  // filled the registry, so the registrations (each a no-op after its first call) run first.
-  auto scriptPanelId = [](const std::string& name) {
-    TesselFramework::UIRegister::Register();
-    TesselFramework::UIRegister::RegisterFrameworkClasses();
-    MainGame::RegisterScreenPanels();
-    MainGame::RegisterHomePanels();
-    return TesselFramework::UIDataTable::FindByName(name);
-  };
   runner.SetOpenDialog([scriptPanelId](const std::string& name, const std::string& text) {
     TesselFramework::UIMgr* mgr = TesselFramework::UIMgr::S();
     if (!mgr) return false;

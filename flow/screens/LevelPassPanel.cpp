@@ -47,12 +47,9 @@ int32_t IntArg(const EventArgs& args, size_t index) {
   if (const auto* i = std::any_cast<int32_t>(&a)) return *i;
   if (const auto* l = std::any_cast<int64_t>(&a)) return static_cast<int32_t>(*l);
   if (const auto* d = std::any_cast<double>(&a)) return static_cast<int32_t>(*d);
-  // A script opens the screen with the level as text.
-  if (const auto* s = std::any_cast<std::string>(&a)) {
-    int32_t value = 0;
-    std::from_chars(s->data(), s->data() + s->size(), value);
-    return value;
-  }
+  // A script opens the screen with the level as text (checked when the script was read).
+  if (const auto* s = std::any_cast<std::string>(&a))
+    return LevelPassPanel::LevelFromText(*s).value_or(0);
   return 0;
 }
 
@@ -154,6 +151,17 @@ void LevelPassPanel::OnUIInit() {
 }
 
 // --- opening ----------------------------------------------------------------------------------
+
+std::optional<int32_t> LevelPassPanel::LevelFromText(std::string_view text) {
+  int32_t level = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+  if (error != std::errc() || end != text.data() + text.size() || level < 1) return std::nullopt;
+  return level;
+}
+
+std::string LevelPassPanel::CheckTextArgs(const std::string& text) {
+  return LevelFromText(text) ? std::string() : "a level from 1 to 2147483647 after LevelPassPanel";
+}
 
 void LevelPassPanel::OnPanelOpen(const EventArgs& args) {
   TesselFramework::BackMgr::S().isPause = true;

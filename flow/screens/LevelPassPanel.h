@@ -1,10 +1,10 @@
 #pragma once
 // LevelPassPanel: the full screen after a main level is won (UIID LevelPassPanel, 2, cached).
 //
-// Opened with [level just won (int, or its decimal text), title (ignored)]. It fills two bars,
-// the level gift every few levels and the next theme (numbers from LevelPassRewards), hands out
-// what the level earned through one reward dialog after the other, then offers Next, an ad for
-// coins and the way home. Players of the large-UI animation group see no buttons: once the
+// Opened with [level just won (int, or its decimal text, LevelFromText), title (ignored)]. It fills
+// two bars, the level gift every few levels and the next theme (numbers from LevelPassRewards),
+// hands out what the level earned through one reward dialog after the other, then offers Next, an
+// ad for coins and the way home. Players of the large-UI animation group see no buttons: once the
 // rewards are out the screen fades its mask and returns home by itself.
 //
 //   opening        bars and buttons at alpha 0, the win sound 0.1 s later, "clean_level"
@@ -51,6 +51,12 @@ class LevelPassPanel : public TesselFramework::AbstractPanel {
   static constexpr float kMaskAlpha = 137.0f / 255.0f;
   // The turning lights, degrees a second.
   static constexpr float kLightTurnSpeed = 30;
+
+  // The level of the by-name path's text argument: a whole number from 1 to 2147483647.
+  static std::optional<int32_t> LevelFromText(std::string_view text);
+  // What the by-name path must give instead of `text`; empty when it is a level (the panel's
+  // registry check, UIDataTable::SetTextArgsCheck).
+  static std::string CheckTextArgs(const std::string& text);
 
   // Switches the celebration effect.
   void ShowEffectObj(bool show);
