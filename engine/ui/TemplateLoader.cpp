@@ -30,6 +30,13 @@ struct LoadState {
   int height = 0;  // the deepest level of the file's objects so far, its root being 1
 };
 
+// A problem at a place of the file.
+class PlacedError : public std::runtime_error {
+ public:
+  PlacedError(const std::string& place, const std::string& what)
+      : std::runtime_error(place.empty() ? what : place + ": " + what) {}
+};
+
 // The level of the object whose include is being loaded: the included file's objects sit below
 // it, so a chain of includes counts as deeply as a chain of children.
 thread_local int tl_includingLevel = 0;
@@ -55,13 +62,6 @@ void CheckLevel(int level, const LoadState& state, const std::string& place) {
                                  " levels (included templates count a level each)");
   }
 }
-
-// A problem at a place of the file.
-class PlacedError : public std::runtime_error {
- public:
-  PlacedError(const std::string& place, const std::string& what)
-      : std::runtime_error(place.empty() ? what : place + ": " + what) {}
-};
 
 void CheckKeys(const TemplateJson& j, const std::set<std::string>& allowed,
                const std::string& place, const char* what) {

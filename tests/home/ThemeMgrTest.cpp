@@ -58,8 +58,9 @@ TEST_F(ThemeMgrTest, ADamagedThemeListIsNamedAndTheWoodThemeIsWorn) {
   testsupport::TempDir content;
   const std::filesystem::path shipped = platform::Paths::ContentDir();
   std::filesystem::create_directories(content / "GameConfig");
-  for (const std::string damaged : {"[{\"id\": \"one\"}]", "null", "[]",
-                                    "{\"a\":", std::string(1000, '[') + std::string(1000, ']')}) {
+  const std::string damagedLists[] = {"[{\"id\": \"one\"}]", "null", "[]",
+                                      "{\"a\":", std::string(1000, '[') + std::string(1000, ']')};
+  for (const std::string& damaged : damagedLists) {
     std::ofstream(content / "GameConfig/theme_list.json") << damaged;
     platform::Paths::SetContentDir(content.path());
     ThemeMgr::ResetInstance();
