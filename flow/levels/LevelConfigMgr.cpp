@@ -337,8 +337,13 @@ void LevelConfigMgr::LoadCacheFixBoard() {
   const AllLanguage lan = CurrentLanguage();
   std::optional<std::string> text = LevelResources::ReadFile(GetFixBoardFilePath(lan));
   if (!text) return;
-  std::optional<FixBoardNetData> package = base::FromJson<FixBoardNetData>(*text);
-  if (!package || package->boardJson.empty() || package->levelConfigJson.empty()) return;
+  std::string error;
+  std::optional<FixBoardNetData> package = base::FromJson<FixBoardNetData>(*text, &error);
+  if (!package || package->boardJson.empty() || package->levelConfigJson.empty()) {
+    Logging::Log::e("fix board " + GetFixBoardFilePath(lan).string() + " not used: " +
+                    (error.empty() ? std::string("no boards or no levels") : error));
+    return;
+  }
   package->ExportLevelInfos();
   package->ExportFixBoard();
   fixBoardNetDataDic[lan] = std::make_shared<const FixBoardNetData>(std::move(*package));
