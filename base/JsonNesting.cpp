@@ -39,7 +39,9 @@ std::string JsonNestingError(std::string_view text) {
 
 std::string JsonParseErrorText(const std::exception& error) {
   std::string message = error.what();
-  if (size_t at = message.find("; last read: "); at != std::string::npos) message.resize(at);
+  for (const char* quoting : {"; last read: ", " parsing '"}) {  // a token, a number too large
+    if (size_t at = message.find(quoting); at != std::string::npos) message.resize(at);
+  }
   return message;
 }
 

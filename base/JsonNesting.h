@@ -28,8 +28,9 @@ inline constexpr int kMaxJsonDepth = 128;
 // quotes nothing of the text.
 std::string JsonNestingError(std::string_view text);
 
-// The parser's message without the bytes it read last, which may be anything (control bytes,
-// half a character, a secret): its place (line and column) is enough.
+// The parser's message without the bytes it quotes (the token it read last, a number too large),
+// which may be anything (control bytes, half a character, a secret): its place and kind are
+// enough.
 std::string JsonParseErrorText(const std::exception& error);
 
 // The tree of the text, or a discarded value (is_discarded()) with the reason in *error when the

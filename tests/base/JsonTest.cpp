@@ -262,6 +262,9 @@ TEST(Json, ParseErrorsQuoteNothingOfTheText) {
   EXPECT_NE(error.find("line 1, column"), std::string::npos) << error;
   EXPECT_EQ(error.find("secret"), std::string::npos) << error;
   EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+  EXPECT_FALSE(base::ParseJson("[12345e999]", &error));
+  EXPECT_NE(error.find("number overflow"), std::string::npos) << error;
+  EXPECT_EQ(error.find("12345"), std::string::npos) << error;
 }
 
 struct Vector2 {

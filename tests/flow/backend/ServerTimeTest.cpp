@@ -81,7 +81,7 @@ TEST_F(ServerTimeTest, HostileRepliesAreRefusedWithTheirPathNamed) {
       {R"({"code":0,"st":"1","results":)" + std::string(200'000, '[') + std::string(200'000, ']') +
            "}",
        "nested deeper than 128 levels"},
-      {R"({"code":1e400,"st":"1700000000000"})", "parse error"},
+      {R"({"code":1e400,"st":"1700000000000"})", "number overflow"},
       {R"({"code":"zero","st":"1700000000000"})", "member 'code'"},
       {R"({"code":0,"st":{}})", "member 'st'"},
       {"[]", "expected an object"},
