@@ -155,9 +155,12 @@ TEST_F(LevelBoardsTest, AnUnreadablePackagedFileFallsThroughToGenerationAndIsLog
     Progress();
     base::ScopedLogCapture capture;
     for (int32_t level : {3, 4}) {
+      // A board of the level's own words: generated boards may hide a word until another one
+      // is found, so one of them is enough.
+      const std::string n = std::to_string(level);
       const BoardData board = NewLevelBoard(level, 20);
-      EXPECT_TRUE(GameUtility::CheckWordSelectable("W" + std::to_string(level) + "A", board))
-          << c.why;
+      EXPECT_GT(GameUtility::GetSelectableWordsNum({"W" + n + "A", "W" + n + "B"}, board), 0)
+          << c.why << ", level " << level;
     }
     const std::string text = capture.Text();
     const std::string named = "create fix board err:Localization/English/local_board_1_15.json: ";
