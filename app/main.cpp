@@ -8,6 +8,7 @@
 #include "app/GameScene.h"
 #include "app/LibraryWarmUp.h"
 #include "app/Runner.h"
+#include "app/ScriptPanelText.h"
 #include "app/ScriptRunner.h"
 #include "app/StartupClock.h"
 #include "app/StateDump.h"
@@ -74,11 +75,11 @@ int main(int argc, char** argv) {
     return TesselFramework::UIDataTable::FindByName(name);
   };
   // A script's panel steps are checked when it is read: a registered panel, and a text that the
-  // panel's registry entry takes.
+  // panel takes.
   const app::Script::PanelCheck panelCheck = [scriptPanelId](const std::string& name,
                                                              const std::string& text) {
     if (!scriptPanelId(name)) return std::string("a registered panel name");
-    return TesselFramework::UIDataTable::CheckTextArgs(name, text);
+    return app::ScriptPanelTextError(name, text);
   };
   std::vector<app::ScriptStep> steps;
   if (parsed.options.script && *parsed.options.script != "-") {

@@ -5,7 +5,6 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "flow/screens/LevelPassPanel.h"
 #include "presentation/panels/PanelComponents.h"
-#include "presentation/panels/UIInfoConfig.h"
 #include "presentation/setup/PresentationSetup.h"
 
 namespace MainGame {
@@ -16,9 +15,6 @@ void RegisterFlowScreenTypes() {
   std::call_once(once, [] {
     auto levelPass = engine::ComponentRegistry::Instance().Register<LevelPassPanel>();
     TesselFramework::AddPanelFields<LevelPassPanel>(levelPass);
-    // Its registry entry comes from the UI id table; the reading of its text argument from here.
-    TesselFramework::RegisterTextArgsCheck(LevelPassPanel::kComponentName,
-                                           &LevelPassPanel::CheckTextArgs);
   });
 }
 

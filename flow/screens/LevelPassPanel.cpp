@@ -159,10 +159,6 @@ std::optional<int32_t> LevelPassPanel::LevelFromText(std::string_view text) {
   return level;
 }
 
-std::string LevelPassPanel::CheckTextArgs(const std::string& text) {
-  return LevelFromText(text) ? std::string() : "a level from 1 to 2147483647 after LevelPassPanel";
-}
-
 void LevelPassPanel::OnPanelOpen(const EventArgs& args) {
   TesselFramework::BackMgr::S().isPause = true;
   if (std::optional<int32_t> topBar = ScreenId("TopBarPanel"))

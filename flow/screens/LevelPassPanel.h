@@ -54,9 +54,6 @@ class LevelPassPanel : public TesselFramework::AbstractPanel {
 
   // The level of the by-name path's text argument: a whole number from 1 to 2147483647.
   static std::optional<int32_t> LevelFromText(std::string_view text);
-  // What the by-name path must give instead of `text`; empty when it is a level (the panel's
-  // registry check, UIDataTable::SetTextArgsCheck).
-  static std::string CheckTextArgs(const std::string& text);
 
   // Switches the celebration effect.
   void ShowEffectObj(bool show);

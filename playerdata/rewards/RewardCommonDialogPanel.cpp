@@ -88,12 +88,6 @@ std::optional<TesselFramework::EventArgs> RewardCommonDialogPanel::ArgsFromText(
   return EventArgs{std::any(std::move(*rewards)), std::any(false), std::any(boxId)};
 }
 
-std::string RewardCommonDialogPanel::CheckTextArgs(const std::string& text) {
-  return ArgsFromText(text) ? std::string()
-                            : "rewards as PROP:COUNT[,PROP:COUNT...] [box N] after "
-                              "RewardCommonDialogPanel, each number within 32 bits";
-}
-
 void RewardCommonDialogPanel::OnPanelOpen(const EventArgs& args) {
   if (!args.empty()) {
     if (const auto* text = std::any_cast<std::string>(&args[0])) {

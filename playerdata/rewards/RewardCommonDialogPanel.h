@@ -68,8 +68,6 @@ class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
   static std::string BoxOpenAnim(int boxId);
   // The arguments a script's text stands for; none when the text is malformed.
   static std::optional<TesselFramework::EventArgs> ArgsFromText(const std::string& text);
-  // The registry's check of that text (UIInfoConfig.h): empty when ArgsFromText reads it.
-  static std::string CheckTextArgs(const std::string& text);
 
   // --- Template fields
   engine::Ref<engine::GameObject> bgImg;

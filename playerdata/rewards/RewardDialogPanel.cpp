@@ -90,12 +90,6 @@ std::optional<RewardDialogPanel::RewardDialogArg> RewardDialogPanel::ParseArg(
   return arg;
 }
 
-std::string RewardDialogPanel::CheckTextArgs(const std::string& text) {
-  return ParseArg(text) ? std::string()
-                        : "rewards as PROP:COUNT[,PROP:COUNT...] [xN] [only-ui] after "
-                          "RewardDialogPanel, each number within 32 bits";
-}
-
 const char* RewardDialogPanel::CellTemplate(size_t count) {
   if (count == 1) return "UI/Widgets/RewardItem";
   if (count == 2 || count == 4) return "UI/Widgets/RewardItem_two";

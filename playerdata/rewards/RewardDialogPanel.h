@@ -53,8 +53,6 @@ class RewardDialogPanel : public TesselFramework::BaseDialogPanel {
 
   // "PROP:COUNT[,PROP:COUNT...] [xN] [only-ui]" with prop names or ids; none when malformed.
   static std::optional<RewardDialogArg> ParseArg(const std::string& text);
-  // The registry's check of that text (UIInfoConfig.h): empty when ParseArg reads it.
-  static std::string CheckTextArgs(const std::string& text);
   // "PROP:COUNT[,PROP:COUNT...]" alone, shared with the other reward screens' script form.
   static std::optional<std::vector<PropItem>> ParseRewardList(std::string_view text);
   // The cell template for a number of rewards.

@@ -32,25 +32,6 @@ std::optional<int32_t> UIDataTable::FindByName(const std::string& name) {
   return std::nullopt;
 }
 
-namespace {
-
-std::map<std::string, UIDataTable::TextArgsCheck>& TextArgsChecks() {
-  static auto* checks = new std::map<std::string, UIDataTable::TextArgsCheck>();
-  return *checks;
-}
-
-}  // namespace
-
-void UIDataTable::SetTextArgsCheck(const std::string& name, TextArgsCheck check) {
-  TextArgsChecks()[name] = std::move(check);
-}
-
-std::string UIDataTable::CheckTextArgs(const std::string& name, const std::string& text) {
-  if (text.empty()) return {};
-  const auto found = TextArgsChecks().find(name);
-  return found == TextArgsChecks().end() || !found->second ? std::string() : found->second(text);
-}
-
 size_t UIDataTable::Count() {
   return Map().size();
 }

@@ -7,7 +7,6 @@
 // Entries are never removed or replaced; a second registration of an id logs "Already Add
 // UIData:<id>" (Framework channel) and keeps the first. Main thread only.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,16 +75,6 @@ class UIDataTable {
   static size_t Count();
   // The id of the entry with that name (the lowest id when several share it), or none.
   static std::optional<int32_t> FindByName(const std::string& name);
-
-  // The by-name path (a script's open-dialog TEXT) hands a panel its argument as text. A panel
-  // that reads such a text declares its reading here, by its name, so that a text it would not
-  // take is refused before anything opens. The check gives the empty text when it takes the
-  // text, else what it expects ("a level from 1 to 2147483647 after LevelPassPanel").
-  using TextArgsCheck = std::function<std::string(const std::string& text)>;
-  static void SetTextArgsCheck(const std::string& name, TextArgsCheck check);
-  // What the panel `name` expects instead of `text`; empty when it takes it, when the text is
-  // empty (no argument) and when the panel declares no reading.
-  static std::string CheckTextArgs(const std::string& name, const std::string& text);
 
  private:
   static std::map<int32_t, std::shared_ptr<UIData>>& Map();

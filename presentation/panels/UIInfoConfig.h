@@ -8,9 +8,9 @@
 //   };
 //
 // The first time the manager acts on such a class (open, find, close, hide or show by class)
-// the entry {hash of the name, the name, singleton, the cache count} is registered (with the
-// class's reading of a text argument, when it has one); the call then uses the hash as the id. The
-// hash is fixed (no per-process seed): the same name gives the same id on every run and machine.
+// the entry {hash of the name, the name, singleton, the cache count} is registered; the call
+// then uses the hash as the id. The hash is fixed (no per-process seed): the same name gives the
+// same id on every run and machine.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -77,15 +77,6 @@ struct UIInfoConfigAttribute {
 
 // Registers the declaration's entry (a repeated call logs and keeps the first).
 void RegisterUIInfo(const UIInfoConfigAttribute& info);
-// Declares how the panel `name` reads a text argument (UIDataTable::SetTextArgsCheck).
-void RegisterTextArgsCheck(std::string_view name, std::string (*check)(const std::string& text));
-
-// A panel class that reads a text argument says what it expects of one:
-//   static std::string CheckTextArgs(const std::string& text);  // empty: taken
-template <class T>
-concept HasTextArgsCheck = requires(const std::string& text) {
-  { T::CheckTextArgs(text) } -> std::convertible_to<std::string>;
-};
 
 template <class T>
 concept HasUIInfo = requires {
@@ -97,12 +88,7 @@ concept HasUIInfo = requires {
 template <class T>
 std::optional<int32_t> UIHashIDOf() {
   if constexpr (HasUIInfo<T>) {
-    static const bool registered = [] {
-      RegisterUIInfo(T::kUIInfo);
-      if constexpr (HasTextArgsCheck<T>)
-        RegisterTextArgsCheck(T::kUIInfo.uiName, &T::CheckTextArgs);
-      return true;
-    }();
+    static const bool registered = (RegisterUIInfo(T::kUIInfo), true);
     (void)registered;
     return T::kUIInfo.hashID;
   } else {

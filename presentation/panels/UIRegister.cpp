@@ -11,10 +11,6 @@ void RegisterUIInfo(const UIInfoConfigAttribute& info) {
   UIDataTable::AddPanelData(info.hashID, std::string(info.uiName), nullptr, true, info.cacheCount);
 }
 
-void RegisterTextArgsCheck(std::string_view name, std::string (*check)(const std::string& text)) {
-  UIDataTable::SetTextArgsCheck(std::string(name), check);
-}
-
 void UIRegister::Register() {
   // Once only: a second run would log every entry as a duplicate.
   static bool done = false;
