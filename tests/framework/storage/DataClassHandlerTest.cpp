@@ -256,6 +256,12 @@ TEST_F(DataClassHandlerTest, UnreadableFilesGiveDefaultsTheEventAndACopyAside) {
       {"enciphered text that is not JSON for the record",
        EncryptUtil::AesStr(R"({"score":"lots"})", "pqmtrbvhlna", "tlbrqmhvopz")},
       {"empty", ""},
+      {"a number beyond a double",
+       EncryptUtil::AesStr(R"({"score":1e400})", "pqmtrbvhlna", "tlbrqmhvopz")},
+      {"nested deeper than any record",
+       EncryptUtil::AesStr(
+           R"({"score":9,"name":)" + std::string(5'000, '[') + std::string(5'000, ']') + "}",
+           "pqmtrbvhlna", "tlbrqmhvopz")},
       // JSON for the record that holds none of its members read as the members' zero values.
       {"the empty object", EncryptUtil::AesStr("{}", "pqmtrbvhlna", "tlbrqmhvopz")},
       {"only members of another record or written only",
