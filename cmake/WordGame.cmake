@@ -18,8 +18,18 @@ target_link_options(wordgame_options INTERFACE "LINKER:--as-needed")
 # Linked programs keep their debug information compressed: a build tree holds some forty of them.
 target_link_options(wordgame_options INTERFACE "LINKER:--compress-debug-sections=zlib")
 
+# lld links the large test and benchmark programs several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" WORDGAME_HAVE_LLD)
+if(WORDGAME_HAVE_LLD)
+  target_link_options(wordgame_options INTERFACE -fuse-ld=lld)
+endif()
+
 if(WORDGAME_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # The sanitizers' reports need line numbers, not full debug information; and at -O1 the checks
+  # stay as exact while the instrumented code compiles much faster than at -O2.
+  target_compile_options(wordgame_options INTERFACE -O1 -g1)
   target_compile_options(wordgame_options INTERFACE ${_san})
   target_link_options(wordgame_options INTERFACE ${_san})
 endif()
