@@ -51,6 +51,9 @@ Runner::Runner(RunOptions options, std::vector<ScriptStep> script, SceneSetup se
 
 int Runner::Run() {
   const RunOptions& o = options_;
+  // Over a file-size limit a write would kill the program at once; ignored, the write fails
+  // with EFBIG instead, which the writers report and handle like a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (o.dataDir) platform::Paths::SetDataDir(*o.dataDir);
   // Progress that cannot be saved would be lost without a word: say so and stop at once.
   if (std::string error; !platform::Paths::CheckDataDirWritable(&error)) {
@@ -120,7 +123,7 @@ int Runner::Run() {
     actions.openDialog = openDialog_;
     actions.openPanel = openPanel_;
     script = std::make_unique<ScriptRunner>(std::move(script_), std::move(actions));
-    if (*o.script == "-") script->ReadStream(stdin, "stdin");
+    if (*o.script == "-") script->ReadStream(stdin, "stdin", panelCheck_);
     script->Attach(engine);
   }
 
@@ -128,9 +131,13 @@ int Runner::Run() {
   while (true) {
     if (o.frames && frames >= *o.frames) break;
     if (engine::Application::quitRequested() || g_stopSignal) break;
-    // A script read from a stream: wait for its next step rather than run ahead of it.
-    if (o.headless && script) script->WaitForStep();
-    if (o.headless && script && script->finished()) break;
+    if (script && script->refused()) break;  // a bad line of a streamed script
+    // A script read from a stream: wait for its next step rather than run ahead of it (a stop
+    // signal ends the wait too).
+    if (o.headless && script) {
+      script->WaitForStep([] { return g_stopSignal.load(); });
+      if (g_stopSignal || script->finished()) break;
+    }
     if (o.headless) {
       engine.Step(kHeadlessStep);
     } else {
@@ -145,6 +152,7 @@ int Runner::Run() {
     if (++frames == 1) base::DebugLogInfo(StartupClock::FirstFrameLine());
   }
   if (script && !script->allSucceeded()) exitCode = 1;
+  if (script && script->refused()) exitCode = 2;  // bad input, as a bad script file
 
   engine.Quit();
   // Requests still running are cancelled; their callbacks end before the scene goes.

@@ -8,8 +8,10 @@
 // unset).
 //
 // The run stops at the first of: --frames reached, the script's quit (or its end, headless), the
-// window closed, SIGINT or SIGTERM. Then the quit sequence runs, --screenshot and --dump-state
-// are written, and the scene is torn down.
+// window closed, SIGINT or SIGTERM (also while a streamed script waits for its next line), a
+// streamed script refused (exit 2). Then the quit sequence runs (saves are written), --screenshot
+// and --dump-state are written, and the scene is torn down. SIGXFSZ is ignored: over a file-size
+// limit writes fail (EFBIG) and are reported as failed writes.
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,11 +43,13 @@ class Runner {
   void SetOpenPanel(std::function<bool(const std::string& name)> open) {
     openPanel_ = std::move(open);
   }
+  // The read-time check of a streamed script's panel steps (Script::PanelCheck).
+  void SetPanelCheck(Script::PanelCheck check) { panelCheck_ = std::move(check); }
   // The centre of an active object's rectangle in screen pixels, by its path of names from a
   // scene root ("UIRoot/PanelRoot/TipDialogPanel/bg/+okBtn"); none when missing or inactive.
   static std::optional<engine::Vector2> LocateObject(const std::string& path);
   // 0 on success, 1 when something failed at run time (a data folder that cannot be written, no
-  // display, a file not written).
+  // display, a file not written), 2 when a streamed script was refused.
   int Run();
 
  private:
@@ -54,6 +58,7 @@ class Runner {
   SceneSetup setup_;
   std::function<bool(const std::string&, const std::string&)> openDialog_;
   std::function<bool(const std::string&)> openPanel_;
+  Script::PanelCheck panelCheck_;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -79,7 +80,8 @@ std::string Quote(std::string_view line) {
 
 }  // namespace
 
-Script::Result Script::Parse(const std::string& text, const std::string& name, int firstLine) {
+Script::Result Script::Parse(const std::string& text, const std::string& name, int firstLine,
+                             const PanelCheck& panelCheck) {
   Result r;
   std::istringstream in(text);
   std::string raw;
@@ -191,12 +193,17 @@ Script::Result Script::Parse(const std::string& text, const std::string& name, i
           "one of tap, drag, back, key, wait, frames, screenshot, dump-state, quit, click, "
           "open-dialog, open-panel");
     }
+    if (panelCheck && (step.kind == Kind::OpenDialog || step.kind == Kind::OpenPanel)) {
+      if (std::string expected = panelCheck(step.file, step.text); !expected.empty()) {
+        return fail(expected);
+      }
+    }
     r.steps.push_back(std::move(step));
   }
   return r;
 }
 
-Script::Result Script::Load(const std::string& path) {
+Script::Result Script::Load(const std::string& path, const PanelCheck& panelCheck) {
   Result r;
   // Not blocking: a named pipe would otherwise hold the open until a writer comes.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -233,7 +240,7 @@ Script::Result Script::Load(const std::string& path) {
   }
   ::close(fd);
   if (!r.error.empty()) return r;
-  return Parse(text, path);
+  return Parse(text, path, 1, panelCheck);
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, Actions actions)
@@ -247,17 +254,35 @@ ScriptRunner::~ScriptRunner() {
   if (reader_.joinable()) reader_.join();
 }
 
-void ScriptRunner::ReadStream(std::FILE* stream, std::string name) {
+void ScriptRunner::ReadStream(std::FILE* stream, std::string name, Script::PanelCheck panelCheck) {
   streaming_ = true;
   const int fd = ::fileno(stream);
-  reader_ = std::thread([this, fd, name] {
+  reader_ = std::thread([this, fd, name, panelCheck = std::move(panelCheck)] {
     std::string pending;
+    size_t total = 0;
     int lineNo = 0;
     char buffer[4096];
-    auto finish = [this] {
+    // Ends the stream; a refusal (printed here) ends the run too.
+    auto finish = [this](const std::string& refusal) {
+      if (!refusal.empty()) std::fprintf(stderr, "wordgame: %s\n", refusal.c_str());
       std::lock_guard guard(lock_);
+      if (!refusal.empty()) scriptFailed_ = true;
       streamEnded_ = true;
       arrived_.notify_all();
+    };
+    // Hands over the steps of one line; false when the line refused the script.
+    auto take = [&](const std::string& line) {
+      ++lineNo;
+      Script::Result r = Script::Parse(line, name, lineNo, panelCheck);
+      if (!r.ok()) {
+        finish(r.error);
+        return false;
+      }
+      std::lock_guard guard(lock_);
+      for (auto& step : r.steps)
+        incoming_.push_back(std::move(step));
+      arrived_.notify_all();
+      return true;
     };
     while (true) {
       {
@@ -271,35 +296,26 @@ void ScriptRunner::ReadStream(std::FILE* stream, std::string name) {
       const ssize_t n = ready > 0 ? ::read(fd, buffer, sizeof buffer) : -1;
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
-        if (!Trim(pending).empty()) {
-          ++lineNo;
-          Script::Result r = Script::Parse(pending, name, lineNo);
-          std::lock_guard guard(lock_);
-          for (auto& step : r.steps)
-            incoming_.push_back(std::move(step));
-          if (!r.ok()) std::fprintf(stderr, "wordgame: %s\n", r.error.c_str());
-        }
-        finish();
+        if (!Trim(pending).empty() && !take(pending)) return;
+        finish({});
+        return;
+      }
+      total += static_cast<size_t>(n);
+      if (total > Script::kMaxScriptBytes) {
+        finish(name + ": the script is larger than 1 MiB");
         return;
       }
       pending.append(buffer, static_cast<size_t>(n));
-      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
-        std::string line = pending.substr(0, end);
-        pending.erase(0, end + 1);
-        ++lineNo;
-        Script::Result r = Script::Parse(line, name, lineNo);
-        if (!r.ok()) {
-          std::fprintf(stderr, "wordgame: %s\n", r.error.c_str());
-          std::lock_guard guard(lock_);
-          scriptFailed_ = true;
-          streamEnded_ = true;
-          arrived_.notify_all();
-          return;
-        }
-        std::lock_guard guard(lock_);
-        for (auto& step : r.steps)
-          incoming_.push_back(std::move(step));
-        arrived_.notify_all();
+      size_t start = 0;
+      for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
+        if (!take(pending.substr(start, end - start))) return;
+      }
+      pending.erase(0, start);
+      // A line without its end yet that is already too long is refused now, not when (if ever)
+      // its end comes: Parse names it as it names a long line of a file.
+      if (pending.size() > Script::kMaxLineBytes) {
+        take(pending);
+        return;
       }
     }
   });
@@ -308,26 +324,35 @@ void ScriptRunner::ReadStream(std::FILE* stream, std::string name) {
 void ScriptRunner::TakeArrived() {
   if (!streaming_) return;
   std::lock_guard guard(lock_);
-  if (scriptFailed_) allSucceeded_ = false;
   while (!incoming_.empty()) {
     steps_.push_back(std::move(incoming_.front()));
     incoming_.pop_front();
   }
 }
 
-bool ScriptRunner::WaitForStep() {
+bool ScriptRunner::WaitForStep(const std::function<bool()>& stop) {
   if (!streaming_) return next_ < steps_.size();
-  if (next_ < steps_.size()) return true;
   std::unique_lock guard(lock_);
-  arrived_.wait(guard, [this] { return !incoming_.empty() || streamEnded_; });
-  return !incoming_.empty();
+  const auto ready = [this] { return next_ < steps_.size() || !incoming_.empty() || streamEnded_; };
+  while (!ready()) {
+    if (stop && stop()) return false;
+    arrived_.wait_for(guard, std::chrono::milliseconds(20), ready);
+  }
+  return !scriptFailed_ && (next_ < steps_.size() || !incoming_.empty());
 }
 
 bool ScriptRunner::finished() const {
+  if (refused()) return true;
   if (next_ < steps_.size()) return false;
   if (!streaming_) return true;
-  std::lock_guard guard(const_cast<std::mutex&>(lock_));
+  std::lock_guard guard(lock_);
   return streamEnded_ && incoming_.empty();
+}
+
+bool ScriptRunner::refused() const {
+  if (!streaming_) return false;
+  std::lock_guard guard(lock_);
+  return scriptFailed_;
 }
 
 void ScriptRunner::Attach(engine::Engine& engine) {
@@ -338,6 +363,7 @@ void ScriptRunner::Attach(engine::Engine& engine) {
 void ScriptRunner::OnFrame(double dt) {
   using engine::Input;
   TakeArrived();
+  if (refused()) return;
   while (next_ < steps_.size()) {
     const ScriptStep& s = steps_[next_];
     auto done = [this] {

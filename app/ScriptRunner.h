@@ -31,7 +31,13 @@
 // and runs the steps that take no frame (screenshot, dump-state, quit) as soon as it reaches them.
 // A script can also arrive step by step on a stream (standard input, "--script -"): lines are
 // read on a worker thread and handed to the runner, which waits for the next one before a frame
-// when it has nothing left to do (so an outside program plays the game one step at a time).
+// when it has nothing left to do (so an outside program plays the game one step at a time). The
+// stream follows the rules of a file: at most kMaxScriptBytes in all and kMaxLineBytes a line;
+// a bad line, a longer line or a longer stream refuses the script (refused(): the run ends, the
+// program exits with 2) with the same message a file would give.
+//
+// Panel steps (open-dialog, open-panel) are checked when the line is read through a PanelCheck,
+// when one is given: the name must be a registered panel, the text one its argument takes.
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -91,10 +97,14 @@ class Script {
     std::string error;  // "FILE:LINE: ..." when the script is bad
     bool ok() const { return error.empty(); }
   };
+  // The check of a panel step: empty when the panel `name` exists and takes `text` (empty for
+  // open-panel and an open-dialog without one), else what is wrong.
+  using PanelCheck = std::function<std::string(const std::string& name, const std::string& text)>;
   // name is used in error messages.
   // firstLine: the number of the text's first line in messages.
-  static Result Parse(const std::string& text, const std::string& name, int firstLine = 1);
-  static Result Load(const std::string& path);
+  static Result Parse(const std::string& text, const std::string& name, int firstLine = 1,
+                      const PanelCheck& panelCheck = {});
+  static Result Load(const std::string& path, const PanelCheck& panelCheck = {});
 };
 
 class ScriptRunner {
@@ -112,15 +122,20 @@ class ScriptRunner {
   ScriptRunner(std::vector<ScriptStep> steps, Actions actions);
   ~ScriptRunner();
   // Reads further steps from a stream (standard input) until its end; name appears in errors.
-  void ReadStream(std::FILE* stream, std::string name);
-  // With a stream: blocks until a step is there or the stream ended. True when a step is there.
-  bool WaitForStep();
+  void ReadStream(std::FILE* stream, std::string name, Script::PanelCheck panelCheck = {});
+  // With a stream: blocks until a step is there, the stream ended or `stop` (asked every few
+  // milliseconds: a signal handler cannot wake the wait) says so. True when a step is there.
+  bool WaitForStep(const std::function<bool()>& stop = {});
   // Runs the script from now on, a part every frame.
   void Attach(engine::Engine& engine);
 
+  // True at the end of the script, and once it was refused.
   bool finished() const;
   // False once a step could not do its work (a file that could not be written).
   bool allSucceeded() const { return allSucceeded_; }
+  // True once a streamed script was refused (a bad line, a line or a stream too long); the
+  // reason was printed. The steps not yet run are dropped.
+  bool refused() const;
 
   // One frame's part; public for tests that drive it without an engine. dt: the frame's
   // unscaled seconds.
@@ -138,7 +153,7 @@ class ScriptRunner {
 
   // Steps arriving from a stream, handed over under the lock.
   void TakeArrived();
-  std::mutex lock_;
+  mutable std::mutex lock_;
   std::condition_variable arrived_;
   std::deque<ScriptStep> incoming_;
   bool streaming_ = false;

@@ -65,26 +65,34 @@ int main(int argc, char** argv) {
                  app::CommandLine::Usage().c_str());
     return 2;
   }
+  // A panel a script names, by its registered name. A script may run before the start-up has
+  // filled the registry, so the registrations (each a no-op after its first call) run first.
+  auto scriptPanelId = [](const std::string& name) {
+    TesselFramework::UIRegister::Register();
+    TesselFramework::UIRegister::RegisterFrameworkClasses();
+    MainGame::RegisterScreenPanels();
+    MainGame::RegisterHomePanels();
+    return TesselFramework::UIDataTable::FindByName(name);
+  };
+  // A script's panel steps are checked when it is read: a registered panel, and a text that the
+  // panel's own conversion takes (the one its by-name opening uses).
+  const app::Script::PanelCheck panelCheck = [scriptPanelId](const std::string& name,
+                                                             const std::string& text) {
+    if (!scriptPanelId(name)) return std::string("a registered panel name");
+    if (text.empty()) return std::string();
+    std::string why;
+    if (!TesselFramework::PanelRegistry::ArgsFromText(name, text, &why))
+      return "a text the panel takes: " + why;
+    return std::string();
+  };
   std::vector<app::ScriptStep> steps;
   if (parsed.options.script && *parsed.options.script != "-") {
-    app::Script::Result script = app::Script::Load(*parsed.options.script);
+    app::Script::Result script = app::Script::Load(*parsed.options.script, panelCheck);
     if (!script.ok()) {
       std::fprintf(stderr, "wordgame: %s\n", script.error.c_str());
       return 2;
     }
     steps = std::move(script.steps);
-    // A dialog's text must be what that dialog takes (its registry entry's one conversion): a
-    // text it cannot take is a bad line, found before anything runs.
-    for (const app::ScriptStep& step : steps) {
-      if (step.kind != app::ScriptStep::Kind::OpenDialog) continue;
-      if (!TesselFramework::PanelRegistry::Find(step.file) && step.text.empty()) continue;
-      std::string why;
-      if (!TesselFramework::PanelRegistry::ArgsFromText(step.file, step.text, &why)) {
-        std::fprintf(stderr, "wordgame: %s:%d: open-dialog: %s\n", parsed.options.script->c_str(),
-                     step.line, why.c_str());
-        return 2;
-      }
-    }
   }
   // The game starts through its application manager, from the loader in its first scene.
   app::Runner::SceneSetup setup = &app::GameScene::Register;
@@ -115,15 +123,7 @@ int main(int argc, char** argv) {
                        std::to_string(engine::Time::frameCount()) + ")");
   });
   app::Runner runner(std::move(parsed.options), std::move(steps), setup);
-  // A panel a script names, by its registered name. A script may run before the start-up has
-  // filled the registry, so the registrations (each a no-op after its first call) run first.
-  auto scriptPanelId = [](const std::string& name) {
-    TesselFramework::UIRegister::Register();
-    TesselFramework::UIRegister::RegisterFrameworkClasses();
-    MainGame::RegisterScreenPanels();
-    MainGame::RegisterHomePanels();
-    return TesselFramework::UIDataTable::FindByName(name);
-  };
+  runner.SetPanelCheck(panelCheck);
   // A script's open-dialog: a registered panel by name, queued like any dialog, with its text
   // converted to that panel's argument.
   runner.SetOpenDialog([scriptPanelId](const std::string& name, const std::string& text) {

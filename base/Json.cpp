@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/JsonNesting.h"
 #include "base/NumberText.h"
 #include "base/TypeName.h"
 #include "base/Utf16.h"
@@ -234,12 +235,9 @@ uint64_t ParseUnsignedKey(const std::string& key, uint64_t max) {
 }  // namespace detail
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
-  try {
-    return Json::parse(text.begin(), text.end());
-  } catch (const std::exception& e) {
-    if (error != nullptr) *error = e.what();
-    return std::nullopt;
-  }
+  Json tree = ParseJsonText<Json>(text, error);
+  if (tree.is_discarded()) return std::nullopt;
+  return std::optional<Json>(std::move(tree));
 }
 
 std::string DumpJson(const Json& json) {

@@ -45,8 +45,9 @@
 // floating values into integers (3.0), numbers and bools into texts, and 0/1 or "true" into
 // bools are accepted. Anything else that does not fit (a text into a number, a value out of
 // the type's range, an object where an array belongs) fails the whole read with a message
-// naming the member. Invalid JSON fails with the parser's message (line and column). Nothing
-// throws past FromJson and ReadJson.
+// naming the member. Invalid JSON fails with the parser's message (line and column), and so does
+// text nested deeper than base::kMaxJsonDepth, before it becomes a tree. Nothing throws past
+// FromJson and ReadJson.
 //
 // A field list that names a member twice is refused when it is first built (the first write or
 // read of the type): JsonSchemaError, naming the type and the field. ToJson throws it; FromJson
@@ -91,6 +92,7 @@
 
 #include "base/DateTime.h"
 #include "base/Guid.h"
+#include "base/JsonNesting.h"
 #include "base/JsonTextWriter.h"
 #include "base/TimeSpan.h"
 
@@ -224,6 +226,18 @@ class JsonFields {
   bool Has(std::string_view name) const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const Entry& entry) { return entry.name == name; });
+  }
+
+  // Whether the JSON object has a member that this list reads (by its exact name); true for a
+  // list that reads nothing. A text of some other record, or an emptied one, has none.
+  bool ReadsAnyMemberOf(const Json& object) const {
+    bool reads = false;
+    for (const Entry& entry : entries_) {
+      if (!entry.read) continue;
+      reads = true;
+      if (object.is_object() && object.contains(entry.name)) return true;
+    }
+    return !reads;
   }
 
   void Read(const Json& json, T& record, const JsonReadOptions& options) const {
@@ -636,7 +650,8 @@ const JsonFields<T>& SchemaOf() {
 
 // --- Entry points ----------------------------------------------------------------------------
 
-// Parses JSON text; none and the parser's message for invalid or empty text.
+// Parses JSON text; none and the parser's message (its place, never the text) for invalid or
+// empty text, and for text nested deeper than kMaxJsonDepth (base/JsonNesting.h).
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 // Compact text of a JSON value; malformed UTF-8 in texts becomes U+FFFD.
 std::string DumpJson(const Json& json);

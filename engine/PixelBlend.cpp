@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/CpuClones.h"
+
 namespace engine {
 namespace pixel {
 namespace {
@@ -67,8 +69,7 @@ inline void BlendEight(uint32_t* d, const uint32_t* s, const Lanes& m) {
 }
 
 template <bool kModulate, int kMode>
-__attribute__((target_clones("avx2", "default"))) void BlendLanes(uint32_t* d, const uint32_t* s,
-                                                                  int n, const uint8_t* m) {
+WORDGAME_AVX2_CLONES void BlendLanes(uint32_t* d, const uint32_t* s, int n, const uint8_t* m) {
   // The colour in every pixel's lanes: one 32-bit word spread over the eight and widened, which
   // costs less than setting the 32 lanes one by one for each (often short) row.
   uint32_t word;

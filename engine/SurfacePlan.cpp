@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "engine/CpuClones.h"
 #include "engine/TriangleRaster.h"
 
 namespace engine {
@@ -47,9 +48,8 @@ typedef uint32_t Pixels8 __attribute__((vector_size(32)));
 // Lanes of four or eight pixels). Built twice, like the blended rows: with 256-bit stores for
 // processors that have them, and with two 128-bit stores each for any other.
 template <class Lanes, int N>
-__attribute__((target_clones("avx2", "default"))) void FillShortRows(uint8_t* row, uint8_t* end,
-                                                                     size_t pitch, int w,
-                                                                     uint32_t pixel) {
+WORDGAME_AVX2_CLONES void FillShortRows(uint8_t* row, uint8_t* end, size_t pitch, int w,
+                                        uint32_t pixel) {
   constexpr size_t kBytes = sizeof(Lanes);
   const Lanes lanes = Lanes{} + pixel;
   const size_t tail = static_cast<size_t>(w) * 4 - N * kBytes;

@@ -147,7 +147,7 @@ void ApplicationMgr::RequestNetAbData() {
 void ApplicationMgr::GetAbDataSuccess(engine::Ref<ApplicationMgr> self,
                                       const std::vector<uint8_t>& bytes) {
   const std::string text(bytes.begin(), bytes.end());
-  const auto reply = ParseRespond<std::map<std::string, int32_t>>(text);
+  const auto reply = ParseRespond<std::map<std::string, int32_t>>(text, WordNetHelper::abDataApi);
   if (!reply) return;
   TesselFramework::ThreadMgr* threads = TesselFramework::ThreadMgr::S();
   if (reply->code != 0) {

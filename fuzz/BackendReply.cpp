@@ -25,11 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)quiet;
   const std::string_view text = AsText(data, size);
 
-  (void)ParseRespond<base::Json>(text);
-  (void)ParseRespond<std::string>(text);
-  (void)ParseRespond<MainGame::NetLevelInfoResult>(text);
-  (void)ParseRespond<std::vector<MainGame::WordsDicNetInfo>>(text);
-  (void)ParseRespond<std::vector<MainGame::NetFileInfo>>(text);
+  (void)ParseRespond<base::Json>(text, WordNetHelper::serverTimeApi);
+  (void)ParseRespond<std::string>(text, "/");
+  (void)ParseRespond<MainGame::NetLevelInfoResult>(text, WordNetHelper::levelInfoApi);
+  (void)ParseRespond<std::vector<MainGame::WordsDicNetInfo>>(text, WordNetHelper::dictionaryApi);
+  (void)ParseRespond<std::vector<MainGame::NetFileInfo>>(text, WordNetHelper::netFileApi);
   (void)WordNetHelper::DecodeLevelInfo(text, kKey, kIv);
 
   try {

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     package->ExportLevelInfos();
     package->ExportFixBoard();
   }
-  (void)MainGame::ParseRespond<MainGame::SingleLevelNetData>(text);
-  (void)MainGame::ParseRespond<MainGame::FixBoardNetData>(text);
+  (void)MainGame::ParseRespond<MainGame::SingleLevelNetData>(text, "/SingleLevelQuestionBank/");
+  (void)MainGame::ParseRespond<MainGame::FixBoardNetData>(text, "/levelQuestionBank/");
   return 0;
 }

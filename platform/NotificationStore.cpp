@@ -5,9 +5,11 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "base/DebugLog.h"
+#include "base/JsonNesting.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -31,7 +33,9 @@ struct NotificationStore::Impl {
     std::stringstream text;
     text << in.rdbuf();
     try {
-      nlohmann::json json = nlohmann::json::parse(text.str());
+      std::string why;
+      nlohmann::json json = base::ParseJsonText<nlohmann::json>(text.view(), &why);
+      if (json.is_discarded()) throw std::invalid_argument(why);
       for (const nlohmann::json& item : json) {
         Notification n;
         n.id = item.at("id").get<int>();
@@ -40,7 +44,7 @@ struct NotificationStore::Impl {
         n.body = item.value("body", "");
         Put(n);
       }
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
       entries.clear();
       base::DebugLogError("notifications: " + file.string() + " does not parse (" + e.what() +
                           "); it is replaced at the next change");

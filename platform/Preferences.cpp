@@ -224,6 +224,15 @@ struct Preferences::Impl {
     }
     bool dirOk = Paths::EnsureDir(path.parent_path());
     std::error_code ec;
+    // An empty file opens as a fresh database: the preferences it held are gone (a cut write, a
+    // full disk), unless its write-ahead log still holds them.
+    fs::path log = path;
+    log += "-wal";
+    if (dirOk && fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec &&
+        !(fs::exists(log, ec) && fs::file_size(log, ec) > 0)) {
+      base::DebugLogError("preferences: " + path.string() +
+                          " is empty; the preferences start afresh");
+    }
     if (dirOk && fs::is_regular_file(path, ec)) {
       if (int error = accessCheck ? accessCheck(path) : 0; IsPermissionError(error)) {
         base::DebugLogError("preferences: cannot open " + path.string() + ": " +

@@ -8,10 +8,11 @@
 //
 // A file that opens but is not a sound database (corrupted, not a database), or something that is
 // not a file at all (a folder), is set aside under the same name with a ".corrupt" suffix and a
-// fresh one is created; the game goes on. A file that the program may not open (permissions, a
-// read-only disk) or cannot read (an I/O error) is left as it is: the store lives in memory for
-// the run, with an error line, and the settings are back once the file can be opened again. So
-// does every other failure, even of the fresh database.
+// fresh one is created; the game goes on. An empty file (without a write-ahead log that holds the
+// data) is used as a fresh database, with an error line naming it. A file that the program may not
+// open (permissions, a read-only disk) or cannot read (an I/O error) is left as it is: the store
+// lives in memory for the run, with an error line, and the settings are back once the file can be
+// opened again. So does every other failure, even of the fresh database.
 //
 // Safe to call from any thread; the game uses it from the main thread.
 #include <filesystem>

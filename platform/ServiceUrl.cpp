@@ -65,6 +65,10 @@ bool ServiceUrl::Check(std::string_view url, std::string* why) {
   if (scheme != "http" && scheme != "https") return Fail(why, "the address is not http or https");
   const std::string host = Part(handle.get(), CURLUPART_HOST);
   if (host.empty()) return Fail(why, "the address names no host");
+  // The longest name the name system carries; a longer one can never resolve.
+  if (host.size() > ServiceUrl::kMaxHostLength) {
+    return Fail(why, "the host name is longer than 253 characters");
+  }
   if (!Part(handle.get(), CURLUPART_USER).empty() ||
       !Part(handle.get(), CURLUPART_PASSWORD).empty()) {
     return Fail(why, "the address holds a user name or password");

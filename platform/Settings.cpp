@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/DebugLog.h"
+#include "base/JsonNesting.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -26,45 +27,52 @@ State& Shared() {
   return state;
 }
 
-// Every leaf of the file's objects under its dotted path.
-void Flatten(const nlohmann::json& node, const std::string& prefix,
+// Every leaf of the file's objects under its dotted path. A value that is no setting (a list,
+// null) is left out with a line naming its key; the recursion is bounded by the nesting limit
+// that the text was checked against.
+void Flatten(const nlohmann::json& node, const std::string& prefix, const std::string& file,
              std::map<std::string, std::string, std::less<>>& out) {
   for (auto it = node.begin(); it != node.end(); ++it) {
     const std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
     const nlohmann::json& value = *it;
     if (value.is_object()) {
-      Flatten(value, key, out);
+      Flatten(value, key, file, out);
     } else if (value.is_string()) {
       out[key] = value.get<std::string>();
     } else if (value.is_number() || value.is_boolean()) {
       out[key] = value.dump();
+    } else {
+      base::DebugLogError(file + ": the setting \"" + key +
+                          "\" is neither a text, a number nor true or false; it is ignored");
     }
   }
 }
 
-// With the lock held.
+// With the lock held. Nothing here quotes the file's text: a value may be a secret, and the
+// parser's own messages quote what they stopped at.
 void LoadFile(State& state) {
   state.loaded = true;
   state.fileValues.clear();
-  const std::filesystem::path file = Paths::DataDir() / Settings::kFileName;
-  std::ifstream in(file, std::ios::binary);
+  const std::filesystem::path path = Paths::DataDir() / Settings::kFileName;
+  std::ifstream in(path, std::ios::binary);
   if (!in) return;
   std::stringstream text;
   text << in.rdbuf();
+  const std::string file = path.string();
+  auto refuse = [&](const std::string& why) {
+    base::DebugLogError(file + ": " + why + "; its settings are ignored");
+  };
+  if (std::string deep = base::JsonNestingError(text.view()); !deep.empty()) return refuse(deep);
   nlohmann::json json;
   try {
-    json = nlohmann::json::parse(text.str());
+    json = nlohmann::json::parse(text.view());
   } catch (const nlohmann::json::parse_error& e) {
-    // The parser's own message quotes the text it stopped at, which may be part of a key.
-    base::DebugLogError(file.string() + ": not valid JSON at byte " + std::to_string(e.byte) +
-                        "; its settings are ignored");
-    return;
+    return refuse("not valid JSON at byte " + std::to_string(e.byte));
+  } catch (const nlohmann::json::exception&) {
+    return refuse("a number beyond the range of a double");  // the one other fault of parsing
   }
-  if (!json.is_object()) {
-    base::DebugLogError(file.string() + ": not a JSON object; its settings are ignored");
-    return;
-  }
-  Flatten(json, "", state.fileValues);
+  if (!json.is_object()) return refuse("not a JSON object");
+  Flatten(json, "", file, state.fileValues);
 }
 
 bool IsSmall(char c) {

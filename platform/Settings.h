@@ -14,9 +14,13 @@
 // a number or a bool counts as its JSON text. An empty value counts as unset: an empty variable
 // leaves the file's value in force.
 //
-// Values may be secrets: nothing here logs or shows one. A file that is not a JSON object is
-// ignored with one log line that names the file and the byte where reading stopped, never its
-// text. A missing file is no error: the game then runs with what the environment gives.
+// Values may be secrets: nothing here logs or shows one. A file that is not a JSON object (text
+// that does not parse, a number beyond a double, nesting deeper than base::kMaxJsonDepth) is
+// ignored with one log line that names the file and the fault (the byte where reading stopped),
+// never its text; a value that is no setting (a list, null) is ignored with a line naming the file
+// and its key. Either way the game starts, with what the rest of the settings give (a back-end
+// without its settings is off: the game plays offline). A missing file is no error: the game then
+// runs with what the environment gives.
 //
 // The file is read once, on first use, after the data folder is set (platform::Paths); Reset
 // forgets it and every override (tests). Safe on any thread.

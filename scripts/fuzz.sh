@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets in fuzz/ with clang and runs each for a while.
 #   scripts/fuzz.sh [seconds per target, default 60] [target ...]   (targets: file names in fuzz/)
-# Corpora grow in build-fuzz/corpus/<target>, seeded from fuzz/corpus/<target>; a crash leaves
-# its input in build-fuzz/crashes/.
+# Corpora grow in build-fuzz/corpus/<target>, seeded from fuzz/corpus/<target> and the saved
+# crashes of fuzz/crashes/<target>; a crash leaves its input in build-fuzz/crashes/ (once mended,
+# save it in fuzz/crashes/<target>/: the sanitizer build replays it on every run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -31,6 +32,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   seeds=()
   [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
+  [ -d "fuzz/crashes/$t" ] && seeds+=("fuzz/crashes/$t")
   log="$dir/$t.log"
   if "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
       -artifact_prefix="$dir/crashes/$t-" "$corpus" "${seeds[@]}" > "$log" 2>&1; then

@@ -1,7 +1,10 @@
 #include "services/AnalyticsFileSink.h"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "base/DebugLog.h"
 #include "platform/Clock.h"
@@ -13,8 +16,58 @@ std::filesystem::path AnalyticsFileSink::DefaultFile() {
   return platform::Paths::DataDir() / kFileName;
 }
 
+namespace {
+
+// The longest line the sink writes is far shorter: a longer last line is damage too.
+constexpr std::streamoff kTailBytes = 64 * 1024;
+
+// Why the file's end is not one of the sink's lines (empty: it is, or there is no file). Only the
+// end matters: the next line goes after it.
+std::string DamageAtTheEnd(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  const std::streamoff start = std::max<std::streamoff>(0, size - kTailBytes);
+  std::string tail(static_cast<size_t>(size - start), '\0');
+  in.seekg(start);
+  in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+  if (!in) return "it cannot be read";
+  if (tail.back() != '\n') return "its last line is cut off";
+  tail.pop_back();
+  const size_t newline = tail.rfind('\n');
+  if (newline == std::string::npos && start > 0) return "its last line is too long";
+  const std::string_view last =
+      std::string_view(tail).substr(newline == std::string::npos ? 0 : newline + 1);
+  std::optional<base::Json> line = base::ParseJson(last);
+  if (!line || !line->is_object()) return "its last line is not an event";
+  return {};
+}
+
+}  // namespace
+
+// A damaged file (a crash cut its last line, something else wrote into it) is kept aside as
+// "<file>.bad", so that the new lines start a file of whole lines.
+void AnalyticsFileSink::CheckFile() {
+  m_Checked = true;
+  const std::string damage = DamageAtTheEnd(m_File);
+  if (damage.empty()) return;
+  std::filesystem::path aside = m_File;
+  aside += ".bad";
+  std::error_code ec;
+  std::filesystem::rename(m_File, aside, ec);
+  if (ec) {
+    base::DebugLogError("analytics: " + m_File.string() + " is damaged (" + damage +
+                        ") and cannot be set aside: " + ec.message());
+  } else {
+    base::DebugLogError("analytics: " + m_File.string() + " is damaged (" + damage + "); kept as " +
+                        aside.string() + ", a new file is started");
+  }
+}
+
 void AnalyticsFileSink::Write(std::string_view eventName, const base::Json& params,
                               EventPlatform plat) {
+  if (!m_Checked) CheckFile();
   base::Json line = base::Json::object();
   line["name"] = std::string(eventName);
   line["params"] = params.is_object() ? params : base::Json::object();

@@ -9,7 +9,9 @@
 // string) and is {} for an event without one; `time` is the platform clock's wall time in ms
 // since 1970 UTC; `platform` the service asked for (0 every service, 1 the main analytics
 // service, 2 the social network, 3 attribution). A line is written whole or not at all; a file
-// that cannot be written logs once and the game goes on. Main thread only.
+// that cannot be written logs once and the game goes on. Before its first line the sink checks
+// the end of the file it finds: a file whose last line is cut off or is no event is kept aside as
+// "analytics.jsonl.bad" (logged with both names) and a new file is started. Main thread only.
 #include <filesystem>
 #include <string_view>
 
@@ -31,7 +33,10 @@ class AnalyticsFileSink {
   const std::filesystem::path& file() const { return m_File; }
 
  private:
+  void CheckFile();
+
   std::filesystem::path m_File;
+  bool m_Checked = false;
   bool m_FailureLogged = false;
 };
 

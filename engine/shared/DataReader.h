@@ -19,6 +19,7 @@
 
 #include "base/DebugLog.h"
 #include "base/EnumNames.h"
+#include "base/JsonNesting.h"
 #include "engine/Color.h"
 #include "engine/ui/TemplateJson.h"
 
@@ -185,12 +186,11 @@ std::shared_ptr<T> ReadDocument(const std::string& text, const std::string& sour
                                 std::string* error) {
   std::string scratch;
   if (!error) error = &scratch;
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::exception& e) {
-    // Syntax errors, and numbers too large for a double.
-    *error = source + ": not valid JSON: " + e.what();
+  // Syntax errors, numbers too large for a double, and nesting deeper than the limit.
+  std::string why;
+  json root = base::ParseJsonText<json>(text, &why);
+  if (root.is_discarded()) {
+    *error = source + ": not valid JSON: " + why;
     return nullptr;
   }
   try {

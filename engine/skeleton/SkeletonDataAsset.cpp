@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/DebugLog.h"
+#include "base/JsonNesting.h"
 #include "engine/Texture.h"
 #include "engine/skeleton/RegionAtlas.h"
 #include "platform/Paths.h"
@@ -94,7 +95,8 @@ std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::Load(const std::string& pa
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   // The "images" member moves the folder of the pictures, within the file's own folder (such
   // files may come from downloaded bundles).
-  auto root = nlohmann::json::parse(content, nullptr, false);  // SkeletonJson reports bad text
+  // SkeletonJson reports bad text.
+  auto root = base::ParseJsonText<nlohmann::json>(content);
   if (root.is_object() && root.contains("images") && root["images"].is_string()) {
     const std::string& images = root["images"].get_ref<const std::string&>();
     if (!platform::Paths::IsSafeRelativeName(images)) {

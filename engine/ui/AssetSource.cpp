@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "base/DebugLog.h"
+#include "base/JsonNesting.h"
 #include "engine/Font.h"
 #include "engine/Texture.h"
 #include "engine/ui/Material.h"
@@ -199,9 +200,10 @@ std::shared_ptr<Material> FileAssetSource::LoadMaterial(const std::string& name,
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  TemplateJson doc = TemplateJson::parse(text.str(), nullptr, false);
+  std::string why;
+  TemplateJson doc = base::ParseJsonText<TemplateJson>(text.view(), &why);
   if (doc.is_discarded()) {
-    if (error) *error = path + ": not valid JSON";
+    if (error) *error = path + ": not valid JSON (" + why + ")";
     return nullptr;
   }
   std::string problem;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/JsonNesting.h"
 #include "engine/Texture.h"
 #include "engine/ui/Sprite.h"
 
@@ -36,7 +37,7 @@ std::optional<std::pair<std::string, TemplateJson>> ReadAtlasFile(const std::str
   }
   std::stringstream text;
   text << in.rdbuf();
-  TemplateJson doc = TemplateJson::parse(text.str(), nullptr, false);
+  TemplateJson doc = base::ParseJsonText<TemplateJson>(text.view());
   if (doc.is_discarded() || !doc.is_object()) {
     if (error) *error = path + ": not an atlas (needs a JSON object)";
     return std::nullopt;
@@ -116,7 +117,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& json,
     for (const auto& page : pages) {
       if (!page) return fail("no picture");
     }
-    TemplateJson doc = TemplateJson::parse(json, nullptr, false);
+    TemplateJson doc = base::ParseJsonText<TemplateJson>(json);
     if (doc.is_discarded() || !doc.is_object()) return fail("not valid JSON");
     float ppu = 100;
     if (doc.contains("pixelsPerUnit")) {

@@ -1,12 +1,14 @@
 // Sections: nodes (names, flags, rectangles, includes), components and fields, entry points.
 #include "engine/ui/TemplateLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <utility>
 
 #include "base/DebugLog.h"
+#include "base/JsonNesting.h"
 #include "engine/Behaviour.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/ComponentRegistry.h"
@@ -24,6 +26,8 @@ struct PendingComponents {
 struct LoadState {
   AssetSource& assets;
   std::vector<PendingComponents> pending;
+  int base = 0;    // the level of the object that includes this file (0: none)
+  int height = 0;  // the deepest level of the file's objects so far, its root being 1
 };
 
 // A problem at a place of the file.
@@ -32,6 +36,32 @@ class PlacedError : public std::runtime_error {
   PlacedError(const std::string& place, const std::string& what)
       : std::runtime_error(place.empty() ? what : place + ": " + what) {}
 };
+
+// The level of the object whose include is being loaded: the included file's objects sit below
+// it, so a chain of includes counts as deeply as a chain of children.
+thread_local int tl_includingLevel = 0;
+
+// Sets it for the load of one include, and back afterwards whatever happens.
+class IncludingLevel {
+ public:
+  explicit IncludingLevel(int level) : outer_(std::exchange(tl_includingLevel, level)) {}
+  ~IncludingLevel() { tl_includingLevel = outer_; }
+  IncludingLevel(const IncludingLevel&) = delete;
+  IncludingLevel& operator=(const IncludingLevel&) = delete;
+
+ private:
+  int outer_;
+};
+
+// Objects and includes nest at most this deep: building, waking, laying out and destroying a
+// tree walk it one level a call.
+void CheckLevel(int level, const LoadState& state, const std::string& place) {
+  if (state.base + level > TemplateLoader::kMaxDepth) {
+    throw PlacedError(place, "objects nested deeper than " +
+                                 std::to_string(TemplateLoader::kMaxDepth) +
+                                 " levels (included templates count a level each)");
+  }
+}
 
 void CheckKeys(const TemplateJson& j, const std::set<std::string>& allowed,
                const std::string& place, const char* what) {
@@ -62,12 +92,13 @@ Vector3 AnglesOrScale(const TemplateJson& j, const std::string& place, const std
 }
 
 std::unique_ptr<TemplateNode> ParseNode(const TemplateJson& j, const std::string& parentPlace,
-                                        LoadState& state);
+                                        LoadState& state, int level);
 
 // What a node and an override share: layer, tag, placement, components and children.
 // kindFixed: the object comes from an included template, so whether it is a UI object is given.
+// level: the object's level (the file's root is 1).
 void ParseBody(const TemplateJson& j, TemplateNode& node, bool kindFixed, const std::string& place,
-               LoadState& state) {
+               LoadState& state, int level) {
   TemplateParseContext ctx(state.assets, nullptr);
   if (j.contains("layer")) {
     int layer = Value<int>(j["layer"], place, "layer", ctx);
@@ -120,13 +151,15 @@ void ParseBody(const TemplateJson& j, TemplateNode& node, bool kindFixed, const 
     const TemplateJson& children = j["children"];
     if (!children.is_array()) throw PlacedError(place, "\"children\" must be a list");
     for (const auto& c : children)
-      node.children.push_back(ParseNode(c, place, state));
+      node.children.push_back(ParseNode(c, place, state, level + 1));
   }
 }
 
 // "overrides": {"child/path": {...}, ...} of a node that includes a template.
+// level: the including object's; an override's object lies at most as deep as the included
+// template reaches.
 void ParseOverrides(const TemplateJson& j, TemplateNode& node, const std::string& place,
-                    const std::string& includeName, LoadState& state) {
+                    const std::string& includeName, LoadState& state, int level) {
   if (!j.is_object()) throw PlacedError(place, "\"overrides\" must be {\"child/path\": {...}}");
   if (!node.include) {
     throw PlacedError(place, "\"overrides\" belong to an object that includes a \"template\"");
@@ -149,7 +182,7 @@ void ParseOverrides(const TemplateJson& j, TemplateNode& node, const std::string
     patch->isRect = target->isRect;
     if (it.value().contains("active"))
       patch->setActive = Value<bool>(it.value()["active"], where, "active", ctx);
-    ParseBody(it.value(), *patch, true, where, state);
+    ParseBody(it.value(), *patch, true, where, state, level + node.include->depth() - 1);
     // The included root's own flag is the including node's (and the top object's is set last).
     if (path.empty() && patch->setActive)
       node.active = *std::exchange(patch->setActive, std::nullopt);
@@ -158,8 +191,10 @@ void ParseOverrides(const TemplateJson& j, TemplateNode& node, const std::string
 }
 
 std::unique_ptr<TemplateNode> ParseNode(const TemplateJson& j, const std::string& parentPlace,
-                                        LoadState& state) {
+                                        LoadState& state, int level) {
   TemplateParseContext ctx(state.assets, nullptr);
+  CheckLevel(level, state, parentPlace);
+  state.height = std::max(state.height, level);
   if (!j.is_object()) throw PlacedError(parentPlace, "an object must be described by {...}");
   static const std::set<std::string> kKeys = {"name",       "active",   "layer",    "tag",
                                               "rect",       "position", "rotation", "scale",
@@ -170,9 +205,15 @@ std::unique_ptr<TemplateNode> ParseNode(const TemplateJson& j, const std::string
   if (j.contains("template")) {
     includeName = Value<std::string>(j["template"], parentPlace, "template", ctx);
     std::string error;
-    node->include = state.assets.LoadTemplate(includeName, &error);
+    {
+      const IncludingLevel including(state.base + level);
+      node->include = state.assets.LoadTemplate(includeName, &error);
+    }
     if (!node->include)
       throw PlacedError(parentPlace, "template \"" + includeName + "\": " + error);
+    // A template loaded before (cached) was checked on its own: its depth counts here.
+    CheckLevel(level + node->include->depth(), state, parentPlace);
+    state.height = std::max(state.height, level + node->include->depth());
     const TemplateNode& included = node->include->root();
     name = included.name;
     node->active = included.active;
@@ -183,8 +224,9 @@ std::unique_ptr<TemplateNode> ParseNode(const TemplateJson& j, const std::string
   std::string place = parentPlace.empty() ? name : parentPlace + "/" + name;
   CheckKeys(j, kKeys, place, "object");
   if (j.contains("active")) node->active = Value<bool>(j["active"], place, "active", ctx);
-  if (j.contains("overrides")) ParseOverrides(j["overrides"], *node, place, includeName, state);
-  ParseBody(j, *node, node->include != nullptr, place, state);
+  if (j.contains("overrides"))
+    ParseOverrides(j["overrides"], *node, place, includeName, state, level);
+  ParseBody(j, *node, node->include != nullptr, place, state, level);
   return node;
 }
 
@@ -282,6 +324,9 @@ std::shared_ptr<UITemplate> TemplateLoader::Parse(const std::string& text,
     if (error) *error = message;
     return nullptr;
   };
+  if (std::string deep = base::JsonNestingError(text); !deep.empty()) {
+    return fail("not valid JSON (" + deep + ")");
+  }
   TemplateJson doc;
   try {
     doc = TemplateJson::parse(text);
@@ -300,8 +345,8 @@ std::shared_ptr<UITemplate> TemplateLoader::Parse(const std::string& text,
     rootJson = &doc["root"];
   }
   try {
-    LoadState state{assets, {}};
-    std::unique_ptr<TemplateNode> root = ParseNode(*rootJson, "", state);
+    LoadState state{assets, {}, tl_includingLevel};
+    std::unique_ptr<TemplateNode> root = ParseNode(*rootJson, "", state, 1);
     for (const PendingComponents& p : state.pending)
       ParseComponentTypes(p);
     for (const PendingComponents& p : state.pending)
@@ -312,7 +357,9 @@ std::shared_ptr<UITemplate> TemplateLoader::Parse(const std::string& text,
       if (error) *error = faults;
       return nullptr;
     }
-    return std::make_shared<UITemplate>(sourceName, std::move(root));
+    auto loaded = std::make_shared<UITemplate>(sourceName, std::move(root));
+    loaded->set_depth(state.height);
+    return loaded;
   } catch (const std::exception& e) {
     return fail(e.what());
   }

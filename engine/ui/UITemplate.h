@@ -114,6 +114,10 @@ class UITemplate : public Template {
 
   const std::string& sourceName() const { return sourceName_; }
   const TemplateNode& root() const { return *root_; }
+  // The levels of objects below and including the root (1 for a lone root), an included
+  // template counting one level more than its own depth (TemplateLoader::kMaxDepth bounds it).
+  int depth() const { return depth_; }
+  void set_depth(int depth) { depth_ = depth; }
 
  private:
   struct Built;
@@ -131,6 +135,7 @@ class UITemplate : public Template {
 
   std::string sourceName_;
   std::unique_ptr<TemplateNode> root_;
+  int depth_ = 1;
 };
 
 }  // namespace engine

@@ -57,7 +57,7 @@ engine::Routine WordNetHelper::GetServerTime() {
 }
 
 void WordNetHelper::OnServerTimeFinish(const std::string& text) {
-  std::optional<Respond<base::Json>> reply = ParseRespond<base::Json>(text);
+  std::optional<Respond<base::Json>> reply = ParseRespond<base::Json>(text, serverTimeApi);
   if (!reply) return;
   const int64_t stamp = ParseStamp(reply->st);
   if (stamp <= 0) return;

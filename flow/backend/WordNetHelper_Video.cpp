@@ -80,7 +80,7 @@ void WordNetHelper::LoadCachedVideoInfo() {
 
 void WordNetHelper::OnVideoInfoLoaded(const std::vector<uint8_t>& bytes) {
   std::optional<Respond<std::vector<NetFileInfo>>> reply =
-      ParseRespond<std::vector<NetFileInfo>>(base::ToText(bytes));
+      ParseRespond<std::vector<NetFileInfo>>(base::ToText(bytes), netFileApi);
   if (reply && reply->code == 0 && reply->results) {
     VideoState& state = State();
     std::lock_guard lock(state.mutex);

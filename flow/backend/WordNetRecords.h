@@ -3,7 +3,7 @@
 // names are the wire's; every record reads tolerantly (base/Json.h): missing members keep their
 // defaults, unknown ones are ignored, and a member of the wrong type fails the whole read.
 //
-//   std::optional<Respond<std::vector<NetLanInfo>>> reply = ParseRespond<...>(text);
+//   std::optional<Respond<std::vector<NetLanInfo>>> reply = ParseRespond<...>(text, api);
 //   if (reply && reply->code == 0 && reply->results) Use(*reply->results);
 #include <cstdint>
 #include <optional>
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/DebugLog.h"
 #include "base/Json.h"
 #include "presentation/localisation/NetLanInfo.h"
 
@@ -32,11 +33,19 @@ struct Respond {
   }
 };
 
-// The envelope of a reply text; none when the text is no JSON object of that shape. No state
-// and no log: safe on the transports' worker threads.
+// The envelope of a reply text to the request path `api` ("/user/start/"); none when the text is
+// no JSON object of that shape (nested deeper than base::kMaxJsonDepth included), with the line
+// "back-end reply of <api> refused: <why>" (the reason names the place in the text, never its
+// bytes). No state: safe on the transports' worker threads.
 template <class T>
-std::optional<Respond<T>> ParseRespond(std::string_view text, std::string* error = nullptr) {
-  return base::FromJson<Respond<T>>(text, error);
+std::optional<Respond<T>> ParseRespond(std::string_view text, std::string_view api) {
+  std::string error;
+  std::optional<Respond<T>> reply = base::FromJson<Respond<T>>(text, &error);
+  if (!reply) {
+    base::DebugLogError("back-end reply of " + std::string(api) +
+                        " refused: " + (error.empty() ? std::string("not a reply object") : error));
+  }
+  return reply;
 }
 
 // One level of a level list; `words` joined by ",", enciphered as a payload in downloaded lists.

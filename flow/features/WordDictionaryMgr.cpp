@@ -52,7 +52,7 @@ void WordDictionaryMgr::FindWords(std::vector<std::string>& words) {
 // On the worker: parse, then store on the main thread.
 void WordDictionaryMgr::OnReply(const std::string& text) {
   auto reply = std::make_shared<std::optional<Respond<std::vector<WordsDicNetInfo>>>>(
-      ParseRespond<std::vector<WordsDicNetInfo>>(text));
+      ParseRespond<std::vector<WordsDicNetInfo>>(text, WordNetHelper::dictionaryApi));
   TesselFramework::ThreadMgr::RunOnHalvarThread([this, reply] {
     m_FindingWords.clear();
     if (!*reply) return;

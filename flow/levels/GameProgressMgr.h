@@ -37,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,7 @@ class GameProgressMgr : public TesselFramework::TSingleton<GameProgressMgr> {
 
   // Packaged boards by language + file name.
   std::map<std::string, std::vector<Model::Board::BoardData>> m_FixBoardData;
+  std::set<std::string> m_DamagedBoardFiles;  // reported once
 
   std::vector<std::string> m_TempTicketWords;
   TesselFramework::TimeDebugger m_TimeDebugger;

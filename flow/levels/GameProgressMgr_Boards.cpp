@@ -24,8 +24,11 @@ namespace {
 constexpr int32_t kLastEarlyLevel = 15;
 constexpr const char* kLocalBoard = "local_board_1_15.json";
 
+bool HasRows(const BoardData& board) {
+  return board.rows > 0 && !board.board.empty();
+}
 bool HasRows(const std::optional<BoardData>& board) {
-  return board && board->rows > 0 && !board->board.empty();
+  return board && HasRows(*board);
 }
 
 // The packaged board file of an early level by language and group; none for the others.
@@ -106,25 +109,35 @@ std::optional<BoardData> GameProgressMgr::CreateFixedBoard(AllLanguage language,
                                                            const std::string& fileName,
                                                            int32_t index) {
   const std::string key = LevelResources::FolderName(language) + fileName;
+  // A damaged file (or board) is reported once with the file's name; the level then gets a
+  // board of its own.
+  auto damaged = [&](const std::string& why) {
+    if (!m_DamagedBoardFiles.insert(key).second) return;
+    Log::e("create fix board err:" + LevelResources::LocalizationResourcePath(language, fileName) +
+           ": " + why);
+  };
   auto cached = m_FixBoardData.find(key);
   if (cached == m_FixBoardData.end()) {
     std::optional<std::string> text = LevelResources::LoadBuiltInText(
         LevelResources::LocalizationResourcePath(language, fileName));
     if (!text) return std::nullopt;
+    std::vector<BoardData> read;
     try {
       std::string error;
       std::optional<std::vector<BoardData>> boards =
           base::FromJson<std::vector<BoardData>>(ZipHelper::DeZipStr(*text), &error);
-      if (!boards) throw std::runtime_error(fileName + ": " + error);
-      cached = m_FixBoardData.emplace(key, std::move(*boards)).first;
+      if (!boards) throw std::runtime_error(error.empty() ? "no list of boards" : error);
+      read = std::move(*boards);
     } catch (const std::exception& e) {
-      Log::e(std::string("create fix board err:") + e.what());
-      return std::nullopt;
+      damaged(e.what());
     }
+    cached = m_FixBoardData.emplace(key, std::move(read)).first;
   }
   const std::vector<BoardData>& boards = cached->second;
   if (index < 0 || static_cast<size_t>(index) >= boards.size()) return std::nullopt;
-  return boards[static_cast<size_t>(index)];
+  const BoardData& board = boards[static_cast<size_t>(index)];
+  if (!HasRows(board)) damaged("board " + std::to_string(index + 1) + " has no rows");
+  return board;
 }
 
 void GameProgressMgr::PreferredBoardSize(const std::vector<std::string>& words, int32_t& rows,

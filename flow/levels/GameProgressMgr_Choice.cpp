@@ -64,7 +64,7 @@ std::optional<GameProgressMgr::LevelList> GameProgressMgr::LoadTestLocalLevelInf
   std::optional<std::vector<NetLevelInfo>> list =
       base::FromJson<std::vector<NetLevelInfo>>(*json, &error);
   if (!list) {
-    Log::e("decode level info error:" + error);
+    Log::e("decode level info error:" + path + ": " + error);
     return std::nullopt;
   }
   return WordNetHelper::DecodeFromNetLevelInfo(*list);

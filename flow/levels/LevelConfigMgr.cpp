@@ -52,7 +52,8 @@ struct ListReply {
 ListReply ParseListReply(const std::vector<uint8_t>& bytes, bool wholeList) {
   ListReply reply;
   std::optional<Respond<NetLevelInfoResult>> respond = ParseRespond<NetLevelInfoResult>(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+      wholeList ? WordNetHelper::levelInfoApi : WordNetHelper::versionApi);
   if (!respond) return reply;
   reply.parsed = true;
   reply.code = respond->code;
@@ -336,8 +337,13 @@ void LevelConfigMgr::LoadCacheFixBoard() {
   const AllLanguage lan = CurrentLanguage();
   std::optional<std::string> text = LevelResources::ReadFile(GetFixBoardFilePath(lan));
   if (!text) return;
-  std::optional<FixBoardNetData> package = base::FromJson<FixBoardNetData>(*text);
-  if (!package || package->boardJson.empty() || package->levelConfigJson.empty()) return;
+  std::string error;
+  std::optional<FixBoardNetData> package = base::FromJson<FixBoardNetData>(*text, &error);
+  if (!package || package->boardJson.empty() || package->levelConfigJson.empty()) {
+    Logging::Log::e("fix board " + GetFixBoardFilePath(lan).string() + " not used: " +
+                    (error.empty() ? std::string("no boards or no levels") : error));
+    return;
+  }
   package->ExportLevelInfos();
   package->ExportFixBoard();
   fixBoardNetDataDic[lan] = std::make_shared<const FixBoardNetData>(std::move(*package));
@@ -372,7 +378,8 @@ void LevelConfigMgr::DownLoadNetFixBoard() {
 void LevelConfigMgr::OnNetFixBoardDownLoadFinish(const std::vector<uint8_t>& data) {
   if (data.empty()) return;
   std::optional<Respond<FixBoardNetData>> reply = ParseRespond<FixBoardNetData>(
-      std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+      std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+      WordNetHelper::fixBoardApi);
   if (!reply) return;
   if (reply->code != 0) {
     Logging::Log::e("fix board respond code:" + std::to_string(reply->code) +

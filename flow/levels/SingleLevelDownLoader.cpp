@@ -153,7 +153,8 @@ void SingleLevelDownLoader::FetchSingleLevels(int32_t start, int32_t end, AllLan
 SingleLevelDownLoader::Reply SingleLevelDownLoader::ParseReply(const std::vector<uint8_t>& data) {
   Reply reply;
   std::optional<Respond<SingleLevelNetData>> respond = ParseRespond<SingleLevelNetData>(
-      std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+      std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+      WordNetHelper::singleLevelApi);
   if (!respond) return reply;
   reply.parsed = true;
   reply.code = respond->code;

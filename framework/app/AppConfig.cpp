@@ -3,26 +3,37 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "base/DebugLog.h"
+#include "base/JsonNesting.h"
 #include "platform/Paths.h"
 
 namespace TesselFramework {
 namespace {
 
-// The packaged file of a resource path: the content folder + path + ".json".
-std::optional<nlohmann::json> ReadResource(const std::string& path) {
-  std::ifstream in(platform::Paths::ContentDir() / (path + ".json"), std::ios::binary);
+// The packaged file of a resource path: the content folder + path + ".json". A file that is there
+// but holds no JSON object is logged with its name and the fault once (*reported).
+std::optional<nlohmann::json> ReadResource(const std::string& path, bool& reported) {
+  const std::filesystem::path file = platform::Paths::ContentDir() / (path + ".json");
+  std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return std::nullopt;
-  return json;
+  std::string why;
+  nlohmann::json json = base::ParseJsonText<nlohmann::json>(text.view(), &why);
+  if (!json.is_discarded() && !json.is_object()) why = "not a JSON object";
+  if (why.empty()) return json;
+  if (!std::exchange(reported, true)) {
+    base::DebugLogError(file.string() + ": " + why + "; the app configuration is not loaded");
+  }
+  return std::nullopt;
 }
 
 void Ignored(const char* name, const nlohmann::json& value) {
@@ -69,6 +80,7 @@ void ReadBool(const nlohmann::json& json, const char* name, bool& field) {
 struct Loaded {
   std::mutex lock;
   std::shared_ptr<AppConfig> instance;  // m_Instance
+  bool damageReported = false;          // a damaged file is logged once
 };
 
 Loaded& Instance() {
@@ -77,8 +89,8 @@ Loaded& Instance() {
 }
 
 // The file, read into a new configuration; none when it is missing or not a JSON object.
-std::shared_ptr<AppConfig> Load(const std::string& path) {
-  std::optional<nlohmann::json> json = ReadResource(path);
+std::shared_ptr<AppConfig> Load(const std::string& path, bool& damageReported) {
+  std::optional<nlohmann::json> json = ReadResource(path, damageReported);
   if (!json) return nullptr;
   auto config = std::make_shared<AppConfig>();
   using Mode = AppConfig::APP_MODE;
@@ -100,7 +112,7 @@ std::string ResourcePath() {
 // LoadInstance with the lock held.
 std::shared_ptr<AppConfig> LoadLocked(Loaded& loaded) {
   const std::string path = ResourcePath();
-  std::shared_ptr<AppConfig> config = Load(path);
+  std::shared_ptr<AppConfig> config = Load(path, loaded.damageReported);
   if (!config) {
     Log::e("Not Find App Config:" + path + ", Please Create First", Log::Framework_ERROR);
     return nullptr;
@@ -129,6 +141,7 @@ void AppConfig::UnloadInstance() {
   Loaded& loaded = Instance();
   std::lock_guard lock(loaded.lock);
   loaded.instance.reset();
+  loaded.damageReported = false;
 }
 
 void AppConfig::InitAppConfig() const {

@@ -10,7 +10,9 @@
 // enumeration value that names no member, a log set outside 0..ALL) keeps its default too and
 // logs "[AppConfig] <member> ignored: <value>" (Error and Framework_ERROR). A missing or unreadable
 // file logs "Not Find App Config:Config/AppConfig, Please Create First" (Framework_ERROR) and
-// gives none; every later S() tries again.
+// gives none; every later S() tries again. A file that is there but holds no JSON object (it does
+// not parse, nests too deep, or is a list or a value) also logs "<file>: <fault>; the app
+// configuration is not loaded" on the low-level log, once a run.
 //
 // Safe from any thread: loading runs under a lock, and each caller shares ownership of the
 // configuration it got, so a reload (or UnloadInstance) never frees one that is still being read.

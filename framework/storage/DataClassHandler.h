@@ -23,11 +23,13 @@
 // 60 s after each (on the platform's monotonic clock), until a write succeeds; pause, quit and a
 // direct Save always try. Before each retry a missing save folder is made again.
 //
-// Loads: a file that cannot be read (undecipherable, not JSON for the record) is kept aside as
-// "<file>.bad" (replacing an older one), the event "save_data_load_reset" {data: file name} is
-// reported, and the record starts from its defaults, which the end of the frame writes. Something
-// that is not a file (a folder) in place of the record is logged and kept aside the same way
-// (without the event: there was no file); so is such a thing found at the first failed write.
+// Loads: a file that cannot be read (undecipherable, not JSON for the record, JSON that holds
+// none of the record's members such as "{}") is kept aside as "<file>.bad" (replacing an older
+// one), the event "save_data_load_reset" {data: file name} is reported, and the record starts
+// from its defaults (InitWithDefaultData, as for a missing file), which the end of the frame
+// writes. A record that holds some of its members keeps the constructor's values for the others.
+// Something that is not a file (a folder) in place of the record is logged and kept aside the same
+// way (without the event: there was no file); so is such a thing found at the first failed write.
 //
 // Log lines and events, all without the record's content:
 //   low-level log  "load <name> data err:<why>"   a load failed outside the reader; fresh record

@@ -44,13 +44,23 @@ class JsonHelper {
   }
 
   // Fills an existing T from the text, with the same failure rules (false on failure, and for
-  // "null"); members missing from the text keep the values `obj` had.
+  // "null"); members missing from the text keep the values `obj` had. For a record, *anyMember
+  // (when given) tells whether the text held at least one of its members.
   template <class T>
-  static bool FillObject(std::string_view json, T& obj) {
+  static bool FillObject(std::string_view json, T& obj, bool* anyMember = nullptr) {
     std::string error;
     std::optional<base::Json> tree = base::ParseJson(json, &error);
     if (tree && tree->is_null()) return false;
-    if (tree && base::ReadJson(*tree, obj, &error)) return true;
+    if (tree && base::ReadJson(*tree, obj, &error)) {
+      if (anyMember != nullptr) {
+        if constexpr (base::detail::Record<T>) {
+          *anyMember = base::detail::SchemaOf<T>().ReadsAnyMemberOf(*tree);
+        } else {
+          *anyMember = true;
+        }
+      }
+      return true;
+    }
     ReportReadFailure(error, true);
     return false;
   }

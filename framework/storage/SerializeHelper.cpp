@@ -57,6 +57,11 @@ std::string SerializeHelper::GetDefaultFileName(std::string_view classFullName, 
   return std::to_string(GetNameHash(classFullName));
 }
 
+void SerializeHelper::LogNoMembers(std::string_view where, const std::string& record) {
+  base::DebugLogError("deserialize json error:" + std::string(where) +
+                      " holds none of the members of " + record);
+}
+
 std::string SerializeHelper::EncodeBody(const std::string& json, bool encry) {
   if (!encry || json.empty()) return json;
   return EncryptUtil::AesStr(json, CipherSettings::saveFileKey(), CipherSettings::saveFileIv());

@@ -79,22 +79,24 @@ class SerializeHelper {
   // Path."), a missing or empty file (quietly), a body that cannot be read or deciphered
   // ("deserialize json error:" + the reason), or JSON that does not fit T (see JsonHelper,
   // which also reports "json_error"), and for the text "null".
+  // JSON of the record's shape that holds none of its members ("{}", another record's text) is
+  // no record either: "deserialize json error:<path> holds none of the members of <class>".
   template <class T>
   static std::shared_ptr<T> DeserializeJson(std::string_view path, bool encry) {
-    return Parse<T>(ReadBody(path, encry));
+    return Parse<T>(ReadBody(path, encry), path);
   }
   // The same from a stream, which is read to its end and closed; a missing stream or any
   // failure is a warning.
   template <class T>
   static std::shared_ptr<T> DeserializeJson(std::unique_ptr<std::istream> stream, bool encry) {
-    return Parse<T>(ReadBody(std::move(stream), encry));
+    return Parse<T>(ReadBody(std::move(stream), encry), "the stream");
   }
   // The same from a packaged or downloaded file (FileMgr::ReadSync).
   template <class T>
   static std::shared_ptr<T> DeserializeJsonRelativePath(std::string_view path, bool encry) {
     std::optional<std::vector<uint8_t>> bytes = FileMgr::S().ReadSync(path);
     if (!bytes) return nullptr;
-    return Parse<T>(DecodeBody(std::string(bytes->begin(), bytes->end()), encry));
+    return Parse<T>(DecodeBody(std::string(bytes->begin(), bytes->end()), encry), path);
   }
 
   // The body of a JSON text, enciphered or not; empty on failure (logged).
@@ -119,12 +121,26 @@ class SerializeHelper {
   static std::optional<std::string> ReadBody(std::unique_ptr<std::istream> stream, bool encry);
 
   template <class T>
-  static std::shared_ptr<T> Parse(const std::optional<std::string>& json) {
+  static std::shared_ptr<T> Parse(const std::optional<std::string>& json, std::string_view where) {
     if (!json) return nullptr;
     auto record = std::make_shared<T>();
-    if (!JsonHelper::FillObject(*json, *record)) return nullptr;
+    bool anyMember = true;
+    if (!JsonHelper::FillObject(*json, *record, &anyMember)) return nullptr;
+    if (!anyMember) {
+      LogNoMembers(where, RecordName<T>());
+      return nullptr;
+    }
     return record;
   }
+  template <class T>
+  static std::string RecordName() {
+    if constexpr (requires { T::kClassFullName; }) {
+      return std::string(T::kClassFullName);
+    } else {
+      return "the record";
+    }
+  }
+  static void LogNoMembers(std::string_view where, const std::string& record);
 };
 
 }  // namespace TesselFramework

@@ -108,8 +108,11 @@ void ThemeMgr::LoadThemeConfig() {
   }
   std::string error;
   auto list = base::FromJson<std::vector<ThemeConfig>>(*text, &error);
-  if (!list) {
-    Log::e("theme list: " + error);
+  if (!list || list->empty()) {
+    Log::e(std::string("theme list ") + m_ThemeConfigsFileName + ": " +
+           (!error.empty() ? error
+            : list         ? "no themes"
+                           : "not a list of themes"));
     return;
   }
   m_OriginThemeConfigs = std::move(*list);

@@ -110,15 +110,23 @@ std::string I18NMgr::GetLocalizationPersistFilePath(AllLanguage lan, std::string
 void I18NMgr::LoadTable(std::map<AllLanguage, LocalizationTable>& into, AllLanguage lan,
                         std::string_view fileName, std::string_view missingFormat) {
   if (into.count(lan) > 0) return;
-  const std::optional<std::string> text =
-      LoadBuiltInText(GetLocalizationResourcesFilePath(lan, fileName));
+  const std::string path = GetLocalizationResourcesFilePath(lan, fileName);
+  // A damaged table is read and reported once; its language's lookups go to English meanwhile.
+  if (m_DamagedTables.count(path) > 0) return;
+  const std::optional<std::string> text = LoadBuiltInText(path);
   if (!text) {
     base::DebugLogError(base::Format(missingFormat, MemberName(lan)));
     return;
   }
   const std::optional<std::vector<LocalizationString>> records =
       JsonHelper::ToObject<std::vector<LocalizationString>>(*text);
-  if (!records || records->empty()) return;
+  if (!records || records->empty()) {
+    m_DamagedTables.insert(path);
+    base::DebugLogError("i18n table " + path + (records ? " is empty" : " cannot be read") + "; " +
+                        MemberName(lan) + " texts come from " + MemberName(AllLanguage::English) +
+                        " instead");
+    return;
+  }
   LocalizationTable table;
   table.reserve(records->size());
   size_t repeated = 0;

@@ -12,7 +12,9 @@
 // Tables: "Localization/<member name>/strings" among the built-in texts (LoadBuiltInText), a
 // JSON array of {"key", "data"}, loaded when a language is first asked for and kept. A missing
 // table logs "no <member> config!!!" (unfiltered) on each attempt; an unreadable or empty one
-// logs its parse error; either way the language has no table and its lookups use English. A
+// logs its parse error (without its text) and "i18n table <path> cannot be read; <member> texts
+// come from English instead" once, and is not read again; either way the language has no table
+// and its lookups use English. A
 // repeated key keeps its first text and the table logs it once (the shipped tables are checked
 // for repeats when the game is built).
 //
@@ -36,6 +38,7 @@
 // Main thread only.
 #include <any>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,8 +100,8 @@ class I18NMgr : public TSingleton<I18NMgr> {
  private:
   // Reads and parses one table into `into` (unless already there); `missingFormat` names the
   // "no {0} config!!!" line.
-  static void LoadTable(std::map<AllLanguage, LocalizationTable>& into, AllLanguage lan,
-                        std::string_view fileName, std::string_view missingFormat);
+  void LoadTable(std::map<AllLanguage, LocalizationTable>& into, AllLanguage lan,
+                 std::string_view fileName, std::string_view missingFormat);
   const LocalizationTable* Find(AllLanguage lan) const;
 
   AllLanguage m_FallBackLanguage = AllLanguage::English;
@@ -106,6 +109,7 @@ class I18NMgr : public TSingleton<I18NMgr> {
   std::map<AllLanguage, LocalizationTable> m_AllLanguageDic;
   bool m_Inited = false;
   std::map<AllLanguage, LocalizationTable> m_TestLanDic;
+  std::set<std::string> m_DamagedTables;  // reported once, never read again
 };
 
 }  // namespace TesselFramework

@@ -66,6 +66,7 @@ void LocationMgr::LoadCachedNetLanInfos() {
   try {
     if (std::optional<std::string> text = IOHelper::ReadFile(file)) {
       m_CachedNetLanInfos = JsonHelper::ToObject<std::vector<NetLanInfo>>(*text);
+      if (!m_CachedNetLanInfos) Log::e(Tag("cached list unreadable:") + file);
     }
   } catch (const std::exception& e) {
     Log::e(Tag("cached list unreadable:") + e.what());
@@ -87,8 +88,9 @@ void LocationMgr::LoadCachedLanConfigFile() {
     try {
       const std::optional<std::string> text = IOHelper::ReadFile(file.string());
       if (!text) continue;
-      AddNetLanStrings(CodeOf(file.filename().string()),
-                       JsonHelper::ToObject<std::vector<LocalizationString>>(*text));
+      PackStrings strings = JsonHelper::ToObject<std::vector<LocalizationString>>(*text);
+      if (!strings) Log::e(Tag("pack file unreadable:") + file.string());
+      AddNetLanStrings(CodeOf(file.filename().string()), strings);
     } catch (const std::exception& e) {
       Log::e(Tag("pack file unreadable:") + e.what());
     }

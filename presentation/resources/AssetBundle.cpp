@@ -1,7 +1,9 @@
 #include "presentation/resources/AssetBundle.h"
 
+#include "base/Bytes.h"
 #include "base/CaseMap.h"
 #include "base/Hex.h"
+#include "base/JsonNesting.h"
 #include "engine/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TemplateJson.h"
@@ -46,9 +48,9 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, 
   std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(name), std::move(*zip)));
   if (bundle->m_Zip->Find(kManifestEntry)) {
     std::optional<base::Bytes> bytes = bundle->m_Zip->Read(kManifestEntry, &problem, 4u << 20);
-    engine::TemplateJson doc =
-        bytes ? engine::TemplateJson::parse(bytes->begin(), bytes->end(), nullptr, false)
-              : engine::TemplateJson();
+    engine::TemplateJson doc = bytes
+                                   ? base::ParseJsonText<engine::TemplateJson>(base::ToText(*bytes))
+                                   : engine::TemplateJson();
     if (!doc.is_object()) {
       if (error) *error = path + ": " + kManifestEntry + " is not a JSON object";
       return nullptr;

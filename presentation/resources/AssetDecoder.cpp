@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "base/JsonNesting.h"
 #include "engine/Font.h"
 #include "engine/Texture.h"
 #include "engine/audio/AudioClip.h"
@@ -77,7 +78,7 @@ ResAsset AssetDecoder::Decode(const std::string& name, std::string_view extensio
   }
   if (extension == ".atlas.json") {
     const std::string text = Text(bytes);
-    engine::TemplateJson doc = engine::TemplateJson::parse(text, nullptr, false);
+    engine::TemplateJson doc = base::ParseJsonText<engine::TemplateJson>(text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("texture") ||
         !doc["texture"].is_string()) {
       return fail("not an atlas file (no \"texture\")");
@@ -94,8 +95,9 @@ ResAsset AssetDecoder::Decode(const std::string& name, std::string_view extensio
     return atlas;
   }
   if (extension == ".material.json") {
-    engine::TemplateJson doc = engine::TemplateJson::parse(Text(bytes), nullptr, false);
-    if (doc.is_discarded()) return fail("not valid JSON");
+    std::string why;
+    engine::TemplateJson doc = base::ParseJsonText<engine::TemplateJson>(Text(bytes), &why);
+    if (doc.is_discarded()) return fail("not valid JSON (" + why + ")");
     std::string problem;
     auto material = engine::MaterialFile::FromJson(doc, &problem);
     if (!material) return fail(problem);

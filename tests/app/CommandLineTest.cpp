@@ -57,6 +57,7 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
       {{"--backend"}, "--backend needs an address"},
       {{"--backend", "http://game.example"}, "plain http is allowed only to the loopback address"},
       {{"--backend", "127.0.0.1:8080"}, "is not a back-end address"},
+      {{"--backend", "https://" + std::string(70'000, 'h')}, "longer than 253 characters"},
       {{"--now", "2026-02-30T10:00:00"}, "is not an ISO-8601"},
       {{"--now", "9999-12-31T23:59:59Z"},
        "outside the clock's range, 1900-01-01T00:00:00Z to 2199-12-31T23:59:59Z"},

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -12,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/storage/CipherSettings.h"
+#include "framework/storage/EncryptUtil.h"
 #include "tests/app/RunPastStartup.h"
 #include "tests/support/RunProgram.h"
 
@@ -170,8 +173,6 @@ TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
 TEST_F(EndToEnd, AScriptOpensTheCommonRewardDialogWithAListAndItsClaimGrantsIt) {
   std::string shown = (dir_ / "shown.json").string();
   std::string script =
-      "open-dialog RewardCommonDialogPanel Coin20   # malformed: refused, nothing stays\n"
-      "wait 1\n"
       "open-dialog RewardCommonDialogPanel Coin:20,Tip:2\n"
       "wait 1\n"
       "dump-state " +
@@ -182,7 +183,6 @@ TEST_F(EndToEnd, AScriptOpensTheCommonRewardDialogWithAListAndItsClaimGrantsIt) 
       "dump-state -\n";
   RunResult r = RunPastStartup({"--data-dir", dataDir_.string()}, script);
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.err.find("cannot read the rewards \"Coin20\""), std::string::npos) << r.err;
   nlohmann::json open = nlohmann::json::parse(Slurp(shown));
   EXPECT_EQ(OpenPanels(open),
             (std::vector<std::string>{"RewardCommonDialogPanel", "MainGamePanel"}));
@@ -248,6 +248,41 @@ TEST_F(EndToEnd, StepsReadFromStandardInputAnswerWithOneStateLineEach) {
   EXPECT_EQ(OpenPanels(nlohmann::json::parse(second)), std::vector<std::string>{"MainGamePanel"});
 }
 
+// A script on standard input is refused as a file is: a bad line, or a line that never ends
+// (the zero device), exits with 2 once it is read.
+TEST_F(EndToEnd, AStreamedScriptThatIsRefusedExitsWithTwo) {
+  struct Case {
+    std::string input;
+    const char* message;
+  };
+  const Case cases[] = {
+      {Write("steps.txt", "wait 0.1\nfly away\nwait 100\n"), "stdin:2: expected one of tap"},
+      {"/dev/zero", "stdin:1: the line is longer than 1024 bytes"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = Run({"--headless", "--script", "-", "--data-dir", dataDir_.string()}, c.input);
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+// A stop signal ends a run that waits for its next step from standard input, through the quit
+// sequence: the exit is a normal one and the records are on disk.
+TEST_F(EndToEnd, TerminatingARunThatWaitsForItsNextStepEndsItAtOnce) {
+  RunResult r = testsupport::RunProgramUntil(
+      WORDGAME_EXECUTABLE, {"--headless", "--script", "-", "--data-dir", dataDir_.string()}, dir_,
+      "frames 5\ndump-state -\n",
+      [](const std::string& line) {
+        const nlohmann::json state = nlohmann::json::parse(line, nullptr, false);
+        return !state.is_discarded() && state["startup"]["finished"] == true &&
+               !state["panels"]["open"].empty();
+      },
+      kStartupFrameCap / 5, "", SIGTERM);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(OpenPanels(nlohmann::json::parse(r.out)), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_FALSE(fs::is_empty(dataDir_ / "cache"));
+}
+
 // Started the way ./run.sh starts it: a shell that first spends its time on other work (there,
 // the build) and then execs the program.
 TEST_F(EndToEnd, FramesStopTheRunAndTheScreenshotIsWritten) {
@@ -299,8 +334,14 @@ TEST_F(EndToEnd, TheFirstFrameOpensNoneOfTheLibrariesLoadedOnFirstUse) {
 
 TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
   std::string bad = Write("bad.txt", "tap 10 10\nwait soon\n");
-  // A dialog's text that the dialog cannot take, found before the first frame.
+  // Panel steps are checked as the script is read: a registered panel, and a text that the
+  // dialog's own conversion takes.
+  std::string noPanel = Write("nopanel.txt", "wait 1\nopen-panel NoSuchPanel\n");
   std::string badText = Write("badtext.txt", "wait 1\nopen-dialog LevelPassPanel ten\n");
+  std::string level = Write("level.txt", "open-dialog LevelPassPanel 2147483648\n");
+  std::string negative = Write("negative.txt", "open-dialog LevelPassPanel -99999999999\n");
+  std::string coins =
+      Write("coins.txt", "open-dialog RewardDialogPanel Coin:99999999999999999999\n");
   struct Case {
     std::vector<std::string> args;
     const char* message;
@@ -311,9 +352,13 @@ TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
       {{"--headless", "--frames", "1e3"}, "'1e3' is not a whole number"},
       {{"--headless", "--script", (dir_ / "missing.txt").string()}, "cannot be read"},
       {{"--headless", "--script", bad}, "bad.txt:2: expected 'wait SECONDS'"},
+      {{"--headless", "--script", noPanel}, "nopanel.txt:2: expected a registered panel name"},
       {{"--headless", "--script", badText},
-       "badtext.txt:2: open-dialog: LevelPassPanel: takes the level won, a whole number from 0, "
-       "not 'ten'"},
+       "badtext.txt:2: expected a text the panel takes: LevelPassPanel: takes the level won, a "
+       "whole number from 0, not 'ten'"},
+      {{"--headless", "--script", level}, "level.txt:1: expected a text the panel takes"},
+      {{"--headless", "--script", negative}, "not '-99999999999'"},
+      {{"--headless", "--script", coins}, "cannot read the rewards \"Coin:99999999999999999999\""},
       {{"--headless", "--now", "2026-13-01"}, "is not an ISO-8601"},
       {{"--headless", "--now", "9999-01-01"}, "outside the clock's range"},
       {{"--headless", "--script", dir_.string()}, "is a folder, not a script file"},
@@ -343,6 +388,36 @@ TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
   // The first scene is the game's own; a new player's first screen is level 1.
   EXPECT_EQ(state["scene"], "Game");
   EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"MainGamePanel"});
+}
+
+// Damaged files in the data folder, each once a crash or a stop at the logo: every one is named
+// in the log, its content ignored, and the game starts into its first level all the same.
+TEST_F(EndToEnd, DamagedFilesInTheDataFolderAreLoggedAndTheGameStartsAllTheSame) {
+  fs::create_directories(dataDir_ / "cache");
+  std::ofstream(dataDir_ / "settings.json") << R"({"backend": {"url": "https://a.example",
+                                                   "urlKey": 1e400}})";
+  // The level record deciphers to an object without any of its members.
+  std::ofstream(dataDir_ / "cache" / "en_level", std::ios::binary)
+      << TesselFramework::EncryptUtil::AesStr("{}", TesselFramework::CipherSettings::saveFileKey(),
+                                              TesselFramework::CipherSettings::saveFileIv());
+  std::ofstream(dataDir_ / "analytics.jsonl", std::ios::binary) << "\x01garbage without an end";
+  std::ofstream(dataDir_ / "preferences.sqlite", std::ios::binary);  // empty
+  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const nlohmann::json state = nlohmann::json::parse(r.out);
+  EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(state["level"]["level"], 1);  // the record's defaults, not its zero values
+  for (const std::string& line :
+       {(dataDir_ / "settings.json").string() +
+            ": a number beyond the range of a double; its settings are ignored",
+        (dataDir_ / "cache" / "en_level").string() +
+            " holds none of the members of MainGame.SaveProgressData",
+        "analytics: " + (dataDir_ / "analytics.jsonl").string() + " is damaged",
+        "preferences: " + (dataDir_ / "preferences.sqlite").string() + " is empty"}) {
+    EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+  }
+  EXPECT_TRUE(fs::exists(dataDir_ / "analytics.jsonl.bad"));
+  EXPECT_TRUE(fs::exists(dataDir_ / "cache" / "en_level.bad"));
 }
 
 TEST_F(EndToEnd, TheLanguageComesFromTheCommandLineOnceAndIsKept) {

@@ -2,6 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include <fstream>
 #include <memory>
@@ -151,6 +157,107 @@ TEST(Script, OnlyARegularFileOfAtMostOneMebibyteIsAScript) {
     EXPECT_EQ(r.error.rfind(c.path + ": ", 0), 0u) << r.error;
     EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
   }
+}
+
+// Panel steps go through the check when the script is read: a refused name or text fails the
+// whole script, as any bad line does; without a check they are left to the run.
+TEST(Script, PanelStepsAreCheckedWhenTheScriptIsRead) {
+  std::vector<std::string> asked;
+  const Script::PanelCheck check = [&asked](const std::string& name, const std::string& text) {
+    asked.push_back(name + "[" + text + "]");
+    if (name == "Nothing") return std::string("a registered panel name");
+    if (name == "LevelPass" && text != "12") return std::string("a level after LevelPass");
+    return std::string();
+  };
+  auto good = Script::Parse("open-dialog LevelPass 12\nopen-panel Home\nopen-dialog Tip a b\n",
+                            "s.txt", 1, check);
+  ASSERT_TRUE(good.ok()) << good.error;
+  EXPECT_EQ(good.steps.size(), 3u);
+  EXPECT_EQ(asked, (std::vector<std::string>{"LevelPass[12]", "Home[]", "Tip[a b]"}));
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"back\nopen-dialog Nothing\n",
+       "s.txt:2: expected a registered panel name, got 'open-dialog Nothing'"},
+      {"open-panel Nothing\n", "s.txt:1: expected a registered panel name"},
+      {"open-dialog LevelPass 2147483648\n",
+       "s.txt:1: expected a level after LevelPass, got 'open-dialog LevelPass 2147483648'"},
+  };
+  for (const Case& c : cases) {
+    auto r = Script::Parse(c.text, "s.txt", 1, check);
+    EXPECT_TRUE(r.steps.empty()) << c.text;
+    EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+  }
+  EXPECT_TRUE(Script::Parse("open-dialog Nothing\n", "s.txt").ok());
+}
+
+// A script on a stream (standard input) keeps the rules of a file: a bad line, a line over 1024
+// bytes (even one whose end never comes) and more than 1 MiB in all refuse it, with the message
+// a file would give; the steps before the refusal were handed over, none after it runs.
+TEST(Script, AStreamedScriptKeepsTheRulesOfAFile) {
+  testsupport::TempDir temp;
+  std::string manyLines;
+  while (manyLines.size() <= Script::kMaxScriptBytes)
+    manyLines += "frames 0\n";
+  struct Case {
+    std::string path;  // the stream's content, or a device
+    const char* message;
+  };
+  const Case cases[] = {
+      {"back\nfly away\nback\n", "stdin:2: expected one of tap, drag"},
+      {"back\nopen-dialog Nothing\n", "stdin:2: expected a registered panel name"},
+      {"back\n" + std::string(5000, 'x'), "stdin:2: the line is longer than 1024 bytes"},
+      {"/dev/zero", "stdin:1: the line is longer than 1024 bytes: '\\x00\\x00"},
+      {manyLines, "stdin: the script is larger than 1 MiB"},
+  };
+  const Script::PanelCheck check = [](const std::string& name, const std::string&) {
+    return name == "Nothing" ? std::string("a registered panel name") : std::string();
+  };
+  for (const Case& c : cases) {
+    std::string path = c.path;
+    if (path.rfind("/dev/", 0) != 0) {
+      path = (temp / "stream.txt").string();
+      std::ofstream(path, std::ios::binary) << c.path;
+    }
+    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(stream, nullptr);
+    ::testing::internal::CaptureStderr();
+    {
+      ScriptRunner runner({}, {});
+      runner.ReadStream(stream, "stdin", check);
+      while (runner.WaitForStep())
+        runner.OnFrame(1.0 / 60);
+      EXPECT_TRUE(runner.refused()) << c.message;
+      EXPECT_TRUE(runner.finished());
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::fclose(stream);
+    EXPECT_NE(err.find("wordgame: " + std::string(c.message)), std::string::npos) << err;
+  }
+}
+
+// Waiting for the next line ends when the stop condition holds, though nothing arrives.
+TEST(Script, WaitingForAStreamedStepEndsOnStop) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  std::FILE* stream = ::fdopen(pipeEnds[0], "rb");
+  {
+    ScriptRunner runner({}, {});
+    runner.ReadStream(stream, "stdin");
+    std::atomic<bool> stop{false};
+    std::thread signal([&stop] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      stop = true;
+    });
+    EXPECT_FALSE(runner.WaitForStep([&stop] { return stop.load(); }));
+    signal.join();
+    EXPECT_FALSE(runner.finished());
+    EXPECT_FALSE(runner.refused());
+  }
+  ::close(pipeEnds[1]);
+  std::fclose(stream);
 }
 
 // Drives the runner through real engine frames and records the input each frame saw.

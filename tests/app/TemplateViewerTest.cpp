@@ -72,6 +72,22 @@ TEST_F(TemplateViewer, ATemplateThatDoesNotLoadIsBadInput) {
                       "object at \"Nope\""),
             std::string::npos)
       << err_;
+  // Nested 20,000 objects deep: refused before it is followed (it once overflowed the stack).
+  {
+    std::ofstream deep(dir_ / "content/UI/Deep.template.json");
+    deep << R"({"root": )";
+    for (int i = 0; i < 20'000; ++i)
+      deep << R"({"children": [)";
+    deep << "{}";
+    for (int i = 0; i < 20'000; ++i)
+      deep << "]}";
+    deep << "}";
+  }
+  rc = Run({"--headless", "--frames", "1", "--template", "UI/Deep"}, dir_ / "content");
+  EXPECT_EQ(rc, 2);
+  EXPECT_NE(err_.find("Deep.template.json: not valid JSON (nested deeper than 128 levels"),
+            std::string::npos)
+      << err_;
   rc = Run({"--headless", "--frames", "1", "--template", "UI/Missing"}, dir_ / "content");
   EXPECT_EQ(rc, 2);
   EXPECT_NE(err_.find("\"UI/Missing\" not found"), std::string::npos) << err_;

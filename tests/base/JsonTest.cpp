@@ -217,6 +217,56 @@ TEST(Json, TopLevelValuesAndSpecialNumbers) {
   EXPECT_EQ(base::ToJson(std::string("bad\xFF")), "\"bad\xEF\xBF\xBD\"");
 }
 
+// Texts nested to the limit read; one level more is refused before it becomes a tree, whatever
+// the brackets, and brackets inside strings do not count.
+TEST(Json, NestingDeeperThanTheLimitIsRefusedBeforeParsing) {
+  const auto nested = [](int levels, const std::string& open, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+      text += open;
+    text += "1";
+    for (int i = 0; i < levels; ++i)
+      text += close;
+    return text;
+  };
+  const int limit = base::kMaxJsonDepth;
+  struct Case {
+    std::string text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {nested(limit, "[", "]"), false},
+      {nested(limit + 1, "[", "]"), true},
+      {nested(limit, "{\"a\":", "}"), false},
+      {nested(limit + 1, "{\"a\":", "}"), true},
+      {nested(limit / 2 + 1, "[{\"a\":", "}]"), true},
+      {nested(200'000, "[", "]"), true},  // far under any size cap, once a stack overflow
+      {"[\"" + std::string(500, '[') + "\"]", false},
+      {"[\"\\\"" + std::string(500, '{') + "\"]", false},  // an escaped quote stays in the string
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const std::optional<base::Json> tree = base::ParseJson(c.text, &error);
+    EXPECT_EQ(!tree, c.refused) << c.text.substr(0, 40);
+    EXPECT_EQ(error.find("nested deeper than 128 levels") != std::string::npos, c.refused) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(base::FromJson<std::vector<base::Json>>(nested(limit + 1, "[", "]"), &error));
+  EXPECT_EQ(error, "nested deeper than 128 levels at byte 128");
+}
+
+// The parser's message names the place, never the bytes it stopped at.
+TEST(Json, ParseErrorsQuoteNothingOfTheText) {
+  std::string error;
+  EXPECT_FALSE(base::ParseJson("{\"key\": secret\x1b[2J}", &error));
+  EXPECT_NE(error.find("line 1, column"), std::string::npos) << error;
+  EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+  EXPECT_FALSE(base::ParseJson("[12345e999]", &error));
+  EXPECT_NE(error.find("number overflow"), std::string::npos) << error;
+  EXPECT_EQ(error.find("12345"), std::string::npos) << error;
+}
+
 struct Vector2 {
   float x = 0, y = 0;
 };
@@ -279,7 +329,7 @@ TEST(JsonText, TextsAreEscapedAsTheLibraryDoes) {
       "plain",
       "quote \" backslash \\ slash /",
       "\b\f\n\r\t",
-      std::string("nul \0 one \x01 unit \x1F del \x7F", 24),  // the NUL inside counts
+      std::string("nul \0 one \x01 unit \x1F del \x7F", 24),       // the NUL inside counts
       "\xC3\xA9t\xC3\xA9 \xD0\x96 \xE2\x82\xAC \xF0\x9F\x98\x80",  // 2, 3 and 4 bytes
       "\xEF\xBF\xBF \xF4\x8F\xBF\xBF",                             // the largest ones
       // Not UTF-8: lone and stray continuation bytes, cut sequences (inside and at the end),

@@ -5,7 +5,9 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "base/DebugLog.h"
 #include "engine/GameObject.h"
 #include "engine/Texture.h"
 #include "engine/ui/Image.h"
@@ -13,9 +15,11 @@
 #include "engine/ui/Sprite.h"
 #include "framework/storage/PathHelper.h"
 #include "home/themes/ThemeViews.h"
+#include "platform/Paths.h"
 #include "playerdata/records/DCData.h"
 #include "playerdata/records/SaveProgressData.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace MainGame::testing {
 namespace {
@@ -47,6 +51,26 @@ TEST_F(ThemeMgrTest, ANewPlayerWearsTheFirstThemeOfTheListAndItIsSaved) {
   ASSERT_TRUE(level().currentTheme);
   EXPECT_EQ(level().currentTheme->id, 1);
   EXPECT_EQ(events.ids().size(), 1u);
+}
+
+// A damaged list is named in the log; the player wears the wood theme.
+TEST_F(ThemeMgrTest, ADamagedThemeListIsNamedAndTheWoodThemeIsWorn) {
+  testsupport::TempDir content;
+  const std::filesystem::path shipped = platform::Paths::ContentDir();
+  std::filesystem::create_directories(content / "GameConfig");
+  const std::string damagedLists[] = {"[{\"id\": \"one\"}]", "null", "[]",
+                                      "{\"a\":", std::string(1000, '[') + std::string(1000, ']')};
+  for (const std::string& damaged : damagedLists) {
+    std::ofstream(content / "GameConfig/theme_list.json") << damaged;
+    platform::Paths::SetContentDir(content.path());
+    ThemeMgr::ResetInstance();
+    base::ScopedLogCapture capture;
+    themes().InitNow();
+    platform::Paths::SetContentDir(shipped);
+    EXPECT_TRUE(capture.Contains("theme list GameConfig/theme_list: ")) << capture.Text();
+    ASSERT_TRUE(themes().CurrentTheme());
+    EXPECT_EQ(themes().CurrentTheme()->name, "Wood") << damaged;
+  }
 }
 
 TEST_F(ThemeMgrTest, RewardThemesComeFirstNewestFirstAndTheNewestIsWornByANewPlayer) {

@@ -223,13 +223,15 @@ TEST_F(HttpClientTest, BodyShorterThanItsLengthFails) {
 }
 
 TEST_F(HttpClientTest, OversizedBodiesFail) {
+  // The handlers hold their own copies: the server may still be writing a body the client gave
+  // up on after this function has returned (its threads stop with the fixture).
   const std::string big(4096, 'x');
-  server().Get("/declared", [&](const Request&, Response& res) {
+  server().Get("/declared", [big](const Request&, Response& res) {
     res.set_content(big, "application/octet-stream");
   });
-  server().Get("/chunked", [&](const Request&, Response& res) {
+  server().Get("/chunked", [big](const Request&, Response& res) {
     res.set_chunked_content_provider("application/octet-stream",
-                                     [&](size_t offset, httplib::DataSink& sink) {
+                                     [big](size_t offset, httplib::DataSink& sink) {
                                        if (offset < big.size()) {
                                          sink.write(big.data(), 1024);
                                        } else {

@@ -152,6 +152,26 @@ TEST_F(PreferencesTest, DamagedDatabaseIsSetAsideAndAFreshOneCreated) {
   EXPECT_EQ(fs::file_size(aside), 8192u);
 }
 
+// An empty file opens as a fresh database, which SQLite does quietly: the lost preferences are
+// named in the log. A first start (no file) logs nothing.
+TEST_F(PreferencesTest, AnEmptyFileIsLoggedAndServesAsAFreshStore) {
+  {
+    base::ScopedLogCapture log;
+    Preferences prefs(File());
+    prefs.SetInt("kept", 1);
+    EXPECT_EQ(log.Text(), "");
+  }
+  { std::ofstream(File(), std::ios::binary | std::ios::trunc); }
+  base::ScopedLogCapture log;
+  Preferences prefs(File());
+  EXPECT_TRUE(
+      log.Contains("preferences: " + File().string() + " is empty; the preferences start afresh"))
+      << log.Text();
+  EXPECT_FALSE(prefs.HasKey("kept"));
+  prefs.SetInt("fresh", 2);
+  EXPECT_EQ(prefs.GetInt("fresh"), 2);
+}
+
 // A permission error was taken for damage: the intact file was set aside and the settings were
 // lost. Tests run as the superuser, whom permission bits do not stop, so the permission error is
 // injected through the store's access check; a non-root run also tries the real thing.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +107,48 @@ TEST_F(AnalyticsFileSinkTest, AFileThatCannotBeWrittenIsLoggedOnceAndNothingThro
   const std::string text = capture.Text();
   EXPECT_NE(text.find("analytics: cannot write"), std::string::npos);
   EXPECT_EQ(text.find("analytics: cannot write"), text.rfind("analytics: cannot write"));
+}
+
+// A file whose end is not a whole event line is kept aside and a new file started; a good file
+// (or none) is appended to.
+TEST_F(AnalyticsFileSinkTest, ADamagedFileIsKeptAsideAndANewOneStarted) {
+  const std::string good = R"({"name":"old","params":{},"time":1,"platform":1})"
+                           "\n";
+  struct Case {
+    std::string before;
+    const char* damage;  // empty: appended to
+  };
+  const Case cases[] = {
+      {good, ""},
+      {"", ""},
+      {good + R"({"name":"cut)", "its last line is cut off"},
+      {good + "\x01\x02garbage\n", "its last line is not an event"},
+      {good + std::string(70'000, 'x') + "\n", "its last line is too long"},
+      {std::string(300, '[') + "\n", "its last line is not an event"},
+  };
+  const std::filesystem::path file = dir / AnalyticsFileSink::kFileName;
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir / "analytics.jsonl.bad");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.before;
+    EventReportMgr::SetSink(std::make_shared<AnalyticsFileSink>(file));
+    base::ScopedLogCapture capture;
+    EventReportMgr::S().ReportEvent("new");
+    EventReportMgr::S().ReportEvent("newer");
+    const std::vector<base::Json> lines = Lines();
+    ASSERT_FALSE(lines.empty()) << c.damage;
+    EXPECT_EQ(lines.back()["name"], "newer");
+    if (*c.damage == '\0') {
+      EXPECT_EQ(lines.size(), c.before.empty() ? 2u : 3u);
+      EXPECT_EQ(capture.Text(), "");
+      continue;
+    }
+    EXPECT_EQ(lines.size(), 2u) << c.damage;
+    std::ifstream aside(dir / "analytics.jsonl.bad", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.before);
+    EXPECT_TRUE(capture.Contains("analytics: " + file.string() + " is damaged (" + c.damage +
+                                 "); kept as " + file.string() + ".bad"))
+        << capture.Text();
+  }
 }
 
 }  // namespace

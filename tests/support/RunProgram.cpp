@@ -53,6 +53,18 @@ int ExitCode(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// The exit code once the program ends, killing it after `seconds`.
+int ExitCodeWithin(pid_t pid, int seconds) {
+  for (int i = 0; i < seconds * 100; ++i) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    usleep(10'000);
+  }
+  kill(pid, SIGKILL);
+  return ExitCode(pid);
+}
+
 bool WriteAll(int fd, const std::string& text) {
   size_t sent = 0;
   while (sent < text.size()) {
@@ -94,7 +106,7 @@ ProgramRun RunProgram(const std::string& program, std::vector<std::string> args,
 ProgramRun RunProgramUntil(const std::string& program, std::vector<std::string> args,
                            const std::filesystem::path& scratch, const std::string& round,
                            const std::function<bool(const std::string& line)>& done, int maxRounds,
-                           const std::string& last) {
+                           const std::string& last, int endSignal) {
   // A program that ended early closes its input; the write then fails instead of stopping the
   // test process.
   std::signal(SIGPIPE, SIG_IGN);
@@ -144,12 +156,17 @@ ProgramRun RunProgramUntil(const std::string& program, std::vector<std::string> 
     r.out = line;
     if (done(line)) break;
   }
-  WriteAll(toProgram[1], last);
+  if (endSignal != 0) {
+    kill(pid, endSignal);
+    r.exitCode = ExitCodeWithin(pid, 30);
+  } else {
+    WriteAll(toProgram[1], last);
+  }
   close(toProgram[1]);
   while (readLine(line))
     r.out = line;
   std::fclose(answers);
-  r.exitCode = ExitCode(pid);
+  if (endSignal == 0) r.exitCode = ExitCode(pid);
   r.err = Slurp(errFile);
   return r;
 }

@@ -34,9 +34,13 @@ ProgramRun RunProgram(const std::string& program, std::vector<std::string> args,
 // have been sent, then sends `last`, closes the input and waits for the exit. out is the last
 // line the program printed (empty when none came). The wait is for the condition, not for a fixed
 // time, so a busy machine only makes the run longer.
+//
+// With endSignal, the run is ended by that signal instead, sent while the program waits for its
+// next step (the input stays open); a program still running 30 s later is killed (exit code
+// 128 + SIGKILL).
 ProgramRun RunProgramUntil(const std::string& program, std::vector<std::string> args,
                            const std::filesystem::path& scratch, const std::string& round,
                            const std::function<bool(const std::string& line)>& done, int maxRounds,
-                           const std::string& last = "quit\n");
+                           const std::string& last = "quit\n", int endSignal = 0);
 
 }  // namespace testsupport

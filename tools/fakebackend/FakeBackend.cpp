@@ -1,7 +1,9 @@
 // Sections: start and stop; checks of a request; replies from fixtures.
 #include "tools/fakebackend/FakeBackend.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -36,6 +38,30 @@ std::string Envelope(int code, const std::string& message) {
   json["message"] = message;
   json["results"] = nullptr;
   return base::DumpJson(json);
+}
+
+// The cloud save's archive paths, answered from the records uploaded before.
+constexpr const char* kArchivePaths[] = {"/user/archive/get/info/", "/user/archive/get/all/"};
+
+// The pairs of a record upload: a JSON array of {"key": cloud key, "value": the record's JSON
+// text}, each value a JSON object; none for anything else.
+std::optional<std::vector<std::pair<std::string, std::string>>> ArchivePairs(
+    const std::string& payload) {
+  std::optional<base::Json> list = base::ParseJson(payload);
+  if (!list || !list->is_array() || list->empty()) return std::nullopt;
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const base::Json& pair : *list) {
+    if (!pair.is_object() || pair.size() != 2 || !pair.contains("key") ||
+        !pair["key"].is_string() || pair["key"].get_ref<const std::string&>().empty() ||
+        !pair.contains("value") || !pair["value"].is_string()) {
+      return std::nullopt;
+    }
+    const std::string& value = pair["value"].get_ref<const std::string&>();
+    std::optional<base::Json> record = base::ParseJson(value);
+    if (!record || !record->is_object()) return std::nullopt;
+    pairs.emplace_back(pair["key"].get<std::string>(), value);
+  }
+  return pairs;
 }
 
 // The fixture folder of a path: "/stage/chapters/" -> "stage/chapters".
@@ -171,9 +197,12 @@ FakeBackend::Verdict FakeBackend::Check(const httplib::Request& request,
     } catch (const std::exception& e) {
       return {400, std::string("the payload does not decipher: ") + e.what()};
     }
-    std::optional<base::Json> record = base::ParseJson(seen.payload);
-    if (!record || !record->is_object()) {
-      return {400, "the payload does not decipher to a JSON record (wrong key?)"};
+    std::optional<base::Json> json = base::ParseJson(seen.payload);
+    if (!json) return {400, "the payload does not decipher to JSON (wrong key?)"};
+    if (!ArchivePairs(seen.payload)) {
+      return {400,
+              "the payload is not a list of {\"key\", \"value\"} pairs, each value a record's "
+              "JSON text"};
     }
   }
   return {};
@@ -196,7 +225,8 @@ void FakeBackend::Serve(const httplib::Request& request, httplib::Response& resp
   } else {
     Verdict verdict = Check(request, seen);
     if (verdict.status == 200) {
-      Reply reply = FixtureFor(request.path);
+      if (!seen.payload.empty()) Keep(seen.authorization.value_or(""), seen.payload);
+      Reply reply = FixtureFor(request.path, seen.authorization.value_or(""));
       std::string body = reply.body;
       std::string error;
       if (!reply.raw) body = Complete(reply.body, seen.mode, &error);
@@ -223,10 +253,33 @@ void FakeBackend::Serve(const httplib::Request& request, httplib::Response& resp
 
 // --- Replies from fixtures ---
 
-Reply FakeBackend::FixtureFor(const std::string& path) const {
+void FakeBackend::Keep(const std::string& account, const std::string& payload) {
+  std::optional<std::vector<std::pair<std::string, std::string>>> pairs = ArchivePairs(payload);
+  if (!pairs) return;
+  std::lock_guard lock(m_Mutex);
+  for (auto& [key, value] : *pairs)
+    m_Archives[account][key] = std::move(value);
+}
+
+std::map<std::string, std::string> FakeBackend::Archive(const std::string& authorization) const {
+  std::lock_guard lock(m_Mutex);
+  auto it = m_Archives.find(authorization);
+  return it == m_Archives.end() ? std::map<std::string, std::string>() : it->second;
+}
+
+Reply FakeBackend::FixtureFor(const std::string& path, const std::string& account) const {
   {
     std::lock_guard lock(m_Mutex);
     if (auto it = m_Replies.find(path); it != m_Replies.end()) return it->second;
+  }
+  if (std::find(std::begin(kArchivePaths), std::end(kArchivePaths), path) !=
+      std::end(kArchivePaths)) {
+    base::Json pairs = base::Json::array();
+    for (const auto& [key, value] : Archive(account))
+      pairs.push_back({{"key", key}, {"value", value}});
+    base::Json reply = {
+        {"code", 0}, {"message", "success"}, {"results", {{kEncipherMarker, pairs}}}};
+    return Reply{200, base::DumpJson(reply), false};
   }
   std::vector<std::filesystem::path> folders{m_Options.fixtures / FolderOf(path)};
   if (const Route* route = FindRoute(path); route != nullptr && route->prefix) {

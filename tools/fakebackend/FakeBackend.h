@@ -6,7 +6,9 @@
 //   404  the path is not the back-end's
 //   405  the path is served with another method
 //   400  "timestamp", "app_ver" or "sign" is missing, a query parameter of the path is missing,
-//        a JSON body is no object or lacks a key, a payload body does not decipher to JSON
+//        a JSON body is no object or lacks a key, a record upload (a payload body) does not
+//        decipher to the cloud save's form: a JSON array of {"key": cloud key, "value": the
+//        record's JSON text} pairs
 //   401  a path of the cloud save without the "Authorization" header
 //   403  the signature matches neither app mode's URL key
 //
@@ -16,7 +18,11 @@
 // cipher's text of the value (a text as it is, anything else as its JSON) with the payload key of
 // the mode that signed the request. The sign-in exchange "/user/authorize/<network>/" falls back
 // to <fixtures>/user/authorize/reply.json. A path without a fixture answers
-// {"code":0,"st":...,"message":"success","results":null}. SetReply puts a reply above the files.
+// {"code":0,"st":...,"message":"success","results":null}. The cloud save's archive,
+// "/user/archive/get/info/" and "/user/archive/get/all/", is the records that the uploads of the
+// same "Authorization" header left (a later upload of a key replaces the earlier), answered as the
+// enciphered JSON array of {"key", "value"} pairs ("[]" before the first upload). SetReply puts a
+// reply above the files and the archive.
 // Files under <fixtures>/files/ are served unsigned at "/files/...": the pictures and videos
 // that replies name.
 //
@@ -95,6 +101,10 @@ class FakeBackend {
   void SetReply(const std::string& path, Reply reply);
   void ClearReplies();
 
+  // The cloud archive of the account that sends this "Authorization" header: cloud key -> the
+  // record's JSON text, as the uploads left it.
+  std::map<std::string, std::string> Archive(const std::string& authorization) const;
+
   std::vector<ReceivedRequest> Received() const;
   size_t ReceivedCount() const;
   // Waits until `count` requests have arrived or the time has passed; true when they have.
@@ -106,7 +116,8 @@ class FakeBackend {
   struct Verdict;
   void Serve(const httplib::Request& request, httplib::Response& response);
   Verdict Check(const httplib::Request& request, ReceivedRequest& seen) const;
-  Reply FixtureFor(const std::string& path) const;
+  Reply FixtureFor(const std::string& path, const std::string& account) const;
+  void Keep(const std::string& account, const std::string& payload);
   std::string Complete(const std::string& fixture, const std::string& mode,
                        std::string* error) const;
   bool ServeFile(const httplib::Request& request, httplib::Response& response) const;
@@ -119,6 +130,8 @@ class FakeBackend {
   std::condition_variable m_Changed;
   std::map<std::string, Reply> m_Replies;
   std::vector<ReceivedRequest> m_Received;
+  // Authorization header -> cloud key -> record text: the records uploaded so far.
+  std::map<std::string, std::map<std::string, std::string>> m_Archives;
 };
 
 }  // namespace fakebackend

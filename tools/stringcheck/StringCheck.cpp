@@ -183,13 +183,13 @@ Markup ParseMarkup(std::string_view text) {
 std::vector<Entry> ParseTable(std::string_view json, const std::string& file,
                               std::vector<Problem>& problems) {
   std::vector<Entry> entries;
-  base::Json root;
-  try {
-    root = base::Json::parse(json);
-  } catch (const std::exception& e) {
-    problems.push_back({file, "", std::string("not valid JSON: ") + e.what()});
+  std::string why;
+  std::optional<base::Json> parsed = base::ParseJson(json, &why);
+  if (!parsed) {
+    problems.push_back({file, "", "not valid JSON: " + why});
     return entries;
   }
+  const base::Json root = std::move(*parsed);
   if (!root.is_array()) {
     problems.push_back({file, "", "the table is not a JSON array"});
     return entries;

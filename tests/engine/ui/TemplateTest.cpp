@@ -300,5 +300,47 @@ TEST_F(Templates, BadInputFailsWithTheFileAndThePlace) {
   ASSERT_TRUE(Parse(kPanel));
 }
 
+// Objects nest at most 64 levels, an included template counting one more: a chain of includes is
+// bounded like a chain of children, and a template loaded before counts where it is included.
+TEST_F(Templates, NestingDeeperThanTheLimitIsRefusedWhereverItComesFrom) {
+  // A lone object, then each template including the one before: depth 1, 2, 3 ...
+  Write("Chain/T1.template.json", R"({"root": {"name": "Leaf"}})");
+  for (int i = 2; i <= 70; ++i) {
+    Write("Chain/T" + std::to_string(i) + ".template.json",
+          R"({"root": {"template": "Chain/T)" + std::to_string(i - 1) + R"("}})");
+  }
+  // Objects 40 levels deep, in one file.
+  std::string deep = R"({"root": )";
+  for (int i = 1; i < 40; ++i)
+    deep += R"({"children": [)";
+  deep += "{}" + std::string();
+  for (int i = 1; i < 40; ++i)
+    deep += "]}";
+  Write("Deep.template.json", deep + "}");
+  // An object at level 30 that includes it: 30 + 40 levels.
+  std::string includer = R"({"root": )";
+  for (int i = 1; i < 30; ++i)
+    includer += R"({"children": [)";
+  includer += R"({"template": "Deep"})";
+  for (int i = 1; i < 30; ++i)
+    includer += "]}";
+  Write("Includer.template.json", includer + "}");
+
+  std::string error;
+  std::shared_ptr<UITemplate> fits = source->LoadTemplate("Chain/T64", &error);
+  ASSERT_TRUE(fits) << error;
+  EXPECT_EQ(fits->depth(), 64);
+  EXPECT_FALSE(source->LoadTemplate("Chain/T70", &error));
+  EXPECT_NE(error.find("objects nested deeper than 64 levels"), std::string::npos) << error;
+
+  std::shared_ptr<UITemplate> alone = source->LoadTemplate("Deep", &error);
+  ASSERT_TRUE(alone) << error;  // held, so the includer finds it loaded
+  EXPECT_EQ(alone->depth(), 40);
+  base::ScopedLogCapture log;
+  EXPECT_FALSE(source->LoadTemplate("Includer", &error));
+  EXPECT_NE(error.find("objects nested deeper than 64 levels"), std::string::npos) << error;
+  EXPECT_TRUE(log.Contains("Includer.template.json")) << log.Text();
+}
+
 }  // namespace
 }  // namespace uitest

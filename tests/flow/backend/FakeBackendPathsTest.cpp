@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <memory>
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "flow/backend/CustomHttpRequest.h"
@@ -39,6 +41,10 @@ class FakeBackendPathsTest : public testsupport::FakeBackendTest {
  protected:
   FakeBackendPathsTest() { host_ = engine::GameObject::Create("host")->AddComponent<Host>(); }
 
+  // A record upload in the cloud save's form: the array of one {"key", "value"} pair.
+  static constexpr const char* kUploadPairs =
+      R"([{"key":"m_GameData_Handler","value":"{\"coins\":120}"}])";
+
   // A request of the route as its caller makes it: every query parameter and body key it needs.
   struct Prepared {
     std::string url;
@@ -59,8 +65,8 @@ class FakeBackendPathsTest : public testsupport::FakeBackendTest {
         body[std::string(key)] = key == "words" ? base::Json::array({"cat"}) : base::Json("x");
       prepared.body = base::DumpJson(body);
     } else if (route.body == BodyKind::Payload) {
-      prepared.body = *WordNetHelper::EncryptSeverString(
-          R"({"coins":120})", WordNetHelper::encryptKey(), WordNetHelper::payloadIv());
+      prepared.body = *WordNetHelper::EncryptSeverString(kUploadPairs, WordNetHelper::encryptKey(),
+                                                         WordNetHelper::payloadIv());
     }
     return prepared;
   }
@@ -150,8 +156,16 @@ TEST_F(FakeBackendPathsTest, RequestsThatTheBackEndWouldNotTakeAreRefused) {
   onlyLanguage.Add("language", "en");
   missing.url = WordNetHelper::GetRequestUrl(chapters.path, &onlyLanguage, WordNetHelper::urlKey());
   Prepared wrongKey = Prepare(upload);
-  wrongKey.body = *WordNetHelper::EncryptSeverString(
-      R"({"coins":120})", BackendTestKeys::kTestPayloadKey, WordNetHelper::payloadIv());
+  wrongKey.body = *WordNetHelper::EncryptSeverString(kUploadPairs, BackendTestKeys::kTestPayloadKey,
+                                                     WordNetHelper::payloadIv());
+  // A bare record, a pair whose value is no record's text, and no pair at all.
+  std::vector<Prepared> notPairs;
+  for (const char* payload : {R"({"coins":120})", R"([{"key":"m_GameData_Handler","value":"12"}])",
+                              R"([{"key":"m_GameData_Handler","value":{"coins":1}}])", "[]"}) {
+    Prepared& prepared = notPairs.emplace_back(Prepare(upload));
+    prepared.body = *WordNetHelper::EncryptSeverString(payload, WordNetHelper::encryptKey(),
+                                                       WordNetHelper::payloadIv());
+  }
   Prepared noHeader = Prepare(upload);
   noHeader.signIn = false;
   Prepared notJson = Prepare(paraphrase);
@@ -169,6 +183,8 @@ TEST_F(FakeBackendPathsTest, RequestsThatTheBackEndWouldNotTakeAreRefused) {
                           {upload, wrongKey, 400, "the payload does not decipher"},
                           {upload, noHeader, 401, "missing Authorization"},
                           {paraphrase, notJson, 400, "the body is not a JSON object"}};
+  for (const Prepared& prepared : notPairs)
+    cases.push_back({upload, prepared, 400, "the payload is not a list of {\"key\", \"value\"}"});
   std::vector<std::unique_ptr<Result>> results;
   for (const Case& c : cases) {
     Send(c.route, c.request, *results.emplace_back(std::make_unique<Result>()));
@@ -191,7 +207,8 @@ TEST_F(FakeBackendPathsTest, RepliesAreEnvelopesWithTheirPayloadsEnciphered) {
       ->SetFinishCallBack([&] { done = true; })
       ->StartThread();
   ASSERT_TRUE(FramesUntil([&] { return done; }));
-  std::optional<Respond<base::Json>> reply = ParseRespond<base::Json>(text);
+  std::optional<Respond<base::Json>> reply =
+      ParseRespond<base::Json>(text, WordNetHelper::levelInfoApi);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->code, 0);
   EXPECT_GE(std::stoll(reply->st), kStartMs);  // "st" is added, from the test's clock
@@ -200,6 +217,51 @@ TEST_F(FakeBackendPathsTest, RepliesAreEnvelopesWithTheirPayloadsEnciphered) {
   ASSERT_TRUE(levels);
   EXPECT_EQ(levels->at(0).words, (std::vector<std::string>{"CAT", "ACT", "TAC"}));
   EXPECT_EQ(levels->at(0).uniqueId, 9001);
+}
+
+// Records uploaded in the cloud save's form come back in the archive of the same account, in
+// that form; another account's archive stays empty.
+TEST_F(FakeBackendPathsTest, UploadedRecordsComeBackInTheArchiveAsPairs) {
+  const Route& upload = *fakebackend::FindRoute("/user/archive/update/game-data/");
+  Result sent;
+  Send(upload, Prepare(upload), sent);
+  Prepared later = Prepare(upload);
+  later.body = *WordNetHelper::EncryptSeverString(
+      R"([{"key":"m_GameData_Handler","value":"{\"coins\":150}"},)"
+      R"({"key":"m_AdData_Handler","value":"{\"adCount\":2}"}])",
+      WordNetHelper::encryptKey(), WordNetHelper::payloadIv());
+  ASSERT_TRUE(FramesUntil([&] { return sent.ended(); }));
+  Send(upload, later, sent);
+  ASSERT_TRUE(FramesUntil([&] { return sent.successes + sent.failures == 2; }));
+  ASSERT_EQ(sent.successes, 2);
+  EXPECT_EQ(backend().Archive("GameBasic 42"),
+            (std::map<std::string, std::string>{{"m_AdData_Handler", R"({"adCount":2})"},
+                                                {"m_GameData_Handler", R"({"coins":150})"}}));
+
+  // The archive as the cloud save reads it: the enciphered array of pairs.
+  for (const char* path : {"/user/archive/get/info/", "/user/archive/get/all/"}) {
+    std::string text;
+    bool done = false;
+    RequestParams params;
+    params.Add("deviceType", "1");
+    auto request = CustomHttpRequest::Build(
+        WordNetHelper::GetRequestUrl(path, &params, WordNetHelper::urlKey()), "GET",
+        [&](const std::vector<uint8_t>& bytes) { text.assign(bytes.begin(), bytes.end()); },
+        [&] { done = true; });
+    request->webRequest.SetRequestHeader("Authorization", "GameBasic 42");
+    request->SetFinishCallBack([&] { done = true; });
+    request->StartRequest();
+    ASSERT_TRUE(FramesUntil([&] { return done; })) << path;
+    std::optional<Respond<std::string>> reply = ParseRespond<std::string>(text, path);
+    ASSERT_TRUE(reply && reply->results) << text;
+    std::optional<std::string> pairs = WordNetHelper::DecryptServerString(
+        *reply->results, WordNetHelper::encryptKey(), WordNetHelper::payloadIv());
+    ASSERT_TRUE(pairs);
+    EXPECT_EQ(base::Trim(*pairs), R"([{"key":"m_AdData_Handler","value":"{\"adCount\":2}"},)"
+                                  R"({"key":"m_GameData_Handler","value":"{\"coins\":150}"}])")
+        << path;
+  }
+  EXPECT_TRUE(backend().Archive("GameBasic 7").empty());
 }
 
 TEST_F(FakeBackendPathsTest, FilesStayInsideTheirFolder) {

@@ -132,6 +132,32 @@ TEST_F(LanguagePackSyncTest, OnlyNewChangedOrMissingPacksAreFetchedAgain) {
   EXPECT_EQ(cached[0].uuid, "u-es2");  // replaced in place
 }
 
+// Damaged files of an earlier run (deep, a number beyond a double, wrong types, an object where
+// the list belongs): each is named in the log and ignored, and the pack beside them still applies.
+TEST_F(LanguagePackSyncTest, DamagedCachedFilesAreLoggedWithTheirNamesAndIgnored) {
+  std::filesystem::create_directories(Folder());
+  std::ofstream(Folder() / "es_main.json") << kPack;
+  const std::pair<const char*, std::string> damaged[] = {
+      {"fr_deep.json", std::string(5'000, '[') + std::string(5'000, ']')},
+      {"de_huge.json", R"([{"key":"play","data":"x","n":1e400}])"},
+      {"it_types.json", R"([{"key":["play"],"data":"from the pack"}])"},
+      {"pt_object.json", "{}"},
+      {LocationMgr::m_NetLanFile, R"({"id":1,"title":"es_main"})"},
+  };
+  for (const auto& [name, text] : damaged)
+    std::ofstream(Folder() / name) << text;
+  base::ScopedLogCapture capture;
+  LocationMgr::S().LoadCachedNetLanInfos();
+  LocationMgr::S().LoadCachedLanConfigFile();
+  EXPECT_EQ(Spanish("play"), "¡Juega ya!");
+  EXPECT_FALSE(LocationMgr::S().cachedNetLanInfos());
+  for (const auto& [name, text] : damaged) {
+    const std::string file = (Folder() / name).string();
+    EXPECT_TRUE(capture.Contains("unreadable:" + file)) << name << "\n" << capture.Text();
+  }
+  EXPECT_NE(I18NMgr::S().GetFormatLanguageStr(AllLanguage::Italian, "play"), "from the pack");
+}
+
 TEST_F(LanguagePackSyncTest, TitlesThatCouldNameOtherFilesAreRefused) {
   TesselFramework::Log::set_CurLogFlag(TesselFramework::Log::ALL);
   base::ScopedLogCapture capture;

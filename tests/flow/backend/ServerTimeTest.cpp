@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/DebugLog.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "flow/backend/WordNetHelper.h"
@@ -67,6 +68,36 @@ TEST_F(ServerTimeTest, UnusableStampsAreIgnoredAndNotRetried) {
   EXPECT_EQ(events_, 0);
   EXPECT_EQ(WordNetHelper::serverTimeRetryCount(), 0);
   EXPECT_EQ(backend().ReceivedCount(), 6u);
+}
+
+// Hostile replies, far under the body cap: each is refused with a line naming the request path,
+// and the game goes on without the server's time. The deep one overflowed the stack once.
+TEST_F(ServerTimeTest, HostileRepliesAreRefusedWithTheirPathNamed) {
+  struct Case {
+    std::string body;
+    const char* why;
+  };
+  const Case cases[] = {
+      {R"({"code":0,"st":"1","results":)" + std::string(200'000, '[') + std::string(200'000, ']') +
+           "}",
+       "nested deeper than 128 levels"},
+      {R"({"code":1e400,"st":"1700000000000"})", "number overflow"},
+      {R"({"code":"zero","st":"1700000000000"})", "member 'code'"},
+      {R"({"code":0,"st":{}})", "member 'st'"},
+      {"[]", "expected an object"},
+      {"null", "not a reply object"},
+  };
+  for (const Case& c : cases) {
+    backend().SetReply(WordNetHelper::serverTimeApi, {200, c.body, true});
+    base::ScopedLogCapture capture;
+    Fetch();
+    EXPECT_TRUE(capture.Contains(std::string("back-end reply of ") + WordNetHelper::serverTimeApi +
+                                 " refused: "))
+        << capture.Text();
+    EXPECT_TRUE(capture.Contains(c.why)) << capture.Text();
+  }
+  EXPECT_TRUE(received_.empty());
+  EXPECT_EQ(events_, 0);
 }
 
 TEST_F(ServerTimeTest, FailedFetchesAreRetriedTwiceInTheWholeRun) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/DebugLog.h"
 #include "puzzle/model/GameBoardUtility.h"
 #include "tests/flow/levels/LevelFixture.h"
 
@@ -134,10 +135,38 @@ TEST_F(LevelBoardsTest, ASavedBoardIsValidOnlyWithTheRowsAndColumnsItClaims) {
   EXPECT_TRUE(GameProgressMgr::CheckBoardDataValid(good));
 }
 
-TEST_F(LevelBoardsTest, AnUnreadablePackagedFileFallsThroughToGeneration) {
-  WriteContent("Localization/English/local_board_1_15.json", "not compressed");
-  const BoardData board = NewLevelBoard(3, 20);
-  EXPECT_TRUE(GameUtility::CheckWordSelectable("W3A", board));
+// A damaged packaged file (or board in it) is named once in the log, however many levels ask for
+// it, and those levels get boards of their own.
+TEST_F(LevelBoardsTest, AnUnreadablePackagedFileFallsThroughToGenerationAndIsLoggedOnce) {
+  struct Case {
+    std::string body;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"not compressed", "compressed text: not Base64"},
+      {ZipHelper::ZipStr("{}"), "expected an array"},
+      {ZipHelper::ZipStr(std::string(50'000, '[')), "nested deeper than 128 levels"},
+      {ZipHelper::ZipStr(R"([{"rows":0}, {"rows":0}, {"rows":0}, {"rows":0}])"),
+       "board 3 has no rows"},
+  };
+  for (const Case& c : cases) {
+    WriteContent("Localization/English/local_board_1_15.json", c.body);
+    GameProgressMgr::ResetInstance();
+    Progress();
+    base::ScopedLogCapture capture;
+    for (int32_t level : {3, 4}) {
+      // A board of the level's own words: generated boards may hide a word until another one
+      // is found, so one of them is enough.
+      const std::string n = std::to_string(level);
+      const BoardData board = NewLevelBoard(level, 20);
+      EXPECT_GT(GameUtility::GetSelectableWordsNum({"W" + n + "A", "W" + n + "B"}, board), 0)
+          << c.why << ", level " << level;
+    }
+    const std::string text = capture.Text();
+    const std::string named = "create fix board err:Localization/English/local_board_1_15.json: ";
+    EXPECT_NE(text.find(named + c.why), std::string::npos) << text;
+    EXPECT_EQ(text.find(named), text.rfind(named)) << text;
+  }
 }
 
 }  // namespace

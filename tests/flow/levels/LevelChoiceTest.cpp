@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "base/DebugLog.h"
 #include "tests/flow/levels/LevelFixture.h"
 
 namespace MainGame::testing {
@@ -92,13 +96,25 @@ TEST_F(LevelChoiceTest, AnEmptyListGivesNoLevelAndNoProgress) {
 TEST_F(LevelChoiceTest, BuiltInListsReadInTheirFormsAndRejectDamage) {
   WritePlain("English", "plain.json", Levels(3));
   WriteEnciphered("English", "sealed.json", Levels(4));
-  WriteContent("Localization/English/broken.json", ZipHelper::ZipStr("[{\"levelNumber\":\"x\"}]"));
   EXPECT_EQ(GameProgressMgr::LoadTestLocalLevelInfo("Localization/English/plain.json")->size(), 3u);
   EXPECT_EQ(
       GameProgressMgr::LoadTestLocalNetLevelInfo("Localization/English/sealed.json")->at(3).words,
       Levels(1, 4)[0].words);
-  EXPECT_FALSE(GameProgressMgr::LoadTestLocalLevelInfo("Localization/English/broken.json"));
   EXPECT_FALSE(GameProgressMgr::LoadTestLocalLevelInfo("Localization/English/missing.json"));
+  // Damaged lists: each refused, with the file named.
+  const std::pair<const char*, std::string> damaged[] = {
+      {"broken.json", R"([{"levelNumber":"x"}])"},
+      {"deep.json", std::string(5'000, '[') + std::string(5'000, ']')},
+      {"huge.json", R"([{"levelNumber":1e400}])"},
+      {"object.json", "{}"},
+  };
+  for (const auto& [name, text] : damaged) {
+    const std::string path = "Localization/English/" + std::string(name);
+    WriteContent(path, ZipHelper::ZipStr(text));
+    base::ScopedLogCapture capture;
+    EXPECT_FALSE(GameProgressMgr::LoadTestLocalLevelInfo(path)) << name;
+    EXPECT_TRUE(capture.Contains("decode level info error:" + path + ": ")) << capture.Text();
+  }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <utility>
 
+#include "base/DebugLog.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "flow/levels/LevelResources.h"
@@ -190,6 +193,26 @@ TEST_F(LevelContentTest, TheFixedBoardPackageIsCachedReplacedByVersionAndDeleted
   LevelConfigMgr::S().DownLoadNetFixBoard();
   ASSERT_TRUE(FramesUntil([&] { return packages.empty(); }));
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A cached package that cannot be read is named in the log and not used; the levels come from
+// the lists as without one.
+TEST_F(LevelContentTest, ADamagedCachedFixedBoardPackageIsLoggedAndNotUsed) {
+  const std::filesystem::path file = LevelConfigMgr::GetFixBoardFilePath(AllLanguage::English);
+  const std::pair<std::string, const char*> damaged[] = {
+      {std::string(5'000, '[') + std::string(5'000, ']'), "nested deeper than 128 levels"},
+      {R"({"version":1e400})", "number overflow"},
+      {R"({"version":"two","boardJson":"[]","levelConfigJson":"[]"})", "member 'version'"},
+      {"{}", "no boards or no levels"},
+  };
+  for (const auto& [text, why] : damaged) {
+    LevelResources::WriteFile(file, text);
+    base::ScopedLogCapture capture;
+    LevelConfigMgr::S().LoadCacheFixBoard();
+    EXPECT_FALSE(LevelConfigMgr::S().fixBoardNetDataDic.contains(AllLanguage::English)) << why;
+    EXPECT_TRUE(capture.Contains("fix board " + file.string() + " not used: ")) << capture.Text();
+    EXPECT_TRUE(capture.Contains(why)) << capture.Text();
+  }
 }
 
 TEST_F(LevelContentTest, TheWordListTagFollowsLanguageRegionAndGroup) {

@@ -130,10 +130,23 @@ TEST_F(ApplicationStartTest, AMissingOrBrokenConfigurationIsReportedOnEveryReque
   base::ScopedLogCapture capture;
   EXPECT_EQ(AppConfig::S(), nullptr);
   EXPECT_EQ(AppConfig::S(), nullptr);
-  WriteConfig("{ not json");
-  EXPECT_EQ(AppConfig::S(), nullptr);
   const std::string line = "Not Find App Config:Config/AppConfig, Please Create First\n";
-  EXPECT_EQ(capture.Text(), line + line + line);
+  EXPECT_EQ(capture.Text(), line + line);
+  // A file that is there but damaged also names itself and its fault, once a run.
+  const std::string file = (content_ / "Config/AppConfig.json").string();
+  for (const std::string& damaged :
+       {std::string("{ not json"), std::string("[1, 2]"), std::string(300, '[')}) {
+    AppConfig::UnloadInstance();
+    WriteConfig(damaged);
+    capture.Clear();
+    EXPECT_EQ(AppConfig::S(), nullptr);
+    EXPECT_EQ(AppConfig::S(), nullptr);
+    const std::string text = capture.Text();
+    EXPECT_NE(text.find(file + ": "), std::string::npos) << text;
+    EXPECT_EQ(text.find(file + ": "), text.rfind(file + ": ")) << text;
+    EXPECT_NE(text.find("; the app configuration is not loaded\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(line), text.rfind(line)) << "each request is reported";
+  }
 
   WriteConfig(R"({"logFlag": 16384})");  // members left out keep their defaults
   ASSERT_NE(AppConfig::S(), nullptr);

@@ -256,6 +256,16 @@ TEST_F(DataClassHandlerTest, UnreadableFilesGiveDefaultsTheEventAndACopyAside) {
       {"enciphered text that is not JSON for the record",
        EncryptUtil::AesStr(R"({"score":"lots"})", "pqmtrbvhlna", "tlbrqmhvopz")},
       {"empty", ""},
+      {"a number beyond a double",
+       EncryptUtil::AesStr(R"({"score":1e400})", "pqmtrbvhlna", "tlbrqmhvopz")},
+      {"nested deeper than any record",
+       EncryptUtil::AesStr(
+           R"({"score":9,"name":)" + std::string(5'000, '[') + std::string(5'000, ']') + "}",
+           "pqmtrbvhlna", "tlbrqmhvopz")},
+      // JSON for the record that holds none of its members read as the members' zero values.
+      {"the empty object", EncryptUtil::AesStr("{}", "pqmtrbvhlna", "tlbrqmhvopz")},
+      {"only members of another record or written only",
+       EncryptUtil::AesStr(R"({"level":3,"isDirty":true})", "pqmtrbvhlna", "tlbrqmhvopz")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -271,6 +281,11 @@ TEST_F(DataClassHandlerTest, UnreadableFilesGiveDefaultsTheEventAndACopyAside) {
     EXPECT_EQ(events.events().back(), "save_data_load_reset,data=tournament,1");
     EXPECT_LE(events.events().size(), 2u);
     EXPECT_EQ(Slurp(SaveFile("tournament.bad")), c.body);
+    if (c.body.size() > 20 && c.body == EncryptUtil::AesStr("{}", "pqmtrbvhlna", "tlbrqmhvopz")) {
+      EXPECT_TRUE(capture.Contains("deserialize json error:" + SaveFile("tournament").string() +
+                                   " holds none of the members of MainGame.GameData"))
+          << capture.Text();
+    }
     Frame();
     auto reread =
         SerializeHelper::DeserializeJson<ScoreData>(SaveFile("tournament").string(), true);
@@ -278,6 +293,19 @@ TEST_F(DataClassHandlerTest, UnreadableFilesGiveDefaultsTheEventAndACopyAside) {
     EXPECT_EQ(reread->score, 5);
     handler.reset();
   }
+}
+
+// A record written in part keeps the constructor's values for the members it lacks, quietly.
+TEST_F(DataClassHandlerTest, AMemberMissingFromARecordKeepsItsDefault) {
+  Put(SaveFile("tournament"),
+      EncryptUtil::AesStr(R"({"name":"kept"})", "pqmtrbvhlna", "tlbrqmhvopz"));
+  testing::EventCapture events;
+  base::ScopedLogCapture capture;
+  auto handler = Make("tournament");
+  EXPECT_EQ(handler->data()->name, "kept");
+  EXPECT_EQ(handler->data()->score, 0);  // not InitWithDefaultData's 5
+  EXPECT_TRUE(events.events().empty());
+  EXPECT_EQ(capture.Text(), "");
 }
 
 TEST_F(DataClassHandlerTest, AFailedWriteIsRetriedWithABackOffAndReportedOncePerRun) {

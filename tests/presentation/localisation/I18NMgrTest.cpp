@@ -146,6 +146,21 @@ TEST_F(I18NMgrTest, BrokenAndRepeatingTablesNeverCrash) {
   EXPECT_TRUE(capture.Contains("first key=play"));
 }
 
+// A damaged table is named once, without its bytes, however often its language is asked for.
+TEST_F(I18NMgrTest, ADamagedTableIsLoggedOnceWithItsName) {
+  WriteRaw(AllLanguage::Spanish, "[{\"key\": \x1b[2J secret");
+  I18NMgr& mgr = Start();
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(mgr.GetFormatLanguageStr(AllLanguage::Spanish, "play"), "Play");
+  const std::string text = capture.Text();
+  const std::string named = "i18n table Localization/Spanish/strings cannot be read";
+  EXPECT_NE(text.find(named), std::string::npos) << text;
+  EXPECT_EQ(text.find(named), text.rfind(named)) << text;
+  EXPECT_EQ(text.find("json to obj error"), text.rfind("json to obj error")) << text;
+  EXPECT_EQ(text.find("secret"), std::string::npos) << text;
+  EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+}
+
 TEST_F(I18NMgrTest, PackTextsOverrideTheBuiltInOnesUnlessTheyDoNotFit) {
   platform::Preferences::S().SetString("save_lan", "Spanish");
   I18NMgr& mgr = Start();
