@@ -2,6 +2,7 @@
 // argument in one place, the panel's registry entry.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "flow/screens/LevelPassPanel.h"
@@ -54,8 +55,10 @@ TEST(PanelByName, EachPanelConvertsTheTextItTakesAndRefusesTheRest) {
                 ->Find<TesselFramework::TipArgs>()
                 ->message,
             "Saved!");
-  const auto* box = PanelRegistry::ArgsFromText("RewardCommonDialogPanel", "Coin:20 box 3", nullptr)
-                        ->Find<RewardArgs>();
+  const std::optional<PanelArgs> boxArgs =
+      PanelRegistry::ArgsFromText("RewardCommonDialogPanel", "Coin:20 box 3", nullptr);
+  ASSERT_TRUE(boxArgs);
+  const auto* box = boxArgs->Find<RewardArgs>();
   ASSERT_NE(box, nullptr);
   EXPECT_FALSE(box->isCommon);
   EXPECT_EQ(box->boxId, 3);
