@@ -19,8 +19,10 @@ fi
 
 dir=build-fuzz
 instrument="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
+# Without precompiled headers: clang refuses one made without -fsanitize=fuzzer in a target that
+# has it, and only the fuzz targets have it.
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DWORDGAME_FUZZ=ON -DWORDGAME_TESTS=OFF -DWORDGAME_BENCH=OFF \
+  -DWORDGAME_FUZZ=ON -DWORDGAME_TESTS=OFF -DWORDGAME_BENCH=OFF -DWORDGAME_PCH=OFF \
   -DCMAKE_C_FLAGS="$instrument" -DCMAKE_CXX_FLAGS="$instrument" > /dev/null
 cmake --build "$dir" --parallel "$(./scripts/jobs.sh)" --target "${targets[@]/#/fuzz_}"
 
