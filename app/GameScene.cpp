@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/StateDump.h"
+#include "app/services/GameServices.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,6 +23,8 @@
 namespace app {
 
 std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
+  WireGameServices();
+  dump.AddSection("services", [] { return ServicesStateJson(); });
   dump.AddSection("resources", [] { return TesselFramework::ResourceStateJson(); });
   dump.AddSection("panels", [] { return TesselFramework::PanelStateDump::Panels(); });
   dump.AddSection("audio", [] { return TesselFramework::AudioStateJson(); });

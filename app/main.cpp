@@ -18,7 +18,6 @@
 #include "flow/game/GameMgr.h"
 #include "flow/startup/LaunchIntent.h"
 #include "home/HomeComponents.h"
-#include "home/HomeHost.h"
 #include "home/HomePanel.h"
 #include "presentation/panels/PanelRegistry.h"
 #include "presentation/panels/UIMgr.h"
@@ -27,26 +26,6 @@
 #include "puzzle/level/LevelComponents.h"
 #include "puzzle/screen/LevelStateDump.h"
 #include "puzzle/screen/ScreenComponents.h"
-
-namespace {
-
-// The home screen's host in the running game: the game manager starts the level, plays the music
-// and shows the banner, and keeps the flag that a home screen is open.
-class GameMgrHomeHost : public MainGame::HomeHost {
- public:
-  bool isHomePanelShow() const override { return MainGame::GameMgr::S().isHomePanelShow; }
-  void set_isHomePanelShow(bool value) override { MainGame::GameMgr::S().isHomePanelShow = value; }
-  void StartGameLevel() override { MainGame::GameMgr::S().StartGameLevel(); }
-  void PlayBgm() override { MainGame::GameMgr::S().PlayBgm(); }
-  void ShowBanner() override { MainGame::GameMgr::S().ShowBanner(); }
-  int32_t WordPassDelta() const override { return MainGame::GameMgr::S().wordPassDelta; }
-  void SetWordPassDelta(int32_t value) override { MainGame::GameMgr::S().wordPassDelta = value; }
-  bool ShowReward(std::function<void(const std::string&, bool)> callback) override {
-    return MainGame::GameMgr::S().ShowReward(std::move(callback));
-  }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   app::StartupClock::MarkMain();
@@ -112,8 +91,6 @@ int main(int argc, char** argv) {
       return app::TemplateViewer::Register(engine, dump, name, loaded);
     };
   }
-  // The home screen sits above the game flow: the program connects it to the game manager.
-  MainGame::HomeHost::Install(std::make_shared<GameMgrHomeHost>());
   // Opened by its class name: its registry entry is made on the class's first use.
   TesselFramework::UIHashIDOf<MainGame::HomePanel>();
   // The launching intent's start argument, as a notification would give it.

@@ -21,7 +21,6 @@
 #include "engine/ui/Selectable.h"
 #include "flow/game/GameMgr.h"
 #include "flow/game/GameScreens.h"
-#include "home/HomeHost.h"
 #include "home/HomePanel.h"
 #include "platform/HttpClient.h"
 #include "presentation/panels/PanelStateDump.h"
@@ -35,21 +34,6 @@ namespace gamesession {
 
 using levelplay::json;
 using levelplay::Point;
-
-// The home screen's host in the running game, as the program connects it.
-class GameMgrHomeHost : public MainGame::HomeHost {
- public:
-  bool isHomePanelShow() const override { return MainGame::GameMgr::S().isHomePanelShow; }
-  void set_isHomePanelShow(bool value) override { MainGame::GameMgr::S().isHomePanelShow = value; }
-  void StartGameLevel() override { MainGame::GameMgr::S().StartGameLevel(); }
-  void PlayBgm() override { MainGame::GameMgr::S().PlayBgm(); }
-  void ShowBanner() override { MainGame::GameMgr::S().ShowBanner(); }
-  int32_t WordPassDelta() const override { return MainGame::GameMgr::S().wordPassDelta; }
-  void SetWordPassDelta(int32_t value) override { MainGame::GameMgr::S().wordPassDelta = value; }
-  bool ShowReward(std::function<void(const std::string&, bool)> callback) override {
-    return MainGame::GameMgr::S().ShowReward(std::move(callback));
-  }
-};
 
 inline double ResidentMB() {
   std::ifstream statm("/proc/self/statm");
@@ -155,7 +139,6 @@ class Session {
     // The same session every run: a fixed start time and a fixed sequence of random draws.
     platform::Clock::SetManual(kStartMs);
     MainGame::RegisterHomeTypes();
-    MainGame::HomeHost::Install(std::make_shared<GameMgrHomeHost>());
     TesselFramework::UIHashIDOf<MainGame::HomePanel>();
     engine::RegisterEngineTypes();
     device_ = engine::SdlRenderDevice::CreateOffscreen(1080, 1920);

@@ -1,0 +1,7 @@
+#include "app/services/Wiring.h"
+
+namespace app::wiring {
+
+void WireHomeServices() {}
+
+}  // namespace app::wiring

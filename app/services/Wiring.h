@@ -1,0 +1,13 @@
+#pragma once
+// The composition root's parts, one per group of services (each in its own source beside this
+// header); GameServices.cpp runs them in this order. Internal to app/services.
+namespace app::wiring {
+
+// The player data, the game flow's shared services and the level-complete screen.
+void WireFlowServices();
+// The board, the in-level controller, the level screen and the bonus words.
+void WireLevelServices();
+// The home screen and the start arguments.
+void WireHomeServices();
+
+}  // namespace app::wiring
