@@ -12,6 +12,7 @@
 #include "app/StartupClock.h"
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
+#include "app/preview/Preview.h"
 #include "base/DebugLog.h"
 #include "engine/Time.h"
 #include "flow/ApplicationMgr.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     setup = [name, loaded](engine::Engine& engine, app::StateDump& dump) {
+      // No game runs behind a template shown on its own: its screens read preview answers.
+      app::WirePreviewServices();
       dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
       dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
       dump.AddSection("levelPlay", [] { return UI::DescribeLevelPlay(); });

@@ -1,0 +1,7 @@
+#include "app/preview/Preview.h"
+
+namespace app {
+
+void WireHomePreview() {}
+
+}  // namespace app

@@ -1,0 +1,11 @@
+#include "app/preview/Preview.h"
+
+namespace app {
+
+void WirePreviewServices() {
+  WireFlowPreview();
+  WireLevelPreview();
+  WireHomePreview();
+}
+
+}  // namespace app
