@@ -19,7 +19,6 @@
 #include "flow/game/GameHosts.h"
 #include "flow/game/GameMgr.h"
 #include "flow/shared/GameUtility.h"
-#include "flow/shared/LocalisedPlayerDataHost.h"
 #include "flow/startup/LaunchIntent.h"
 #include "flow/startup/LogoPanel.h"
 #include "framework/app/AppConfig.h"
@@ -198,7 +197,6 @@ engine::Routine ApplicationMgr::InitFramework() {
   // The language packs reach the back-end through the game's client, which sits above them.
   TesselFramework::LanguagePackBackend::Install(std::make_shared<LanguagePackClient>());
   TesselFramework::I18NMgr::S().Init();
-  PlayerDataHost::Install(std::make_shared<LocalisedPlayerDataHost>());
   // The board, the level controller and the level screen play the game's own levels.
   InstallGameHosts();
   // The shared helpers and the level managers read the level mode the game manager started.

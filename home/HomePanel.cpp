@@ -18,9 +18,11 @@
 #include "framework/extensions/CustomExtensions_Scene.h"
 #include "framework/logging/Log.h"
 #include "home/BubbleItem.h"
+#include "home/HomeFeatureEntries.h"
 #include "home/HomeHost.h"
 #include "home/themes/ThemeMgr.h"
 #include "home/themes/ThemeViews.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/GameData.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/SaveProgressData.h"
@@ -59,7 +61,8 @@ void HomePanel::DescribeView(engine::ViewFields<HomePanel>& v) {
   v.Bind<&HomePanel::topTaskBar>("SafeArea/topTaskBar");
   v.Bind<&HomePanel::settingBtn>("SafeArea/Top/topBtns/settingBtn")
       .OnClick<&HomePanel::OnClickSetting>();
-  v.Bind<&HomePanel::themeBtn>("SafeArea/Top/topBtns/themeBtn");
+  v.Bind<&HomePanel::themeBtn>("SafeArea/Top/topBtns/themeBtn")
+      .OnClick<&HomePanel::OnClickThemeBtn>();
   v.Bind<&HomePanel::top>("SafeArea/Top");
   v.Bind<&HomePanel::bottom>("SafeArea/Bottom");
   v.Bind<&HomePanel::left>("SafeArea/LeftActivity");
@@ -124,7 +127,7 @@ void HomePanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
   // The theme manager starts with the game's start-up; a home screen opened before it (a
   // script, a tool) starts it here so the background and colours are right.
   if (!ThemeMgr::S().CurrentTheme()) ThemeMgr::S().InitNow();
-  UIMgr::S()->OpenDependPanel<TopBarPanel>(panelID());
+  OpenDependPanel<TopBarPanel>(1);
   if (GameUtility::IsTestBgmHome()) HomeHost::Current().PlayBgm();
   CheckFunction();
   ResetState();
@@ -213,7 +216,7 @@ void HomePanel::HandleEvent(int32_t id, EventArgs&) {
   switch (static_cast<EventID>(id)) {
     case EventID::OnDailyTaskAndAchieveComplete:
       RefreshTaskProgressForCur();
-      HomeHost::Current().SetStarNums(0);
+      DailyTasks::Current().SetStarNums(0);
       ShowBoxAnim();
       break;
     case EventID::OnRewardCommonOpenBox:
@@ -316,6 +319,25 @@ void HomePanel::OnClickLevelBtn() {
 
 void HomePanel::OnClickSetting() {
   UIMgr::S()->OpenDialogPanel(TesselFramework::UIID::SettingDialogPanel);
+}
+
+void HomePanel::OnClickDcBtn() {
+  if (HomeFeatureEntries::Current().OpenDailyChallenge()) CloseSelfPanel();
+}
+void HomePanel::OnStampBtnClick() {
+  if (HomeFeatureEntries::Current().OpenStamps()) CloseSelfPanel();
+}
+void HomePanel::OnClickTournament() {
+  if (HomeFeatureEntries::Current().OpenTournament()) CloseSelfPanel();
+}
+void HomePanel::OnDailyTaskBtnClick() {
+  if (HomeFeatureEntries::Current().OpenDailyTasks()) CloseSelfPanel();
+}
+void HomePanel::OnGardenClick() {
+  if (HomeFeatureEntries::Current().OpenGardenRace()) CloseSelfPanel();
+}
+void HomePanel::OnClickThemeBtn() {
+  if (HomeFeatureEntries::Current().OpenThemes()) CloseSelfPanel();
 }
 
 // --- Close -------------------------------------------------------------------------------------

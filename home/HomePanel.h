@@ -159,6 +159,14 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   void OnClickLevelBtn();
   void ClickLvButton() { OnClickLevelBtn(); }
   void OnClickSetting();
+  // The feature buttons (and the start arguments 4 to 9): each feature's entry decides what
+  // opens; the home screen closes when it gives way to the feature's screen.
+  void OnClickDcBtn();
+  void OnStampBtnClick();
+  void OnClickTournament();
+  void OnDailyTaskBtnClick();
+  void OnGardenClick();
+  void OnClickThemeBtn();
   void HandleEvent(int32_t id, TesselFramework::EventArgs& args);
   void RefreshUI();
   void RefreshRed() {}

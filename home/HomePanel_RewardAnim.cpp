@@ -18,6 +18,7 @@
 #include "framework/logging/Log.h"
 #include "home/HomeHost.h"
 #include "home/HomePanel.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/rewards/RewardCommonItem.h"
 #include "playerdata/rewards/RewardFlyEffects.h"
@@ -53,7 +54,7 @@ void SetGroupAlpha(engine::CanvasGroup* group, float alpha) {
 
 bool HomePanel::CheckIsHasLevelReward() {
   levelPropItems.clear();
-  HomeHost& host = HomeHost::Current();
+  HomeLevelRewards& host = HomeLevelRewards::Current();
   auto add = [this](PropEnum prop, int32_t count) {
     if (count > 0) levelPropItems.emplace_back(prop, count);
   };
@@ -62,9 +63,9 @@ bool HomePanel::CheckIsHasLevelReward() {
   add(PropEnum::Butterfly, host.TakeLevelReward(PropEnum::Butterfly));
   add(PropEnum::SunLight, host.TakeLevelReward(PropEnum::SunLight));
   // The stars stay pending: the sequence takes them for the star box.
-  add(PropEnum::Star, host.GetStarNums());
+  add(PropEnum::Star, DailyTasks::Current().GetStarNums());
   // The word-pass points stay pending until their item lands (ShowTargetIconAnim).
-  add(PropEnum::WordPass, host.WordPassDelta());
+  add(PropEnum::WordPass, HomeHost::Current().WordPassDelta());
   add(PropEnum::Pickaxes, host.TakeLevelReward(PropEnum::Pickaxes));
   add(PropEnum::GingerBread, host.TakeLevelReward(PropEnum::GingerBread));
   return !levelPropItems.empty();
@@ -110,7 +111,7 @@ engine::Routine HomePanel::ElderlyAnim() {
   co_await WaitForSeconds(kStepWait);
 
   m_AnimSound = false;
-  HomeHost& host = HomeHost::Current();
+  DailyTasks& host = DailyTasks::Current();
   const int32_t starCount = host.GetStarNums();
   host.SetStarNums(0);
   // The grid fly with trails (the game-effect variant, always on).

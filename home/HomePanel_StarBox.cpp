@@ -20,6 +20,7 @@
 #include "home/BubbleItem.h"
 #include "home/HomeHost.h"
 #include "home/HomePanel.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
@@ -47,7 +48,7 @@ std::string HomePanel::StarText(int32_t count, int32_t need) {
 
 void HomePanel::CheckHomePanelOpen() {
   StartTaskTime();
-  HomeHost& host = HomeHost::Current();
+  DailyTasks& host = DailyTasks::Current();
   int32_t count = PropMgr::S().GetPropCount(PropEnum::Star);
   if (host.GetStarNums() > 0) count -= host.GetStarNums();
   RefreshTaskProgress(std::max(0, count));
@@ -145,14 +146,14 @@ void HomePanel::RefreshTaskProgressForCur() {
 }
 
 void HomePanel::RefreshBoxData() {
-  const std::vector<int32_t> states = HomeHost::Current().GetTaskBoxState();
+  const std::vector<int32_t> states = DailyTasks::Current().GetTaskBoxState();
   auto first = std::find(states.begin(), states.end(), 0);
   const int32_t index = first != states.end() ? static_cast<int32_t>(first - states.begin())
                                               : static_cast<int32_t>(states.size()) - 1;
   _boxRewards.clear();
   _curBoxIndex = std::max(0, index);
-  m_BoxNeedStar = HomeHost::Current().GetBoxNeedStar(_curBoxIndex);
-  _boxRewards = HomeHost::Current().GetBoxRewards(_curBoxIndex);
+  m_BoxNeedStar = DailyTasks::Current().GetBoxNeedStar(_curBoxIndex);
+  _boxRewards = DailyTasks::Current().GetBoxRewards(_curBoxIndex);
 }
 
 void HomePanel::RefreshTaskProgress(int32_t count) {
@@ -165,7 +166,7 @@ void HomePanel::RefreshTaskProgress(int32_t count) {
 }
 
 void HomePanel::RefreshBoxIcon() {
-  const std::vector<int32_t> states = HomeHost::Current().GetTaskBoxState();
+  const std::vector<int32_t> states = DailyTasks::Current().GetTaskBoxState();
   const bool allCollected = std::all_of(states.begin(), states.end(), [](int s) { return s != 0; });
   if (engine::Button* b = boxBtn.get()) b->gameObject()->SetActive(!allCollected);
   if (allCollected) return;
@@ -178,7 +179,7 @@ void HomePanel::RefreshBoxIcon() {
 }
 
 bool HomePanel::HasBoxReward() const {
-  return HomeHost::Current().IsCanClaimBox(_curBoxIndex) && !_boxRewards.empty();
+  return DailyTasks::Current().IsCanClaimBox(_curBoxIndex) && !_boxRewards.empty();
 }
 
 void HomePanel::TryShowStarAnim(int32_t starCount) {
@@ -268,11 +269,11 @@ void HomePanel::ShowBoxAnim() {
 }
 
 void HomePanel::CheckBoxReward() {
-  const std::vector<int32_t> states = HomeHost::Current().GetTaskBoxState();
+  const std::vector<int32_t> states = DailyTasks::Current().GetTaskBoxState();
   for (int32_t i = 0; i < _curBoxIndex && static_cast<size_t>(i) < states.size(); ++i) {
     if (states[static_cast<size_t>(i)] != 0) continue;
-    PlayerDataHost::Current().CollectStarTaskBox(i);
-    for (const PropItem& reward : HomeHost::Current().GetBoxRewards(i)) {
+    DailyTasks::Current().CollectStarTaskBox(i);
+    for (const PropItem& reward : DailyTasks::Current().GetBoxRewards(i)) {
       auto same = std::find_if(_boxRewards.begin(), _boxRewards.end(),
                                [&](const PropItem& p) { return p.propEnum == reward.propEnum; });
       if (same != _boxRewards.end())

@@ -10,6 +10,7 @@
 #include "framework/extensions/DateHelper.h"
 #include "framework/extensions/IntArithmetic.h"
 #include "framework/logging/Log.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/GameData.h"
 #include "playerdata/NetSaveDataMgr.h"
 #include "playerdata/PlayerDataHost.h"
@@ -165,7 +166,7 @@ void GameData::SetSplashUnlocked() {
 
 void GameData::SetDcUnlockTip() {
   dcUnlockTiped = true;
-  PlayerDataHost::Current().SetDcOpenState(true);
+  NotificationSwitch::Current().SetDcOpenState(true);
   SetDataDirty();
 }
 
@@ -194,8 +195,8 @@ void GameData::SetBlockSkinId(int32_t id) {
 void GameData::AddBlockSkin(int32_t id) {
   if (Contains(gotBlockSkins, id)) return;
   gotBlockSkins.push_back(id);
-  PlayerDataHost::Current().CheckAchieve(kAchieveThemes);
-  PlayerDataHost::Current().CompleteTask(kTaskGetBlockTheme, -1, -1);
+  DailyTasks::Current().CheckAchieve(kAchieveThemes);
+  DailyTasks::Current().CompleteTask(kTaskGetBlockTheme, -1, -1);
   SetDataDirty();
 }
 

@@ -1,25 +1,24 @@
 #pragma once
-// What the player data needs of the subsystems around it: of those above it (the game manager's
-// server time, the daily tasks, the tournament, the theme-topic test), of those not built yet
-// (the localisation manager's language and texts, the notification bridge), and its analytics
-// reports. The game connects its own host at start-up (Install); until then this base class
-// answers with stand-ins, which are what the game does before those subsystems are up:
+// What the player data needs of the subsystems around it that the game has: the game manager's
+// server time and rewarded videos, the localisation manager's language and texts, the theme-topic
+// test, the coin burst into the top bar, the flash event's unlock and the analytics reports. The
+// features the player data also reaches that the game does not have yet sit behind their own
+// small interfaces (playerdata/FeatureServices.h), so each can be wired to a placeholder until it
+// lands.
 //
-//   server time       the local clock; not yet received
-//   language          English; a text key gives "no_" + key, as for a key the tables lack
-//   theme-topic test  off
-//   daily tasks, tournament gems, notification switch    nothing happens
-//   store test        off (the top bar's add button opens the free-coins dialog)
-//   star-task boxes   nothing happens; coin bursts end at once; rewarded videos straight from the
-//   ad manager analytics         EventReportMgr, main service, every time
+// The game wires its implementation in its composition root; reading it before that is a fault
+// of the set-up (base::ServiceNotWired):
+//
+//   base::Service<PlayerDataHost>::Wire(std::make_shared<GameMgrPlayerDataHost>());
+//   PlayerDataHost::Current().ServerTime();
 //
 // Main thread only.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "base/DateTime.h"
+#include "base/Service.h"
 #include "presentation/localisation/AllLanguage.h"
 
 namespace MainGame {
@@ -28,46 +27,28 @@ class PlayerDataHost {
  public:
   virtual ~PlayerDataHost() = default;
 
-  // The host in use: the installed one, else the stand-in.
-  static PlayerDataHost& Current();
-  // Replaces the host (null puts the stand-in back).
-  static void Install(std::shared_ptr<PlayerDataHost> host);
+  // The wired host.
+  static PlayerDataHost& Current() { return base::Service<PlayerDataHost>::Get(); }
 
-  // GameMgr.serverTime, the prop clock (local time), and GameMgr.IsServerTimeValid.
-  virtual base::DateTime ServerTime() const { return base::DateTime::Now(); }
-  virtual bool IsServerTimeValid() const { return false; }
+  // GameMgr.serverTime, the prop clock, and GameMgr.IsServerTimeValid.
+  virtual base::DateTime ServerTime() const = 0;
+  virtual bool IsServerTimeValid() const = 0;
   // I18NMgr.language and GetCurrentLanguageStr(key).
-  virtual AllLanguage CurrentLanguage() const { return AllLanguage::English; }
-  virtual std::string Localise(const std::string& key) const { return "no_" + key; }
+  virtual AllLanguage CurrentLanguage() const = 0;
+  virtual std::string Localise(const std::string& key) const = 0;
   // GameUtility.IsTestNewThemeTopic.
-  virtual bool IsTestNewThemeTopic() const { return false; }
-  // DailyTaskData.CheckAchieve(type) and DailyTaskMgr.CompleteTask(type, errorTimes, continues).
-  virtual void CheckAchieve(int32_t /*achieveType*/) {}
-  virtual void CompleteTask(int32_t /*taskType*/, int32_t /*errorTimes*/, int32_t /*continues*/) {}
-  // TournamentMgr.AddGem(count).
-  virtual void AddTournamentGems(int32_t /*count*/) {}
-  // NotificationMgr.AndroidSetDCOpenState(open).
-  virtual void SetDcOpenState(bool /*open*/) {}
-  // The top bar's add button under the store test: GameUtility.IsTestStore and
-  // GameUtility.GoToStore with no arguments (the store panel). Off until the flow connects it.
-  virtual bool IsTestStore() const { return false; }
-  virtual void GoToStore() {}
-  // DailyTaskMgr.CollectStarTaskBox(index): the star-task box of that index is collected.
-  virtual void CollectStarTaskBox(int32_t /*index*/) {}
+  virtual bool IsTestNewThemeTopic() const = 0;
   // GameMgr.PlayAddCoinsAnim(count, finished, true): the coin burst into the top bar, effect
   // only (PropMgr.OldAddCoinsAnim); finished runs when it ends, at once without a top bar.
-  virtual void PlayAddCoinsAnim(int32_t count, std::function<void()> finished);
-  // SunLightBTMgr.IsActing: the sunlight booster runs (its bonus tag shows). Off: the booster
-  // is not part of the game yet.
-  virtual bool IsSunLightActing() const { return false; }
+  virtual void PlayAddCoinsAnim(int32_t count, std::function<void()> finished) = 0;
   // FunctionMgr.IsUnlock(flash event): the clover bonus tag shows only then.
-  virtual bool IsFlashEventUnlocked() const { return false; }
+  virtual bool IsFlashEventUnlocked() const = 0;
   // GameMgr.ShowReward(callback): a rewarded video; false when none could start. The callback
-  // hears whether the reward was earned. The stand-in asks the ad manager directly.
-  virtual bool ShowRewardVideo(std::function<void(bool earned)> callback);
+  // hears whether the reward was earned, possibly after the screen that asked has closed.
+  virtual bool ShowRewardVideo(std::function<void(bool earned)> callback) = 0;
   // An analytics event to the main analytics service, sent every time.
-  virtual void Report(const std::string& eventName);
-  virtual void Report(const std::string& eventName, const std::string& argName, int32_t value);
+  virtual void Report(const std::string& eventName) = 0;
+  virtual void Report(const std::string& eventName, const std::string& argName, int32_t value) = 0;
 };
 
 }  // namespace MainGame

@@ -1,15 +1,12 @@
 #include "app/services/GameServices.h"
 
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "app/services/GameMgrHomeHost.h"
 #include "app/services/Wiring.h"
 #include "base/DebugLog.h"
 #include "base/ServicePlaceholders.h"
-#include "home/HomeHost.h"
 
 namespace app {
 namespace {
@@ -30,13 +27,11 @@ void WireGameServices() {
   wiring::WireFlowServices();
   wiring::WireLevelServices();
   wiring::WireHomeServices();
-  // The home screen sits above the game flow: it reaches the game manager through this host.
-  MainGame::HomeHost::Install(std::make_shared<GameMgrHomeHost>());
   LogPlaceholders();
 }
 
 void UnwireGameServices() {
-  MainGame::HomeHost::Install(nullptr);
+  wiring::UnwireHomeServices();
   base::ServicePlaceholders::Reset();
 }
 

@@ -9,5 +9,6 @@ void WireFlowServices();
 void WireLevelServices();
 // The home screen and the start arguments.
 void WireHomeServices();
+void UnwireHomeServices();
 
 }  // namespace app::wiring

@@ -16,6 +16,7 @@
 #include "framework/eventing/EventID.h"
 #include "framework/extensions/CustomExtensions_Scene.h"
 #include "framework/logging/Log.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/rewards/RewardCommonItem.h"
@@ -254,7 +255,7 @@ void RewardCommonDialogPanel::OpenBox() {
     if (!d) return;
     // Only the star-task box of the home screen is one of the daily tasks' boxes; the side
     // modes' boxes share its ids and must not collect it.
-    if (d->isStarTaskBox) PlayerDataHost::Current().CollectStarTaskBox(d->_boxId);
+    if (d->isStarTaskBox) DailyTasks::Current().CollectStarTaskBox(d->_boxId);
     TesselFramework::EnumEventSystem::S().Send(EventID::OnRewardCommonOpenBox);
   });
   CallWithDelay(this, 0.38f, [] { TesselFramework::AudioMgr::S()->PlaySound("box_reward_open"); });

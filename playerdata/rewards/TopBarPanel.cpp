@@ -7,6 +7,7 @@
 #include "framework/eventing/EventID.h"
 #include "framework/eventing/EventPayload.h"
 #include "framework/extensions/CustomExtensions_Scene.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
 #include "presentation/localisation/MyText.h"
@@ -85,16 +86,16 @@ void TopBarPanel::DoAnim() {
 }
 
 void TopBarPanel::OnAddClick() {
-  PlayerDataHost& host = PlayerDataHost::Current();
+  StoreEntry& store = StoreEntry::Current();
   std::string eventName;
-  if (host.IsTestStore()) {
-    host.GoToStore();
+  if (store.IsTestStore()) {
+    store.GoToStore();
     eventName = "click_shop";
   } else {
     TesselFramework::UIMgr::S()->OpenPanel(TesselFramework::UIID::FreeCoinsDialogPanel);
     eventName = "click_coins";
   }
-  host.Report(eventName);
+  PlayerDataHost::Current().Report(eventName);
   // The word-search screens' icon reports belong to that mode, which is not part of the game yet.
 }
 

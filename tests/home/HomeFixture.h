@@ -18,12 +18,13 @@
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
 #include "presentation/tweens/VibrationMgr.h"
+#include "tests/fixtures/home/HomeStandIns.h"
 #include "tests/playerdata/PlayerDataFixture.h"
 
 namespace MainGame::testing {
 
 // A game manager that counts the level starts it was asked for.
-class CountingHomeHost : public HomeHost {
+class CountingHomeHost : public HomeStandIns {
  public:
   int starts = 0;
   void StartGameLevel() override { ++starts; }
@@ -61,17 +62,23 @@ class HomeFixture : public PlayerDataFixture {
     TesselFramework::I18NMgr::ResetInstance();
     TesselFramework::VibrationMgr::ResetInstance();
     ThemeMgr::ResetInstance();
-    HomeHost::Install(host);
+    UseHomeHost(host);
     TesselFramework::BackMgr::ResetInstance().Init(true);
     TesselFramework::BackMgr::S().isPause = false;
     TesselFramework::UIMgr::S();
   }
   ~HomeFixture() override {
-    HomeHost::Install(nullptr);
     engine_.reset();
+    homeWired_.reset();
     engine::AssetSource::SetCurrent(nullptr);
     TesselFramework::PanelTemplateSource::SetLoader(nullptr);
     platform::Preferences::CloseShared();
+  }
+
+  // Wires another home host (a subclass of the counting host) in place of host.
+  void UseHomeHost(std::shared_ptr<HomeStandIns> home) {
+    homeWired_.reset();
+    homeWired_ = std::make_unique<WiredHomeStandIns>(std::move(home));
   }
 
   TesselFramework::UIMgr& mgr() { return *TesselFramework::UIMgr::S(); }
@@ -82,6 +89,7 @@ class HomeFixture : public PlayerDataFixture {
   }
 
   std::shared_ptr<CountingHomeHost> host = std::make_shared<CountingHomeHost>();
+  std::unique_ptr<WiredHomeStandIns> homeWired_;
   std::shared_ptr<ContentSource> source_;
 };
 

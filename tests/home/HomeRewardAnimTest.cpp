@@ -40,7 +40,7 @@ class RewardHost : public CountingHomeHost {
 class HomeRewardAnimTest : public HomeFixture {
  protected:
   HomeRewardAnimTest() {
-    HomeHost::Install(rewardHost);
+    UseHomeHost(rewardHost);
     AnimationGroup(true);
   }
   static void AnimationGroup(bool on) {

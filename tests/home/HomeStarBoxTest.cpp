@@ -35,7 +35,7 @@ class StarBoxHost : public CountingHomeHost {
 
 class HomeStarBoxTest : public HomeFixture {
  protected:
-  HomeStarBoxTest() { HomeHost::Install(starHost); }
+  HomeStarBoxTest() { UseHomeHost(starHost); }
   void SetStars(int n) {
     PropMgr::S().AddProp(PropEnum::Star, n - PropMgr::S().GetPropCount(PropEnum::Star), false);
   }

@@ -30,7 +30,7 @@ class RewardHost : public RecordingHost {
 
 class RewardCommonDialogTest : public HomeFixture {
  protected:
-  RewardCommonDialogTest() { PlayerDataHost::Install(rewards); }
+  RewardCommonDialogTest() { UseHost(rewards); }
 
   RewardCommonDialogPanel* Open(RewardArgs args,
                                 std::function<void(RewardCommonDialogPanel*)> set = {}) {

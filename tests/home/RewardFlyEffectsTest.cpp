@@ -24,7 +24,7 @@ class FlashHost : public RecordingHost {
 
 class RewardFlyEffectsTest : public HomeFixture {
  protected:
-  RewardFlyEffectsTest() { PlayerDataHost::Install(flash); }
+  RewardFlyEffectsTest() { UseHost(flash); }
   // A pooled flying-icon group of the game's template under a fresh root.
   FlyPropItem* FlyItem(PropItem item, engine::Vector3 target = {500, 1500, 0}) {
     if (!root) root = engine::GameObject::CreateUI("root")->transform();

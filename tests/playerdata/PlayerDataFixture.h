@@ -21,6 +21,7 @@
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
+#include "tests/fixtures/playerdata/PlayerDataStandIns.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -51,7 +52,7 @@ class EventRecorder {
 };
 
 // A host that records what the player data asks of the subsystems around it.
-class RecordingHost : public PlayerDataHost {
+class RecordingHost : public PlayerDataStandIns {
  public:
   AllLanguage language = AllLanguage::English;
   bool serverTimeValid = false;
@@ -82,13 +83,19 @@ class PlayerDataFixture : public TesselFramework::testing::FrameworkFixture {
     TesselFramework::EnumEventSystem::ResetInstance();
     NetSaveDataMgr::ResetInstance();
     PropMgr::ResetInstance();
-    PlayerDataHost::Install(host_);
+    UseHost(host_);
   }
   ~PlayerDataFixture() override {
     TesselFramework::DataUploadHook::Install(nullptr);
-    PlayerDataHost::Install(nullptr);
+    wired_.reset();
     platform::Paths::Reset();
     TesselFramework::PathHelper::Reset();
+  }
+
+  // Wires another host (a subclass of the recording host) in place of host_.
+  void UseHost(std::shared_ptr<PlayerDataStandIns> host) {
+    wired_.reset();
+    wired_ = std::make_unique<WiredPlayerDataStandIns>(std::move(host));
   }
 
   SaveDataMgr& StartRegistry() { return *(registry_ = &SaveDataMgr::ResetInstance()); }
@@ -111,6 +118,7 @@ class PlayerDataFixture : public TesselFramework::testing::FrameworkFixture {
   testsupport::TempDir data_;
   SaveDataMgr* registry_ = nullptr;
   std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
+  std::unique_ptr<WiredPlayerDataStandIns> wired_;
 };
 
 }  // namespace MainGame::testing
