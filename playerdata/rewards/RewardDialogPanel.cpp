@@ -133,7 +133,7 @@ void RewardDialogPanel::OnUIInit() {
 
 void RewardDialogPanel::OnPanelOpen(const PanelArgs& args) {
   BaseDialogPanel::OnPanelOpen(args);
-  TesselFramework::UIMgr::S()->OpenDependPanel<TopBarPanel>(panelID());
+  OpenDependPanel<TopBarPanel>(1);
   TesselFramework::AudioMgr::S()->PlaySoundShoot("get_bonus");
   commonBtnGo->SetActive(false);
   claimBtn->gameObject()->SetActive(false);

@@ -215,6 +215,10 @@ void AbstractPage::OpenDependPanelById(int32_t uiID, int32_t offset, PanelListen
                              std::move(args));
 }
 
+void AbstractPage::LogNoPanelId(const std::string& className) {
+  base::DebugLogError("OpenDependPanel: " + className + " has no UI id");
+}
+
 void AbstractPage::CloseDependPanelById(int32_t uiID) {
   if (UIMgr* mgr = UIMgr::S()) mgr->CloseDependPanelById(GetParentPanelID(), uiID);
 }

@@ -26,8 +26,11 @@
 // which any page can ask the panel to close, hide or show itself (CloseSelfPanel ...).
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
@@ -119,6 +122,20 @@ class AbstractPage : public engine::Behaviour {
   void OpenDependPanel(K uiID, int32_t sortIndexOffset, PanelArgs args = {}) {
     OpenDependPanelById(UIKeyValue(uiID), sortIndexOffset, {}, std::move(args));
   }
+  // The same by the panel's class (its UI id, PanelIdOf), with the class's own argument: it sorts
+  // at this page's root panel's sort index plus the offset and closes with it; callBack runs once
+  // it is open. A class without a UI id opens nothing and logs it.
+  //   OpenDependPanel<TopBarPanel>(1);
+  template <class TPanel>
+  requires std::is_base_of_v<AbstractPage, TPanel>
+  void OpenDependPanel(int32_t sortIndexOffset, PanelListener callBack = {},
+                       PanelArgsOf<TPanel> args = {}) {
+    if (std::optional<int32_t> id = PanelIdOf<TPanel>()) {
+      OpenDependPanelById(*id, sortIndexOffset, std::move(callBack), ToPanelArgs(std::move(args)));
+    } else {
+      LogNoPanelId(PanelClassName<TPanel>());
+    }
+  }
   template <UIKey K>
   void CloseDependPanel(K uiID) {
     CloseDependPanelById(UIKeyValue(uiID));
@@ -166,6 +183,7 @@ class AbstractPage : public engine::Behaviour {
                       bool singleton);
   void OpenDependPanelById(int32_t uiID, int32_t offset, PanelListener callBack, PanelArgs args);
   void CloseDependPanelById(int32_t uiID);
+  static void LogNoPanelId(const std::string& className);
   void TakeEventRegister();
   static void SendGlobalEvent(int32_t key, EventArgs& args);
   void LeaveViewEvents();

@@ -164,6 +164,27 @@ TEST_F(PanelManagerTest, DependPanelsFollowTheirHighestMasterAndCloseInCascade) 
   EXPECT_EQ(TakeLog(), (std::vector<std::string>{"TestB.Close", "TestA.Close"}));
 }
 
+// A panel class that names its UI id, as the game's classes do.
+class DependA : public TestPanel {
+ public:
+  static constexpr int32_t kUIID = kA;
+};
+
+// A page opens a dependant by its class: at its panel's sort index plus the offset, with the
+// class's argument, the callback once it is open, and it closes with the page's panel.
+TEST_F(PanelManagerTest, APageOpensADependPanelByItsClass) {
+  AbstractPanel* master = mgr().OpenPanel(kB, {}, PanelArgs(30));
+  Frame();
+  AbstractPanel* opened = nullptr;
+  master->OpenDependPanel<DependA>(2, [&](AbstractPanel* p) { opened = p; });
+  ASSERT_NE(Record(kA), nullptr);
+  EXPECT_EQ(Record(kA)->sortIndex(), 32);
+  Frame();
+  EXPECT_EQ(opened, Panel(kA));
+  mgr().ClosePanel(master);
+  EXPECT_EQ(Record(kA), nullptr);
+}
+
 TEST_F(PanelManagerTest, TheSortGivesEachPanelABlockOfCanvasOrdersAboveTheOneBelow) {
   mgr().OpenPanel(kC);  // three canvases
   mgr().OpenPanel(kA);  // one
