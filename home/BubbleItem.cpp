@@ -21,9 +21,7 @@ void BubbleItem::OnCloned(const engine::CloneMap& map) {
 void BubbleItem::InitData(const PropItem& item) {
   engine::Image* icon = Icon.get();
   if (!_rect && icon) _rect = icon->rectTransform();
-  if (icon)
-    icon->set_sprite(TesselFramework::SpriteLoader::S().GetSpriteByName(
-        PropMgr::S().GetPropIcon(static_cast<int32_t>(item.propEnum))));
+  if (icon) icon->set_sprite(item.icon());
   if (engine::Text* num = Num.get()) num->set_text(CountText(item));
 }
 

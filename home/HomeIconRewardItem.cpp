@@ -38,9 +38,7 @@ engine::Routine HomeIconRewardItem::RewardAnim(int32_t count) {
   if (engine::GameObject* e = effect.get()) e->SetActive(false);
   engine::Image* image = icon.get();
   if (!image) co_return;
-  std::string error;
-  if (auto sprite = engine::AssetSource::current().LoadSprite(
-          PropMgr::S().GetPropIcon(static_cast<int32_t>(propEnum)), &error))
+  if (auto sprite = PropMgr::S().GetPropSprite(static_cast<int32_t>(propEnum)))
     image->set_sprite(sprite);
   if (engine::Text* t = text.get()) t->set_text(CountText(count));
   image->transform()->set_localPosition(engine::Vector3::zero());

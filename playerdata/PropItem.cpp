@@ -1,11 +1,56 @@
 #include "playerdata/PropItem.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "config/SkinAndAvatarTables.h"
+#include "config/TableMgr.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/PropMgr.h"
+#include "presentation/resources/SpriteLoader.h"
 
 namespace MainGame {
 
 PropTypeEnum PropItem::type() const {
   return PropMgr::S().GetPropType(propEnum);
+}
+
+std::shared_ptr<engine::Sprite> PropItem::icon() const {
+  return GetPropIcon(propEnum, count);
+}
+
+std::shared_ptr<engine::Sprite> PropItem::GetPropIcon(PropEnum propId, int32_t badgeValue) {
+  TesselFramework::SpriteLoader& sprites = TesselFramework::SpriteLoader::S();
+  const auto id = static_cast<int32_t>(propId);
+  if (id >= static_cast<int32_t>(PropEnum::Pumpkin) &&
+      id <= static_cast<int32_t>(PropEnum::SailboatPro)) {
+    // GameMgr.GetBadgeSprite: the prop's name in lower case, "_" and the badge id.
+    if (badgeValue == -1) return nullptr;
+    std::string name;
+    for (const auto& [value, member] : kPropEnumNames)
+      if (value == propId) name = std::string(member);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return sprites.GetSpriteByName(name + "_" + std::to_string(badgeValue));
+  }
+  switch (propId) {
+    case PropEnum::Bg:
+      return nullptr;
+    case PropEnum::Stamp:
+      return StampAlbum::Current().GetThemeStampSprite(badgeValue);
+    case PropEnum::BlockSkin: {
+      const auto skins = TableMgr::GetDataConfig<SkinsDataConfig>();
+      const SkinsDataConfigClass* row = skins ? skins->Get(badgeValue) : nullptr;
+      return row ? sprites.GetSpriteByName(row->rewardIcon) : nullptr;
+    }
+    case PropEnum::Head: {
+      const auto heads = TableMgr::GetDataConfig<HeadDataConfig>();
+      const HeadDataConfigClass* row = heads ? heads->Get(badgeValue) : nullptr;
+      return row ? sprites.GetSpriteByName(row->name) : nullptr;
+    }
+    default:
+      return PropMgr::S().GetPropSprite(id);
+  }
 }
 
 std::string PropItem::name() const {

@@ -5,10 +5,15 @@
 //
 // PropInfo is the same pair with the prop id as a plain integer.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "base/Json.h"
 #include "config/PropEnum.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace MainGame {
 
@@ -24,6 +29,9 @@ struct PropItem {
 
   // The prop's kind (PropMgr::GetPropType); 0 for None.
   PropTypeEnum type() const;
+  // The item's picture (GetPropIcon with its own count): a badge's, a stamp's, a tile skin's or
+  // an avatar's own picture, else the prop's icon; null when there is none.
+  std::shared_ptr<engine::Sprite> icon() const;
   // The localised name of the prop.
   std::string name() const;
   // The id the item is stored under (a compound prop's real prop).
@@ -32,6 +40,15 @@ struct PropItem {
   bool CheckType(PropTypeEnum kind) const;
   // Grants the item, with the prop's change events.
   void RefreshRewardValue() const;
+
+  // The picture of prop propId whose count is badgeValue:
+  //   badge props (5 .. 18)   the sprite "<prop name in lower case>_<badge id>"; none for -1
+  //   Bg                      none
+  //   Stamp                   the stamp album's picture of stamp badgeValue
+  //   BlockSkin               the rewardIcon of skin row badgeValue; none without the row
+  //   Head                    the name of avatar row badgeValue; none without the row
+  //   any other               the prop's icon (PropMgr::GetPropSprite)
+  static std::shared_ptr<engine::Sprite> GetPropIcon(PropEnum propId, int32_t badgeValue);
 
   friend bool operator==(const PropItem&, const PropItem&) = default;
 

@@ -8,8 +8,10 @@
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/Timer.h"
 #include "framework/logging/Log.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/SaveDataMgr.h"
+#include "presentation/resources/SpriteLoader.h"
 
 namespace MainGame {
 
@@ -49,6 +51,15 @@ int32_t PropMgr::GetRealPropId(int32_t propId) const {
     return row->realPropId;
   }
   return propId;
+}
+
+std::shared_ptr<engine::Sprite> PropMgr::GetPropSprite(int32_t prop) const {
+  const PropDataConfigClass* row = _propConfig()->Get(prop);
+  if (row == nullptr) {
+    Log::e("no " + std::to_string(prop) + " prop");
+    return nullptr;
+  }
+  return TesselFramework::SpriteLoader::S().GetSpriteByName(row->iconName);
 }
 
 std::string PropMgr::GetPropIcon(int32_t prop) const {
@@ -115,7 +126,7 @@ base::DateTime PropMgr::GetPropSysCurTime() const {
 void PropMgr::AddProp(const PropItem& item, bool isSend) {
   const int32_t n = item.count;
   if (item.propEnum == PropEnum::Gems && n >= 1) {
-    PlayerDataHost::Current().AddTournamentGems(n);
+    TournamentGems::Current().AddTournamentGems(n);
     return;
   }
   if (item.propEnum == PropEnum::GingerBread && n >= 1) {

@@ -123,9 +123,7 @@ MainGame::FlyPropAnim* PropMgr::FlyPropAnim(const PropItem& item, engine::Vector
     return nullptr;
   }
   anim->split = split;
-  anim->UpdateIcon(TesselFramework::SpriteLoader::S().GetSpriteByName(
-                       GetPropIcon(static_cast<int32_t>(item.propEnum))),
-                   rect);
+  anim->UpdateIcon(item.icon(), rect);
   const int order = anim->canvas ? anim->canvas->sortingOrder() : 0;
   anim->ShowIcon(order, targetPos, nullptr);
   TesselFramework::AudioMgr::S()->PlaySoundShoot("fly_trail");

@@ -51,9 +51,7 @@ std::function<void(const PropItem&)>& RewardCommonItem::TargetIconAnim() {
 void RewardCommonItem::InitData(const PropItem& data, engine::Vector2 size) {
   propItem = data;
   _rewardValue = data.count;
-  std::string error;
-  auto sprite = engine::AssetSource::current().LoadSprite(
-      PropMgr::S().GetPropIcon(static_cast<int32_t>(data.propEnum)), &error);
+  auto sprite = PropItem::GetPropIcon(data.propEnum, data.count);
   if (engine::Image* icon = rewardIcon.get()) {
     if (sprite) icon->set_sprite(sprite);
     if (auto* rect = icon->rectTransform()) {

@@ -11,6 +11,7 @@
 #include "engine/ui/SortedRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/logging/Log.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/rewards/RewardCommonItem.h"
@@ -72,9 +73,7 @@ std::vector<int32_t> FlyPropItem::CoinCountUp(int32_t now, int32_t add, size_t i
 }
 
 void FlyPropItem::RefreshShow() {
-  std::string error;
-  auto sprite = engine::AssetSource::current().LoadSprite(
-      PropMgr::S().GetPropIcon(static_cast<int32_t>(propItem.propEnum)), &error);
+  auto sprite = propItem.icon();
   for (auto& ref : propIcons) {
     if (engine::Image* icon = ref.get()) {
       if (sprite) icon->set_sprite(sprite);
@@ -117,7 +116,7 @@ engine::Routine FlyPropItem::DoFlyToTarget(float time) {
                            })
           .SetLink(gameObject());
       if (propItem.propEnum == PropEnum::SunLight && isLevelPassReward && tagRect &&
-          PlayerDataHost::Current().IsSunLightActing())
+          SunLightBooster::Current().IsSunLightActing())
         GlideHelper::DoTransformFade(tagRect.get(), 1, 0, *flyTime).SetLink(gameObject());
       continue;
     }
@@ -232,7 +231,7 @@ engine::Routine FlyPropItem::DoFlyToTargetWithTrail(float flyTime) {
 
 FlyPropItem::TagBonus FlyPropItem::ChooseTag() const {
   PlayerDataHost& host = PlayerDataHost::Current();
-  if (propItem.propEnum == PropEnum::SunLight && host.IsSunLightActing())
+  if (propItem.propEnum == PropEnum::SunLight && SunLightBooster::Current().IsSunLightActing())
     return {"sb_tag", kSunLightBonus};
   if (propItem.propEnum == PropEnum::Clover &&
       PropMgr::S().GetPropCount(PropEnum::CloverGain) > 0 && host.IsFlashEventUnlocked())

@@ -39,10 +39,7 @@ void RewardItem::Init(const PropItem& item, float scale) {
   bg_Image->gameObject()->SetActive(true);
   rewardNum->gameObject()->SetActive(true);
   reward = item;
-  std::string error;
-  if (auto sprite = engine::AssetSource::current().LoadSprite(
-          PropMgr::S().GetPropIcon(static_cast<int32_t>(item.propEnum)), &error))
-    icon_Image->set_sprite(sprite);
+  if (auto sprite = item.icon()) icon_Image->set_sprite(sprite);
   rewardNum->set_text(CountText(item.count));
   // An avatar has no row in the prop table, so its own id counts as the avatar kind too.
   if (item.propEnum == PropEnum::Head ||
