@@ -131,8 +131,11 @@ engine::Routine GameMgr::PreLoad() {
 
   // 13 .. 16: daily tasks, stamps, achievements and the tournament come with their subsystems.
 
-  // 17. Props and the preloads.
+  // 17. Props (timed props that ran out while the game was closed expire now, the rest get their
+  // timers) and the preloads. The back key was set up with the user groups; the garden race
+  // comes with its subsystem.
   timer.StartRecord();
+  PropMgr::S().Init();
   HoldRes();
   timer.ShowCostTime("handle hold res finish");
   co_await engine::WaitFrame();

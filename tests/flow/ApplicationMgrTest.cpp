@@ -14,19 +14,24 @@
 #include "flow/AppLoader.h"
 #include "flow/FlowComponents.h"
 #include "flow/backend/BackendSettings.h"
+#include "flow/shared/LocalisedPlayerDataHost.h"
 #include "flow/startup/LogoPanel.h"
 #include "framework/app/AppConfig.h"
+#include "framework/eventing/EnumEventSystem.h"
 #include "framework/storage/PathHelper.h"
 #include "framework/threading/ThreadMgr.h"
 #include "platform/Device.h"
 #include "platform/Paths.h"
 #include "platform/Preferences.h"
 #include "playerdata/PlayerDataHost.h"
+#include "playerdata/PropMgr.h"
+#include "playerdata/SaveDataMgr.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LanguagePackBackend.h"
 #include "presentation/localisation/LocationMgr.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/setup/PresentationSetup.h"
+#include "tests/fixtures/playerdata/PlayerDataStandIns.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -55,7 +60,6 @@ class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
   ~ApplicationMgrTest() override {
     AppConfig::UnloadInstance();
     TesselFramework::LanguagePackBackend::Install(nullptr);
-    PlayerDataHost::Install(nullptr);
     platform::Device::ClearLanguageOverride();
     platform::Preferences::CloseShared();
     platform::Paths::Reset();
@@ -68,6 +72,8 @@ class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
     std::filesystem::create_directories(content_ / "Config");
     std::ofstream(content_ / "Config/AppConfig.json") << json;
   }
+  // The start-up reads the player data, which the program's composition root wires.
+  testing::WiredPlayerDataStandIns playerData_;
   std::string RunStartUp() {
     base::ScopedLogCapture capture;
     engine::GameObject::Create("Loader")->AddComponent<AppLoader>();
@@ -140,13 +146,34 @@ TEST_F(ApplicationMgrTest, TheLogoPanelShowsTheBootAndClosesWhenTheGameTakesOver
   EXPECT_EQ(TesselFramework::UIMgr::S()->FindPanel(TesselFramework::UIID::LogoPanel), nullptr);
 }
 
-// The player data, and through it the flow's language tests and level records, answer with the
-// language the localisation chose, not the stand-in's English.
+// The game's player-data host, and through it the flow's language tests and level records,
+// answer with the language the localisation chose, not the stand-in's English.
 TEST_F(ApplicationMgrTest, ThePlayerDataFollowsTheChosenLanguage) {
+  class GameHost final : public LocalisedPlayerDataHost {
+   public:
+    base::DateTime ServerTime() const override { return base::DateTime::Now(); }
+    bool IsServerTimeValid() const override { return false; }
+    bool ShowRewardVideo(std::function<void(bool)>) override { return false; }
+  };
+  base::ScopedService<PlayerDataHost> localised(std::make_shared<GameHost>());
   RunStartUp();
   TesselFramework::I18NMgr::S().ChangeLanguage(AllLanguage::Spanish);
   EXPECT_EQ(PlayerDataHost::Current().CurrentLanguage(), AllLanguage::Spanish);
   EXPECT_EQ(PlayerDataHost::Current().Localise("no_such_key_anywhere"), "no_no_such_key_anywhere");
+}
+
+// The boot starts the timed props' clock: a boost that ran out while the game was away is taken
+// when the game comes back to the front.
+TEST_F(ApplicationMgrTest, TheBootStartsTheTimedPropsClock) {
+  PropMgr::ResetInstance();
+  RunStartUp();
+  ASSERT_TRUE(ApplicationMgr::S()->gameReady());
+  PropMgr& props = PropMgr::S();
+  GameData& data = SaveDataMgr::S().GetGameData();
+  data.propsData[static_cast<int32_t>(PropEnum::TimeBee)] =
+      GameData::PropData(1, props.GetPropSysCurTime().AddMinutes(-61));
+  TesselFramework::EnumEventSystem::S().Send(EventID::OnAppResume);
+  EXPECT_EQ(props.GetPropCount(PropEnum::TimeBee), 0);
 }
 
 TEST_F(ApplicationMgrTest, TheEnvironmentStepLogsTheScreenFacts) {
