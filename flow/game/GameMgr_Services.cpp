@@ -7,7 +7,7 @@
 #include "flow/ApplicationMgr.h"
 #include "flow/game/GameAds.h"
 #include "flow/game/GameMgr.h"
-#include "flow/game/GameScreens.h"
+#include "flow/game/HomeScreenButtons.h"
 #include "flow/game/Milestones.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
@@ -76,10 +76,8 @@ void GameMgr::HandleAndroidArgs() {
     const std::vector<PropItem> gifts{PropItem(gift.prop, gift.count)};
     EventReportMgr::S().ReportEvent(gift.event);
     // The home screen's level button: into the level in play.
-    if (GameScreens::IsOpen("HomePanel")) {
-      GameScreens::Close("HomePanel");
-      StartGameLevel();
-    }
+    HomeScreenButtons& home = HomeScreenButtons::Current();
+    if (home.IsOpen()) home.PressLevelButton();
     // The reward dialog grants the gift when it is claimed; a dialog that cannot open, or that
     // closes without the claim, leaves the gift to be added here.
     TesselFramework::Dialogs::Show<RewardCommonDialogPanel>(
@@ -88,8 +86,12 @@ void GameMgr::HandleAndroidArgs() {
           if (!got.shown || !got.result.claimed) PropMgr::S().AddProp(gifts, true);
         });
   } else if (value >= 4 && value <= 9) {
-    // The home screen's feature buttons; dropped when the home screen is not open.
-    if (!GameScreens::IsOpen("HomePanel"))
+    // The home screen's feature buttons, in the order of the values; dropped when the home
+    // screen is not open (during a level, for example).
+    HomeScreenButtons& home = HomeScreenButtons::Current();
+    if (home.IsOpen())
+      home.PressFeatureButton(static_cast<HomeScreenButtons::Feature>(value - 4));
+    else
       Log::Log_Game("android args dropped:" + std::to_string(value));
   }
   app->androidArgs = 0;

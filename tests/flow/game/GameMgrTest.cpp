@@ -14,6 +14,7 @@
 #include "platform/NetworkReachability.h"
 #include "platform/Settings.h"
 #include "playerdata/PropMgr.h"
+#include "tests/fixtures/flow/HomeScreenButtonsStandIn.h"
 #include "tests/flow/levels/LevelFixture.h"
 
 namespace MainGame {
@@ -74,6 +75,9 @@ class GameMgrTest : public testing::LevelFixture {
 
   GameMgr& mgr;
   std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
+  std::shared_ptr<testing::RecordingHomeScreenButtons> home =
+      std::make_shared<testing::RecordingHomeScreenButtons>();
+  base::ScopedService<HomeScreenButtons> homeWired{home};
   std::vector<std::string> screens;
 
  private:
@@ -292,6 +296,21 @@ TEST_F(GameMgrTest, GiftStartArgumentsGrantOnceAndFeatureArgumentsNeedTheHomeScr
   EXPECT_FALSE(LaunchIntent::GetIntExtra());
   mgr.HandleAndroidArgs();
   EXPECT_EQ(app->androidArgs, 0);
+  EXPECT_TRUE(home->pressed.empty());  // no home screen: dropped
+}
+
+// Over an open home screen a gift first presses its level button; each of 4 .. 9 presses its
+// feature button, in order, once; other values press nothing.
+TEST_F(GameMgrTest, StartArgumentsPressTheOpenHomeScreensButtons) {
+  ApplicationMgr* app = ApplicationMgr::S();
+  home->open = true;
+  for (int32_t value : {2, 4, 5, 6, 7, 8, 9, 10, -3}) {
+    app->androidArgs = value;
+    mgr.HandleAndroidArgs();
+    EXPECT_EQ(app->androidArgs, 0) << value;
+  }
+  EXPECT_EQ(home->pressed, (std::vector<std::string>{"level", "feature 0", "feature 1", "feature 2",
+                                                     "feature 3", "feature 4", "feature 5"}));
 }
 
 TEST_F(GameMgrTest, InstallDayPlayTimeMilestonesGoThroughTheEventTable) {
