@@ -12,6 +12,7 @@
 #include "app/StartupClock.h"
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
+#include "app/preview/LevelPreview.h"
 #include "base/DebugLog.h"
 #include "engine/Time.h"
 #include "flow/ApplicationMgr.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     setup = [name, loaded](engine::Engine& engine, app::StateDump& dump) {
+      app::preview::WireLevelPreview();
       dump.AddSection("board", [] { return UI::Board::DescribeBoard(); });
       dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
       dump.AddSection("levelPlay", [] { return UI::DescribeLevelPlay(); });

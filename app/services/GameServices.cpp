@@ -37,6 +37,7 @@ void WireGameServices() {
 
 void UnwireGameServices() {
   MainGame::HomeHost::Install(nullptr);
+  wiring::UnwireLevelServices();
   base::ServicePlaceholders::Reset();
 }
 
