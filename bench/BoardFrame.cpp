@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/preview/LevelPreview.h"
 #include "engine/Engine.h"
 #include "engine/Font.h"
 #include "engine/GameObject.h"
@@ -57,6 +58,7 @@ struct BoardScene {
         row.push_back(static_cast<char16_t>(u'A' + (r * kSide + c) % 26));
     }
     progress->board = board;
+    base::Service<UI::Board::BoardHost>::Wire(std::make_shared<app::preview::PreviewBoardHost>());
     UI::Board::BoardHost::Current().SetLevelProgress(progress);
     grid->Initialize();
     grid->Setup();
@@ -64,7 +66,7 @@ struct BoardScene {
       engine.Step(kFrame);
   }
   ~BoardScene() {
-    UI::Board::BoardHost::Install(nullptr);
+    base::Service<UI::Board::BoardHost>::Wire(nullptr);
     Text::set_defaultFont(nullptr);
   }
 

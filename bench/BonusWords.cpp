@@ -37,7 +37,19 @@ class ListHost : public MainGame::WordFeatureHost {
  public:
   explicit ListHost(std::string packed) : packed_(std::move(packed)) {}
   std::string LanCode() const override { return "en"; }
+  std::string LanName() const override { return "English"; }
   std::optional<std::string> LoadText(const std::string&) const override { return packed_; }
+  bool IsTestDictionary() const override { return true; }
+  int GetNeedBonusWords() const override { return 10; }
+  int findExtraWordCount() const override { return 0; }
+  int useExtraWordCount() const override { return 0; }
+  void UpdateFindExtraWordCount(int) override {}
+  void UpdateUseExtraWordCount(int) override {}
+  void OnBonusWordCounted() override {}
+  std::vector<std::string> LevelWords() const override { return {}; }
+  std::vector<std::string> SavedBonusWords() const override { return {}; }
+  int CurrentLevelNum() const override { return 0; }
+  std::string WordListTag() const override { return "0"; }
 
  private:
   std::string packed_;
@@ -52,7 +64,7 @@ void InstallList() {
   static const bool installed = [] {
     TesselFramework::Log::set_CurLogFlag(TesselFramework::Log::Error);
     MainGame::AllWordList list{ListWords()};
-    MainGame::WordFeatureHost::Install(
+    base::Service<MainGame::WordFeatureHost>::Wire(
         std::make_shared<ListHost>(MainGame::ZipHelper::ZipStr(base::ToJson(list))));
     return true;
   }();

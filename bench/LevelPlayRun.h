@@ -45,6 +45,7 @@
 
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
+#include "app/preview/Preview.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
@@ -203,6 +204,7 @@ class LevelRun {
       error_ = templateName + ": " + error;
       return;
     }
+    app::WireLevelPreview();
     engine_->LoadScene(app::TemplateViewer::Register(*engine_, dump_, templateName, loaded));
   }
   ~LevelRun() {

@@ -32,6 +32,7 @@ void WireGameServices() {
 
 void UnwireGameServices() {
   wiring::UnwireHomeServices();
+  wiring::UnwireLevelServices();
   base::ServicePlaceholders::Reset();
 }
 

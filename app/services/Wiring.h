@@ -7,6 +7,7 @@ namespace app::wiring {
 void WireFlowServices();
 // The board, the in-level controller, the level screen and the bonus words.
 void WireLevelServices();
+void UnwireLevelServices();
 // The home screen and the start arguments.
 void WireHomeServices();
 void UnwireHomeServices();

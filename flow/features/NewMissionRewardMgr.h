@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flow/features/NewMissionConfig.h"
@@ -46,6 +47,9 @@ class NewMissionRewardMgr : public TesselFramework::TSingleton<NewMissionRewardM
   static bool MatchesStage(int32_t loopSet, int32_t stage, bool isHorizon, const std::string& word);
 
   const std::string& findTargetWord() const { return m_FindTargetWord; }
+  // Whether the last found word was the stage's target (the level screen then shows the star);
+  // clears it.
+  bool TakeFindTargetWord() { return !std::exchange(m_FindTargetWord, {}).empty(); }
 
  private:
   // The player record's counter of the loop set and stage; null outside them.

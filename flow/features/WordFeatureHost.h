@@ -1,23 +1,18 @@
 #pragma once
 // What bonus words (ExtraWordMgr), the dictionary (WordDictionaryMgr) and word reports need of
-// the subsystems around them: the current language, built-in text resources, the dictionary
+// the subsystems around them: the game's language, built-in text resources, the dictionary
 // group, the bonus-word target, the level-progress record's counters, the daily tasks and the
-// level in play. The game connects its own host at start-up (Install); until then this base
-// class answers with stand-ins, so the managers work offline and on their own:
+// level in play. An interface: the program wires the game's implementation in its composition
+// root, a test its stand-in.
 //
-//   language          the device's language, its code as its name
-//   text resources    "<content folder>/<name>.txt"
-//   dictionary group  on (every new player is in it)
-//   bonus-word target 10
-//   counters          kept in memory for the run
-//   daily tasks       nothing is counted
-//   the level         no words, no level number, word-list tag "0"
+//   WordFeatureHost::Current().GetNeedBonusWords();
 //
 // Main thread only.
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "base/Service.h"
 
 namespace MainGame {
 
@@ -25,37 +20,31 @@ class WordFeatureHost {
  public:
   virtual ~WordFeatureHost() = default;
 
-  // The host in use: the installed one, else the stand-in.
-  static WordFeatureHost& Current();
-  // Replaces the host (null puts the stand-in back).
-  static void Install(std::shared_ptr<WordFeatureHost> host);
+  // The wired host; throws base::ServiceNotWired when there is none.
+  static WordFeatureHost& Current() { return base::Service<WordFeatureHost>::Get(); }
 
-  // I18NMgr: the current language's two-letter code (empty for an unknown language) and name.
-  virtual std::string LanCode() const;
-  virtual std::string LanName() const;
+  // I18NMgr: the game's language's two-letter code (empty for an unknown language) and name.
+  virtual std::string LanCode() const = 0;
+  virtual std::string LanName() const = 0;
   // A built-in text resource by name, through the "extra_word" loader; none when missing.
-  virtual std::optional<std::string> LoadText(const std::string& name) const;
-  // GameUtility.IsTestDictionary and GetNeedBonusWords.
-  virtual bool IsTestDictionary() const { return true; }
-  virtual int GetNeedBonusWords() const { return 10; }
+  virtual std::optional<std::string> LoadText(const std::string& name) const = 0;
+  // GameUtility.IsTestDictionary and GetNeedBonusWords (10, or 20 once the bonus bee is had).
+  virtual bool IsTestDictionary() const = 0;
+  virtual int GetNeedBonusWords() const = 0;
   // The current language's level-progress record (SaveProgressData): bonus words found and
   // spent, ever; the updates add to them and mark the record for saving.
-  virtual int findExtraWordCount() const { return m_FindExtraWordCount; }
-  virtual int useExtraWordCount() const { return m_UseExtraWordCount; }
-  virtual void UpdateFindExtraWordCount(int delta) { m_FindExtraWordCount += delta; }
-  virtual void UpdateUseExtraWordCount(int delta) { m_UseExtraWordCount += delta; }
+  virtual int findExtraWordCount() const = 0;
+  virtual int useExtraWordCount() const = 0;
+  virtual void UpdateFindExtraWordCount(int delta) = 0;
+  virtual void UpdateUseExtraWordCount(int delta) = 0;
   // DailyTaskMgr: one bonus word for the achievement CollectXBonusWords (206) and star task 301.
-  virtual void OnBonusWordCounted() {}
+  virtual void OnBonusWordCounted() = 0;
   // GameProgressMgr: the words of the level in play, the saved level's found bonus words, the
   // level number and the board group of the level's word source (as text).
-  virtual std::vector<std::string> LevelWords() const { return {}; }
-  virtual std::vector<std::string> SavedBonusWords() const { return {}; }
-  virtual int CurrentLevelNum() const { return 0; }
-  virtual std::string WordListTag() const { return "0"; }
-
- private:
-  int m_FindExtraWordCount = 0;
-  int m_UseExtraWordCount = 0;
+  virtual std::vector<std::string> LevelWords() const = 0;
+  virtual std::vector<std::string> SavedBonusWords() const = 0;
+  virtual int CurrentLevelNum() const = 0;
+  virtual std::string WordListTag() const = 0;
 };
 
 }  // namespace MainGame

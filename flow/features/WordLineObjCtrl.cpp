@@ -1,9 +1,11 @@
 #include "flow/features/WordLineObjCtrl.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/Random.h"
 #include "base/Utf16.h"
+#include "flow/features/BonusRewardDialog.h"
 #include "flow/features/FunctionMgr.h"
 #include "flow/levels/GameScriptableData.h"
 #include "flow/shared/FlowHost.h"
@@ -94,6 +96,30 @@ std::vector<WordLineObjData> WordLineObjCtrl::CreateWords(const std::string& wor
   return objs;
 }
 
+namespace {
+
+// The bonus dialog with the word's reward. The level's finish check waits while the dialog is
+// open and resumes when it is gone; a dialog that answers before it returns (not shown) leaves
+// the check running, so no level waits for a dialog that never opened.
+void OpenBonusDialog(PropItem reward) {
+  struct Opening {
+    bool inShow = true;
+    bool closedInShow = false;
+  };
+  auto opening = std::make_shared<Opening>();
+  base::Service<BonusRewardDialog>::Get().Show({reward}, [opening](bool /*shown*/) {
+    if (opening->inShow) {
+      opening->closedInShow = true;
+      return;
+    }
+    EnumEventSystem::S().Send(EventID::AllFlyFinish);
+  });
+  opening->inShow = false;
+  if (!opening->closedInShow) EnumEventSystem::S().Send(EventID::PauseGameFinishCheck);
+}
+
+}  // namespace
+
 void WordLineObjCtrl::CollectLineObj(const std::vector<WordLineObjData>& objs,
                                      const ObjectPositions* objsPos) {
   if (objs.empty()) return;
@@ -102,12 +128,10 @@ void WordLineObjCtrl::CollectLineObj(const std::vector<WordLineObjData>& objs,
   FlowHost& host = FlowHost::Current();
   switch (last.type) {
     case kTypeRuby:
-      EnumEventSystem::S().Send(EventID::PauseGameFinishCheck);
-      host.OpenCongratulationDialog({PropItem(PropEnum::Diamond, count)});
+      OpenBonusDialog(PropItem(PropEnum::Diamond, count));
       break;
     case kTypeCoin:
-      EnumEventSystem::S().Send(EventID::PauseGameFinishCheck);
-      host.OpenCongratulationDialog({PropItem(PropEnum::Coin, count)});
+      OpenBonusDialog(PropItem(PropEnum::Coin, count));
       break;
     case kTypeChristmas:
       if (!objsPos) return;

@@ -5,6 +5,7 @@
 
 #include "config/PropEnum.h"
 #include "flow/features/ExtraWordMgr.h"
+#include "flow/features/FunctionMgr.h"
 #include "flow/features/NewMissionRewardMgr.h"
 #include "flow/features/WordDictionaryMgr.h"
 #include "flow/features/WordLineObjCtrl.h"
@@ -12,19 +13,26 @@
 #include "flow/game/GameMgr.h"
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/levels/LevelConfigMgr.h"
+#include "flow/screens/RewardCoins.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
+#include "framework/net/AndroidNativeHelper.h"
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/DCData.h"
 #include "playerdata/records/ForAnalyseData.h"
+#include "playerdata/records/FunctionData.h"
 #include "playerdata/rewards/TopBarPanel.h"
+#include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/FloatMessagePanel.h"
 #include "presentation/panels/UIMgr.h"
+#include "presentation/tweens/VibrationMgr.h"
+#include "puzzle/screen/MainGamePanel.h"
+#include "services/AdsMgr.h"
 #include "services/EventReportMgr.h"
 
 namespace MainGame {
@@ -467,6 +475,163 @@ void LevelScreenGameHost::ClearPlayingTheme() {
 }
 bool LevelScreenGameHost::TakeShowThemeTip() {
   return std::exchange(GameMgr::S().showThemeTip, false);
+}
+
+}  // namespace MainGame
+
+namespace MainGame {
+
+// --- The controller's part ---
+
+void LevelScreenGameHost::OnFindGameWord() {
+  GameMgr::S().OnFindGameWord();
+}
+
+void LevelScreenGameHost::UpdateFindExtra() {
+  if (MainGamePanel* screen = MainGamePanel::Current()) screen->RefreshFindExtra();
+}
+
+void LevelScreenGameHost::ShowFlySearch() {
+  m_FlyIndex = 0;
+  if (MainGamePanel* screen = MainGamePanel::Current()) screen->StartSearchFly();
+}
+
+int32_t LevelScreenGameHost::FlyIndex() const {
+  return m_FlyIndex;
+}
+
+namespace {
+
+// The level in play's challenge date; none while it is the zero date.
+std::optional<base::DateTime> ChallengeDate() {
+  const auto progress = GameProgressMgr::S().LevelProgress();
+  if (!progress || progress->dcDate.Ticks() == 0) return std::nullopt;
+  return progress->dcDate;
+}
+
+}  // namespace
+
+int32_t LevelScreenGameHost::ChallengeMonth() const {
+  const auto date = ChallengeDate();
+  return date ? date->Month() : 1;
+}
+
+int32_t LevelScreenGameHost::ChallengeDay() const {
+  const auto date = ChallengeDate();
+  return date ? date->Day() : 1;
+}
+
+std::string LevelScreenGameHost::LevelThemeCategory() const {
+  const LevelThemeConfig* config =
+      LevelConfigMgr::S().GetLevelThemeConfig(GameMgr::S().playingThemeId);
+  return config ? config->category : std::string();
+}
+
+bool LevelScreenGameHost::IsNoviceLevel() const {
+  return GameUtility::IsNoviceLevel();
+}
+bool LevelScreenGameHost::IsTestCombo() const {
+  return GameUtility::IsTestCombo();
+}
+bool LevelScreenGameHost::IsTestSearchFly() const {
+  return GameUtility::IsTestSearchFly();
+}
+bool LevelScreenGameHost::IsTestNewThemeTopic() const {
+  return GameUtility::IsTestNewThemeTopic();
+}
+bool LevelScreenGameHost::IsHaveDictionary() const {
+  return GameUtility::IsHaveDictionary();
+}
+
+bool LevelScreenGameHost::IsNewDictionaryFunction() const {
+  return FunctionMgr::S().IsNewFunction(FunctionMgr::FunctionEnum::Dictionary);
+}
+
+void LevelScreenGameHost::RemoveDictionaryNewState() {
+  SaveDataMgr::S().GetFunctionData().RemoveFunctionNewState(
+      static_cast<int32_t>(FunctionMgr::FunctionEnum::Dictionary));
+}
+
+void LevelScreenGameHost::OnMissionFindWord(bool horizontal, bool forward,
+                                            const std::string& word) {
+  NewMissionRewardMgr::S().OnFindWord(horizontal, forward, word);
+}
+
+bool LevelScreenGameHost::TakeMissionFindTargetWord() {
+  return NewMissionRewardMgr::S().TakeFindTargetWord();
+}
+
+void LevelScreenGameHost::CheckFunctionWordFind() {
+  FunctionMgr::S().CheckFunction(FunctionUnlockType::WordFind);
+}
+
+std::string LevelScreenGameHost::Localise(const std::string& key) const {
+  return TesselFramework::I18NMgr::S().GetCurrentLanguageStr(key);
+}
+
+std::string LevelScreenGameHost::LanCode() const {
+  return TesselFramework::I18NMgr::GetLanCode(TesselFramework::I18NMgr::S().language());
+}
+
+void LevelScreenGameHost::PlaySound(const std::string& name, float volume) {
+  auto* audio = TesselFramework::AudioMgr::S();
+  if (!audio) return;
+  const int32_t id = audio->PlaySound(name);
+  if (id >= 0 && volume != 1.0f) audio->SetVolume(id, volume);
+}
+
+void LevelScreenGameHost::Vibrate(int32_t kind) {
+  TesselFramework::VibrationMgr::S().Haptic(
+      static_cast<TesselFramework::VibrationMgr::VibrationEnum>(kind));
+}
+
+void LevelScreenGameHost::ShowToast(const std::string& text) {
+  TesselFramework::AndroidNativeHelper::S().ShowToast(text);
+}
+
+// --- The screen's own requests ---
+
+void LevelScreenGameHost::ReactionProp(int32_t /*prop*/, int32_t /*price*/) {
+  ReportEventByConfig("insufficient_coin");
+  OpenFreeCoinsDialog();
+}
+
+BoosterType LevelScreenGameHost::CurGuidePropType() const {
+  return static_cast<BoosterType>(GameMgr::S().curGuidePropType);
+}
+void LevelScreenGameHost::SetCurGuidePropType(BoosterType type) {
+  GameMgr::S().curGuidePropType = static_cast<Define::PropType>(type);
+}
+bool LevelScreenGameHost::InPropGuide() const {
+  return GameMgr::S().inPropGuide;
+}
+void LevelScreenGameHost::SetInPropGuide(bool value) {
+  GameMgr::S().inPropGuide = value;
+}
+bool LevelScreenGameHost::IsTestHomePanel() const {
+  return GameUtility::IsTestHomePanel();
+}
+int32_t LevelScreenGameHost::BonusWordRewardCoins() const {
+  return RewardCoins::GetBonusWordRewardCoins();
+}
+bool LevelScreenGameHost::CheckShowBeeGuideDialog() {
+  return GameUtility::CheckShowPropNewBeeUnlockDialogPanel();
+}
+
+void LevelScreenGameHost::OpenDialog(int32_t uiid, TesselFramework::PanelArgs args) {
+  if (auto* mgr = TesselFramework::UIMgr::S())
+    mgr->OpenDialogPanelById(uiid, TesselFramework::UIMgr::DialogShowType::Normal, true, {},
+                             std::move(args));
+}
+
+bool LevelScreenGameHost::IsRewardAdReady() const {
+  return SdkAdapter::AdsMgr::S().IsAdReady(SdkAdapter::AdType::Reward);
+}
+
+void LevelScreenGameHost::ShowRewardFlyItem(int32_t item, engine::Vector3 from, engine::Vector3 to,
+                                            int32_t sortingOrder) {
+  PropMgr::S().GetRewardFlyItem(nullptr, PropItem(static_cast<PropEnum>(item), 1), sortingOrder,
+                                from, to, nullptr);
 }
 
 }  // namespace MainGame

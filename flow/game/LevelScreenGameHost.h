@@ -4,7 +4,9 @@
 // dictionary (WordDictionaryMgr), the level position and the level's play state
 // (GameProgressMgr), the shared predicates (GameUtility), analytics, and the game manager's part
 // (GameMgr): the level kinds and their buttons, the finish chain, going home, the banner, the
-// rewarded ads and the start of the next level after the tutorial. InstallGameHosts installs it.
+// rewarded ads and the start of the next level after the tutorial. The subsystems that are not
+// built yet (the stamp event, the tournament's badges, daily tasks, notifications, the feedback
+// panel) are left to the class the composition root completes it with.
 #include "puzzle/screen/LevelScreenHost.h"
 
 namespace MainGame {
@@ -122,12 +124,56 @@ class LevelScreenGameHost : public LevelScreenHost {
   void CollectLineObj(const std::vector<WordLineObjData>& objs,
                       const LineObjPositions& positions) override;
 
+  // The controller's part that the level screen does not cover above.
+  void OnFindGameWord() override;
+  void UpdateFindExtra() override;
+  void ShowFlySearch() override;
+  int32_t FlyIndex() const override;
+  int32_t ChallengeMonth() const override;
+  int32_t ChallengeDay() const override;
+  std::string LevelThemeCategory() const override;
+  bool IsNoviceLevel() const override;
+  bool IsTestCombo() const override;
+  bool IsTestSearchFly() const override;
+  bool IsTestNewThemeTopic() const override;
+  bool IsHaveDictionary() const override;
+  bool IsNewDictionaryFunction() const override;
+  void RemoveDictionaryNewState() override;
+  void OnMissionFindWord(bool horizontal, bool forward, const std::string& word) override;
+  bool TakeMissionFindTargetWord() override;
+  void CheckFunctionWordFind() override;
+  // The on-screen language's texts.
+  std::string Localise(const std::string& key) const override;
+  std::string LanCode() const override;
+  void PlaySound(const std::string& name, float volume) override;
+  void Vibrate(int32_t kind) override;
+  void ShowToast(const std::string& text) override;
+
+  // The screen's own requests of the game.
+  void ReactionProp(int32_t prop, int32_t price) override;
+  void OpenFreeCoinsDialog() override;
+  BoosterType CurGuidePropType() const override;
+  void SetCurGuidePropType(BoosterType type) override;
+  bool InPropGuide() const override;
+  void SetInPropGuide(bool value) override;
+  bool IsTestHomePanel() const override;
+  int32_t BonusWordRewardCoins() const override;
+  bool WordListColorDark() const override;
+  bool CheckShowBeeGuideDialog() override;
+  void OpenDialog(int32_t uiid, TesselFramework::PanelArgs args) override;
+  bool IsRewardAdReady() const override;
+  void ShowRewardFlyItem(int32_t item, engine::Vector3 from, engine::Vector3 to,
+                         int32_t sortingOrder) override;
+
   void ReportEvent(const std::string& name, const std::vector<EventParameter>& params) override;
   void ReportEventByConfig(const std::string& name) override;
   std::vector<EventParameter> LevelLogParams() const override;
   void LogSingleLevelStart() override;
   std::vector<EventParameter> DcTodayParams() const override;
   void AddUserDayBoosterUse(BoosterType type) override;
+
+ private:
+  int32_t m_FlyIndex = 0;
 };
 
 }  // namespace MainGame

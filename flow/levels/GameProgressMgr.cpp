@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "base/Utf16.h"
 #include "flow/features/FunctionLevelHandler.h"
 #include "flow/features/FunctionMgr.h"
 #include "flow/features/WordDictionaryMgr.h"
@@ -24,19 +23,6 @@ namespace {
 Utility::GameBoardUtility::LanguageFlags LocationFlags() {
   const FlowHost& host = FlowHost::Current();
   return {host.IsEs(), host.IsPt(), host.IsEn(), host.IsIn(), host.IsFr(), host.IsMs()};
-}
-
-template <class T>
-bool Contains(const std::vector<T>& list, const T& value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-void AddOnce(std::vector<std::string>& list, const std::string& word) {
-  if (!Contains(list, word)) list.push_back(word);
-}
-
-void Remove(std::vector<std::string>& list, const std::string& word) {
-  list.erase(std::remove(list.begin(), list.end(), word), list.end());
 }
 
 std::shared_ptr<ThemeLevelData> ThemeRow(ThemeSaveData& data, int32_t themeId) {
@@ -114,11 +100,15 @@ void GameProgressMgr::LoadLevelProgress() {
     if (!m_CurrentLevelProgress) return;
   }
   Model::LevelProgress& progress = *m_CurrentLevelProgress;
+  const std::vector<std::string> left = progress.GetNotFindWords();
+  // Every word found but the finish never ran (the game closed while it waited): the level is
+  // kept as it is, and the level screen finishes and counts it when it opens. Moving on here
+  // would skip a won level uncounted.
+  if (!progress.words.empty() && left.empty()) return;
   if (progress.board) {
     if (CheckBoardDataValid(*progress.board)) return;
     Log::e("error board data");
     FlowHost::Current().ReportEvent("board_data_error", {});
-    const std::vector<std::string> left = progress.GetNotFindWords();
     if (left.empty()) {
       InitNextLevelData();
       return;
@@ -126,7 +116,7 @@ void GameProgressMgr::LoadLevelProgress() {
     progress.board = CreateBoardData(left);
     return;
   }
-  progress.board = CreateBoardData(progress.GetNotFindWords());
+  progress.board = CreateBoardData(left);
 }
 
 void GameProgressMgr::InitLevelProgress() {
@@ -310,17 +300,13 @@ void GameProgressMgr::SetThemeLevel(int32_t themeId, int32_t level) {
 void GameProgressMgr::RefreshProgressFindWords(const std::string& word) {
   const ProgressPtr progress = LevelProgress();
   if (!progress) return;
-  AddOnce(progress->findWords, word);
-  Remove(progress->tipsWords, word);
-  progress->CalcTotalDegree(static_cast<int32_t>(progress->GetSelectableWords().size()));
+  progress->RecordFoundWord(word);
   SaveLevelProgress();
 }
 
 void GameProgressMgr::RefreshProgressExtraWord(const std::string& word) {
   const ProgressPtr progress = LevelProgress();
-  if (!progress) return;
-  AddOnce(progress->findExtraWords, word);
-  SaveLevelProgress();
+  if (progress && progress->RecordExtraWord(word)) SaveLevelProgress();
 }
 
 void GameProgressMgr::SetBoardCellValue(int32_t row, int32_t col, char16_t letter) {
@@ -337,26 +323,21 @@ void GameProgressMgr::SetBoardCellValue(int32_t row, int32_t col, char16_t lette
 void GameProgressMgr::RefreshProgressTipWords(const std::string& word) {
   const ProgressPtr progress = LevelProgress();
   if (!progress) return;
-  AddOnce(progress->tipsWords, word);
-  if (auto hint = progress->tileHints.find(word); hint != progress->tileHints.end()) {
-    hint->second = static_cast<int32_t>(base::ToUtf16(word).size()) - 1;
-  }
+  progress->RecordTipWord(word);
   SaveLevelProgress();
 }
 
 void GameProgressMgr::RemoveProgressTipWords(const std::string& word) {
   const ProgressPtr progress = LevelProgress();
   if (!progress) return;
-  Remove(progress->tipsWords, word);
-  progress->tileHints.erase(word);
+  progress->RemoveTipWord(word);
   SaveLevelProgress();
 }
 
 void GameProgressMgr::RefreshProgressHintTiles(const std::string& word) {
   const ProgressPtr progress = LevelProgress();
   if (!progress) return;
-  auto [hint, added] = progress->tileHints.try_emplace(word, 0);
-  if (!added) ++hint->second;
+  progress->RecordHintTile(word);
   SaveLevelProgress();
 }
 

@@ -91,6 +91,12 @@ void GameBoard::Init() {
   EnsureTextPool();
   CheckShowSearch();
   UpdateSelectableWords();
+  // A level whose every word was found before its finish ran (the game closed while a dialog
+  // held the finish check) finishes now, so it is counted like any won level.
+  if (Model::LevelProgress* progress = host.Progress();
+      progress && !progress->words.empty() && progress->GetNotFindWords().empty()) {
+    TryCheckGameFinishState();
+  }
   if (anim) anim->StarPropAnim();
   if (!m_EventsRegistered) {
     m_EventsRegistered = true;
@@ -489,6 +495,7 @@ void GameBoard::OnShuffleFinish() {
 }
 
 void GameBoard::GiveUpLevel() {
+  ++m_ForceStartCalls;
   LevelPlayHost::Current().ForceStartGame();
 }
 
@@ -516,6 +523,7 @@ engine::Routine GameBoard::FinishRoutine() {
   if (!LevelPlayHost::Current().levelFinish()) co_return;
   CancelSearchTimer();
   co_await engine::WaitForSeconds(kFinishWait);
+  ++m_FinishCalls;
   LevelPlayHost::Current().DoLevelFinish();
 }
 

@@ -12,7 +12,6 @@
 //
 //   board->grid = grid; board->wordList = wordList; ...    // a missing view is skipped
 //   board->Init();                                          // once per level start
-//   LevelPlayHost::Current().onLevelFinish = [...] { ... }; // the stand-in's finish callback
 //   bool charged = board->TipsWord();                       // a booster; charge only on true
 //
 // Judging a drag (OnWordSelected, from the grid):
@@ -123,6 +122,9 @@ class GameBoard : public engine::Cloneable<GameBoard> {
   int32_t continuousFindNumber() const { return m_ContinuousFindNumber; }
   int32_t continuousErrorCount() const { return m_ContinuousErrorCount; }
   int32_t checkCount() const { return m_CheckCount; }
+  // How often the board asked the host to finish the level, and to give it up.
+  int32_t finishCalls() const { return m_FinishCalls; }
+  int32_t forceStartCalls() const { return m_ForceStartCalls; }
   int32_t shuffleFailedCount() const { return m_ShuffleFailedCount; }
   int32_t searchTimerId() const { return m_SearchTimerId; }
   bool textFlying() const { return m_TextFlying; }
@@ -182,6 +184,8 @@ class GameBoard : public engine::Cloneable<GameBoard> {
   int32_t m_ContinuousFindNumber = 0;
   int32_t m_ContinuousErrorCount = 0;
   int32_t m_CheckCount = 0;
+  int32_t m_FinishCalls = 0;
+  int32_t m_ForceStartCalls = 0;
   bool m_JumpHint = false;
   int32_t m_ShuffleFailedCount = 0;
   int32_t m_SearchTimerId = -1;

@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/board/EnterAnim.h"
@@ -106,9 +106,9 @@ nlohmann::json DescribeLevelPlay() {
   if (!board) return nullptr;
   LevelPlayHost& host = LevelPlayHost::Current();
   nlohmann::json out = {
-      {"finishCalls", host.levelFinishCalls}, {"forceStartCalls", host.forceStartCalls},
-      {"levelFinish", host.levelFinish()},    {"errorCount", host.errorCount()},
-      {"checkCount", board->checkCount()},    {"combo", board->continuousFindNumber()},
+      {"finishCalls", board->finishCalls()}, {"forceStartCalls", board->forceStartCalls()},
+      {"levelFinish", host.levelFinish()},   {"errorCount", host.errorCount()},
+      {"checkCount", board->checkCount()},   {"combo", board->continuousFindNumber()},
       {"textFlying", board->textFlying()}};
   out["findExtraWords"] = nlohmann::json::array();
   if (Model::LevelProgress* progress = host.Progress()) {

@@ -19,8 +19,8 @@ void RegisterLevelTypes();
 //    "checkCount": 5, "combo": 2, "textFlying": false, "findExtraWords": ["OG"],
 //    "comboEffect": "combo_effect_1"}
 //
-// finishCalls and forceStartCalls count the finish chain's calls of the stand-in host (0 once
-// the game has connected its own).
+// finishCalls and forceStartCalls count how often the controller asked its host to finish the
+// level and to give it up.
 nlohmann::json DescribeLevelPlay();
 
 }  // namespace UI

@@ -14,24 +14,11 @@
 #include "puzzle/board/BoardHost.h"
 #include "puzzle/board/EnterAnim.h"
 #include "puzzle/level/GameBoard.h"
-#include "puzzle/level/LevelPlayHost.h"
 #include "puzzle/model/BoardCreator.h"
 #include "puzzle/screen/LevelScreenPreload.h"
 
 namespace UI {
 namespace {
-
-// The stand-in host, with the preview's bonus words and its finish.
-class PreviewHost : public LevelPlayHost {
- public:
-  explicit PreviewHost(std::vector<std::string> bonus) : m_Bonus(std::move(bonus)) {}
-  bool IsExtraWord(const std::string& word) const override {
-    return std::find(m_Bonus.begin(), m_Bonus.end(), word) != m_Bonus.end();
-  }
-
- private:
-  std::vector<std::string> m_Bonus;
-};
 
 constexpr float kSlotWidth = 56;  // units between two letter slots of a line
 
@@ -56,14 +43,6 @@ void LevelPlayPreview::Start() {
   Board::BoardHost& boardHost = Board::BoardHost::Current();
   boardHost.SetLevelProgress(progress);
   boardHost.SetReadyToClick(false);
-  auto host = std::make_shared<PreviewHost>(bonusWords);
-  engine::Ref<LevelPlayPreview> self(this);
-  host->onLevelFinish = [self] {
-    if (!self) return;
-    self->m_Finished = true;
-    self->ShowWords();
-  };
-  LevelPlayHost::Install(host);
   ShowWords();
   if (!board) return;
   board->wordList = this;
@@ -78,6 +57,19 @@ void LevelPlayPreview::Start() {
   enterAnim->HideMainPage();
   enterAnim->AddFinished([] { Board::BoardHost::Current().SetReadyToClick(true); });
   enterAnim->StartEnterAnim();
+}
+
+LevelPlayPreview* LevelPlayPreview::Current() {
+  return engine::GameObject::FindObjectOfType<LevelPlayPreview>();
+}
+
+bool LevelPlayPreview::IsBonusWord(const std::string& word) const {
+  return std::find(bonusWords.begin(), bonusWords.end(), word) != bonusWords.end();
+}
+
+void LevelPlayPreview::OnLevelFinished() {
+  m_Finished = true;
+  ShowWords();
 }
 
 std::optional<std::vector<IWordListView::LetterSlot>> LevelPlayPreview::GetFindWords(

@@ -6,7 +6,8 @@
 // once the board has entered. Found words fly to the word list above the board; the template's
 // bonus words count as bonus words; when the last word has landed the level finishes and the
 // word list reads "Level complete". It is also the word list the controller talks to: a line of
-// text per word, the found ones green.
+// text per word, the found ones green. The template viewer's preview answers ask the preview in
+// play (Current) for its bonus words and tell it when the level finishes.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,12 @@ class LevelPlayPreview : public engine::Cloneable<LevelPlayPreview>, public IWor
   void DoLightningAnim(int32_t, int32_t, int32_t) override {}
 
   bool finished() const { return m_Finished; }
+
+  // The preview in play; null when none is.
+  static LevelPlayPreview* Current();
+  bool IsBonusWord(const std::string& word) const;
+  // The level's finish chain ran: the word list reads "Level complete".
+  void OnLevelFinished();
 
  protected:
   void Start() override;

@@ -197,6 +197,37 @@ void LevelProgress::CalcStartDegree() {
       ",reverse:" + std::to_string(startReverseWords));
 }
 
+void LevelProgress::RecordFoundWord(const std::string& word) {
+  if (std::find(findWords.begin(), findWords.end(), word) == findWords.end())
+    findWords.push_back(word);
+  std::erase(tipsWords, word);
+  CalcTotalDegree(static_cast<int32_t>(GetSelectableWords().size()));
+}
+
+bool LevelProgress::RecordExtraWord(const std::string& word) {
+  if (std::find(findExtraWords.begin(), findExtraWords.end(), word) != findExtraWords.end())
+    return false;
+  findExtraWords.push_back(word);
+  return true;
+}
+
+void LevelProgress::RecordTipWord(const std::string& word) {
+  if (std::find(tipsWords.begin(), tipsWords.end(), word) == tipsWords.end())
+    tipsWords.push_back(word);
+  if (auto hint = tileHints.find(word); hint != tileHints.end())
+    hint->second = static_cast<int32_t>(base::Utf16Length(word)) - 1;
+}
+
+void LevelProgress::RemoveTipWord(const std::string& word) {
+  std::erase(tipsWords, word);
+  tileHints.erase(word);
+}
+
+void LevelProgress::RecordHintTile(const std::string& word) {
+  auto [hint, added] = tileHints.try_emplace(word, 0);
+  if (!added) ++hint->second;
+}
+
 void LevelProgress::CalcTotalDegree(int32_t delta) {
   totalFreeDegree += delta;
   TesselFramework::Log::Log_Game("level " + std::to_string(level) +

@@ -102,6 +102,21 @@ class LevelProgress {
   void AddBeeWord(const std::string& word);
   void RemoveBeeWord(const std::string& word);
 
+  // --- What play records (the caller saves the record after each) ---
+  // A level word found: into `findWords` once, out of `tipsWords`, and the words selectable now
+  // added to `totalFreeDegree`.
+  void RecordFoundWord(const std::string& word);
+  // A bonus word found: into `findExtraWords` once; false when it was there already.
+  bool RecordExtraWord(const std::string& word);
+  // The tip booster showed the word's path: into `tipsWords` once; a word the search booster
+  // had started on counts as revealed up to its last letter but one.
+  void RecordTipWord(const std::string& word);
+  // The word's path is no longer shown: out of `tipsWords` and `tileHints`.
+  void RemoveTipWord(const std::string& word);
+  // The search booster revealed one more letter: a new `tileHints` entry starts at 0, an
+  // existing one rises by 1.
+  void RecordHintTile(const std::string& word);
+
   // --- The board search ---
   // `word` read in the four directions from row `startX`, column `startY`, in the order right,
   // left, down, up; the first run that spells it, or none.

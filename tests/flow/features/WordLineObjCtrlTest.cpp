@@ -2,11 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Service.h"
+#include "flow/features/BonusRewardDialog.h"
 #include "playerdata/PropMgr.h"
 #include "tests/flow/levels/LevelFixture.h"
 
 namespace MainGame::testing {
 namespace {
+
+// The bonus dialog, open until the test closes it (or answering "not shown" at once).
+class DialogStandIn : public BonusRewardDialog {
+ public:
+  void Show(const std::vector<PropItem>& rewards, std::function<void(bool)> closed) override {
+    std::string text = "bonus dialog";
+    for (const PropItem& item : rewards)
+      text += " " + std::to_string(static_cast<int32_t>(item.propEnum)) + "x" +
+              std::to_string(item.count);
+    shown.push_back(text);
+    if (notShown) {
+      closed(false);
+      return;
+    }
+    close = std::move(closed);
+  }
+  std::vector<std::string> shown;
+  std::function<void(bool)> close;
+  bool notShown = false;
+};
 
 class WordLineObjCtrlTest : public LevelFixture {
  protected:
@@ -26,6 +48,8 @@ class WordLineObjCtrlTest : public LevelFixture {
 
   std::shared_ptr<Model::LevelProgress> progress = std::make_shared<Model::LevelProgress>();
   WordLineObjCtrl ctrl{progress};
+  std::shared_ptr<DialogStandIn> dialog = std::make_shared<DialogStandIn>();
+  base::ScopedService<BonusRewardDialog> wiredDialog{dialog};
 };
 
 TEST_F(WordLineObjCtrlTest, TheBonusIsNothingACoinOrARubyByTheDrawAgainstNoAdRatio) {
@@ -105,10 +129,9 @@ TEST_F(WordLineObjCtrlTest, CollectingPaysByTheKindOfTheWordsObjects) {
   events.Listen({EventID::PauseGameFinishCheck});
   WordLineObjCtrl::CollectLineObj(WordLineObjCtrl::CreateWords("HORSE", 4, -1), nullptr);
   WordLineObjCtrl::CollectLineObj(WordLineObjCtrl::CreateWords("CAT", 5, -1), nullptr);
-  EXPECT_EQ(host->calls, (std::vector<std::string>{"congratulation 1x5", "congratulation 19x3"}));
+  EXPECT_EQ(dialog->shown, (std::vector<std::string>{"bonus dialog 1x5", "bonus dialog 19x3"}));
   EXPECT_EQ(events.ids().size(), 2u);
 
-  host->calls.clear();
   const int32_t before = PropMgr::S().GetPropCount(PropEnum::Christmas);
   const auto items = WordLineObjCtrl::CreateWords("DOG", 3, -1);
   WordLineObjCtrl::CollectLineObj(items, nullptr);  // no positions: nothing
@@ -118,6 +141,23 @@ TEST_F(WordLineObjCtrlTest, CollectingPaysByTheKindOfTheWordsObjects) {
   WordLineObjCtrl::CollectLineObj(items, &positions);
   EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Christmas), before + 3);
   EXPECT_EQ(host->calls, std::vector<std::string>{"up anim 30x2"});
+}
+
+TEST_F(WordLineObjCtrlTest, TheFinishCheckWaitsOnlyWhileTheBonusDialogIsOpen) {
+  EventRecorder events;
+  events.Listen({EventID::PauseGameFinishCheck, EventID::AllFlyFinish});
+  // Open: the check waits, and resumes when the dialog is gone.
+  WordLineObjCtrl::CollectLineObj(WordLineObjCtrl::CreateWords("HORSE", 4, -1), nullptr);
+  EXPECT_EQ(events.ids(), std::vector<EventID>{EventID::PauseGameFinishCheck});
+  dialog->close(true);
+  EXPECT_EQ(events.ids(),
+            (std::vector<EventID>{EventID::PauseGameFinishCheck, EventID::AllFlyFinish}));
+
+  // Not shown: the check never waits, so the level still ends.
+  dialog->notShown = true;
+  WordLineObjCtrl::CollectLineObj(WordLineObjCtrl::CreateWords("CAT", 5, -1), nullptr);
+  EXPECT_EQ(events.ids().size(), 2u);
+  EXPECT_EQ(dialog->shown.size(), 2u);
 }
 
 TEST_F(WordLineObjCtrlTest, NoAdRatioComesFromTheDataAssetOrItsDefault) {

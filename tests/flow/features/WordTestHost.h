@@ -45,8 +45,10 @@ class WordTestHost : public WordFeatureHost {
 // Installs a fresh host for one scope.
 class ScopedWordHost {
  public:
-  ScopedWordHost() : host_(std::make_shared<WordTestHost>()) { WordFeatureHost::Install(host_); }
-  ~ScopedWordHost() { WordFeatureHost::Install(nullptr); }
+  ScopedWordHost() : host_(std::make_shared<WordTestHost>()) {
+    base::Service<WordFeatureHost>::Wire(host_);
+  }
+  ~ScopedWordHost() { base::Service<WordFeatureHost>::Wire(nullptr); }
   WordTestHost* operator->() { return host_.get(); }
   WordTestHost& operator*() { return *host_; }
 

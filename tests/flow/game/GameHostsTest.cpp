@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "config/PropEnum.h"
+#include "flow/features/ExtraWordMgr.h"
+#include "flow/features/WordFeatureHost.h"
 #include "flow/game/GameFlowHost.h"
 #include "flow/game/GameMgr.h"
 #include "flow/game/GameScreens.h"
@@ -24,7 +26,10 @@
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/DCData.h"
 #include "playerdata/records/ForAnalyseData.h"
+#include "presentation/localisation/I18NMgr.h"
+#include "puzzle/level/LevelPlayHost.h"
 #include "puzzle/screen/LevelScreenHost.h"
+#include "tests/fixtures/flow/LevelGameHosts.h"
 #include "tests/flow/levels/LevelFixture.h"
 
 namespace MainGame {
@@ -67,6 +72,7 @@ class GameHostsTest : public testing::LevelFixture {
   GameData& data() { return SaveDataMgr::S().GetGameData(); }
 
   GameMgr& mgr;
+  testing::ScopedLevelGameHosts levelHosts;
   std::vector<std::string> screens;
 
  private:
@@ -263,6 +269,58 @@ TEST_F(GameHostsTest, TheGameFlowHostReadsTheGameManagersState) {
   const base::DateTime server = base::DateTime::Now().AddSeconds(3600);
   mgr.SetServerTime(server);
   EXPECT_GE(flow.ServerTime(), server);
+}
+
+// The controller's texts (the bubbles after wrong swipes, a bonus word found twice) are the
+// game language's, not their keys.
+TEST_F(GameHostsTest, TheControllersTextsAreTheGameLanguages) {
+  WriteContent("Localization/Spanish/strings.json",
+               R"([{"key": "try_to_swipe_this_word", "data": "Prueba a deslizar esta palabra"},
+                   {"key": "already_collected", "data": "Ya encontraste esta palabra extra"}])");
+  TesselFramework::I18NMgr& i18n = TesselFramework::I18NMgr::ResetInstance();
+  i18n.set_language(AllLanguage::Spanish);
+  i18n.LoadLanguageConfig(AllLanguage::Spanish);
+  UI::LevelPlayHost& play = UI::LevelPlayHost::Current();
+  EXPECT_EQ(play.Localise("try_to_swipe_this_word"), "Prueba a deslizar esta palabra");
+  EXPECT_EQ(play.Localise("already_collected"), "Ya encontraste esta palabra extra");
+  EXPECT_EQ(play.LanCode(), "es");
+  TesselFramework::I18NMgr::ResetInstance();
+}
+
+// Bonus words count in the current language's level record, which is saved, so the counter
+// survives a restart; the target follows the bonus bee; the word list is the game language's.
+TEST_F(GameHostsTest, BonusWordsCountInTheLevelRecordOfTheGameLanguage) {
+  TesselFramework::I18NMgr::ResetInstance().set_language(AllLanguage::Spanish);
+  WordFeatureHost& words = WordFeatureHost::Current();
+  EXPECT_EQ(words.LanCode(), "es");
+  EXPECT_EQ(words.LanName(), "Spanish");
+
+  const int32_t found = Record().findExtraWordCount;
+  words.UpdateFindExtraWordCount(3);
+  EXPECT_EQ(Record().findExtraWordCount, found + 3);
+  EXPECT_EQ(ExtraWordMgr::S().NowCount(), found + 3 - Record().useExtraWordCount);
+
+  data().hasGetBonusBee = false;
+  EXPECT_EQ(ExtraWordMgr::S().TargetCount(), 10);
+  data().hasGetBonusBee = true;
+  EXPECT_EQ(ExtraWordMgr::S().TargetCount(), 20);
+  const int32_t used = Record().useExtraWordCount;
+  ExtraWordMgr::S().GetReward();
+  EXPECT_EQ(Record().useExtraWordCount, used + 20);
+  TesselFramework::I18NMgr::ResetInstance();
+}
+
+// The level's bonus words and tag for a word report and the dictionary are the level in play's.
+TEST_F(GameHostsTest, TheWordFeaturesReadTheLevelInPlay) {
+  PlayLevelThree();
+  WordFeatureHost& words = WordFeatureHost::Current();
+  const auto progress = Progress().LevelProgress();
+  ASSERT_TRUE(progress);
+  progress->findExtraWords = {"OSO"};
+  EXPECT_EQ(words.LevelWords(), progress->words);
+  EXPECT_EQ(words.SavedBonusWords(), std::vector<std::string>{"OSO"});
+  EXPECT_EQ(words.CurrentLevelNum(), 3);
+  EXPECT_EQ(words.WordListTag(), std::to_string(Progress().wordListTag));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(GameProgressMgrTest, ALoadedRecordWithoutPositionTakesTheSavedLevel) {
   EXPECT_EQ(record.passLevelTime, std::vector<int32_t>(4, 0));
 }
 
-TEST_F(GameProgressMgrTest, ADamagedSavedBoardIsRebuiltFromTheWordsLeftOrTheLevelMovesOn) {
+TEST_F(GameProgressMgrTest, ADamagedSavedBoardIsRebuiltFromTheWordsLeftAndAWonLevelIsKept) {
   Position(3, 3, 3);
   auto saved = std::make_shared<Model::LevelProgress>();
   saved->level = 3;
@@ -86,13 +86,18 @@ TEST_F(GameProgressMgrTest, ADamagedSavedBoardIsRebuiltFromTheWordsLeftOrTheLeve
   EXPECT_NE(std::find(host->calls.begin(), host->calls.end(), "board_data_error"),
             host->calls.end());
 
+  // Every word found but the finish never ran (the tiles are gone): the level stays, so the
+  // level screen finishes and counts it, instead of moving on to level 4 uncounted.
   saved->findWords = {"CAT", "DOG"};
   saved->board = Row(u"CATDOG");
-  saved->board->rows = 4;
+  for (auto& cell : saved->board->board.front())
+    cell = u'\0';
   Record().saveLevelProgress = saved;
   Progress().InitGameLevel();
-  EXPECT_EQ(Record().levelNum, 4);
-  EXPECT_EQ(Progress().LevelProgress()->words, Levels(1, 4)[0].words);
+  EXPECT_EQ(Record().levelNum, 3);
+  ASSERT_TRUE(Progress().LevelProgress());
+  EXPECT_EQ(Progress().LevelProgress()->level, 3);
+  EXPECT_TRUE(Progress().LevelProgress()->GetNotFindWords().empty());
 }
 
 TEST_F(GameProgressMgrTest, APastLevelIsGeneratedAndNeverSaved) {

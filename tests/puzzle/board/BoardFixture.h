@@ -19,6 +19,7 @@
 #include "puzzle/board/GridHandler.h"
 #include "puzzle/board/GridLetterTile.h"
 #include "tests/engine/ui/UIFixture.h"
+#include "tests/fixtures/puzzle/LevelStandIns.h"
 
 namespace puzzletest {
 
@@ -27,7 +28,7 @@ using UI::Board::GridHandler;
 using UI::Board::GridLetterTile;
 
 // Records the events and takes bonus words from a list.
-class RecordingHost : public UI::Board::BoardHost {
+class RecordingHost : public UI::Board::BoardStandIn {
  public:
   struct Event {
     std::string name;
@@ -61,13 +62,13 @@ class BoardFixture : public uitest::UIFixture {
   BoardFixture() {
     UI::Board::RegisterBoardTypes();
     host = std::make_shared<RecordingHost>();
-    UI::Board::BoardHost::Install(host);
+    base::Service<UI::Board::BoardHost>::Wire(host);
     engine::GameObject* go = Make("Grid", {960, 900});
     go->rectTransform()->set_anchoredPosition({0, -400});
     grid = go->AddComponent<GridHandler>();
     grid->Initialize();
   }
-  ~BoardFixture() override { UI::Board::BoardHost::Install(nullptr); }
+  ~BoardFixture() override { base::Service<UI::Board::BoardHost>::Wire(nullptr); }
 
   static Model::Board::BoardData Board(const std::vector<std::string>& picture) {
     Model::Board::BoardData b;

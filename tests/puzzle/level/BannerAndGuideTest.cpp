@@ -117,7 +117,7 @@ TEST_F(DicGuideTest, TheGuideIsOfferedOnceEvenWithNoWordFoundYet) {
   };
   auto host2 = std::make_shared<NewDictionaryHost>();
   level = host2;
-  UI::LevelPlayHost::Install(level);
+  base::Service<UI::LevelPlayHost>::Wire(level);
   Start({"CAT"}, {"CAT"});
   int lookups = 0;
   auto find = [&](const std::string&) -> std::optional<UI::MainGameDicGuide::WordLineTarget> {

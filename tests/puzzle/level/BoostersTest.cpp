@@ -174,7 +174,7 @@ TEST_F(BoostersTest, TheFreeSearchOfferComesThirtySecondsAfterTheStartUnlessAWor
   offerHost->offers = &offers;
   offerHost->searchFly = true;
   level = offerHost;
-  UI::LevelPlayHost::Install(level);
+  base::Service<UI::LevelPlayHost>::Wire(level);
   Start({"CAT", "DOG"}, {"CAT.", "DOGS"});
   EXPECT_NE(board->searchTimerId(), -1);
   DragWord("DOG");  // found: no offer

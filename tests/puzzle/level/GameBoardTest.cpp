@@ -170,6 +170,19 @@ TEST_F(GameBoardTest, APausedFinishCheckWaitsForTheResumeEvent) {
   EXPECT_EQ(level->levelFinishCalls, 1);
 }
 
+// The game closed while the finish check waited (a bonus dialog): the level opens again with
+// every word found and an empty board, and finishes so that it is counted.
+TEST_F(GameBoardTest, ALevelOpenedWithEveryWordFoundFinishes) {
+  wordList->lines = {"CAT"};
+  Load({"...", "..."}, {"CAT"});
+  Progress().findWords = {"CAT"};
+  board->Init();
+  RunUntil([&] { return level->levelFinishCalls > 0; });
+  EXPECT_EQ(level->levelFinishCalls, 1);
+  EXPECT_EQ(level->forceStartCalls, 0);
+  EXPECT_EQ(board->finishCalls(), 1);
+}
+
 TEST_F(GameBoardTest, ABoardWithoutAWordShufflesItselfAndGivesUpAfterFiveInARow) {
   // Every shuffle "succeeds" but the board stays without a readable word.
   level->shuffleResult = true;

@@ -20,6 +20,7 @@
 #include "puzzle/level/LevelPlayHost.h"
 #include "puzzle/level/LevelViews.h"
 #include "puzzle/level/MainGameButtonAnim.h"
+#include "tests/fixtures/puzzle/LevelStandIns.h"
 #include "tests/puzzle/board/BoardFixture.h"
 
 namespace puzzletest {
@@ -58,17 +59,12 @@ class FakeWordList : public engine::Behaviour, public UI::IWordListView {
   }
 };
 
-class RecordingLevelHost : public UI::LevelPlayHost {
+class RecordingLevelHost : public UI::LevelPlayStandIn {
  public:
-  void PlaySound(const std::string& name, float volume) override {
-    sounds.push_back(volume == 1.0f ? name : name + "@" + std::to_string(volume).substr(0, 3));
-  }
-  void Vibrate(int32_t kind) override { haptics.push_back(kind); }
-  void ShowToast(const std::string& text) override { toasts.push_back(text); }
   bool ShuffleBoardData(int32_t rows, int32_t cols) override {
     ++shuffleRequests;
     if (shuffleResult) return *shuffleResult;
-    return LevelPlayHost::ShuffleBoardData(rows, cols);
+    return LevelPlayStandIn::ShuffleBoardData(rows, cols);
   }
   std::string Localise(const std::string& key) const override {
     auto it = texts.find(key);
@@ -78,9 +74,6 @@ class RecordingLevelHost : public UI::LevelPlayHost {
   bool IsTestSearchFly() const override { return searchFly; }
   int32_t SplashToolTestGroup() const override { return splashGroup; }
   std::map<std::string, std::string> texts;
-  std::vector<std::string> sounds;
-  std::vector<int32_t> haptics;
-  std::vector<std::string> toasts;
   std::optional<bool> shuffleResult;  // set: ShuffleBoardData answers this without a new board
   int shuffleRequests = 0;
   bool testCombo = false;
@@ -94,7 +87,7 @@ class LevelFixture : public BoardFixture {
     // Every channel, so tests can read the game's log lines.
     TesselFramework::Log::set_CurLogFlag(TesselFramework::Log::ALL);
     level = std::make_shared<RecordingLevelHost>();
-    UI::LevelPlayHost::Install(level);
+    base::Service<UI::LevelPlayHost>::Wire(level);
     engine::GameObject* root = Make("Level", {1080, 1920});
     wordList = root->AddComponent<FakeWordList>();
     board = root->AddComponent<UI::GameBoard>();
@@ -103,7 +96,7 @@ class LevelFixture : public BoardFixture {
     board->uiEffectRoot = root->transform();
   }
   ~LevelFixture() override {
-    UI::LevelPlayHost::Install(nullptr);
+    base::Service<UI::LevelPlayHost>::Wire(nullptr);
     TesselFramework::Log::set_CurLogFlag(m_LogFlags);
   }
 

@@ -35,7 +35,7 @@ class ComboTest : public LevelFixture {
   ComboTest() {
     effects = std::make_shared<EffectHost>();
     host = effects;
-    UI::Board::BoardHost::Install(host);
+    base::Service<UI::Board::BoardHost>::Wire(host);
     combo = Make("Combo", {10, 10})->AddComponent<UI::Combo>();
     board->combo = combo;
   }

@@ -34,7 +34,7 @@ class GuidePanelsTest : public DialogFixture {
   GuidePanelsTest() {
     ads = std::make_shared<AdHost>();
     host = ads;
-    MainGame::LevelScreenHost::Install(host);
+    MainGame::WireLevelScreenHost(host);
     Level({"CAT", "DOG"}, {});
   }
   static void Click(const engine::Ref<UI::MyButton>& b) { b->onClick().Invoke(); }
@@ -64,7 +64,7 @@ TEST_F(GuidePanelsTest, TheNoMovesOfferShufflesWhenThePlayerCanPayAndOffersAnAdO
                         Case{MainGame::BoosterType::Normal, 0, 39, false}}) {
     ads = std::make_shared<AdHost>();
     host = ads;
-    MainGame::LevelScreenHost::Install(host);
+    MainGame::WireLevelScreenHost(host);
     host->SetCurGuidePropType(c.guide);
     host->SetStandInPlayer(5, c.coins);
     host->AddProp(4, c.owned);

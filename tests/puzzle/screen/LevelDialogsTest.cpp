@@ -39,7 +39,7 @@ class LevelDialogsTest : public DialogFixture {
   LevelDialogsTest() {
     dictionary = std::make_shared<DictionaryHost>();
     host = dictionary;
-    MainGame::LevelScreenHost::Install(host);
+    MainGame::WireLevelScreenHost(host);
   }
   static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : ""; }
   int Reports() const {
@@ -93,7 +93,7 @@ TEST_F(LevelDialogsTest, BonusWordsFlowAndTheCounterShowsItsFill) {
     int32_t ExtraNowCount() const override { return 7; }
   };
   host = std::make_shared<Counter>();
-  MainGame::LevelScreenHost::Install(host);
+  MainGame::WireLevelScreenHost(host);
   Level({"CAT"}, {}, {"ACT", "TAC", "AT", "TA", "CATS", "SCAT", "ACTS", "CASTS", "TACT"});
   auto* d = Open<MainGame::ExtraDialogPanel>("ExtraDialogPanel");
   ASSERT_TRUE(d);
@@ -197,7 +197,7 @@ TEST_F(LevelDialogsTest, LightningUnlockNamesTheWordsOneLightningLights) {
   };
   for (bool group2 : {false, true}) {
     host = group2 ? std::make_shared<Group2>() : std::make_shared<TestHost>();
-    MainGame::LevelScreenHost::Install(host);
+    MainGame::WireLevelScreenHost(host);
     auto* d = Open<MainGame::SplashUnlockDialogPanel>("SplashUnlockDialogPanel");
     ASSERT_TRUE(d);
     EXPECT_NE(TextOf(d->text).find(group2 ? "of 2 words" : "of 3 words"), std::string::npos)

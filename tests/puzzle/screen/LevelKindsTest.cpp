@@ -51,7 +51,7 @@ class LevelKindsTest : public ScreenFixture {
     kinds->SetShowedNoviceGuide(true);
     kinds->SetStandInPlayer(12, 0);
     host = kinds;
-    MainGame::LevelScreenHost::Install(host);
+    MainGame::WireLevelScreenHost(host);
   }
   // A daily challenge of CAT, DOG and SUN whose title is `pieces`, CAT its hidden word.
   void OpenChallenge(std::vector<std::string> pieces, std::vector<std::string> found = {}) {

@@ -94,7 +94,7 @@ class LevelSideFeaturesTest : public ScreenFixture {
     side->SetShowedNoviceGuide(true);
     side->SetStandInPlayer(12, 0);
     host = side;
-    MainGame::LevelScreenHost::Install(side);
+    MainGame::WireLevelScreenHost(side);
   }
   void OpenLevel(const std::function<void(Model::LevelProgress&)>& prepare = {}) {
     Open({"CAT", "DOG", "SUN", "HAT"}, 7, prepare);
@@ -235,7 +235,7 @@ TEST_F(LevelSideFeaturesTest, BeeCoinsArePaidAtTheFindOnlyThroughAnOpenCoinBar) 
     side->SetStandInPlayer(12, 0);
     if (barOpen) side->coinBar = engine::Vector3{900, 1800, 0};
     host = side;
-    MainGame::LevelScreenHost::Install(side);
+    MainGame::WireLevelScreenHost(side);
     // The bee sits on a word that can be spelled at once.
     std::string word;
     OpenLevel([&word](Model::LevelProgress& p) {
@@ -327,7 +327,7 @@ TEST_F(LevelSideFeaturesTest, CoinCollectiblesShowOnlyWhileAnAdCouldPayThem) {
     side->SetStandInPlayer(12, 0);
     side->adReady = ad;
     host = side;
-    MainGame::LevelScreenHost::Install(side);
+    MainGame::WireLevelScreenHost(side);
     std::string word;
     OpenLevel([&word](Model::LevelProgress& p) {
       word = FirstSelectable(p);
@@ -371,7 +371,7 @@ TEST_F(LevelSideFeaturesTest, TopBarShowsTheBarsTheirFeaturesAllow) {
     side->challenge = c.challenge;
     side->badges = 7;
     host = side;
-    MainGame::LevelScreenHost::Install(side);
+    MainGame::WireLevelScreenHost(side);
     OpenLevel();
     const std::string label = std::to_string(c.tickets) + std::to_string(c.elderly) +
                               std::to_string(c.tournament) + std::to_string(c.challenge);

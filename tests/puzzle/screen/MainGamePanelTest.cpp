@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/extensions/DateHelper.h"
 #include "framework/pooling/ScenetPoolMgr.h"
+#include "presentation/localisation/I18NMgr.h"
 #include "puzzle/level/GameBoard.h"
 #include "puzzle/screen/NoviceGuide.h"
 #include "puzzle/screen/PropBtnAnim.h"
@@ -45,7 +46,7 @@ TEST_F(MainGamePanelTest, BoostersFollowProgressAndTheGuideMakesItsBoosterFree) 
     host = std::make_shared<TestHost>();
     host->SetShowedNoviceGuide(true);
     host->SetStandInPlayer(c.p, 0);
-    MainGame::LevelScreenHost::Install(host);
+    MainGame::WireLevelScreenHost(host);
     Open({"CAT", "DOG", "SUN"});
     Settle();
     EXPECT_EQ(Shown(screen->searchPropBtn.get()), c.search) << c.p;
@@ -66,6 +67,29 @@ TEST_F(MainGamePanelTest, BoostersFollowProgressAndTheGuideMakesItsBoosterFree) 
     engine::Destroy(screen->gameObject());
     Frame();
   }
+}
+
+// The hint button's label is upper-cased by the on-screen language's rules: Cyrillic letters
+// and Turkish dotless i included.
+TEST_F(MainGamePanelTest, TheHintLabelIsUpperCasedInTheScreensLanguage) {
+  using TesselFramework::AllLanguage;
+  struct Case {
+    AllLanguage language;
+    const char* label;
+  };
+  for (const Case& c : {Case{AllLanguage::English, "HINT"}, Case{AllLanguage::Turkish, "YARDIM"},
+                        Case{AllLanguage::Russian, "ПОМОЩЬ"}}) {
+    TesselFramework::I18NMgr& i18n = TesselFramework::I18NMgr::ResetInstance();
+    i18n.set_language(c.language);
+    i18n.LoadLanguageConfig(c.language);
+    host->SetShowedNoviceGuide(true);
+    Open({"CAT", "DOG"});
+    ASSERT_TRUE(screen->hintText);
+    EXPECT_EQ(screen->hintText->text(), c.label);
+    engine::Destroy(screen->gameObject());
+    Frame();
+  }
+  TesselFramework::I18NMgr::ResetInstance();
 }
 
 TEST_F(MainGamePanelTest, SearchIsBoughtWithSeventyCoinsAndSixtyNineOpenTheOffer) {
@@ -175,7 +199,7 @@ TEST_F(MainGamePanelTest, TutorialGuidesEachWordAndStartsTheNextLevel) {
        {std::vector<std::string>{"CAT", "DOG", "SUN"},
         std::vector<std::string>{"CAT", "DOG", "SUN", "HAT", "PEN"}}) {
     host = std::make_shared<TestHost>();
-    MainGame::LevelScreenHost::Install(host);
+    MainGame::WireLevelScreenHost(host);
     Open(words);
     Settle();
     MainGame::NoviceGuide* guide = screen->noviceGuide.get();
@@ -225,7 +249,7 @@ class LevelParamsHost : public TestHost {
 
 TEST_F(MainGamePanelTest, EveryBoosterTapOfStartedPlayCountsForTheDayAndCarriesTheLevel) {
   host = std::make_shared<LevelParamsHost>();
-  MainGame::LevelScreenHost::Install(host);
+  MainGame::WireLevelScreenHost(host);
   host->SetShowedNoviceGuide(true);
   host->SetStandInPlayer(12, 0);  // every booster shown, none affordable
   Open({"CAT", "DOG", "SUN"});
@@ -282,7 +306,7 @@ TEST_F(MainGamePanelTest, LightningJumpsEarlyInTheDayBeforeTheLevelHasBegun) {
        false}};
   for (const Case& c : cases) {
     host = std::make_shared<TestHost>();
-    MainGame::LevelScreenHost::Install(host);
+    MainGame::WireLevelScreenHost(host);
     host->SetShowedNoviceGuide(true);
     host->SetStandInPlayer(c.playedToday, 0);
     if (c.unlocked) host->SetSplashUnlocked();

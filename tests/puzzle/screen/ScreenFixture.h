@@ -31,11 +31,12 @@
 #include "puzzle/screen/MainGamePanel.h"
 #include "puzzle/screen/ScreenComponents.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/fixtures/puzzle/LevelStandIns.h"
 
 namespace screentest {
 
 // Records the screen's requests and events with their parameters.
-class TestHost : public MainGame::LevelScreenHost {
+class TestHost : public MainGame::LevelScreenStandIn {
  public:
   void ReportEvent(const std::string& name, const std::vector<EventParameter>& params) override {
     std::string line = name;
@@ -66,13 +67,13 @@ class ScreenFixture : public enginetest::EngineFixture {
     TesselFramework::RegisterPresentationTypes();
     MainGame::RegisterScreenTypes();
     host = std::make_shared<TestHost>();
-    MainGame::LevelScreenHost::Install(host);
-    UI::Board::BoardHost::Install(nullptr);
+    MainGame::WireLevelScreenHost(host);
+    base::Service<UI::Board::BoardHost>::Wire(std::make_shared<UI::Board::BoardStandIn>());
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   }
   ~ScreenFixture() override {
-    MainGame::LevelScreenHost::Install(nullptr);
-    UI::Board::BoardHost::Install(nullptr);
+    MainGame::WireLevelScreenHost(nullptr);
+    base::Service<UI::Board::BoardHost>::Wire(nullptr);
     engine::Text::set_defaultFont(nullptr);
   }
 

@@ -12,7 +12,7 @@ namespace screentest {
 namespace {
 
 // Makes each effect a bare object where it was asked for, and remembers the request.
-class EffectHost : public UI::Board::BoardHost {
+class EffectHost : public UI::Board::BoardStandIn {
  public:
   struct Shown {
     std::string name;
@@ -44,7 +44,7 @@ class WordLineLightningTest : public ScreenFixture {
  protected:
   WordLineLightningTest() {
     effects = std::make_shared<EffectHost>();
-    UI::Board::BoardHost::Install(effects);
+    base::Service<UI::Board::BoardHost>::Wire(effects);
     host->SetShowedNoviceGuide(true);
     host->SetStandInPlayer(30, 0);
     host->SetSplashUnlocked();

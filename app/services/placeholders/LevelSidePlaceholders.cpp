@@ -1,0 +1,90 @@
+#include "app/services/placeholders/LevelSidePlaceholders.h"
+
+#include "base/ServicePlaceholders.h"
+#include "home/themes/ThemeMgr.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kStamp = "StampActivityMgr";
+constexpr const char* kTournament = "TournamentMgr";
+constexpr const char* kDailyTasks = "DailyTaskMgr";
+constexpr const char* kNotifications = "NotificationMgr";
+constexpr const char* kFeedback = "FeedBackPanel";
+constexpr const char* kFreeCoins = "FreeCoinsDialog";
+
+void Used(const char* name) {
+  base::ServicePlaceholders::Used(name);
+}
+
+}  // namespace
+
+ProgramLevelScreenHost::ProgramLevelScreenHost() {
+  for (const char* name : {kStamp, kTournament, kDailyTasks, kNotifications, kFeedback, kFreeCoins})
+    base::ServicePlaceholders::Wired(name);
+}
+
+bool ProgramLevelScreenHost::WordListColorDark() const {
+  const auto& theme = MainGame::ThemeMgr::S().CurrentTheme();
+  return theme && theme->wordListColor != 0;
+}
+
+void ProgramLevelScreenHost::CompleteDailyTask(int32_t, int32_t, int32_t) {
+  Used(kDailyTasks);
+}
+int32_t ProgramLevelScreenHost::DailyTaskCanCollectNum() const {
+  Used(kDailyTasks);
+  return 0;
+}
+void ProgramLevelScreenHost::ShowStampGuides() {
+  Used(kStamp);
+}
+int32_t ProgramLevelScreenHost::LevelTicketCount() const {
+  Used(kStamp);
+  return 0;
+}
+int32_t ProgramLevelScreenHost::LevelFoundTicketCount() const {
+  Used(kStamp);
+  return 0;
+}
+bool ProgramLevelScreenHost::IsActiveStamp() const {
+  Used(kStamp);
+  return false;
+}
+void ProgramLevelScreenHost::RefreshTicket(int32_t, int32_t) {
+  Used(kStamp);
+}
+bool ProgramLevelScreenHost::IsTournamentShown() const {
+  Used(kTournament);
+  return false;
+}
+bool ProgramLevelScreenHost::IsBadgeLevel() const {
+  Used(kTournament);
+  return false;
+}
+void ProgramLevelScreenHost::AddSelfBadge(engine::Vector3) {
+  Used(kTournament);
+}
+int32_t ProgramLevelScreenHost::NotificationOpenType() const {
+  Used(kNotifications);
+  return 0;
+}
+void ProgramLevelScreenHost::ResetNotificationOpenType() {
+  Used(kNotifications);
+}
+void ProgramLevelScreenHost::OpenFeedBackPanel() {
+  Used(kFeedback);
+}
+void ProgramLevelScreenHost::OpenFreeCoinsDialog() {
+  Used(kFreeCoins);
+}
+
+ProgramWordFeatureHost::ProgramWordFeatureHost() {
+  base::ServicePlaceholders::Wired(kDailyTasks);
+}
+
+void ProgramWordFeatureHost::OnBonusWordCounted() {
+  Used(kDailyTasks);
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// The level screen's and the bonus words' hosts completed for the program: the game's own
+// answers (flow/game), the home screen's theme for the word list's colour, and placeholders for
+// the subsystems not built yet. Each placeholder answers the way the level plays on without it
+// (nothing counted, nothing shown, no tickets or badges) and reports itself in the placeholder
+// list (base::ServicePlaceholders):
+//
+//   "StampActivityMgr"   the stamp event's tickets and guides
+//   "TournamentMgr"      the tournament's badges on found words
+//   "DailyTaskMgr"       daily tasks and achievements counted in a level
+//   "NotificationMgr"    the notification that launched the game
+//   "FeedBackPanel"      the feedback dialog
+//   "FreeCoinsDialog"    the free-coins offer after a booster the player cannot pay
+#include "flow/game/LevelScreenGameHost.h"
+#include "flow/game/WordFeatureGameHost.h"
+
+namespace app {
+
+class ProgramLevelScreenHost final : public MainGame::LevelScreenGameHost {
+ public:
+  // Lists the placeholders this host stands on.
+  ProgramLevelScreenHost();
+
+  bool WordListColorDark() const override;
+
+  void CompleteDailyTask(int32_t type, int32_t errorTimes, int32_t continues) override;
+  int32_t DailyTaskCanCollectNum() const override;
+  void ShowStampGuides() override;
+  int32_t LevelTicketCount() const override;
+  int32_t LevelFoundTicketCount() const override;
+  bool IsActiveStamp() const override;
+  void RefreshTicket(int32_t count, int32_t level) override;
+  bool IsTournamentShown() const override;
+  bool IsBadgeLevel() const override;
+  void AddSelfBadge(engine::Vector3 worldCenter) override;
+  int32_t NotificationOpenType() const override;
+  void ResetNotificationOpenType() override;
+  void OpenFeedBackPanel() override;
+  void OpenFreeCoinsDialog() override;
+};
+
+class ProgramWordFeatureHost final : public MainGame::WordFeatureGameHost {
+ public:
+  ProgramWordFeatureHost();
+  void OnBonusWordCounted() override;
+};
+
+}  // namespace app
