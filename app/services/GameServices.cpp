@@ -36,6 +36,7 @@ void WireGameServices() {
 }
 
 void UnwireGameServices() {
+  wiring::UnwireFlowServices();
   MainGame::HomeHost::Install(nullptr);
   base::ServicePlaceholders::Reset();
 }

@@ -9,7 +9,6 @@
 #include "flow/game/GameMgr.h"
 #include "flow/game/LevelScreenGameHost.h"
 #include "flow/levels/GameProgressMgr.h"
-#include "flow/screens/LevelPassHost.h"
 #include "flow/shared/FlowHost.h"
 #include "presentation/panels/UIInfoConfig.h"
 #include "puzzle/board/BoardHost.h"
@@ -41,17 +40,6 @@ class GameBoardHost : public UI::Board::BoardHost {
   }
 };
 
-// The level-complete screen's game manager part: Next and the rewarded ads.
-class GameLevelPassHost : public LevelPassHost {
- public:
-  void StartNextLevel() override { GameMgr::S().StartNextLevel(); }
-  void ShowReward(std::function<void(bool rewarded)> done) override {
-    GameMgr::S().ShowReward([done](const std::string&, bool rewarded) {
-      if (done) done(rewarded);
-    });
-  }
-};
-
 }  // namespace
 
 void InstallGameHosts() {
@@ -59,13 +47,11 @@ void InstallGameHosts() {
   TesselFramework::UIHashIDOf<MainGamePanel>();
   UI::Board::BoardHost::Install(std::make_shared<GameBoardHost>());
   LevelScreenHost::Install(std::make_shared<LevelScreenGameHost>());
-  LevelPassHost::Install(std::make_shared<GameLevelPassHost>());
 }
 
 void RemoveGameHosts() {
   UI::Board::BoardHost::Install(nullptr);
   LevelScreenHost::Install(nullptr);
-  LevelPassHost::Install(nullptr);
 }
 
 }  // namespace MainGame

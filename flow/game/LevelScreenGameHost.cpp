@@ -14,6 +14,7 @@
 #include "flow/levels/LevelConfigMgr.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "playerdata/GameData.h"
@@ -441,7 +442,7 @@ void LevelScreenGameHost::TryToPlayDailyChallenge() {
                 {{"yearmonth", yearMonth},
                  {"day", day},
                  {"lan", TesselFramework::I18NMgr::GetLanCode(language)},
-                 {"hasInfo", FlowHost::Current().HasDcNetInfo(yearMonth) ? 1 : 0}});
+                 {"hasInfo", SideModesHost::Current().HasDcNetInfo(yearMonth) ? 1 : 0}});
     return;
   }
   GameProgressMgr::S().SetDcLevelProgress(progress);

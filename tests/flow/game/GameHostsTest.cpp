@@ -208,7 +208,7 @@ TEST_F(GameHostsTest, BoosterUsesCountForToday) {
 // The game flow host answers from the game manager, so the level managers show the board of the
 // mode the game manager started.
 TEST_F(GameHostsTest, TheLevelInPlayIsTheOneTheGameManagerStarted) {
-  InstallGameFlowHost();
+  base::ScopedService<FlowHost> gameFlow(std::make_shared<GameFlowHost>());
   PlayLevelThree();
   const auto mainLevel = Progress().LevelProgress();
   ASSERT_TRUE(mainLevel);
@@ -238,7 +238,7 @@ TEST_F(GameHostsTest, TheLevelInPlayIsTheOneTheGameManagerStarted) {
 }
 
 TEST_F(GameHostsTest, TheGameFlowHostReadsTheGameManagersState) {
-  InstallGameFlowHost();
+  base::ScopedService<FlowHost> gameFlow(std::make_shared<GameFlowHost>());
   const FlowHost& flow = FlowHost::Current();
   EXPECT_FALSE(flow.IsInChallenge() || flow.IsInThemeLevel() || flow.IsOldLevelMode() ||
                flow.IsFunctionLevelMode());
