@@ -15,8 +15,6 @@
 #include "flow/backend/LanguagePackClient.h"
 #include "flow/backend/WordNetHelper.h"
 #include "flow/backend/WordNetRecords.h"
-#include "flow/game/GameFlowHost.h"
-#include "flow/game/GameHosts.h"
 #include "flow/game/GameMgr.h"
 #include "flow/shared/GameUtility.h"
 #include "flow/startup/LaunchIntent.h"
@@ -197,10 +195,6 @@ engine::Routine ApplicationMgr::InitFramework() {
   // The language packs reach the back-end through the game's client, which sits above them.
   TesselFramework::LanguagePackBackend::Install(std::make_shared<LanguagePackClient>());
   TesselFramework::I18NMgr::S().Init();
-  // The board, the level controller and the level screen play the game's own levels.
-  InstallGameHosts();
-  // The shared helpers and the level managers read the level mode the game manager started.
-  InstallGameFlowHost();
   TesselFramework::UIRegister::Register();
   TesselFramework::UIMgr::S();
   ShowLogoPanel();

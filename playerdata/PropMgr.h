@@ -165,6 +165,14 @@ class PropMgr : public TesselFramework::TSingleton<PropMgr> {
   // and finished runs at once (null). The burst's object lives under parent, else the top bar.
   engine::GameObject* OldAddCoinsAnim(int32_t addCoinsNum, std::function<void()> finished,
                                       bool isOnlyEffect, engine::Transform* parent);
+  // Coins fly from where they were won to a counter: the coins are added at once (without the
+  // prop events); with a root, OnPlayAddCoinAni {coins before, added} goes out, an
+  // "AddCoinsAnim" is placed at the root's origin and its coins fly to position, sorted at
+  // sortOrder; "coin fly finish" is logged and finished runs when they land. Without a root or
+  // the template, finished runs at once (null).
+  engine::GameObject* AddCoinsFlyAnimWithPos(int32_t addCoinsNum, engine::Transform* root,
+                                             engine::Vector3 position, int32_t sortOrder,
+                                             std::function<void()> finished);
   // An "AddCoinsAnim" under the open top bar at startPos, sorted just above it; null without a
   // top bar or template.
   MainGame::FlyPropAnim* CreateFlyPropAnim(engine::Transform* parent, engine::Vector3 startPos);

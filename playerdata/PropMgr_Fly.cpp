@@ -77,8 +77,9 @@ engine::GameObject* PropMgr::OldAddCoinsAnim(int32_t addCoinsNum, std::function<
   auto source = LoadEffectTemplate(MainGame::FlyPropAnim::kTemplate);
   TopBarPanel* bar = UIMgr::S()->FindPanel<TopBarPanel>();
   if (!bar || !source) {
-    if (finished) finished();
+    // The coins are in the inventory before whatever finished goes on to show.
     if (!isOnlyEffect) AddProp(PropEnum::Coin, addCoinsNum, false);
+    if (finished) finished();
     return nullptr;
   }
   const int32_t before = GetPropCount(PropEnum::Coin) - (isOnlyEffect ? addCoinsNum : 0);
@@ -96,6 +97,34 @@ engine::GameObject* PropMgr::OldAddCoinsAnim(int32_t addCoinsNum, std::function<
                            });
   } else if (finished) {
     finished();
+  }
+  return go;
+}
+
+engine::GameObject* PropMgr::AddCoinsFlyAnimWithPos(int32_t addCoinsNum, engine::Transform* root,
+                                                    engine::Vector3 position, int32_t sortOrder,
+                                                    std::function<void()> finished) {
+  auto source = root ? LoadEffectTemplate(MainGame::FlyPropAnim::kTemplate) : nullptr;
+  if (!source) {
+    AddProp(PropEnum::Coin, addCoinsNum, false);
+    // Callers refresh their counters here; without a flight that is now.
+    if (finished) finished();
+    return nullptr;
+  }
+  TesselFramework::SendPayload(
+      EventID::OnPlayAddCoinAni,
+      AddCoinAnimation{.before = GetPropCount(PropEnum::Coin), .added = addCoinsNum});
+  AddProp(PropEnum::Coin, addCoinsNum, false);
+  engine::GameObject* go = engine::Instantiate(*source, root);
+  go->transform()->set_localPosition({0, 0, 0});
+  auto landed = [finished = std::move(finished)] {
+    Log::i("coin fly finish");
+    if (finished) finished();
+  };
+  if (auto* anim = go->GetComponent<MainGame::FlyPropAnim>()) {
+    anim->PlayCoinsFlyAnim(sortOrder, position, std::move(landed));
+  } else {
+    landed();
   }
   return go;
 }

@@ -1,7 +1,50 @@
+#include <memory>
+
+#include "app/services/GameFlowPanels.h"
+#include "app/services/GameLevelPassHost.h"
 #include "app/services/Wiring.h"
+#include "app/services/placeholders/FlowPlaceholders.h"
+#include "base/Service.h"
+#include "flow/game/GameAds.h"
+#include "flow/game/GameFlowHost.h"
 
 namespace app::wiring {
 
-void WireFlowServices() {}
+void WireFlowServices() {
+  using base::Service;
+  using namespace MainGame;
+  // Built: the flow's own host (localisation, location, server time, analytics, audio, the level
+  // in play), the ad manager, the panels that exist and the level-complete screen's themes.
+  Service<FlowHost>::Wire(std::make_shared<GameFlowHost>());
+  Service<GameAds>::Wire(std::make_shared<SdkGameAds>());
+  Service<FlowPanels>::Wire(
+      std::make_shared<GameFlowPanels>(std::make_shared<placeholders::PanelsPlaceholder>()));
+  Service<LevelPassHost>::Wire(
+      std::make_shared<GameLevelPassHost>(std::make_shared<placeholders::LevelPassPlaceholder>()));
+  // Not built yet: each placeholder names itself in the start-up log and the state dump.
+  Service<RemoteConfigHost>::Wire(std::make_shared<placeholders::RemoteConfigPlaceholder>());
+  Service<NativeHost>::Wire(std::make_shared<placeholders::NativePlaceholder>());
+  Service<TournamentHost>::Wire(std::make_shared<placeholders::TournamentPlaceholder>());
+  Service<DailyTaskHost>::Wire(std::make_shared<placeholders::DailyTaskPlaceholder>());
+  Service<SeasonalEventsHost>::Wire(std::make_shared<placeholders::SeasonalEventsPlaceholder>());
+  Service<SideModesHost>::Wire(std::make_shared<placeholders::SideModesPlaceholder>());
+  Service<SkinsHost>::Wire(std::make_shared<placeholders::SkinsPlaceholder>());
+}
+
+void UnwireFlowServices() {
+  using base::Service;
+  using namespace MainGame;
+  Service<FlowHost>::Wire(nullptr);
+  Service<GameAds>::Wire(nullptr);
+  Service<FlowPanels>::Wire(nullptr);
+  Service<LevelPassHost>::Wire(nullptr);
+  Service<RemoteConfigHost>::Wire(nullptr);
+  Service<NativeHost>::Wire(nullptr);
+  Service<TournamentHost>::Wire(nullptr);
+  Service<DailyTaskHost>::Wire(nullptr);
+  Service<SeasonalEventsHost>::Wire(nullptr);
+  Service<SideModesHost>::Wire(nullptr);
+  Service<SkinsHost>::Wire(nullptr);
+}
 
 }  // namespace app::wiring

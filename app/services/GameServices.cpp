@@ -33,6 +33,7 @@ void WireGameServices() {
 void UnwireGameServices() {
   wiring::UnwireHomeServices();
   wiring::UnwireLevelServices();
+  wiring::UnwireFlowServices();
   base::ServicePlaceholders::Reset();
 }
 

@@ -5,6 +5,8 @@ namespace app::wiring {
 
 // The player data, the game flow's shared services and the level-complete screen.
 void WireFlowServices();
+// Empties the slots WireFlowServices filled (the tests that boot the game, between runs).
+void UnwireFlowServices();
 // The board, the in-level controller, the level screen and the bonus words.
 void WireLevelServices();
 void UnwireLevelServices();

@@ -8,6 +8,7 @@
 #include "config/TableMgr.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "framework/eventing/EventPayload.h"
@@ -257,7 +258,7 @@ void FunctionMgr::OnFirstUnlock(FunctionEnum id) {
       break;
     }
     case FunctionEnum::SearchGame:
-      FlowHost::Current().OnSearchGameUnlock();
+      SideModesHost::Current().OnSearchGameUnlock();
       break;
     default:
       break;

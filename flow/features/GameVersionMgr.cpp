@@ -6,6 +6,7 @@
 #include <string>
 
 #include "flow/shared/FlowHost.h"
+#include "flow/shared/OutsideServices.h"
 #include "framework/extensions/DateHelper.h"
 #include "framework/logging/Log.h"
 #include "framework/net/AndroidNativeHelper.h"
@@ -57,14 +58,14 @@ void GameVersionMgr::HandlerVersion() {
 void GameVersionMgr::HandleAllUser(GameData& data) {
   const double hours = (base::DateTime::Now() - data.GetInstallTime()).TotalHours();
   if (hours > 24 && hours < 48) ReportMilestone("second_day_retention");
-  FlowHost::Current().SaveNativeProperty("noti_test_group", "1");
+  NativeHost::Current().SaveNativeProperty("noti_test_group", "1");
 }
 
 void GameVersionMgr::ReportMilestone(const char* eventName) {
   EventReportMgr& reports = EventReportMgr::S();
   reports.ReportEvent(eventName, EventPlatform::Firebase, true);
   reports.ReportEvent(eventName, EventPlatform::Facebook, true);
-  const std::string token = FlowHost::Current().AttributionToken(eventName);
+  const std::string token = NativeHost::Current().AttributionToken(eventName);
   if (!token.empty()) reports.ReportEvent(token, EventPlatform::Adjust, true);
 }
 

@@ -5,6 +5,7 @@
 #include "flow/features/GameVersionMgr.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/OutsideServices.h"
 #include "framework/extensions/DateHelper.h"
 #include "framework/logging/Log.h"
 #include "playerdata/SaveDataMgr.h"
@@ -96,7 +97,7 @@ void GameVersionMgr::HandleNewUser(GameData& d) {
   }
   d.SetTrLevelTestGroup(1);
   d.SetNotiClearTestGroup(1);
-  host.SaveNativeProperty("noti_test_clear", "1");
+  NativeHost::Current().SaveNativeProperty("noti_test_clear", "1");
   d.SetTestDictionaryGroup(1);
   d.SetActivityUnlock();
   if (d.fixBoardGroup < 0) {

@@ -8,6 +8,8 @@
 #include "flow/features/GameVersionMgr.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/OutsideServices.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/extensions/DateHelper.h"
 #include "framework/logging/Log.h"
 #include "framework/storage/CPlayerPrefs.h"
@@ -108,10 +110,10 @@ void GameVersionMgr::HandleOldUserUpgrade(GameData& d) {
     Report(group == 0 ? "TEST_RewShowou_OLD" : "TEST_RewShowou_NEW");
     d.Set_ou_rewShowTestGroup(group);
   }
-  host.UpNewTour();
+  TournamentHost::Current().UpNewTour();
   if (d.coinVaultTestGroup > 0 && (host.IsPt() || host.IsEn())) d.SetCoinValueGroup(2);
-  host.ClearNativeProperty("only_20");
-  host.ClearNativeProperty("only_12_and_20");
+  NativeHost::Current().ClearNativeProperty("only_20");
+  NativeHost::Current().ClearNativeProperty("only_12_and_20");
   if (host.IsFr()) {
     if (d.testFrOldLevelGroup < 0) {
       d.SetFrOldUserLevelTestGroup(

@@ -4,6 +4,7 @@
 
 #include "base/Utf16.h"
 #include "flow/shared/FlowHost.h"
+#include "flow/shared/FlowPanels.h"
 #include "flow/shared/GameUtility.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
@@ -153,7 +154,7 @@ bool NewMissionRewardMgr::CheckShowMissionRewardPanel() const {
 void NewMissionRewardMgr::CheckShowFinishTipPanel() {
   if (configs.empty() || m_FinishTipShowed || !IsCurrentStageFinish()) return;
   m_FinishTipShowed = true;
-  FlowHost::Current().OpenNewMissionFinishTipPanel();
+  FlowPanels::Current().OpenNewMissionFinishTipPanel();
   const int32_t stage = Data().missionStage;
   if (stage >= 1 && stage <= 3) {
     EventReportMgr::S().ReportEvent("finish_stage_" + std::to_string(stage), "level",
@@ -170,7 +171,7 @@ void NewMissionRewardMgr::DoShowRewards(int32_t /*showType*/) {
     rewards.push_back((*rewardBadges)[static_cast<size_t>(config->stage - 1)]);
   }
   if (rewards.empty()) return;
-  FlowHost::Current().OpenRewardCommonDialog(rewards, 0, false);
+  FlowPanels::Current().OpenRewardCommonDialog(rewards, 0, false);
   SetNextStage();
 }
 

@@ -9,7 +9,9 @@
 #include "flow/features/FunctionMgr.h"
 #include "flow/levels/GameScriptableData.h"
 #include "flow/shared/FlowHost.h"
+#include "flow/shared/FlowPanels.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "framework/eventing/EventPayload.h"
@@ -28,7 +30,7 @@ void WordLineObjCtrl::TryCreateWordObj() {
 
 void WordLineObjCtrl::TryCreateChristmas() {
   if (!FunctionMgr::S().IsUnlock(FunctionMgr::FunctionEnum::Christmas)) return;
-  CreateWordLineData(kTypeChristmas, FlowHost::Current().GetChristmasCount(), 2);
+  CreateWordLineData(kTypeChristmas, SeasonalEventsHost::Current().GetChristmasCount(), 2);
 }
 
 void WordLineObjCtrl::TryCreateAdReward() {
@@ -125,7 +127,7 @@ void WordLineObjCtrl::CollectLineObj(const std::vector<WordLineObjData>& objs,
   if (objs.empty()) return;
   const WordLineObjData& last = objs.back();
   const auto count = static_cast<int32_t>(objs.size());
-  FlowHost& host = FlowHost::Current();
+  FlowPanels& panels = FlowPanels::Current();
   switch (last.type) {
     case kTypeRuby:
       OpenBonusDialog(PropItem(PropEnum::Diamond, count));
@@ -137,7 +139,7 @@ void WordLineObjCtrl::CollectLineObj(const std::vector<WordLineObjData>& objs,
       if (!objsPos) return;
       PropMgr::S().AddProp(PropEnum::Christmas, count, true);
       if (auto over = objsPos->find(last.index); over != objsPos->end()) {
-        host.PlayUpAnim(PropEnum::Christmas, 2, over->second.get());
+        panels.PlayUpAnim(PropEnum::Christmas, 2, over->second.get());
       }
       break;
     default:

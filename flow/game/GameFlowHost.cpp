@@ -1,19 +1,49 @@
 #include "flow/game/GameFlowHost.h"
 
-#include <memory>
-
+#include "base/CaseMap.h"
 #include "flow/game/GameMgr.h"
 #include "flow/levels/GameProgressMgr.h"
+#include "playerdata/PlayerDataHost.h"
+#include "playerdata/SaveDataMgr.h"
+#include "presentation/audio/AudioMgr.h"
+#include "presentation/localisation/LocationMgr.h"
+#include "services/EventReportMgr.h"
 
 namespace MainGame {
+
+AllLanguage GameFlowHost::CurrentLanguage() const {
+  return PlayerDataHost::Current().CurrentLanguage();
+}
+
+std::string GameFlowHost::Localise(const std::string& key) const {
+  return PlayerDataHost::Current().Localise(key);
+}
+
+std::string GameFlowHost::CountryCode() const {
+  return base::ToUpperInvariant(TesselFramework::LocationMgr::S().GetCountryCode());
+}
 
 base::DateTime GameFlowHost::ServerTime() const {
   return GameMgr::S().serverTime();
 }
 
+void GameFlowHost::ReportEventByConfig(const std::string& eventName, bool single, bool /*isLog*/) {
+  EventReportMgr::S().ReportEvent(eventName, EventPlatform::Firebase, single);
+}
+
+void GameFlowHost::ReportEvent(const std::string& eventName,
+                               const std::vector<EventParameter>& parameters) {
+  EventReportMgr::S().ReportEvent(eventName, parameters, EventPlatform::Firebase, false);
+}
+
+void GameFlowHost::SetMusicEnable(bool enable) {
+  if (TesselFramework::AudioMgr* audio = TesselFramework::AudioMgr::S())
+    audio->set_isMusicEnable(enable);
+}
+
 int32_t GameFlowHost::CurrentLevelNum() const {
   const int32_t level = GameProgressMgr::S().CurrentLevelNum();
-  return level > 0 ? level : FlowHost::CurrentLevelNum();
+  return level > 0 ? level : SaveDataMgr::S().GetLevelData().levelNum;
 }
 
 bool GameFlowHost::IsInChallenge() const {
@@ -52,8 +82,9 @@ void GameFlowHost::SetPauseByShare() {
   GameMgr::S().pauseByShare = true;
 }
 
-void InstallGameFlowHost() {
-  FlowHost::Install(std::make_shared<GameFlowHost>());
+int32_t GameFlowHost::CurrentThemeColor() const {
+  const auto& theme = SaveDataMgr::S().GetLevelData().currentTheme;
+  return theme && theme->color > 0 ? theme->color : 1;
 }
 
 }  // namespace MainGame

@@ -25,12 +25,18 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "engine/MathTypes.h"
 #include "engine/Routine.h"
 #include "flow/features/FunctionMgr.h"
 #include "flow/game/InterstitialRules.h"
 #include "framework/app/TSingleton.h"
 #include "framework/eventing/OnEvent.h"
 #include "playerdata/Define.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace TesselFramework {
 class KeyCodeTracker;
@@ -98,6 +104,17 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   void DoLevelPassReward(int32_t level, const std::string& title);
   void ShowLevelPass(int32_t level, const std::string& title);
   void OnMissionRewardFinish();
+
+  // ===== Coin effects (GameMgr_Coins.cpp) =====
+  // The add-coins burst into the top bar's coin counter (PropMgr::OldAddCoinsAnim): adds the
+  // coins unless isOnlyEffect; finished runs when the burst ends, at once without a top bar.
+  engine::GameObject* PlayAddCoinsAnim(int32_t addCoinsNum, std::function<void()> finished,
+                                       bool isOnlyEffect);
+  // Coins fly from where they were won to position (a counter) under root
+  // (PropMgr::AddCoinsFlyAnimWithPos); the coins are added at once. Null without a root.
+  engine::GameObject* PlayAddCoinsFlyAnimWithPos(int32_t addCoinsNum, engine::Transform* root,
+                                                 engine::Vector3 position, int32_t sortOrder,
+                                                 std::function<void()> finished);
   void OnFindGameWord() {}
   int32_t CalcBrillianceScore(int64_t timeMs) const;
   void SetEsAlSplitLevel();

@@ -9,6 +9,7 @@
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/OutsideServices.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "framework/eventing/Timer.h"
@@ -68,7 +69,7 @@ bool GameMgr::IsInterLevel(int32_t finishLevel) const {
 }
 
 void GameMgr::GetInterCloudConfig(const std::string& key) {
-  const std::string text = FlowHost::Current().RemoteConfigValue(key);
+  const std::string text = RemoteConfigHost::Current().RemoteConfigValue(key);
   if (text.empty()) return;
   m_InterRules.ApplyCloudConfig(text);
 }

@@ -19,10 +19,10 @@
 #include "flow/screens/ScreenArgs.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/OutsideServices.h"
 #include "framework/eventing/Timer.h"
 #include "framework/logging/Log.h"
 #include "playerdata/GameData.h"
-#include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "puzzle/screen/DialogArgs.h"
@@ -133,7 +133,7 @@ void GameMgr::OnCleanMainLevel(int64_t time) {
   currentFinishLevelWordsCount = wordCount;
   progress.NextLevelData();
   TryUnlockActivityNextLevel();
-  FlowHost::Current().SaveNativeProperty("game_play_level", std::to_string(Data().playCount));
+  NativeHost::Current().SaveNativeProperty("game_play_level", std::to_string(Data().playCount));
 }
 
 void GameMgr::SetEsAlSplitLevel() {
@@ -221,8 +221,10 @@ void GameMgr::DoLevelPassReward(int32_t level, const std::string& title) {
   if (progress.IsUnLockLevel() && progress.CurrentLevelNum() <= 500) {
     const int32_t coins = RewardCoins::GetCleanLevelCoins();
     if (coins > 0) {
-      // The coins fly to the top bar with the level-complete screen; they are added here.
-      PropMgr::S().AddProp(PropEnum::Coin, coins, true);
+      // The burst adds the coins; the level-complete screen opens when they have landed.
+      PlayAddCoinsAnim(
+          coins, [level, title] { GameMgr::S().ShowLevelPass(level, title); }, false);
+      return;
     }
   }
   ShowLevelPass(level, title);

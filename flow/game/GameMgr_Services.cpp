@@ -11,6 +11,7 @@
 #include "flow/game/Milestones.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/OutsideServices.h"
 #include "framework/eventing/EventPayload.h"
 #include "framework/logging/Log.h"
 #include "framework/net/AndroidNativeHelper.h"
@@ -48,7 +49,7 @@ void ReportMilestone(const std::string& name, bool once) {
 
 // The attribution service's event of a milestone, when its token is configured.
 void ReportAttribution(const std::string& name, bool once) {
-  const std::string token = FlowHost::Current().AttributionToken(name);
+  const std::string token = NativeHost::Current().AttributionToken(name);
   if (!token.empty()) EventReportMgr::S().ReportEvent(token, EventPlatform::Adjust, once);
 }
 
@@ -142,7 +143,8 @@ double GameMgr::GetAdRevenueThreshold(int32_t percent) const {
   const std::string country = FlowHost::Current().CountryCode();
   const std::string key = Milestones::OneDayThresholdKey(
       percent, country, TesselFramework::AndroidNativeHelper::S().GetLanguageFromResources());
-  const double value = Milestones::ParseThreshold(FlowHost::Current().RemoteConfigValue(key));
+  const double value =
+      Milestones::ParseThreshold(RemoteConfigHost::Current().RemoteConfigValue(key));
   Log::Log_Game(base::Format("one day ad {0} threshold:{1},{2}", percent, value, key));
   return value;
 }
@@ -150,7 +152,8 @@ double GameMgr::GetAdRevenueThreshold(int32_t percent) const {
 double GameMgr::GetAdRevenueThreshold03(int32_t percent) const {
   const std::string key =
       Milestones::ThreeDayThresholdKey(percent, FlowHost::Current().CountryCode());
-  const double value = Milestones::ParseThreshold(FlowHost::Current().RemoteConfigValue(key));
+  const double value =
+      Milestones::ParseThreshold(RemoteConfigHost::Current().RemoteConfigValue(key));
   Log::Log_Game(base::Format("03 ad {0} threshold:{1},{2}", percent, value, key));
   return value;
 }
@@ -158,7 +161,8 @@ double GameMgr::GetAdRevenueThreshold03(int32_t percent) const {
 double GameMgr::GetAdRevenueThreshold06(int32_t dayIndex, int32_t percent,
                                         const std::string& country) const {
   const std::string key = Milestones::WeekDayThresholdKey(dayIndex, percent, country);
-  const double value = Milestones::ParseThreshold(FlowHost::Current().RemoteConfigValue(key));
+  const double value =
+      Milestones::ParseThreshold(RemoteConfigHost::Current().RemoteConfigValue(key));
   Log::Log_Game(base::Format("06 ad {0} day {1} threshold:{2},{3}", percent, dayIndex, value, key));
   return value;
 }

@@ -16,6 +16,7 @@
 #include "flow/screens/RewardCoins.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "framework/net/AndroidNativeHelper.h"
@@ -449,7 +450,7 @@ void LevelScreenGameHost::TryToPlayDailyChallenge() {
                 {{"yearmonth", yearMonth},
                  {"day", day},
                  {"lan", TesselFramework::I18NMgr::GetLanCode(language)},
-                 {"hasInfo", FlowHost::Current().HasDcNetInfo(yearMonth) ? 1 : 0}});
+                 {"hasInfo", SideModesHost::Current().HasDcNetInfo(yearMonth) ? 1 : 0}});
     return;
   }
   GameProgressMgr::S().SetDcLevelProgress(progress);

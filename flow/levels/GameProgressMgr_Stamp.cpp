@@ -4,6 +4,7 @@
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/logging/Log.h"
 #include "playerdata/Define.h"
 #include "playerdata/SaveDataMgr.h"
@@ -38,14 +39,14 @@ void GameProgressMgr::CreateStampTicket() {
 void GameProgressMgr::CreateTicket() {
   const ProgressPtr progress = m_CurrentLevelProgress;
   if (!GameUtility::IsTestStampPeriod() || !progress) return;
-  const FlowHost& host = FlowHost::Current();
+  const SeasonalEventsHost& events = SeasonalEventsHost::Current();
   progress->stampTickets.clear();
-  if (GameUtility::IsWeekend(base::DateTime::Now()) && !host.IsStampActivityGmOpen()) {
+  if (GameUtility::IsWeekend(base::DateTime::Now()) && !events.IsStampActivityGmOpen()) {
     m_TempTicketWords.clear();
     return;
   }
   m_TempTicketWords = progress->words;
-  const int32_t count = host.CreateStampTicketCount();
+  const int32_t count = events.CreateStampTicketCount();
   for (int32_t i = 0; i < count; ++i) {
     if (std::optional<WordLineObjData> ticket = GetStampTicketData(m_TempTicketWords)) {
       progress->stampTickets.push_back(std::move(*ticket));

@@ -1,17 +1,11 @@
 #pragma once
-// What the level-complete screen needs of the subsystems around it that sit above the game flow
-// or are not built yet: the theme manager, the game manager's next level and rewarded ads, the
-// daily-task stars, the coin vault's icon and the common reward dialog. The game installs its own
-// host; until then the stand-ins answer as the game does without those subsystems, so the screen
-// plays offline on its own:
+// What the level-complete screen needs of the subsystems around it that sit above the game flow:
+// the theme manager, the game manager's next level and rewarded ads, the daily-task stars, the
+// coin vault's icon and the native toast. The program wires it in its composition root
+// (base/Service.h); the common reward dialog the screen opens itself (Dialogs::Show).
 //
-//   themes                no theme list: the theme bar stays hidden
-//   next level, ad        nothing starts; no ad is ever watched to its end
-//   reward dialog         opened through the panel registry when the game has it; else the
-//                         rewards are granted at once and the screen goes on as after its close
-//   vault icon            the coin arrival ends at once
-//
-//   LevelPassHost::Install(std::make_shared<MyHost>());   // the game, or a test
+//   LevelPassHost::Current().StartNextLevel();
+//   base::Service<LevelPassHost>::Wire(std::make_shared<MyHost>());   // the program, or a test
 // Main thread only.
 #include <cstdint>
 #include <functional>
@@ -19,59 +13,52 @@
 #include <string>
 #include <vector>
 
-#include "playerdata/PropItem.h"
+#include "base/Service.h"
 #include "playerdata/records/ThemeConfig.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace MainGame {
 
 class LevelPassHost {
  public:
   virtual ~LevelPassHost() = default;
-  // The host in use: the installed one, else the stand-in.
-  static LevelPassHost& Current();
-  // Replaces the host (null puts the stand-in back).
-  static void Install(std::shared_ptr<LevelPassHost> host);
+  // The wired host (base::Service<LevelPassHost>).
+  static LevelPassHost& Current() { return base::Service<LevelPassHost>::Get(); }
 
   // --- Themes (ThemeMgr) ---
   // The theme list in unlock order.
-  virtual std::vector<Model::ThemeConfig> Themes() const { return {}; }
+  virtual std::vector<Model::ThemeConfig> Themes() const = 0;
   // The first theme whose unlock level is above `level`; null when none is left.
   std::unique_ptr<Model::ThemeConfig> GetNextUnlockThemeConfig(int32_t level) const;
   // The levels between the theme before this one and this one (its own unlock level when it is
   // the first).
   int32_t GetNeed(const Model::ThemeConfig& theme) const;
-  // The sprite name of the theme's background picture.
-  virtual std::string ThemeBackgroundSprite(const Model::ThemeConfig& theme) const;
+  // The theme's background picture; null when it has none.
+  virtual std::shared_ptr<engine::Sprite> ThemeBackground(const Model::ThemeConfig& theme) = 0;
   // Makes the theme current and saves it.
-  virtual void UpdateTheme(const Model::ThemeConfig& /*theme*/) {}
+  virtual void UpdateTheme(const Model::ThemeConfig& theme) = 0;
 
   // --- The game manager (GameMgr) ---
-  virtual void StartNextLevel() {}
+  virtual void StartNextLevel() = 0;
   // A rewarded ad; `done(rewarded)` runs once, rewarded only when it was watched to its end.
-  virtual void ShowReward(std::function<void(bool rewarded)> done) {
-    if (done) done(false);
-  }
+  virtual void ShowReward(std::function<void(bool rewarded)> done) = 0;
 
   // --- Daily tasks (DailyTaskMgr, TaskProgressIcon) ---
-  virtual void CompleteStarTask(int32_t /*taskId*/) {}
+  virtual void CompleteStarTask(int32_t taskId) = 0;
   // The star icon of the daily tasks: shown with its progress, or hidden.
-  virtual void ShowTaskStars(bool /*show*/) {}
+  virtual void ShowTaskStars(bool show) = 0;
 
   // --- The coin vault's icon (VaultStateIcon) ---
-  virtual void VaultIconOpen() {}
-  virtual void VaultIconClose() {}
-  // The coins' arrival at the icon; `arrived` runs when they are there.
-  virtual void PlayVaultCoinAnim(std::function<void()> arrived) {
-    if (arrived) arrived();
-  }
-
-  // --- The common reward dialog (RewardCommonDialogPanel) ---
-  // Opens it on top with the rewards and answers true: it grants them and sends
-  // OnRewardDialogPanelClose when it closes. False: no dialog opened (the rewards are granted).
-  virtual bool OpenRewardDialog(const std::vector<PropItem>& rewards);
+  virtual void VaultIconOpen() = 0;
+  virtual void VaultIconClose() = 0;
+  // The coins' arrival at the icon; `arrived` runs when they are there (at once without it).
+  virtual void PlayVaultCoinAnim(std::function<void()> arrived) = 0;
 
   // --- Native ---
-  virtual void ShowToast(const std::string& text);
+  virtual void ShowToast(const std::string& text) = 0;
 };
 
 }  // namespace MainGame

@@ -8,7 +8,6 @@
 #include "base/DebugLog.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/ui/AssetSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -256,7 +255,7 @@ void LevelPassPanel::InitProgress() {
   SetActive(levelProgressComplete, false);
   SetActive(themeProgressComplete, false);
 
-  const LevelPassHost& host = LevelPassHost::Current();
+  LevelPassHost& host = LevelPassHost::Current();
   const std::vector<Model::ThemeConfig> themes = host.Themes();
   const int32_t unlockLevel = SaveDataMgr::S().GetLevelData().unlockLevel;
   const int32_t lastUnlock = themes.empty() ? 0 : themes.back().unlock;
@@ -271,9 +270,7 @@ void LevelPassPanel::InitProgress() {
   if (!next) return;
   m_ThemeConfig = *next;
   if (engine::Image* picture = rewardThemeImg.get()) {
-    std::string error;
-    picture->set_sprite(
-        engine::AssetSource::current().LoadSprite(host.ThemeBackgroundSprite(*next), &error));
+    picture->set_sprite(host.ThemeBackground(*next));
   }
   const LevelPassRewards::Bar themeBar =
       LevelPassRewards::ThemeBar(m_FinishLevelNum, next->unlock, host.GetNeed(*next));

@@ -2,13 +2,15 @@
 
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/OutsideServices.h"
 #include "framework/storage/JsonHelper.h"
 
 namespace MainGame {
 
 int32_t RewardCoins::GetCleanLevelCoins() {
   if (GameUtility::IsOldCoinGroup()) {
-    const std::string table = FlowHost::Current().RemoteConfigValue("level_clean_coins_config");
+    const std::string table =
+        RemoteConfigHost::Current().RemoteConfigValue("level_clean_coins_config");
     if (table.empty()) return m_MinReward;
     return CoinsFromTable(table, FlowHost::Current().CurrentLevelNum());
   }

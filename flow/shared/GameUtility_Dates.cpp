@@ -3,6 +3,7 @@
 
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/extensions/CustomExtensions_Values.h"
 #include "framework/extensions/DateHelper.h"
 #include "framework/logging/Log.h"
@@ -78,8 +79,8 @@ bool GameUtility::IsInSameWeek(const base::DateTime& a, const base::DateTime& b)
 }
 
 int32_t GameUtility::GetWeekRankLoop(const base::DateTime& d) {
-  FlowHost& host = FlowHost::Current();
-  const base::DateTime start = host.GetSeasonStartTime(host.GetCurSeasonId());
+  const TournamentHost& tournament = TournamentHost::Current();
+  const base::DateTime start = tournament.GetSeasonStartTime(tournament.GetCurSeasonId());
   if (start == base::DateTime::MinValue()) return 1;
   const auto days = static_cast<float>((d - start).TotalDays());
   return static_cast<int32_t>(std::ceil(days / 7.0f));

@@ -4,6 +4,7 @@
 #include "flow/features/ExtraWordMgr.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/storage/CPlayerPrefs.h"
 #include "platform/Preferences.h"
 #include "playerdata/SaveDataMgr.h"
@@ -191,7 +192,7 @@ bool GameUtility::IsTournamentUnlocked() {
 }
 
 bool GameUtility::IsInTournament() {
-  return Host().IsTournamentActive();
+  return TournamentHost::Current().IsTournamentActive();
 }
 
 bool GameUtility::IsDailyTaskUnlock() {
@@ -261,7 +262,7 @@ bool GameUtility::IsDcReady() {
   } else if (d.playCount < 5 || IsFirstDay()) {
     return false;
   }
-  return Host().HasDcNetInfo(DcYearMonth());
+  return SideModesHost::Current().HasDcNetInfo(DcYearMonth());
 }
 
 }  // namespace MainGame

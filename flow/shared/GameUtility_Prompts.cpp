@@ -2,7 +2,10 @@
 // sharing and the special-topic panel switch.
 #include "flow/screens/RewardCoins.h"
 #include "flow/shared/FlowHost.h"
+#include "flow/shared/FlowPanels.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/OutsideServices.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "framework/logging/Log.h"
@@ -31,14 +34,15 @@ bool GameUtility::m_ThisTimeUnlock = false;
 void GameUtility::TryShowReview() {
   if (Prefs().GetInt("review_showed") == 1) return;
   if (Data().interAdTestLevel != Data().playCount + 1) return;
-  Host().OpenReviewPanel();
+  FlowPanels::Current().OpenReviewPanel();
   Prefs().SetInt("review_showed", 1);
 }
 
 bool GameUtility::TryShowDcUnlock() {
   const int32_t showed = Prefs().GetInt("dc_unlock_showed1");
   const int32_t unlocked = Prefs().GetInt("dc_unlocked_key");
-  if (unlocked == 0 && showed == 0 && Data().playCount >= 8 && Host().HasDcNetInfo(DcYearMonth())) {
+  if (unlocked == 0 && showed == 0 && Data().playCount >= 8 &&
+      SideModesHost::Current().HasDcNetInfo(DcYearMonth())) {
     if (Data().showDcTimeTestGroup == 1) {
       TesselFramework::Log::i("dc unlock");
       m_ThisTimeUnlock = true;
@@ -58,24 +62,25 @@ bool GameUtility::CheckShowSurpriseGifts(std::function<void()> onClose) {
   if (Prefs().GetInt("surprise_gift_showed") != 0) return false;
   if (Data().playCount != 4 || !(IsCoinTestGroup1() || IsCoinTestGroup2())) return false;
   Prefs().SetInt("surprise_gift_showed", 1);
-  Host().QueueSurpriseGiftsPanel(std::move(onClose));
+  FlowPanels::Current().QueueSurpriseGiftsPanel(std::move(onClose));
   return true;
 }
 
 void GameUtility::TryUnlockSplashTool() {
   if (Data().splashToolTestGroup > 0 && !Data().splashUnlocked && Data().playCount > 23) {
-    Host().QueueSplashUnlockDialog();
+    FlowPanels::Current().QueueSplashUnlockDialog();
   }
 }
 
 void GameUtility::TryUnlockTournament() {
-  if (Host().CurrentLevelNum() >= 20 && !Data().tournamentUnlocked) Host().TournamentOnUnlock();
+  if (Host().CurrentLevelNum() >= 20 && !Data().tournamentUnlocked)
+    TournamentHost::Current().TournamentOnUnlock();
 }
 
 void GameUtility::CheckDailyTaskFirstUnlock() {
   if (Host().CurrentLevelNum() >= Define::starTaskUnlockLevel() && !IsDailyTaskUnlock()) {
-    Host().ShowTaskGuide();
-    Host().UnlockDailyTask();
+    DailyTaskHost::Current().ShowTaskGuide();
+    DailyTaskHost::Current().UnlockDailyTask();
   }
 }
 
@@ -110,32 +115,33 @@ void GameUtility::TryShowDictionaryInfo(int32_t scene, const std::string& word) 
   Host().ReportEventByConfig("click_answer_word", false, false);
   if (!IsTestDictionary()) return;
   if (!Host().IsOnline()) {
-    Host().ShowFloatMsg(Host().Localise("dc_no_net_tip"));
+    FlowPanels::Current().ShowFloatMsg(Host().Localise("dc_no_net_tip"));
     return;
   }
   if (!IsHaveDictionary()) {
-    Host().QueueWordCheckerDialog(scene);
+    FlowPanels::Current().QueueWordCheckerDialog(scene);
     return;
   }
-  Host().QueueDictionaryDialog(scene, word);
+  FlowPanels::Current().QueueDictionaryDialog(scene, word);
   EventReportMgr::S().ReportEvent(scene == 1 ? "dictionary_answer_word" : "dictionary_bonus_word",
                                   "level", Host().CurrentLevelNum());
 }
 
 void GameUtility::DoShare() {
-  Host().OpenRewardCommonDialog({PropItem(PropEnum::Coin, RewardCoins::GetFirstShareRewardCoin())},
-                                0, true);
+  FlowPanels::Current().OpenRewardCommonDialog(
+      {PropItem(PropEnum::Coin, RewardCoins::GetFirstShareRewardCoin())}, 0, true);
   TesselFramework::EnumEventSystem::S().Send(EventID::OnDoShare);
   Host().SetPauseByShare();
-  Host().ShareToApp("", Host().Localise("share_text") + Host().StorePageLink());
+  NativeHost::Current().ShareToApp(
+      "", Host().Localise("share_text") + NativeHost::Current().StorePageLink());
 }
 
 void GameUtility::OpenLeveThemePanel(const std::vector<std::any>& args) {
-  Host().OpenLevelThemePanel(IsTestNewThemeTopic(), args);
+  FlowPanels::Current().OpenLevelThemePanel(IsTestNewThemeTopic(), args);
 }
 
 void GameUtility::CloseLeveThemePanel() {
-  Host().CloseLevelThemePanel(IsTestNewThemeTopic());
+  FlowPanels::Current().CloseLevelThemePanel(IsTestNewThemeTopic());
 }
 
 }  // namespace MainGame

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "flow/shared/FlowHost.h"
+#include "flow/shared/FlowPanels.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/SkinsHost.h"
 #include "framework/extensions/DateHelper.h"
 #include "platform/Preferences.h"
 #include "playerdata/PropMgr.h"
@@ -52,7 +54,8 @@ std::vector<std::vector<PropItem>> GameUtility::GetRewardRows(std::vector<PropIt
 }
 
 void GameUtility::GetSkinReward(int32_t skinId, int32_t from) {
-  Host().OpenRewardCommonDialog({PropItem(PropEnum::BlockSkin, skinId)}, from, false);
+  FlowPanels::Current().OpenRewardCommonDialog({PropItem(PropEnum::BlockSkin, skinId)}, from,
+                                               false);
 }
 
 bool GameUtility::IsRewardGroup1(PropEnum prop) {
@@ -120,34 +123,34 @@ bool GameUtility::TryShowVaultFirstPop() {
   platform::Preferences& prefs = platform::Preferences::S();
   if (prefs.GetInt("vault_first") != 0) return false;
   prefs.SetInt("vault_first", 1);
-  Host().OpenVaultShopDialog();
+  FlowPanels::Current().OpenVaultShopDialog();
   Data().SetVaultFirstShowTime();
   return true;
 }
 
 std::string GameUtility::GetSkinName(int32_t id) {
-  return Host().GetSkinsName(std::max(id, 0));
+  return SkinsHost::Current().GetSkinsName(std::max(id, 0));
 }
 
 engine::Color GameUtility::GetBlockSkinTextColor(int32_t id) {
-  return Host().GetSkinsTextColor(id);
+  return SkinsHost::Current().GetSkinsTextColor(id);
 }
 
 engine::Vector2 GameUtility::GetBlockWordLocalPos(int32_t id) {
   if (id <= 0) return {0, -12};
-  return Host().GetSkinsWordOffset(id);
+  return SkinsHost::Current().GetSkinsWordOffset(id);
 }
 
 engine::Vector2 GameUtility::GetBlockSkinRectOffset(int32_t id) {
-  return Host().GetSkinsOffset(id);
+  return SkinsHost::Current().GetSkinsOffset(id);
 }
 
 engine::Vector2 GameUtility::GetBlockSkinPivot(int32_t id) {
-  return Host().GetSkinsPivot(id);
+  return SkinsHost::Current().GetSkinsPivot(id);
 }
 
 int32_t GameUtility::GetBuyBlockSkinCostSticker(int32_t id) {
-  return Host().GetStickerPrice(std::max(id, 0));
+  return SkinsHost::Current().GetStickerPrice(std::max(id, 0));
 }
 
 int32_t GameUtility::GetCurBlockSkinId() {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/services/GameServices.h"
 #include "base/DebugLog.h"
 #include "engine/Application.h"
 #include "engine/ui/AssetSource.h"
@@ -56,8 +57,10 @@ class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
     BackendSettings::Reload();
     // As the program does before anything loads a template (the start-up loads the UI root).
     RegisterFlowTypes();
+    app::WireGameServices();
   }
   ~ApplicationMgrTest() override {
+    app::UnwireGameServices();
     AppConfig::UnloadInstance();
     TesselFramework::LanguagePackBackend::Install(nullptr);
     platform::Device::ClearLanguageOverride();

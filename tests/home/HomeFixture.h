@@ -18,6 +18,7 @@
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
 #include "presentation/tweens/VibrationMgr.h"
+#include "tests/fixtures/flow/FlowStandIns.h"
 #include "tests/fixtures/home/HomeStandIns.h"
 #include "tests/playerdata/PlayerDataFixture.h"
 
@@ -91,6 +92,10 @@ class HomeFixture : public PlayerDataFixture {
   std::shared_ptr<CountingHomeHost> host = std::make_shared<CountingHomeHost>();
   std::unique_ptr<WiredHomeStandIns> homeWired_;
   std::shared_ptr<ContentSource> source_;
+
+ private:
+  // The game flow the home screen reads (its predicates, the level-complete screen, the ads).
+  ScopedFlowStandIns flow_;
 };
 
 }  // namespace MainGame::testing

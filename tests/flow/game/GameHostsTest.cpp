@@ -2,8 +2,6 @@
 // record and the inventory, the daily challenge and special-topic buttons reach the game manager,
 // events carry their parameters (the level's for the booster and level-start events), and
 // booster uses land in the per-day usage record.
-#include "flow/game/GameHosts.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,10 +39,8 @@ class GameHostsTest : public testing::LevelFixture {
     SetNetwork("carrier");
     previousRecorder_ =
         GameScreens::SetRecorder([this](const std::string& a) { screens.push_back(a); });
-    InstallGameHosts();
   }
   ~GameHostsTest() override {
-    RemoveGameHosts();
     GameScreens::SetRecorder(std::move(previousRecorder_));
     platform::Settings::Reset();
   }
@@ -214,7 +210,7 @@ TEST_F(GameHostsTest, BoosterUsesCountForToday) {
 // The game flow host answers from the game manager, so the level managers show the board of the
 // mode the game manager started.
 TEST_F(GameHostsTest, TheLevelInPlayIsTheOneTheGameManagerStarted) {
-  InstallGameFlowHost();
+  base::ScopedService<FlowHost> gameFlow(std::make_shared<GameFlowHost>());
   PlayLevelThree();
   const auto mainLevel = Progress().LevelProgress();
   ASSERT_TRUE(mainLevel);
@@ -244,7 +240,7 @@ TEST_F(GameHostsTest, TheLevelInPlayIsTheOneTheGameManagerStarted) {
 }
 
 TEST_F(GameHostsTest, TheGameFlowHostReadsTheGameManagersState) {
-  InstallGameFlowHost();
+  base::ScopedService<FlowHost> gameFlow(std::make_shared<GameFlowHost>());
   const FlowHost& flow = FlowHost::Current();
   EXPECT_FALSE(flow.IsInChallenge() || flow.IsInThemeLevel() || flow.IsOldLevelMode() ||
                flow.IsFunctionLevelMode());

@@ -21,7 +21,7 @@ namespace MainGame {
 namespace {
 
 // An ad layer whose interstitials show when `fill` is set; records every scene asked for.
-class FakeAds : public GameAds {
+class FakeAds : public testing::NoAdsStandIn {
  public:
   bool fill = false;
   bool rewardReady = false;
@@ -47,13 +47,12 @@ class GameMgrTest : public testing::LevelFixture {
   GameMgrTest() : mgr(GameMgr::ResetInstance()) {
     // No network: nothing here may reach outside.
     platform::Settings::SetOverride(platform::Network::kSettingKey, "none");
-    GameAds::Install(ads);
+    WireFlow(host, {}, ads);
     previousRecorder_ =
         GameScreens::SetRecorder([this](const std::string& a) { screens.push_back(a); });
   }
   ~GameMgrTest() override {
     GameScreens::SetRecorder(std::move(previousRecorder_));
-    GameAds::Install(nullptr);
     platform::Settings::Reset();
   }
 
@@ -115,7 +114,7 @@ TEST_F(GameMgrTest, TheInterstitialGateAppliesLevelsSpacingAndNoAds) {
 }
 
 TEST_F(GameMgrTest, WithoutAnAdLayerTheCallbackStillRuns) {
-  GameAds::Install(nullptr);  // the stand-in: never an ad
+  base::ScopedService<GameAds> noAds(std::make_shared<testing::NoAdsStandIn>());
   host->country = "ID";
   Data().playCount = 6;
   bool called = false;

@@ -89,8 +89,7 @@ class LevelFixture : public FlowFixture {
     BackendSettings::Content();  // the real content key, read once per run
     shipped_ = platform::Paths::ContentDir();
     platform::Paths::SetContentDir(content_.path());
-    flow_ = host;
-    FlowHost::Install(host);
+    WireFlow(host);
     GameScriptableData::SetRunNoAdRatio(std::nullopt);
     SingleLevelDownLoader::ResetStore();
     LevelConfigMgr::ResetInstance();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "app/services/GameLevelPassHost.h"
 #include "base/DebugLog.h"
 #include "engine/Screen.h"
 #include "engine/ui/AssetSource.h"
@@ -19,9 +20,11 @@
 #include "flow/screens/LevelPassPanel.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
+#include "home/themes/ThemeMgr.h"
 #include "platform/Paths.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
+#include "playerdata/rewards/RewardComponents.h"
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/PanelComponents.h"
 #include "presentation/panels/PanelTemplateSource.h"
@@ -71,7 +74,7 @@ class RewardProbe : public TesselFramework::AbstractPanel {
   }
 };
 
-class Host : public LevelPassHost {
+class Host : public LevelPassStandIn {
  public:
   std::vector<Model::ThemeConfig> themes;
   bool adWatched = true;
@@ -100,6 +103,7 @@ class LevelPassPanelTest : public FlowFixture {
     static std::once_flag once;
     std::call_once(once, [] {
       RegisterFlowScreenTypes();
+      RegisterRewardTypes();  // the game's own reward dialog, for the tests that show it
       auto probe = engine::ComponentRegistry::Instance().Register<HomeProbe>();
       TesselFramework::AddPanelFields<HomeProbe>(probe);
       auto reward = engine::ComponentRegistry::Instance().Register<RewardProbe>();
@@ -115,7 +119,7 @@ class LevelPassPanelTest : public FlowFixture {
       return source_->LoadTemplate(path, &error);
     });
     TesselFramework::BackMgr::S().isPause = false;
-    LevelPassHost::Install(host_);
+    WireFlow(flow_, host_);
     RewardProbe::calls = &host_->calls;
     HomeProbe::opens = 0;
     HomeProbe::lastArgs = {};
@@ -123,7 +127,6 @@ class LevelPassPanelTest : public FlowFixture {
   }
   ~LevelPassPanelTest() override {
     RewardProbe::calls = nullptr;
-    LevelPassHost::Install(nullptr);
     engine_.reset();
     engine::AssetSource::SetCurrent(nullptr);
     TesselFramework::PanelTemplateSource::SetLoader(nullptr);
@@ -156,10 +159,11 @@ class LevelPassPanelTest : public FlowFixture {
 
   struct Source : engine::FileAssetSource {
     Source() : FileAssetSource(platform::Paths::ContentDir().string()) {}
-    bool rewardDialog = true;  // the reward dialog's template exists
+    bool rewardDialog = true;       // the reward dialog's template exists
+    bool gameRewardDialog = false;  // the game's own reward dialog, not the probe
     std::shared_ptr<engine::UITemplate> LoadTemplate(const std::string& name,
                                                      std::string* error) override {
-      if (name == "UI/Panels/RewardCommonDialogPanel") {
+      if (name == "UI/Panels/RewardCommonDialogPanel" && !gameRewardDialog) {
         if (!rewardDialog) {
           if (error) *error = "no reward dialog in this test";
           return nullptr;
@@ -275,6 +279,62 @@ TEST_F(LevelPassPanelTest, RewardDialogsFollowOneAnotherAndTheThemeNeedsNone) {
   EXPECT_FALSE(panel->themeProgressObj->activeSelf());
   Seconds(0.9);
   EXPECT_TRUE(TakeCalls().empty());
+}
+
+// The game's own reward dialog at a gift level: the gift shows, the player claims it, the dialog
+// closes and the screen's buttons come; the coins are in the inventory.
+TEST_F(LevelPassPanelTest, AtAGiftLevelTheGamesRewardDialogPaysTheGiftAndTheScreenGoesOn) {
+  source_->gameRewardDialog = true;
+  std::string error;
+  ASSERT_TRUE(source_->AddPackedAtlases(&error)) << error;  // the dialog's pictures
+  const int32_t coins = PropMgr::S().GetPropCount(PropEnum::Coin);
+  LevelPassPanel* panel = Open(5, 6);
+  ASSERT_NE(panel, nullptr);
+  Seconds(0.9);
+  auto* dialog = dynamic_cast<RewardCommonDialogPanel*>(
+      UIMgr::S()->FindPanelById(*TesselFramework::PanelIdOf<RewardCommonDialogPanel>()));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->rewards().size(), 1u);
+  EXPECT_EQ(dialog->rewards()[0].propEnum, PropEnum::Coin);
+  EXPECT_EQ(dialog->rewards()[0].count, 25);
+  Seconds(1);
+  EXPECT_FALSE(panel->buttonsReady());  // waits for the dialog
+  dialog->OnClickClaimBtn();
+  Seconds(2);
+  EXPECT_EQ(UIMgr::S()->FindPanelById(*TesselFramework::PanelIdOf<RewardCommonDialogPanel>()),
+            nullptr);
+  EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Coin), coins + 25);
+  Seconds(0.5);
+  EXPECT_TRUE(panel->buttonsReady());
+  EXPECT_TRUE(panel->backHomeBtn->gameObject()->activeSelf());
+}
+
+// The game's level-complete host reads the theme manager: level 9 opens level 10, which reaches
+// the shipped list's second theme, which becomes the one worn and saved, so the board's colour
+// follows.
+TEST_F(LevelPassPanelTest, TheGamesHostFillsTheThemeBarAndWearsTheThemeReached) {
+  ThemeMgr::ResetInstance();
+  WireFlow(flow_, std::make_shared<app::GameLevelPassHost>(std::make_shared<LevelPassStandIn>()));
+  LevelPassPanel* panel = Open(8, 9);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->themeProgressObj->activeSelf());
+  EXPECT_EQ(panel->themeProgressText->text(), flow_->Localise("theme_reward_text") + "(9/10)");
+  Seconds(1.5);
+  UIMgr::S()->ClosePanel(panel);
+  Frame();
+  ASSERT_TRUE(SaveDataMgr::S().GetLevelData().currentTheme);
+  EXPECT_EQ(SaveDataMgr::S().GetLevelData().currentTheme->id, 1);
+
+  panel = Open(9, 10);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->themeProgressText->text(), flow_->Localise("theme_reward_text") + "(10/10)");
+  Seconds(0.9);
+  ASSERT_TRUE(ThemeMgr::S().CurrentTheme());
+  EXPECT_EQ(ThemeMgr::S().CurrentTheme()->id, 2);
+  ASSERT_TRUE(SaveDataMgr::S().GetLevelData().currentTheme);
+  EXPECT_EQ(SaveDataMgr::S().GetLevelData().currentTheme->id, 2);
+  EXPECT_EQ(flow_->CurrentThemeColor(), 2);
+  ThemeMgr::ResetInstance();
 }
 
 TEST_F(LevelPassPanelTest, WithoutARewardDialogTheRewardsArriveAndTheScreenGoesOn) {

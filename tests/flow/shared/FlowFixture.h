@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
 #include "services/EventReportMgr.h"
+#include "tests/fixtures/flow/FlowStandIns.h"
 #include "tests/playerdata/PlayerDataFixture.h"
 
 namespace MainGame::testing {
 
-class FlowTestHost : public FlowHost {
+class FlowTestHost : public FlowStandIns {
  public:
   std::string country;                        // upper-case code
   std::optional<base::DateTime> serverTime;   // none: the clock's local time
@@ -42,7 +42,7 @@ class FlowTestHost : public FlowHost {
   }
   std::string RemoteConfigValue(const std::string& key) const override {
     auto found = remote.find(key);
-    return found != remote.end() ? found->second : FlowHost::RemoteConfigValue(key);
+    return found != remote.end() ? found->second : RemoteConfigDefault(key);
   }
   void ReportEventByConfig(const std::string& name, bool, bool) override {
     calls.push_back("table " + name);
@@ -69,7 +69,9 @@ class FlowTestHost : public FlowHost {
   }
   std::string StorePageLink() const override { return " https://store.example/app"; }
   void SetMusicEnable(bool enable) override { calls.push_back(enable ? "music on" : "music off"); }
-  int32_t CurrentLevelNum() const override { return level ? *level : FlowHost::CurrentLevelNum(); }
+  int32_t CurrentLevelNum() const override {
+    return level ? *level : FlowStandIns::CurrentLevelNum();
+  }
   bool IsInChallenge() const override { return inChallenge; }
   bool IsInThemeLevel() const override { return inThemeLevel; }
   Define::PropType CurGuidePropType() const override { return guideProp; }
@@ -124,7 +126,7 @@ class FlowFixture : public PlayerDataFixture {
     platform::Clock::SetTimeZone("UTC");
     platform::Preferences::CloseShared();
     GameUtility::ResetRunState();
-    FlowHost::Install(flow_);
+    WireFlow(flow_);
     previousReporter_ = EventReportMgr::SetReporter([this](const EventReportMgr::Report& r) {
       reports.push_back(r.argName.empty() ? r.eventName
                                           : r.eventName + " " + r.argName + "=" + r.argValue);
@@ -134,7 +136,7 @@ class FlowFixture : public PlayerDataFixture {
   }
   ~FlowFixture() override {
     EventReportMgr::SetReporter(std::move(previousReporter_));
-    FlowHost::Install(nullptr);
+    wired_.reset();
     platform::Preferences::CloseShared();
     platform::Clock::SetTimeZone(oldTz_.value_or(""));
   }
@@ -144,6 +146,14 @@ class FlowFixture : public PlayerDataFixture {
     platform::Clock::SetManual(platform::Clock::FromLocal(year, month, day, hour, minute));
   }
   void SetLanguage(AllLanguage language) { host_->language = language; }
+  // Wires the flow's slots to this host (and the stand-ins of the level-complete screen and the
+  // ads, unless the test brings its own) until the fixture ends.
+  void WireFlow(std::shared_ptr<FlowTestHost> flow, std::shared_ptr<LevelPassHost> levelPass = {},
+                std::shared_ptr<GameAds> ads = {}) {
+    wired_.reset();
+    flow_ = flow;
+    wired_.emplace(std::move(flow), std::move(levelPass), std::move(ads));
+  }
   platform::Preferences& prefs() { return platform::Preferences::S(); }
 
   std::shared_ptr<FlowTestHost> flow_ = std::make_shared<FlowTestHost>();
@@ -151,6 +161,7 @@ class FlowFixture : public PlayerDataFixture {
   std::vector<EventReportMgr::Report> rawReports;  // the same, with service and once-only flag
 
  private:
+  std::optional<ScopedFlowStandIns> wired_;
   std::optional<std::string> oldTz_;
   EventReportMgr::Reporter previousReporter_;
 };

@@ -39,7 +39,7 @@ TEST_F(GameUtilityPromptsTest, TheSurpriseGiftComesOnlyWhenTheFourthLevelIsWon) 
 }
 
 TEST_F(GameUtilityPromptsTest, TheStandInRunsTheSurpriseGiftsCloseAtOnce) {
-  FlowHost::Install(nullptr);
+  base::ScopedService<FlowPanels> standIn(std::make_shared<testing::FlowStandIns>());
   gameData().coinValueTestGroup = 1;
   gameData().playCount = 4;
   int closed = 0;

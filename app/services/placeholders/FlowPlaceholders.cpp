@@ -1,0 +1,254 @@
+#include "app/services/placeholders/FlowPlaceholders.h"
+
+#include <utility>
+
+#include "base/ServicePlaceholders.h"
+#include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventID.h"
+#include "playerdata/PropMgr.h"
+#include "playerdata/SaveDataMgr.h"
+
+namespace app::placeholders {
+namespace {
+
+using base::ServicePlaceholders;
+
+constexpr const char* kRemoteConfig = "RemoteConfigMgr";
+constexpr const char* kNative = "NativeMgr";
+constexpr const char* kTournament = "TournamentMgr";
+constexpr const char* kDailyTask = "DailyTaskMgr";
+constexpr const char* kChristmas = "ChristmasMgr";
+constexpr const char* kStamp = "StampActivityMgr";
+constexpr const char* kDailyChallenge = "DCConfigMgr";
+constexpr const char* kWordSearch = "SearchGameSystem";
+constexpr const char* kSkins = "SkinsSystem";
+constexpr const char* kVaultIcon = "VaultStateIcon";
+
+// The panels not built yet.
+constexpr const char* kReview = "TopRatePanel";
+constexpr const char* kSurpriseGifts = "SurpriseGiftsPopPanel";
+constexpr const char* kVaultShop = "CoinVaultShopDialogPanel";
+constexpr const char* kWordChecker = "WordCheckerDialogPanel";
+constexpr const char* kMissionTip = "NewMissionFinishTipPanel";
+constexpr const char* kCongratulation = "CongratulationDialogPanel";
+constexpr const char* kLevelTheme = "LevelThemePanel";
+constexpr const char* kUpAnim = "PropUpAnim";
+// A built panel whose call reached the placeholder: the game's panels open those themselves.
+constexpr const char* kUnwiredPanel = "FlowPanels";
+// The same for the level-complete screen's built parts.
+constexpr const char* kUnwiredLevelPass = "LevelPassHost";
+
+}  // namespace
+
+RemoteConfigPlaceholder::RemoteConfigPlaceholder() {
+  ServicePlaceholders::Wired(kRemoteConfig);
+}
+std::string RemoteConfigPlaceholder::RemoteConfigValue(const std::string& key) const {
+  ServicePlaceholders::Used(kRemoteConfig);
+  return RemoteConfigDefault(key);
+}
+
+NativePlaceholder::NativePlaceholder() {
+  ServicePlaceholders::Wired(kNative);
+}
+std::string NativePlaceholder::AttributionToken(const std::string&) const {
+  ServicePlaceholders::Used(kNative);
+  return {};
+}
+void NativePlaceholder::SaveNativeProperty(const std::string&, const std::string&) {
+  ServicePlaceholders::Used(kNative);
+}
+void NativePlaceholder::ClearNativeProperty(const std::string&) {
+  ServicePlaceholders::Used(kNative);
+}
+bool NativePlaceholder::ShareToApp(const std::string&, const std::string&) {
+  ServicePlaceholders::Used(kNative);
+  return false;
+}
+std::string NativePlaceholder::StorePageLink() const {
+  ServicePlaceholders::Used(kNative);
+  return {};
+}
+
+TournamentPlaceholder::TournamentPlaceholder() {
+  ServicePlaceholders::Wired(kTournament);
+}
+bool TournamentPlaceholder::IsTournamentActive() const {
+  ServicePlaceholders::Used(kTournament);
+  return false;
+}
+void TournamentPlaceholder::TournamentOnUnlock() {
+  ServicePlaceholders::Used(kTournament);
+  MainGame::SaveDataMgr::S().GetGameData().SetTournamentUnlock();
+}
+int32_t TournamentPlaceholder::GetCurSeasonId() const {
+  ServicePlaceholders::Used(kTournament);
+  return -1;
+}
+base::DateTime TournamentPlaceholder::GetSeasonStartTime(int32_t) const {
+  ServicePlaceholders::Used(kTournament);
+  return base::DateTime::MinValue();
+}
+void TournamentPlaceholder::UpNewTour() {
+  ServicePlaceholders::Used(kTournament);
+}
+
+DailyTaskPlaceholder::DailyTaskPlaceholder() {
+  ServicePlaceholders::Wired(kDailyTask);
+}
+void DailyTaskPlaceholder::UnlockDailyTask() {
+  ServicePlaceholders::Used(kDailyTask);
+}
+void DailyTaskPlaceholder::ShowTaskGuide() {
+  ServicePlaceholders::Used(kDailyTask);
+}
+
+SeasonalEventsPlaceholder::SeasonalEventsPlaceholder() {
+  ServicePlaceholders::Wired(kChristmas);
+  ServicePlaceholders::Wired(kStamp);
+}
+int32_t SeasonalEventsPlaceholder::GetChristmasCount() const {
+  ServicePlaceholders::Used(kChristmas);
+  return 2;
+}
+int32_t SeasonalEventsPlaceholder::CreateStampTicketCount() const {
+  ServicePlaceholders::Used(kStamp);
+  return 1;
+}
+bool SeasonalEventsPlaceholder::IsStampActivityGmOpen() const {
+  ServicePlaceholders::Used(kStamp);
+  return false;
+}
+
+SideModesPlaceholder::SideModesPlaceholder() {
+  ServicePlaceholders::Wired(kDailyChallenge);
+  ServicePlaceholders::Wired(kWordSearch);
+}
+bool SideModesPlaceholder::HasDcNetInfo(const std::string&) const {
+  ServicePlaceholders::Used(kDailyChallenge);
+  return false;
+}
+void SideModesPlaceholder::OnSearchGameUnlock() {
+  ServicePlaceholders::Used(kWordSearch);
+}
+
+SkinsPlaceholder::SkinsPlaceholder() {
+  ServicePlaceholders::Wired(kSkins);
+}
+std::string SkinsPlaceholder::GetSkinsName(int32_t id) const {
+  ServicePlaceholders::Used(kSkins);
+  return "no_" + std::to_string(id);
+}
+engine::Color SkinsPlaceholder::GetSkinsTextColor(int32_t) const {
+  ServicePlaceholders::Used(kSkins);
+  return engine::Color::white();
+}
+engine::Vector2 SkinsPlaceholder::GetSkinsWordOffset(int32_t) const {
+  ServicePlaceholders::Used(kSkins);
+  return {};
+}
+engine::Vector2 SkinsPlaceholder::GetSkinsOffset(int32_t) const {
+  ServicePlaceholders::Used(kSkins);
+  return {};
+}
+engine::Vector2 SkinsPlaceholder::GetSkinsPivot(int32_t) const {
+  ServicePlaceholders::Used(kSkins);
+  return {0.5f, 0.5f};
+}
+int32_t SkinsPlaceholder::GetStickerPrice(int32_t) const {
+  ServicePlaceholders::Used(kSkins);
+  return 0;
+}
+
+PanelsPlaceholder::PanelsPlaceholder() {
+  for (const char* name : {kReview, kSurpriseGifts, kVaultShop, kWordChecker, kMissionTip,
+                           kCongratulation, kLevelTheme, kUpAnim})
+    ServicePlaceholders::Wired(name);
+}
+void PanelsPlaceholder::OpenReviewPanel() {
+  ServicePlaceholders::Used(kReview);
+}
+void PanelsPlaceholder::QueueSurpriseGiftsPanel(std::function<void()> onClose) {
+  ServicePlaceholders::Used(kSurpriseGifts);
+  if (onClose) onClose();
+}
+void PanelsPlaceholder::QueueSplashUnlockDialog() {
+  ServicePlaceholders::Used(kUnwiredPanel);
+}
+void PanelsPlaceholder::OpenVaultShopDialog() {
+  ServicePlaceholders::Used(kVaultShop);
+}
+void PanelsPlaceholder::OpenRewardCommonDialog(const std::vector<MainGame::PropItem>&, int32_t,
+                                               bool) {
+  ServicePlaceholders::Used(kUnwiredPanel);
+}
+void PanelsPlaceholder::QueueDictionaryDialog(int32_t, const std::string&) {
+  ServicePlaceholders::Used(kUnwiredPanel);
+}
+void PanelsPlaceholder::QueueWordCheckerDialog(int32_t) {
+  ServicePlaceholders::Used(kWordChecker);
+}
+void PanelsPlaceholder::OpenNewMissionFinishTipPanel() {
+  ServicePlaceholders::Used(kMissionTip);
+}
+void PanelsPlaceholder::OpenCongratulationDialog(const std::vector<MainGame::PropItem>& rewards) {
+  ServicePlaceholders::Used(kCongratulation);
+  MainGame::PropMgr::S().AddProp(rewards, true);
+  TesselFramework::EnumEventSystem::S().Send(MainGame::EventID::AllFlyFinish);
+}
+void PanelsPlaceholder::ShowFloatMsg(const std::string&) {
+  ServicePlaceholders::Used(kUnwiredPanel);
+}
+void PanelsPlaceholder::OpenLevelThemePanel(bool, const std::vector<std::any>&) {
+  ServicePlaceholders::Used(kLevelTheme);
+}
+void PanelsPlaceholder::CloseLevelThemePanel(bool) {
+  ServicePlaceholders::Used(kLevelTheme);
+}
+void PanelsPlaceholder::PlayUpAnim(MainGame::PropEnum, int32_t, engine::GameObject*) {
+  ServicePlaceholders::Used(kUpAnim);
+}
+
+LevelPassPlaceholder::LevelPassPlaceholder() {
+  ServicePlaceholders::Wired(kDailyTask);
+  ServicePlaceholders::Wired(kVaultIcon);
+}
+std::vector<Model::ThemeConfig> LevelPassPlaceholder::Themes() const {
+  ServicePlaceholders::Used(kUnwiredLevelPass);
+  return {};
+}
+std::shared_ptr<engine::Sprite> LevelPassPlaceholder::ThemeBackground(const Model::ThemeConfig&) {
+  ServicePlaceholders::Used(kUnwiredLevelPass);
+  return nullptr;
+}
+void LevelPassPlaceholder::UpdateTheme(const Model::ThemeConfig&) {
+  ServicePlaceholders::Used(kUnwiredLevelPass);
+}
+void LevelPassPlaceholder::StartNextLevel() {
+  ServicePlaceholders::Used(kUnwiredLevelPass);
+}
+void LevelPassPlaceholder::ShowReward(std::function<void(bool rewarded)> done) {
+  ServicePlaceholders::Used(kUnwiredLevelPass);
+  if (done) done(false);
+}
+void LevelPassPlaceholder::CompleteStarTask(int32_t) {
+  ServicePlaceholders::Used(kDailyTask);
+}
+void LevelPassPlaceholder::ShowTaskStars(bool) {
+  ServicePlaceholders::Used(kDailyTask);
+}
+void LevelPassPlaceholder::VaultIconOpen() {
+  ServicePlaceholders::Used(kVaultIcon);
+}
+void LevelPassPlaceholder::VaultIconClose() {
+  ServicePlaceholders::Used(kVaultIcon);
+}
+void LevelPassPlaceholder::PlayVaultCoinAnim(std::function<void()> arrived) {
+  ServicePlaceholders::Used(kVaultIcon);
+  if (arrived) arrived();
+}
+void LevelPassPlaceholder::ShowToast(const std::string&) {
+  ServicePlaceholders::Used(kUnwiredLevelPass);
+}
+
+}  // namespace app::placeholders

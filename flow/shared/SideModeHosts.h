@@ -1,0 +1,69 @@
+#pragma once
+// What the game flow needs of the side modes and events that sit beside it: the tournament, the
+// daily tasks, the seasonal and stamp events, the daily challenge's monthly data and the
+// word-search mode. One small interface each, read through its slot (base/Service.h).
+//
+//   if (TournamentHost::Current().IsTournamentActive()) ...;
+// Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "base/DateTime.h"
+#include "base/Service.h"
+
+namespace MainGame {
+
+// TournamentMgr.
+class TournamentHost {
+ public:
+  virtual ~TournamentHost() = default;
+  static TournamentHost& Current() { return base::Service<TournamentHost>::Get(); }
+
+  virtual bool IsTournamentActive() const = 0;
+  // Unlocks the tournament (the player record's flag is set).
+  virtual void TournamentOnUnlock() = 0;
+  virtual int32_t GetCurSeasonId() const = 0;
+  // MinValue for a season it does not know.
+  virtual base::DateTime GetSeasonStartTime(int32_t seasonId) const = 0;
+  // TournamentSaveData.UpNewTour: an old player's tournament record moves to the new rules.
+  virtual void UpNewTour() = 0;
+};
+
+// DailyTaskMgr.
+class DailyTaskHost {
+ public:
+  virtual ~DailyTaskHost() = default;
+  static DailyTaskHost& Current() { return base::Service<DailyTaskHost>::Get(); }
+
+  // DailyTaskMgr.UnlockDailyTask, and the task-button guide of the in-level screen.
+  virtual void UnlockDailyTask() = 0;
+  virtual void ShowTaskGuide() = 0;
+};
+
+// ChristmasMgr and StampActivityMgr.
+class SeasonalEventsHost {
+ public:
+  virtual ~SeasonalEventsHost() = default;
+  static SeasonalEventsHost& Current() { return base::Service<SeasonalEventsHost>::Get(); }
+
+  // ChristmasMgr.GetChristmasCount: the words that get Christmas items in a new level (2 or 3).
+  virtual int32_t GetChristmasCount() const = 0;
+  // StampActivityMgr.CreateTicketCount (tickets of a new level in the stamp-period test) and
+  // GMOPENACTIVTY (a tester opened the stamp event on a weekend).
+  virtual int32_t CreateStampTicketCount() const = 0;
+  virtual bool IsStampActivityGmOpen() const = 0;
+};
+
+// DCConfigMgr and SearchGameSystem.
+class SideModesHost {
+ public:
+  virtual ~SideModesHost() = default;
+  static SideModesHost& Current() { return base::Service<SideModesHost>::Get(); }
+
+  // DCConfigMgr.GetDcNetInfo(yearMonth) exists: the month's daily challenge is loaded.
+  virtual bool HasDcNetInfo(const std::string& yearMonth) const = 0;
+  // SearchGameSystem.OnUnlock: the word-search mode's first unlock.
+  virtual void OnSearchGameUnlock() = 0;
+};
+
+}  // namespace MainGame
