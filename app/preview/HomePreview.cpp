@@ -21,7 +21,7 @@ class PreviewPlayerDataHost final : public MainGame::PlayerDataHost {
  public:
   base::DateTime ServerTime() const override { return base::DateTime::Now(); }
   bool IsServerTimeValid() const override { return false; }
-  AllLanguage CurrentLanguage() const override { return AllLanguage::English; }
+  MainGame::AllLanguage CurrentLanguage() const override { return MainGame::AllLanguage::English; }
   std::string Localise(const std::string& key) const override { return "no_" + key; }
   bool IsTestNewThemeTopic() const override { return false; }
   void PlayAddCoinsAnim(int32_t /*count*/, std::function<void()> finished) override {
