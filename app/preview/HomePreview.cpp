@@ -21,7 +21,7 @@ class PreviewPlayerDataHost final : public MainGame::PlayerDataHost {
  public:
   base::DateTime ServerTime() const override { return base::DateTime::Now(); }
   bool IsServerTimeValid() const override { return false; }
-  AllLanguage CurrentLanguage() const override { return AllLanguage::English; }
+  MainGame::AllLanguage CurrentLanguage() const override { return MainGame::AllLanguage::English; }
   std::string Localise(const std::string& key) const override { return "no_" + key; }
   bool IsTestNewThemeTopic() const override { return false; }
   void PlayAddCoinsAnim(int32_t /*count*/, std::function<void()> finished) override {
@@ -68,7 +68,7 @@ void WireHomePreview() {
   WireOne<HomeHost, PreviewHomeHost>();
   WireOne<DailyTasks, placeholders::DailyTasksPlaceholder>();
   WireOne<TournamentGems, placeholders::TournamentGemsPlaceholder>();
-  WireOne<NotificationSwitch, placeholders::NotificationSwitchPlaceholder>();
+  WireOne<NotificationBridge, placeholders::NotificationBridgePlaceholder>();
   WireOne<SunLightBooster, placeholders::SunLightBoosterPlaceholder>();
   WireOne<StoreEntry, placeholders::StoreEntryPlaceholder>();
   WireOne<StampAlbum, placeholders::StampAlbumPlaceholder>();
