@@ -53,10 +53,10 @@ class TournamentGems {
 };
 
 // NotificationMgr.AndroidSetDCOpenState(open): the daily-challenge reminder's switch.
-class NotificationSwitch {
+class NotificationBridge {
  public:
-  virtual ~NotificationSwitch() = default;
-  static NotificationSwitch& Current() { return base::Service<NotificationSwitch>::Get(); }
+  virtual ~NotificationBridge() = default;
+  static NotificationBridge& Current() { return base::Service<NotificationBridge>::Get(); }
   virtual void SetDcOpenState(bool open) = 0;
 };
 

@@ -166,7 +166,7 @@ void GameData::SetSplashUnlocked() {
 
 void GameData::SetDcUnlockTip() {
   dcUnlockTiped = true;
-  NotificationSwitch::Current().SetDcOpenState(true);
+  NotificationBridge::Current().SetDcOpenState(true);
   SetDataDirty();
 }
 

@@ -5,9 +5,9 @@
 
 #include "config/SkinAndAvatarTables.h"
 #include "config/TableMgr.h"
+#include "engine/ui/AssetSource.h"
 #include "playerdata/FeatureServices.h"
 #include "playerdata/PropMgr.h"
-#include "presentation/resources/SpriteLoader.h"
 
 namespace MainGame {
 
@@ -19,8 +19,18 @@ std::shared_ptr<engine::Sprite> PropItem::icon() const {
   return GetPropIcon(propEnum, count);
 }
 
+namespace {
+
+// A picture of the game's art by its name; null when there is none.
+std::shared_ptr<engine::Sprite> SpriteNamed(const std::string& name) {
+  if (name.empty()) return nullptr;
+  std::string error;
+  return engine::AssetSource::current().LoadSprite(name, &error);
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Sprite> PropItem::GetPropIcon(PropEnum propId, int32_t badgeValue) {
-  TesselFramework::SpriteLoader& sprites = TesselFramework::SpriteLoader::S();
   const auto id = static_cast<int32_t>(propId);
   if (id >= static_cast<int32_t>(PropEnum::Pumpkin) &&
       id <= static_cast<int32_t>(PropEnum::SailboatPro)) {
@@ -31,7 +41,7 @@ std::shared_ptr<engine::Sprite> PropItem::GetPropIcon(PropEnum propId, int32_t b
       if (value == propId) name = std::string(member);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return sprites.GetSpriteByName(name + "_" + std::to_string(badgeValue));
+    return SpriteNamed(name + "_" + std::to_string(badgeValue));
   }
   switch (propId) {
     case PropEnum::Bg:
@@ -41,12 +51,12 @@ std::shared_ptr<engine::Sprite> PropItem::GetPropIcon(PropEnum propId, int32_t b
     case PropEnum::BlockSkin: {
       const auto skins = TableMgr::GetDataConfig<SkinsDataConfig>();
       const SkinsDataConfigClass* row = skins ? skins->Get(badgeValue) : nullptr;
-      return row ? sprites.GetSpriteByName(row->rewardIcon) : nullptr;
+      return row ? SpriteNamed(row->rewardIcon) : nullptr;
     }
     case PropEnum::Head: {
       const auto heads = TableMgr::GetDataConfig<HeadDataConfig>();
       const HeadDataConfigClass* row = heads ? heads->Get(badgeValue) : nullptr;
-      return row ? sprites.GetSpriteByName(row->name) : nullptr;
+      return row ? SpriteNamed(row->name) : nullptr;
     }
     default:
       return PropMgr::S().GetPropSprite(id);

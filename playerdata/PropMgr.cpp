@@ -5,13 +5,13 @@
 #include <string>
 
 #include "config/TableMgr.h"
+#include "engine/ui/AssetSource.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/Timer.h"
 #include "framework/logging/Log.h"
 #include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/SaveDataMgr.h"
-#include "presentation/resources/SpriteLoader.h"
 
 namespace MainGame {
 
@@ -59,7 +59,9 @@ std::shared_ptr<engine::Sprite> PropMgr::GetPropSprite(int32_t prop) const {
     Log::e("no " + std::to_string(prop) + " prop");
     return nullptr;
   }
-  return TesselFramework::SpriteLoader::S().GetSpriteByName(row->iconName);
+  if (row->iconName.empty()) return nullptr;
+  std::string error;
+  return engine::AssetSource::current().LoadSprite(row->iconName, &error);
 }
 
 std::string PropMgr::GetPropIcon(int32_t prop) const {

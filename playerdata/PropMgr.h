@@ -84,7 +84,7 @@ class PropMgr : public TesselFramework::TSingleton<PropMgr> {
   // The row's sprite name; "" with the error "no <id> prop" without a row.
   std::string GetPropIcon(int32_t prop) const;
   std::string GetRealPropIcon(int32_t prop) const { return GetPropIcon(GetRealPropId(prop)); }
-  // The row's sprite (SpriteLoader); null with the error "no <id> prop" without a row.
+  // The row's picture from the game's art; null with the error "no <id> prop" without a row.
   std::shared_ptr<engine::Sprite> GetPropSprite(int32_t prop) const;
   // The localised name; "" with the error "no <id> prop" without a row.
   std::string GetPropName(int32_t prop) const;

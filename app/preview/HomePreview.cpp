@@ -68,7 +68,7 @@ void WireHomePreview() {
   WireOne<HomeHost, PreviewHomeHost>();
   WireOne<DailyTasks, placeholders::DailyTasksPlaceholder>();
   WireOne<TournamentGems, placeholders::TournamentGemsPlaceholder>();
-  WireOne<NotificationSwitch, placeholders::NotificationSwitchPlaceholder>();
+  WireOne<NotificationBridge, placeholders::NotificationBridgePlaceholder>();
   WireOne<SunLightBooster, placeholders::SunLightBoosterPlaceholder>();
   WireOne<StoreEntry, placeholders::StoreEntryPlaceholder>();
   WireOne<StampAlbum, placeholders::StampAlbumPlaceholder>();

@@ -33,7 +33,7 @@ void WireHomeServices() {
   WireOne<HomeScreenButtons, HomePanelButtons>();
   WireOne<DailyTasks, placeholders::DailyTasksPlaceholder>();
   WireOne<TournamentGems, placeholders::TournamentGemsPlaceholder>();
-  WireOne<NotificationSwitch, placeholders::NotificationSwitchPlaceholder>();
+  WireOne<NotificationBridge, placeholders::NotificationBridgePlaceholder>();
   WireOne<SunLightBooster, placeholders::SunLightBoosterPlaceholder>();
   WireOne<StoreEntry, placeholders::StoreEntryPlaceholder>();
   WireOne<StampAlbum, placeholders::StampAlbumPlaceholder>();
@@ -47,7 +47,7 @@ void UnwireHomeServices() {
   base::Service<HomeHost>::Wire(nullptr);
   base::Service<DailyTasks>::Wire(nullptr);
   base::Service<TournamentGems>::Wire(nullptr);
-  base::Service<NotificationSwitch>::Wire(nullptr);
+  base::Service<NotificationBridge>::Wire(nullptr);
   base::Service<SunLightBooster>::Wire(nullptr);
   base::Service<StoreEntry>::Wire(nullptr);
   base::Service<StampAlbum>::Wire(nullptr);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/AssetSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "playerdata/PropItem.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "playerdata/rewards/RewardCommonItem.h"
-#include "presentation/resources/SpriteLoader.h"
 #include "tests/home/HomeFixture.h"
 
 namespace MainGame::testing {
@@ -33,7 +33,8 @@ class PropIconTest : public HomeFixture {
  protected:
   PropIconTest() {
     UseHost(stamps);
-    stamps->stamp = TesselFramework::SpriteLoader::S().GetSpriteByName("bell_1");
+    std::string error;
+    stamps->stamp = engine::AssetSource::current().LoadSprite("bell_1", &error);
   }
   static std::optional<std::string> NameOf(const std::shared_ptr<engine::Sprite>& sprite) {
     if (!sprite) return std::nullopt;

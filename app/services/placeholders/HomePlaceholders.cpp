@@ -71,10 +71,10 @@ void TournamentGemsPlaceholder::AddTournamentGems(int32_t /*count*/) {
   Used(kTournament);
 }
 
-NotificationSwitchPlaceholder::NotificationSwitchPlaceholder() {
+NotificationBridgePlaceholder::NotificationBridgePlaceholder() {
   base::ServicePlaceholders::Wired(kNotifications);
 }
-void NotificationSwitchPlaceholder::SetDcOpenState(bool /*open*/) {
+void NotificationBridgePlaceholder::SetDcOpenState(bool /*open*/) {
   Used(kNotifications);
 }
 

@@ -37,9 +37,9 @@ class TournamentGemsPlaceholder final : public MainGame::TournamentGems {
 };
 
 // No notifications: the switch is not sent anywhere.
-class NotificationSwitchPlaceholder final : public MainGame::NotificationSwitch {
+class NotificationBridgePlaceholder final : public MainGame::NotificationBridge {
  public:
-  NotificationSwitchPlaceholder();
+  NotificationBridgePlaceholder();
   void SetDcOpenState(bool open) override;
 };
 

@@ -173,12 +173,12 @@ class DependA : public TestPanel {
 // A page opens a dependant by its class: at its panel's sort index plus the offset, with the
 // class's argument, the callback once it is open, and it closes with the page's panel.
 TEST_F(PanelManagerTest, APageOpensADependPanelByItsClass) {
-  AbstractPanel* master = mgr().OpenPanel(kB, {}, PanelArgs(30));
+  AbstractPanel* master = mgr().OpenPanel(kB);
   Frame();
   AbstractPanel* opened = nullptr;
   master->OpenDependPanel<DependA>(2, [&](AbstractPanel* p) { opened = p; });
   ASSERT_NE(Record(kA), nullptr);
-  EXPECT_EQ(Record(kA)->sortIndex(), 32);
+  EXPECT_EQ(Record(kA)->sortIndex(), Record(kB)->sortIndex() + 2);
   Frame();
   EXPECT_EQ(opened, Panel(kA));
   mgr().ClosePanel(master);
