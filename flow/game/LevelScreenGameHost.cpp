@@ -145,7 +145,9 @@ int32_t LevelScreenGameHost::CurrentLevelNum() {
   // Before the level position is read (a screen opened ahead of the game's start) the level in
   // play tells.
   const int32_t level = GameProgressMgr::S().CurrentLevelNum();
-  return level > 0 ? level : LevelScreenHost::CurrentLevelNum();
+  if (level > 0) return level;
+  const auto progress = GameProgressMgr::S().LevelProgress();
+  return progress ? progress->level : 0;
 }
 bool LevelScreenGameHost::IsUnLockLevel() const {
   return GameProgressMgr::S().IsUnLockLevel();

@@ -6,7 +6,8 @@
 // (GameMgr): the level kinds and their buttons, the finish chain, going home, the banner, the
 // rewarded ads and the start of the next level after the tutorial. The subsystems that are not
 // built yet (the stamp event, the tournament's badges, daily tasks, notifications, the feedback
-// panel) are left to the class the composition root completes it with.
+// panel, the free-coins offer) and the word list's colour of the home screen's theme are left to
+// the class the composition root completes it with.
 #include "puzzle/screen/LevelScreenHost.h"
 
 namespace MainGame {
@@ -151,14 +152,12 @@ class LevelScreenGameHost : public LevelScreenHost {
 
   // The screen's own requests of the game.
   void ReactionProp(int32_t prop, int32_t price) override;
-  void OpenFreeCoinsDialog() override;
   BoosterType CurGuidePropType() const override;
   void SetCurGuidePropType(BoosterType type) override;
   bool InPropGuide() const override;
   void SetInPropGuide(bool value) override;
   bool IsTestHomePanel() const override;
   int32_t BonusWordRewardCoins() const override;
-  bool WordListColorDark() const override;
   bool CheckShowBeeGuideDialog() override;
   void OpenDialog(int32_t uiid, TesselFramework::PanelArgs args) override;
   bool IsRewardAdReady() const override;

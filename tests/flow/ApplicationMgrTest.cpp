@@ -27,6 +27,7 @@
 #include "presentation/localisation/LocationMgr.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/setup/PresentationSetup.h"
+#include "tests/fixtures/flow/LevelGameHosts.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -52,6 +53,8 @@ class ApplicationMgrTest : public TesselFramework::testing::FrameworkFixture {
     // As the program does before anything loads a template (the start-up loads the UI root).
     RegisterFlowTypes();
   }
+  // The level's hosts, as the program wires them (the bonus words load at start-up).
+  testing::ScopedLevelGameHosts levelHosts_;
   ~ApplicationMgrTest() override {
     AppConfig::UnloadInstance();
     TesselFramework::LanguagePackBackend::Install(nullptr);

@@ -64,7 +64,7 @@ class RecordingLevelHost : public UI::LevelPlayStandIn {
   bool ShuffleBoardData(int32_t rows, int32_t cols) override {
     ++shuffleRequests;
     if (shuffleResult) return *shuffleResult;
-    return LevelPlayStandIn::ShuffleBoardData(rows, cols);
+    return UI::LevelPlayStandIn::ShuffleBoardData(rows, cols);
   }
   std::string Localise(const std::string& key) const override {
     auto it = texts.find(key);
