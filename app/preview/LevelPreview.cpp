@@ -61,10 +61,6 @@ bool PreviewBoardHost::IsExtraWord(const std::string& word) const {
   return preview && preview->IsBonusWord(word);
 }
 
-void PreviewBoardHost::PlaySound(const std::string& name) {
-  if (auto* audio = TesselFramework::AudioMgr::S()) audio->PlaySoundShoot(name);
-}
-
 engine::GameObject* PreviewBoardHost::ShowUIEffect(const std::string& name,
                                                    engine::Vector3 worldPos, float lifeTime,
                                                    engine::Transform* root, int sortingOrder) {
@@ -162,6 +158,11 @@ namespace app {
 void WireLevelPreview() {
   base::Service<UI::Board::BoardHost>::Wire(std::make_shared<preview::PreviewBoardHost>());
   MainGame::WireLevelScreenHost(std::make_shared<preview::PreviewLevelScreenHost>());
+}
+
+void UnwireLevelPreview() {
+  base::Service<UI::Board::BoardHost>::Wire(nullptr);
+  MainGame::WireLevelScreenHost(nullptr);
 }
 
 }  // namespace app

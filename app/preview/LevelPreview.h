@@ -49,7 +49,8 @@ class PreviewBoardHost final : public UI::Board::BoardHost {
   void ReportEvent(const std::string& /*eventName*/,
                    const std::vector<EventParameter>& /*parameters*/) override {}
   void ReportException(const std::exception& /*e*/) override {}
-  void PlaySound(const std::string& name) override;
+  // The board's own sounds are the game's: a preview plays none.
+  void PlaySound(const std::string& /*name*/) override {}
   void OpenTopBarPanel() override {}
   engine::GameObject* ShowUIEffect(const std::string& name, engine::Vector3 worldPos,
                                    float lifeTime, engine::Transform* root,

@@ -18,6 +18,7 @@ void WirePreviewServices();
 void WireFlowPreview();
 // The board, the in-level controller, the level screen and the bonus words (LevelPreview.cpp).
 void WireLevelPreview();
+void UnwireLevelPreview();
 // The home screen and the player data's host (HomePreview.cpp).
 void WireHomePreview();
 

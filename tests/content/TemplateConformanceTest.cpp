@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/preview/Preview.h"
 #include "base/DebugLog.h"
 #include "engine/Engine.h"
 #include "engine/Font.h"
@@ -65,6 +66,8 @@ std::string LoadAndBuild(const std::string& name) {
   engine::Text::set_defaultFont(
       engine::Font::Load((ContentDir() / "Fonts" / "DejaVuSans.ttf").string(), 32));
   engine::FileAssetSource assets(ContentDir().string());
+  // The template viewer's answers for the screens' services.
+  app::WireLevelPreview();
   base::ScopedLogCapture log;
   std::string error;
   // Templates name sprites by bare name, as the program finds them in the packed atlases.
@@ -85,6 +88,7 @@ std::string LoadAndBuild(const std::string& name) {
       engine->Step(1.0 / 60);
   }
   engine.reset();
+  app::UnwireLevelPreview();
   engine::Text::set_defaultFont(nullptr);
   platform::Clock::UseRealTime();
   if (!error.empty()) return error;

@@ -42,18 +42,16 @@ class WordTestHost : public WordFeatureHost {
   std::string WordListTag() const override { return tag; }
 };
 
-// Installs a fresh host for one scope.
+// Wires a fresh host for one scope and puts back what was wired before.
 class ScopedWordHost {
  public:
-  ScopedWordHost() : host_(std::make_shared<WordTestHost>()) {
-    base::Service<WordFeatureHost>::Wire(host_);
-  }
-  ~ScopedWordHost() { base::Service<WordFeatureHost>::Wire(nullptr); }
+  ScopedWordHost() : host_(std::make_shared<WordTestHost>()), wired_(host_) {}
   WordTestHost* operator->() { return host_.get(); }
   WordTestHost& operator*() { return *host_; }
 
  private:
   std::shared_ptr<WordTestHost> host_;
+  base::ScopedService<WordFeatureHost> wired_;
 };
 
 }  // namespace MainGame::testing

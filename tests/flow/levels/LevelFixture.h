@@ -21,6 +21,7 @@
 #include "flow/levels/ZipHelper.h"
 #include "framework/threading/ThreadMgr.h"
 #include "platform/Paths.h"
+#include "tests/fixtures/flow/LevelGameHosts.h"
 #include "tests/flow/shared/FlowFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -196,6 +197,9 @@ class LevelFixture : public FlowFixture {
   std::shared_ptr<LevelTestHost> host = std::make_shared<LevelTestHost>();
   std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
   base::ScopedGlobalRandom scopedRandom{random};
+
+  // The bonus words' host of the game (the level manager's word list and dictionary use it).
+  base::ScopedService<WordFeatureHost> wordHost_{std::make_shared<NoDailyTasksWordHost>()};
 
  private:
   testsupport::TempDir content_;
