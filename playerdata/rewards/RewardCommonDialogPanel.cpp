@@ -21,6 +21,7 @@
 #include "playerdata/PropMgr.h"
 #include "playerdata/rewards/RewardCommonItem.h"
 #include "playerdata/rewards/RewardDialogPanel.h"
+#include "playerdata/rewards/RewardFlyEffects.h"
 #include "playerdata/rewards/RewardFlyHome.h"
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -56,6 +57,16 @@ std::string RewardCommonDialogPanel::BoxOpenAnim(int boxId) {
 
 void RewardCommonDialogPanel::AddCloseCallBack(std::function<void()> call) {
   if (call) _callBack.push_back(std::move(call));
+}
+
+void RewardCommonDialogPanel::AddPosCallBack(std::function<void(engine::Vector2)> call) {
+  if (call) _callPosBack.push_back(std::move(call));
+}
+
+void RewardCommonDialogPanel::SetRewardFlyTarget(std::map<PropEnum, engine::Vector3> targetPos,
+                                                 engine::Transform* parent) {
+  m_FLyTargetPos = std::move(targetPos);
+  m_FlyTargetParent = parent;
 }
 
 // --- The view, creation and open ----------------------------------------------------------------
@@ -349,6 +360,11 @@ void RewardCommonDialogPanel::TryPlayRewardAnim() {
     CloseAfterClaim();
     return;
   }
+  if (!m_FLyTargetPos.empty() && m_FlyTargetParent) {
+    ShowRewardFly();
+    CloseAfterClaim();
+    return;
+  }
   int bursts = 0;
   for (const PropItem& item : _rewardItems) {
     if (item.propEnum != PropEnum::Coin) continue;
@@ -365,12 +381,49 @@ void RewardCommonDialogPanel::CloseAfterClaim() {
   CloseSelfPanel();
 }
 
+void RewardCommonDialogPanel::ShowRewardFly() {
+  engine::Transform* parent = m_FlyTargetParent.get();
+  if (!parent) return;
+  bool flying = false;
+  for (const auto& ref : m_RewardItems) {
+    RewardCommonItem* cell = ref.get();
+    if (!cell) continue;
+    const auto target = m_FLyTargetPos.find(cell->propItem.propEnum);
+    if (target == m_FLyTargetPos.end()) continue;
+    FlyPropItem* icon =
+        PropMgr::S().GetRewardFlyItem(parent, cell->propItem, maxSortingOrder() - 10,
+                                      cell->transform()->position(), target->second, {});
+    if (!icon) continue;
+    // The icon lives under the target's parent: its flight ends with that, not with the dialog.
+    icon->StartCoroutine(icon->DoFlyToTarget(1));
+    flying = true;
+  }
+  if (flying) TesselFramework::AudioMgr::S()->PlaySoundShoot("fly_trail");
+}
+
+engine::Vector2 RewardCommonDialogPanel::FirstCellPosition() const {
+  for (const auto& ref : m_RewardItems) {
+    if (const RewardCommonItem* cell = ref.get()) {
+      const engine::Vector3 p = cell->transform()->position();
+      return {p.x, p.y};
+    }
+  }
+  const engine::Vector3 p = transform()->position();
+  return {p.x, p.y};
+}
+
 void RewardCommonDialogPanel::OnClose() {
   TesselFramework::EnumEventSystem::S().Send(EventID::OnRewardDialogPanelClose);
+  const engine::Vector2 shownAt = FirstCellPosition();
   AbstractPanel::OnClose();
+  m_FLyTargetPos.clear();
+  m_FlyTargetParent = nullptr;
   for (auto& call : _callBack)
     call();
   _callBack.clear();
+  for (auto& call : _callPosBack)
+    call(shownAt);
+  _callPosBack.clear();
   TesselFramework::BackMgr::S().isPause = false;
 }
 

@@ -30,6 +30,7 @@
 // The opener gets its RewardResult when the dialog closes (or "not shown" at once when it cannot
 // open); every close also sends OnRewardDialogPanelClose (2). Main thread only.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,6 +113,13 @@ class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
   bool isStarTaskBox = false;
 
   void AddCloseCallBack(std::function<void()> call);
+  // Adds an action run at close with the screen position the rewards were shown at (the first
+  // reward cell's world position, x and y).
+  void AddPosCallBack(std::function<void(engine::Vector2)> call);
+  // Names where each kind of reward flies after the claim (world positions) and the transform
+  // its icons fly under, so their flights outlive the dialog. A reward without a target does not
+  // fly; the home screen's flight, when it applies, goes first.
+  void SetRewardFlyTarget(std::map<PropEnum, engine::Vector3> targetPos, engine::Transform* parent);
   void SetOnlyEffect(bool value) { _isOnlyEffect = value; }
   void SetNoEffect(bool value) { _noEffect = value; }
 
@@ -146,6 +154,9 @@ class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
   engine::Routine ShowRewardAnim();
   engine::Routine ShowHomeRewardFlyAnim();
   void CloseAfterClaim();
+  // The claimed rewards that have a named target fly there, each from its shown cell.
+  void ShowRewardFly();
+  engine::Vector2 FirstCellPosition() const;
 
   std::vector<PropItem> _rewardItems;
   std::vector<engine::Ref<RewardCommonItem>> m_RewardItems;
@@ -155,6 +166,9 @@ class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
   bool _isClaimed = false;
   int _boxId = -1;
   std::vector<std::function<void()>> _callBack;
+  std::vector<std::function<void(engine::Vector2)>> _callPosBack;
+  std::map<PropEnum, engine::Vector3> m_FLyTargetPos;
+  engine::Ref<engine::Transform> m_FlyTargetParent;
 };
 
 }  // namespace MainGame
