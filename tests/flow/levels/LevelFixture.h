@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "base/Service.h"
 #include "flow/backend/BackendSettings.h"
 #include "flow/backend/WordNetHelper.h"
 #include "flow/features/FunctionMgr.h"
+#include "flow/features/WordFeatureHost.h"
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/levels/GameScriptableData.h"
 #include "flow/levels/LevelConfigMgr.h"
@@ -21,7 +23,7 @@
 #include "flow/levels/ZipHelper.h"
 #include "framework/threading/ThreadMgr.h"
 #include "platform/Paths.h"
-#include "tests/fixtures/flow/LevelGameHosts.h"
+#include "tests/fixtures/flow/WordGameHost.h"
 #include "tests/flow/shared/FlowFixture.h"
 #include "tests/support/TempDir.h"
 
