@@ -107,6 +107,21 @@ ProgramRun RunProgramUntil(const std::string& program, std::vector<std::string> 
                            const std::filesystem::path& scratch, const std::string& round,
                            const std::function<bool(const std::string& line)>& done, int maxRounds,
                            const std::string& last, int endSignal) {
+  int sent = 0;
+  return RunProgramSession(
+      program, std::move(args), scratch, round,
+      [&](const std::string& line) -> std::optional<std::string> {
+        if (done(line) || ++sent >= maxRounds) return std::nullopt;
+        return round;
+      },
+      last, endSignal);
+}
+
+ProgramRun RunProgramSession(
+    const std::string& program, std::vector<std::string> args, const std::filesystem::path& scratch,
+    const std::string& first,
+    const std::function<std::optional<std::string>(const std::string& line)>& next,
+    const std::string& last, int endSignal) {
   // A program that ended early closes its input; the write then fails instead of stopping the
   // test process.
   std::signal(SIGPIPE, SIG_IGN);
@@ -151,10 +166,10 @@ ProgramRun RunProgramUntil(const std::string& program, std::vector<std::string> 
     return c != EOF || !line.empty();
   };
   std::string line;
-  for (int i = 0; i < maxRounds && WriteAll(toProgram[1], round); ++i) {
+  for (std::optional<std::string> round = first; round && WriteAll(toProgram[1], *round);) {
     if (!readLine(line)) break;
     r.out = line;
-    if (done(line)) break;
+    round = next(line);
   }
   if (endSignal != 0) {
     kill(pid, endSignal);

@@ -6,6 +6,7 @@
 //   EXPECT_NE(r.err.find("..."), std::string::npos);
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,5 +43,18 @@ ProgramRun RunProgramUntil(const std::string& program, std::vector<std::string> 
                            const std::filesystem::path& scratch, const std::string& round,
                            const std::function<bool(const std::string& line)>& done, int maxRounds,
                            const std::string& last = "quit\n", int endSignal = 0);
+
+// The same with rounds that follow the answers: sends `first`, then after each answer line the
+// round `next` makes of it, until `next` gives none; then `last` as above. A script that plays
+// the game reads the state dumped at the end of each round and decides the next move:
+//
+//   RunProgramSession(exe, args, dir, "wait 3\ndump-state -\n", [](const std::string& line) {
+//     return Done(line) ? std::nullopt : std::optional<std::string>(NextMove(line));
+//   });
+ProgramRun RunProgramSession(
+    const std::string& program, std::vector<std::string> args, const std::filesystem::path& scratch,
+    const std::string& first,
+    const std::function<std::optional<std::string>(const std::string& line)>& next,
+    const std::string& last = "quit\n", int endSignal = 0);
 
 }  // namespace testsupport
