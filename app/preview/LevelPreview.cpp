@@ -126,7 +126,13 @@ std::string PreviewLevelScreenHost::Localise(const std::string& key) const {
 }
 
 std::string PreviewLevelScreenHost::LanCode() const {
-  return TesselFramework::I18NMgr::GetLanCode(TesselFramework::I18NMgr::S().language());
+  // The language's own pictures (the combo's) are the English ones in a preview.
+  return "en";
+}
+
+bool PreviewLevelScreenHost::IsNoviceLevel() const {
+  if (UI::LevelPlayPreview::Current()) return false;
+  return !m_NoviceShown && m_PlayCount == 0;
 }
 
 void PreviewLevelScreenHost::PlaySound(const std::string& name, float volume) {
@@ -137,6 +143,12 @@ void PreviewLevelScreenHost::PlaySound(const std::string& name, float volume) {
 }
 
 // --- The level screen ---
+
+void PreviewLevelScreenHost::SetGuideShown(BoosterType type) {
+  if (type == BoosterType::Search) m_Guides.search = true;
+  if (type == BoosterType::Shuffle) m_Guides.shuffle = true;
+  if (type == BoosterType::Tips) m_Guides.tips = true;
+}
 
 engine::Routine PreviewLevelScreenHost::SendWordReport(std::string /*word*/,
                                                        std::function<void(bool)> done) {

@@ -3,11 +3,14 @@
 // player would see it without the game around it. The board keeps the level it is given and
 // reads the committed pictures; the controller finishes the level once every word is found
 // (the level-play preview then reads "Level complete") and counts the preview's bonus words;
-// the player has seen every guide and owns nothing, no side feature or ad is there, a dialog
-// opens through the panel manager, texts are the on-screen language's.
+// the player is a new one (the tutorial first, nothing owned; what the screen changes is
+// kept), no side feature or ad is there, a dialog opens through the panel manager, texts are
+// the on-screen language's.
 //
 //   app::WireLevelPreview();   // (app/preview/Preview.h) before a level screen opens on its own
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,7 +105,9 @@ class PreviewLevelScreenHost final : public MainGame::LevelScreenHost {
     return UI::Board::BoardHost::Current().IsExtraWord(word);
   }
   void AddExtra(const std::string& /*word*/) override {}
-  bool IsNoviceLevel() const override { return false; }
+  // The level screen opens on the tutorial for a new player; the level-play preview plays a
+  // plain level.
+  bool IsNoviceLevel() const override;
   bool IsTestCombo() const override { return false; }
   bool IsTestSearchFly() const override { return false; }
   bool IsTestNewThemeTopic() const override { return false; }
@@ -124,33 +129,42 @@ class PreviewLevelScreenHost final : public MainGame::LevelScreenHost {
   int32_t CurBlockEffectId() const override { return UI::BlockEffectSystem::kDefaultEffect; }
 
   // --- the level screen ---
-  int32_t PlayCount() const override { return 0; }
-  int32_t DailyPlayCount() const override { return 0; }
-  int32_t Coins() const override { return 0; }
-  void RefreshCoins(int32_t /*delta*/) override {}
-  int32_t PropCount(int32_t /*prop*/) const override { return 0; }
-  void AddProp(int32_t /*prop*/, int32_t /*count*/) override {}
+  int32_t PlayCount() const override { return m_PlayCount; }
+  int32_t DailyPlayCount() const override { return m_PlayCount; }
+  int32_t Coins() const override { return m_Coins; }
+  void RefreshCoins(int32_t delta) override { m_Coins += delta; }
+  int32_t PropCount(int32_t prop) const override {
+    auto it = m_Props.find(prop);
+    return it == m_Props.end() ? 0 : std::max(0, it->second);
+  }
+  void AddProp(int32_t prop, int32_t count) override { m_Props[prop] += count; }
   void ReactionProp(int32_t /*prop*/, int32_t /*price*/) override {}
   void OpenFreeCoinsDialog() override {}
-  int32_t LightningCount() const override { return 0; }
-  void RefreshLightningPropCount(int32_t /*delta*/) override {}
-  bool SplashUnlocked() const override { return false; }
-  void SetSplashUnlocked() override {}
-  GuidesShown Guides() const override { return {true, true, true}; }
-  void SetGuideShown(BoosterType /*type*/) override {}
-  bool ShowedNoviceGuide() const override { return true; }
-  void SetShowedNoviceGuide(bool /*value*/) override {}
-  bool BonusTipPanelShowed() const override { return false; }
-  void SetBonusTipPanelShowed() override {}
-  bool HasGetBonusBee() const override { return false; }
-  void SetHasGetBonusBee() override {}
+  int32_t LightningCount() const override { return m_Lightning; }
+  void RefreshLightningPropCount(int32_t delta) override {
+    m_Lightning = std::max(0, m_Lightning + delta);
+  }
+  bool SplashUnlocked() const override { return m_SplashUnlocked; }
+  void SetSplashUnlocked() override {
+    m_SplashUnlocked = true;
+    m_Lightning = 1;
+  }
+  GuidesShown Guides() const override { return m_Guides; }
+  void SetGuideShown(BoosterType type) override;
+  bool ShowedNoviceGuide() const override { return m_NoviceShown; }
+  void SetShowedNoviceGuide(bool value) override { m_NoviceShown = value; }
+  bool BonusTipPanelShowed() const override { return m_BonusTipShown; }
+  void SetBonusTipPanelShowed() override { m_BonusTipShown = true; }
+  bool HasGetBonusBee() const override { return m_HasBonusBee; }
+  void SetHasGetBonusBee() override { m_HasBonusBee = true; }
   bool IsReportWord(int32_t /*level*/, const std::string& /*word*/) const override { return false; }
   void ReportWord(int32_t /*level*/, const std::string& /*word*/) override {}
-  BoosterType CurGuidePropType() const override { return {}; }
-  void SetCurGuidePropType(BoosterType /*type*/) override {}
-  bool InPropGuide() const override { return false; }
-  void SetInPropGuide(bool /*value*/) override {}
-  void FinishNoviceLevel() override {}
+  BoosterType CurGuidePropType() const override { return m_GuideType; }
+  void SetCurGuidePropType(BoosterType type) override { m_GuideType = type; }
+  bool InPropGuide() const override { return m_InPropGuide; }
+  void SetInPropGuide(bool value) override { m_InPropGuide = value; }
+  // The tutorial's end counts the level; no next level follows in a preview.
+  void FinishNoviceLevel() override { ++m_PlayCount; }
   void BackToHome() override {}
   void ShowReward(const std::string& /*scene*/, std::function<void(bool)> done) override {
     if (done) done(false);
@@ -158,8 +172,8 @@ class PreviewLevelScreenHost final : public MainGame::LevelScreenHost {
   void OnPlayStarted() override {}
   void TryShowStartOffers() override {}
   void ShowStampGuides() override {}
-  void SetLevelStartTime(int64_t /*epochMs*/) override {}
-  int64_t LevelStartTime() const override { return 0; }
+  void SetLevelStartTime(int64_t epochMs) override { m_LevelStartTime = epochMs; }
+  int64_t LevelStartTime() const override { return m_LevelStartTime; }
   void ShowBanner() override {}
   int32_t NotificationOpenType() const override { return 0; }
   void ResetNotificationOpenType() override {}
@@ -180,7 +194,7 @@ class PreviewLevelScreenHost final : public MainGame::LevelScreenHost {
   void ClearPlayingTheme() override {}
   bool TakeShowThemeTip() override { return false; }
   int32_t ExtraNowCount() const override { return 0; }
-  int32_t ExtraTargetCount() const override { return 10; }
+  int32_t ExtraTargetCount() const override { return m_HasBonusBee ? 20 : 10; }
   bool IsHasExtraWord() const override { return true; }
   int32_t BonusWordRewardCoins() const override { return 50; }
   bool IsTestDictionary() const override { return false; }
@@ -193,7 +207,7 @@ class PreviewLevelScreenHost final : public MainGame::LevelScreenHost {
   engine::Routine SendWordReport(std::string word, std::function<void(bool)> done) override;
   bool ExtraIsFull() const override { return false; }
   void ExtraGetReward() override {}
-  void AddPropSilently(int32_t /*prop*/, int32_t /*count*/) override {}
+  void AddPropSilently(int32_t prop, int32_t count) override { AddProp(prop, count); }
   bool CheckShowBeeGuideDialog() override { return false; }
   bool CheckShowWatchAdForBee() const override { return false; }
   int32_t LevelTicketCount() const override { return 0; }
@@ -208,7 +222,7 @@ class PreviewLevelScreenHost final : public MainGame::LevelScreenHost {
   int32_t DailyTaskCanCollectNum() const override { return 0; }
   void OpenDialog(int32_t uiid, TesselFramework::PanelArgs args) override;
   std::optional<engine::Vector3> CoinBarPosition() const override { return {}; }
-  void RefreshCoinsNoEvent(int32_t /*delta*/) override {}
+  void RefreshCoinsNoEvent(int32_t delta) override { m_Coins += delta; }
   void SendCoinRefresh() override {}
   void CreateLevelTickets() override {}
   void RefreshTicket(int32_t /*count*/, int32_t /*level*/) override {}
@@ -230,6 +244,19 @@ class PreviewLevelScreenHost final : public MainGame::LevelScreenHost {
  private:
   bool m_LevelFinish = false;
   int32_t m_ErrorCount = 0;
+  // The player, as a new one: nothing owned, no guide seen; what the screen changes is kept.
+  int32_t m_PlayCount = 0;
+  int32_t m_Coins = 0;
+  int32_t m_Lightning = 0;
+  bool m_SplashUnlocked = false;
+  bool m_NoviceShown = false;
+  bool m_BonusTipShown = false;
+  bool m_HasBonusBee = false;
+  bool m_InPropGuide = false;
+  BoosterType m_GuideType = BoosterType::Normal;
+  int64_t m_LevelStartTime = 0;
+  GuidesShown m_Guides;
+  std::map<int32_t, int32_t> m_Props;
 };
 
 }  // namespace app::preview

@@ -10,11 +10,8 @@
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
 #include "framework/logging/Log.h"
-#include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/audio/AudioMgr.h"
-#include "presentation/panels/UIMgr.h"
 #include "presentation/widgets/EffectMgr.h"
-#include "puzzle/screen/MainGamePanel.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
 
@@ -121,12 +118,8 @@ void GameBoardHost::PlaySound(const std::string& name) {
 }
 
 void GameBoardHost::OpenTopBarPanel() {
-  MainGamePanel* screen = MainGamePanel::Current();
-  auto* ui = TesselFramework::UIMgr::S();
-  if (!screen || !ui) return;
-  ui->OpenDependPanel<TopBarPanel>(screen->panelID(), {}, [](TesselFramework::AbstractPanel* p) {
-    if (auto* bar = dynamic_cast<TopBarPanel*>(p)) bar->DoAnim();
-  });
+  // The level screen shows its coins on its own bar; the shared currency bar is not opened over
+  // it yet.
 }
 
 engine::GameObject* GameBoardHost::ShowUIEffect(const std::string& name, engine::Vector3 worldPos,

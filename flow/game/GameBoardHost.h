@@ -34,7 +34,7 @@ class GameBoardHost : public UI::Board::BoardHost {
                    const std::vector<EventParameter>& parameters) override;
   void ReportException(const std::exception& e) override;
   void PlaySound(const std::string& name) override;
-  // The level screen's currency bar, then its entry motion.
+  // Nothing yet: the shared currency bar is not opened over the level screen.
   void OpenTopBarPanel() override;
   engine::GameObject* ShowUIEffect(const std::string& name, engine::Vector3 worldPos,
                                    float lifeTime, engine::Transform* root,

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "framework/extensions/DateHelper.h"
 #include "framework/pooling/ScenetPoolMgr.h"
+#include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "puzzle/level/GameBoard.h"
 #include "puzzle/screen/NoviceGuide.h"
@@ -20,6 +22,7 @@
 #include "puzzle/screen/WordLine.h"
 #include "puzzle/screen/WordList.h"
 #include "tests/puzzle/screen/ScreenFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace screentest {
 namespace {
@@ -77,8 +80,12 @@ TEST_F(MainGamePanelTest, TheHintLabelIsUpperCasedInTheScreensLanguage) {
     AllLanguage language;
     const char* label;
   };
-  for (const Case& c : {Case{AllLanguage::English, "HINT"}, Case{AllLanguage::Turkish, "YARDIM"},
-                        Case{AllLanguage::Russian, "ПОМОЩЬ"}}) {
+  // The language is saved with the preferences: in a folder of the test's own.
+  testsupport::TempDir data;
+  platform::Paths::SetDataDir(data.path());
+  platform::Preferences::CloseShared();
+  for (const Case& c : {Case{AllLanguage::Turkish, "YARDIM"}, Case{AllLanguage::Russian, "ПОМОЩЬ"},
+                        Case{AllLanguage::English, "HINT"}}) {
     TesselFramework::I18NMgr& i18n = TesselFramework::I18NMgr::ResetInstance();
     i18n.set_language(c.language);
     i18n.LoadLanguageConfig(c.language);
@@ -89,6 +96,8 @@ TEST_F(MainGamePanelTest, TheHintLabelIsUpperCasedInTheScreensLanguage) {
     engine::Destroy(screen->gameObject());
     Frame();
   }
+  platform::Preferences::CloseShared();
+  platform::Paths::Reset();
   TesselFramework::I18NMgr::ResetInstance();
 }
 
