@@ -85,6 +85,7 @@ bool TextGenerator::DoLayout(const std::u32string& codes, const TextGenerationSe
   const FontFace* previousFace = nullptr;
   size_t previousIndex = 0;  // where previous sits in the text
   int lastBreak = -1;        // a space after which the line may end
+  float breakWidth = 0;      // the line's width up to that space
   auto finish = [&](int end, int next) {
     line.end = end;
     out.lines.push_back(line);
@@ -113,8 +114,10 @@ bool TextGenerator::DoLayout(const std::u32string& codes, const TextGenerationSe
     }
     if (wrap && !IsSpace(c.code) && pen > 0 && pen + kern + adv > limit + 0.01f) {
       if (lastBreak >= line.start) {
-        // Back to the space: the word moves down whole.
+        // Back to the space: the word moves down whole, and the part of it already laid out
+        // leaves the line's width (an aligned line is placed by it).
         int from = lastBreak + 1;
+        line.width = breakWidth;
         finish(from, from);
         ui = static_cast<size_t>(from) - 1;
         continue;
@@ -136,6 +139,7 @@ bool TextGenerator::DoLayout(const std::u32string& codes, const TextGenerationSe
     pen += adv;
     if (IsSpace(c.code)) {
       lastBreak = i;
+      breakWidth = line.width;  // spaces add no width
     } else {
       line.width = pen;
     }

@@ -146,6 +146,22 @@ TEST_F(Texts, WrapTruncateAndAlignment) {
   EXPECT_LT(ink.yMin(), -80);
 }
 
+TEST_F(Texts, EachWrappedLineIsCentredOnItsOwnWidth) {
+  Text* probe = MakeText("Probe", {10, 10}, "aaa");
+  float word = probe->preferredWidth();
+  // Two letters of the second word fit before the line overflows and the word moves down.
+  for (const char* text : {"aaa aaa", "aaa  aaa"}) {
+    Text* t = MakeText("T", {word * 1.9f, 200}, text);
+    t->set_alignment(TextAnchor::UpperCenter);
+    t->Rebuild();
+    TextGenerator& gen = t->cachedTextGenerator();
+    ASSERT_EQ(gen.lineCount(), 2) << text;
+    const int second = gen.lines()[1].startCharIdx;
+    EXPECT_NEAR(gen.characters()[0].cursorPos.x, gen.characters()[second].cursorPos.x, 0.5f)
+        << text << ": the first line is placed as if the moved letters were still on it";
+  }
+}
+
 TEST_F(Texts, RichTextColoursSizesStylesAndLiteralMarkup) {
   Text* t = MakeText("T", {1000, 200}, "<color=#FF0000>R</color><color=blue>B</color>G");
   t->set_color({0, 1, 0, 1});

@@ -137,8 +137,11 @@ TEST(SaveWriterTest, AHungDiskHoldsEveryWaitForOneBoundInAll) {
   SaveWriter writer(disk.Writer());
   disk.Close();
   writer.Submit("a", "1", nullptr);
-  writer.Submit("b", "2", nullptr);
   disk.WaitForWrites(1);
+  // "b" waits behind the stuck batch, so it is written in a batch of its own once the disk
+  // answers (submitted together, both could share the stuck batch, and every wait would end at
+  // once until that batch ended).
+  writer.Submit("b", "2", nullptr);
   base::ScopedLogCapture capture;
   EXPECT_FALSE(writer.Drain(50ms));
   EXPECT_EQ(capture.Text(),
