@@ -77,11 +77,18 @@ function(wordgame_library name)
   endif()
 endfunction()
 
-# wordgame_tests(<folder> [TIMEOUT seconds] [DEPS targets...])
+# Test folders marked UNITY compile their sources a few at a time as one source, so the headers
+# they share are read and their templates instantiated once per batch rather than once per test
+# file. Helpers in a test file's anonymous namespace then need names of their own within the
+# folder. WORDGAME_UNITY_TESTS=OFF compiles every test file alone (to check its includes).
+option(WORDGAME_UNITY_TESTS "Compile the test folders marked UNITY in batches" ON)
+set(WORDGAME_UNITY_BATCH 8 CACHE STRING "Test files compiled together in a UNITY test folder")
+
+# wordgame_tests(<folder> [UNITY] [TIMEOUT seconds] [DEPS targets...])
 # One test executable per folder under tests/, registered test by test with CTest. TIMEOUT gives
 # each test of the folder its own limit, for folders whose tests run the whole program many times.
 function(wordgame_tests folder)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT _sources)
     return()
@@ -89,6 +96,10 @@ function(wordgame_tests folder)
   string(REPLACE "/" "_" _name "tests_${folder}")
   add_executable(${_name} ${_sources})
   target_link_libraries(${_name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  if(ARG_UNITY AND WORDGAME_UNITY_TESTS)
+    set_target_properties(${_name} PROPERTIES UNITY_BUILD ON
+                                              UNITY_BUILD_BATCH_SIZE ${WORDGAME_UNITY_BATCH})
+  endif()
   set(_properties ENVIRONMENT "WORDGAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
   if(ARG_TIMEOUT)
     list(APPEND _properties TIMEOUT ${ARG_TIMEOUT})

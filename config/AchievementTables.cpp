@@ -38,3 +38,7 @@ NewAchieveItemDataConfig::Dictionary NewAchieveItemDataConfig::GetData() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::AchieveDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::NewAchieveConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::NewAchieveItemDataConfigClass);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 
 namespace MainGame {
@@ -146,3 +147,8 @@ class NewAchieveItemDataConfig final
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in AchievementTables.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::AchieveDataConfigClass);
+BASE_JSON_EXTERN(MainGame::NewAchieveConfigClass);
+BASE_JSON_EXTERN(MainGame::NewAchieveItemDataConfigClass);

@@ -113,3 +113,6 @@ KorvelNativeAdConfig::Dictionary KorvelNativeAdConfig::GetData() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::HouseBiddingDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::KorvelAdConfigClass);

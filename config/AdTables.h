@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 
 namespace MainGame {
@@ -88,3 +89,7 @@ class KorvelNativeAdConfig final
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in AdTables.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::HouseBiddingDataConfigClass);
+BASE_JSON_EXTERN(MainGame::KorvelAdConfigClass);

@@ -11,3 +11,5 @@ EventDataConfig::Dictionary EventDataConfig::GetData() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::EventDataConfigClass);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 
 namespace MainGame {
@@ -43,3 +44,6 @@ class EventDataConfig final
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in EventDataConfig.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::EventDataConfigClass);

@@ -11,3 +11,5 @@ FunctionUnlockDataConfig::Dictionary FunctionUnlockDataConfig::GetData() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::FunctionUnlockDataConfigClass);

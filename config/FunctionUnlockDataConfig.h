@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 
 namespace MainGame {
@@ -59,3 +60,7 @@ class FunctionUnlockDataConfig final
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in FunctionUnlockDataConfig.cpp
+// (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::FunctionUnlockDataConfigClass);

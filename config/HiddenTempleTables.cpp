@@ -21,3 +21,6 @@ HiddenTempleLevelDataConfig::Dictionary HiddenTempleLevelDataConfig::GetData() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::HiddenGemDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::HiddenTempleLevelDataConfigClass);

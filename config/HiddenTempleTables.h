@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 
 namespace MainGame {
@@ -65,3 +66,7 @@ class HiddenTempleLevelDataConfig final
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in HiddenTempleTables.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::HiddenGemDataConfigClass);
+BASE_JSON_EXTERN(MainGame::HiddenTempleLevelDataConfigClass);

@@ -53,3 +53,7 @@ PetLevelDataConfig::Dictionary PetLevelDataConfig::GetData() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::PetLevelStruct);
+BASE_JSON_INSTANTIATE(MainGame::PetDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::PetLevelDataConfigClass);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 
 namespace MainGame {
@@ -107,3 +108,8 @@ class PetLevelDataConfig final
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in PetTables.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::PetLevelStruct);
+BASE_JSON_EXTERN(MainGame::PetDataConfigClass);
+BASE_JSON_EXTERN(MainGame::PetLevelDataConfigClass);

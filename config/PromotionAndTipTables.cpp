@@ -27,3 +27,7 @@ OpenScreenTipDataConfig::Dictionary OpenScreenTipDataConfig::GetData() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::BrindleWordConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::OpenScreenTipColorDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::OpenScreenTipDataConfigClass);

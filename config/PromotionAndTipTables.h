@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 
 namespace MainGame {
@@ -91,3 +92,8 @@ class OpenScreenTipDataConfig final
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in PromotionAndTipTables.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::BrindleWordConfigClass);
+BASE_JSON_EXTERN(MainGame::OpenScreenTipColorDataConfigClass);
+BASE_JSON_EXTERN(MainGame::OpenScreenTipDataConfigClass);

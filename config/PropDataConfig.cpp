@@ -11,3 +11,5 @@ PropDataConfig::Dictionary PropDataConfig::GetData() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::PropDataConfigClass);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 #include "config/PropEnum.h"
 
@@ -52,3 +53,6 @@ class PropDataConfig final : public DataConfig<PropDataConfig, int32_t, PropData
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in PropDataConfig.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::PropDataConfigClass);

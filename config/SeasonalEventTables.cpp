@@ -66,3 +66,9 @@ ThxLevelConfig::Dictionary ThxLevelConfig::GetData() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::ChristmasAvatarDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::ChristmasDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::LimitTimeActivityConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::GardenRewardDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::ThxLevelConfigClass);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 
 namespace MainGame {
@@ -130,3 +131,10 @@ class ThxLevelConfig final : public DataConfig<ThxLevelConfig, int32_t, ThxLevel
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in SeasonalEventTables.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::ChristmasAvatarDataConfigClass);
+BASE_JSON_EXTERN(MainGame::ChristmasDataConfigClass);
+BASE_JSON_EXTERN(MainGame::LimitTimeActivityConfigClass);
+BASE_JSON_EXTERN(MainGame::GardenRewardDataConfigClass);
+BASE_JSON_EXTERN(MainGame::ThxLevelConfigClass);

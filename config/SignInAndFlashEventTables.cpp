@@ -21,3 +21,6 @@ FlashEventDataConfig::Dictionary FlashEventDataConfig::GetData() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::DailySignInDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::FlashEventDataConfigClass);

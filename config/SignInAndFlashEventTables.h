@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 
 namespace MainGame {
@@ -51,3 +52,8 @@ class FlashEventDataConfig final
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in SignInAndFlashEventTables.cpp
+// (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::DailySignInDataConfigClass);
+BASE_JSON_EXTERN(MainGame::FlashEventDataConfigClass);

@@ -35,3 +35,8 @@ ThemeLevelDataConfig::Dictionary ThemeLevelDataConfig::GetData() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::SkinsDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::HeadDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::ActivityHeadConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::ThemeLevelDataConfigClass);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 
 namespace MainGame {
@@ -116,3 +117,9 @@ class ThemeLevelDataConfig final
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in SkinAndAvatarTables.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::SkinsDataConfigClass);
+BASE_JSON_EXTERN(MainGame::HeadDataConfigClass);
+BASE_JSON_EXTERN(MainGame::ActivityHeadConfigClass);
+BASE_JSON_EXTERN(MainGame::ThemeLevelDataConfigClass);

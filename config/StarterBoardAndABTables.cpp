@@ -19,3 +19,6 @@ ABDefineConfig::Dictionary ABDefineConfig::GetData() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::AccountDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::ABDefineConfigClass);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 
 namespace MainGame {
@@ -55,3 +56,7 @@ class ABDefineConfig final : public DataConfig<ABDefineConfig, int32_t, ABDefine
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in StarterBoardAndABTables.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::AccountDataConfigClass);
+BASE_JSON_EXTERN(MainGame::ABDefineConfigClass);

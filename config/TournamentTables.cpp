@@ -36,3 +36,6 @@ TournamentCrownItemDataConfig::Dictionary TournamentCrownItemDataConfig::GetData
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::TournamentDataConfigClass);
+BASE_JSON_INSTANTIATE(MainGame::TournamentCrownItemDataConfigClass);

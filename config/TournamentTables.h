@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/DataConfig.h"
 
 namespace MainGame {
@@ -76,3 +77,7 @@ class TournamentCrownItemDataConfig final
 };
 
 }  // namespace MainGame
+
+// The rows' JSON conversions are compiled once, in TournamentTables.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::TournamentDataConfigClass);
+BASE_JSON_EXTERN(MainGame::TournamentCrownItemDataConfigClass);

@@ -131,3 +131,5 @@ int32_t GameData::GetNewDailyRewardPeriod() const {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::GameData);

@@ -25,6 +25,7 @@
 
 #include "base/DateTime.h"
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 #include "playerdata/PropItem.h"
 #include "playerdata/records/ThemeConfig.h"
@@ -518,3 +519,6 @@ class GameData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in GameData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::GameData);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -40,3 +41,6 @@ class AccountData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in AccountData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::AccountData);

@@ -28,3 +28,5 @@ void AdData::DescribeJson(base::JsonFields<AdData>& f) {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::AdData);

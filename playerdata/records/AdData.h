@@ -11,6 +11,7 @@
 
 #include "base/DateTime.h"
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -54,3 +55,6 @@ class AdData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in AdData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::AdData);

@@ -28,3 +28,5 @@ void BidAdData::DescribeJson(base::JsonFields<BidAdData>& f) {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::BidAdData);

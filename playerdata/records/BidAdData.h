@@ -10,6 +10,7 @@
 
 #include "base/DateTime.h"
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -50,3 +51,6 @@ class BidAdData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in BidAdData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::BidAdData);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 #include "presentation/localisation/AllLanguage.h"
 
@@ -34,3 +35,6 @@ class ChristmasData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in ChristmasData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::ChristmasData);

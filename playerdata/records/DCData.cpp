@@ -99,3 +99,5 @@ void DCData::DescribeJson(base::JsonFields<DCData>& f) {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::DCData);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 #include "playerdata/records/ThemeConfig.h"
 #include "puzzle/model/LevelProgress.h"
@@ -67,3 +68,6 @@ class DCData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in DCData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::DCData);

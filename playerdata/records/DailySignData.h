@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -27,3 +28,6 @@ class DailySignData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in DailySignData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::DailySignData);

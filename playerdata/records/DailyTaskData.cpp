@@ -90,3 +90,5 @@ void DailyTaskData::DescribeJson(base::JsonFields<DailyTaskData>& f) {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::DailyTaskData);

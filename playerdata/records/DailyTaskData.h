@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -103,3 +104,6 @@ class DailyTaskData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in DailyTaskData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::DailyTaskData);

@@ -99,3 +99,5 @@ bool ForAnalyseData::CheckHasContinueOffline() const {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::ForAnalyseData);

@@ -8,6 +8,7 @@
 
 #include "base/DateTime.h"
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -85,3 +86,6 @@ class ForAnalyseData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in ForAnalyseData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::ForAnalyseData);

@@ -87,3 +87,5 @@ bool FunctionData::IsFunctionJoined(int32_t id) const {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::FunctionData);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 #include "playerdata/records/SaveProgressData.h"
 
@@ -80,3 +81,6 @@ class FunctionData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in FunctionData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::FunctionData);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -68,3 +69,6 @@ class GardenData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in GardenData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::GardenData);

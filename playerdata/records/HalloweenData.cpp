@@ -14,3 +14,5 @@ void HalloweenData::OnDataLoadFinish() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::HalloweenData);

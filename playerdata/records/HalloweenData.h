@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -33,3 +34,6 @@ class HalloweenData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in HalloweenData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::HalloweenData);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 #include "presentation/localisation/AllLanguage.h"
 
@@ -72,3 +73,7 @@ class HangManLevelProgress : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in HangManData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::HangManData);
+BASE_JSON_EXTERN(MainGame::HangManLevelProgress);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -77,3 +78,6 @@ class HiddenTempleData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in HiddenTempleData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::HiddenTempleData);

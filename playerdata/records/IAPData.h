@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -34,3 +35,6 @@ class IAPData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in IAPData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::IAPData);

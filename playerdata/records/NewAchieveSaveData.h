@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/AchievementTables.h"
 #include "framework/storage/IDataClass.h"
 
@@ -33,3 +34,6 @@ class NewAchieveSaveData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in NewAchieveSaveData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::NewAchieveSaveData);

@@ -8,6 +8,7 @@
 
 #include "base/DateTime.h"
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "config/PetTables.h"
 #include "framework/storage/IDataClass.h"
 
@@ -76,3 +77,6 @@ class PetData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in PetData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::PetData);

@@ -137,3 +137,5 @@ void RankData::DescribeJson(base::JsonFields<RankData>& f) {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::RankData);

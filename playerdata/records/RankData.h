@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -78,3 +79,6 @@ class RankData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in RankData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::RankData);

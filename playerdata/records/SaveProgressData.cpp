@@ -116,3 +116,5 @@ void SaveProgressData::DescribeJson(base::JsonFields<SaveProgressData>& f) {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::SaveProgressData);

@@ -9,6 +9,7 @@
 
 #include "base/DateTime.h"
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 #include "playerdata/records/ThemeConfig.h"
 #include "puzzle/model/LevelProgress.h"
@@ -65,3 +66,6 @@ class SaveProgressData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in SaveProgressData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::SaveProgressData);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 #include "presentation/localisation/AllLanguage.h"
 
@@ -70,3 +71,6 @@ class SearchGameData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in SearchGameData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::SearchGameData);

@@ -53,3 +53,5 @@ void StampSaveData::DescribeJson(base::JsonFields<StampSaveData>& f) {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::StampSaveData);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -63,3 +64,6 @@ class StampSaveData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in StampSaveData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::StampSaveData);

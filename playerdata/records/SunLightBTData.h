@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -25,3 +26,6 @@ class SunLightBTData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in SunLightBTData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::SunLightBTData);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 #include "puzzle/model/LevelProgress.h"
 
@@ -46,3 +47,6 @@ class ThemeSaveData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in ThemeSaveData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::ThemeSaveData);

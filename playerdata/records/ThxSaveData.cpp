@@ -54,3 +54,5 @@ void ThxSaveData::ResetBottomBots() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::ThxSaveData);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -80,3 +81,6 @@ class ThxSaveData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in ThxSaveData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::ThxSaveData);

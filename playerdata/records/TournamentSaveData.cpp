@@ -59,3 +59,6 @@ void TournamentRobotSaveData::OnDataLoadFinish() {
 }
 
 }  // namespace MainGame
+
+BASE_JSON_INSTANTIATE(MainGame::TournamentSaveData);
+BASE_JSON_INSTANTIATE(MainGame::TournamentRobotSaveData);

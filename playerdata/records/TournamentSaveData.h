@@ -15,6 +15,7 @@
 
 #include "base/DateTime.h"
 #include "base/Json.h"
+#include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
 
 namespace MainGame {
@@ -79,3 +80,7 @@ class TournamentRobotSaveData : public TesselFramework::IDataClass {
 };
 
 }  // namespace MainGame
+
+// The JSON conversions are compiled once, in TournamentSaveData.cpp (base/JsonExtern.h).
+BASE_JSON_EXTERN(MainGame::TournamentSaveData);
+BASE_JSON_EXTERN(MainGame::TournamentRobotSaveData);

@@ -68,9 +68,9 @@ TEST(SCBinarySearchTree, RemoveLeafOnlyChildAndMissing) {
   EXPECT_EQ(tree.HeadNode()->LeftChild->Data(), zero);
   EXPECT_EQ(tree.HeadNode()->LeftChild->NodeType(), Tree::eNodeType::kLeft);
 
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStdout();
   tree.Remove(Make(1, "never inserted"));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Not Find DeleteNode\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Not Find DeleteNode\n");
   EXPECT_EQ(InOrder(tree), (std::vector<std::string>{"0", "2"}));
   tree.Remove(nullptr);
   tree.Remove(zero);

@@ -10,8 +10,8 @@
 namespace TesselFramework {
 namespace {
 
-struct Item : IBinaryHeapElement {
-  explicit Item(float s) : score(s) {}
+struct HeapItem : IBinaryHeapElement {
+  explicit HeapItem(float s) : score(s) {}
   float sortScore() const override { return score; }
   void set_heapIndex(int32_t index) override { heapIndex = index; }
   float score;
@@ -20,10 +20,10 @@ struct Item : IBinaryHeapElement {
 
 class BinaryHeapTest : public ::testing::Test {
  protected:
-  Item* Make(float score) { return &items_.emplace_back(score); }
+  HeapItem* Make(float score) { return &items_.emplace_back(score); }
 
   // Pops everything and checks that every element's slot matches where it sits before each pop.
-  std::vector<float> Drain(BinaryHeap<Item>& heap) {
+  std::vector<float> Drain(BinaryHeap<HeapItem>& heap) {
     std::vector<float> out;
     while (heap.HasValue()) {
       for (int32_t i = 1; i <= heap.Count(); ++i)
@@ -33,18 +33,18 @@ class BinaryHeapTest : public ::testing::Test {
     return out;
   }
 
-  std::deque<Item> items_;
+  std::deque<HeapItem> items_;
 };
 
 TEST_F(BinaryHeapTest, PopsInOrderAndSwitchesMode) {
-  BinaryHeap<Item> heap(10, eBinaryHeapSortMode::kMin);
+  BinaryHeap<HeapItem> heap(10, eBinaryHeapSortMode::kMin);
   for (float s : {5.0f, 3.0f, 8.0f, 1.0f})
     heap.Insert(Make(s));
   EXPECT_EQ(heap.Top()->score, 1.0f);
   heap.Sort(eBinaryHeapSortMode::kMax);
   EXPECT_EQ(Drain(heap), (std::vector<float>{8, 5, 3, 1}));
 
-  BinaryHeap<Item> minHeap(10, eBinaryHeapSortMode::kMin);
+  BinaryHeap<HeapItem> minHeap(10, eBinaryHeapSortMode::kMin);
   for (float s : {5.0f, 3.0f, 8.0f, 1.0f})
     minHeap.Insert(Make(s));
   EXPECT_EQ(Drain(minHeap), (std::vector<float>{1, 3, 5, 8}));
@@ -53,7 +53,7 @@ TEST_F(BinaryHeapTest, PopsInOrderAndSwitchesMode) {
 }
 
 TEST_F(BinaryHeapTest, GrowthRule) {
-  BinaryHeap<Item> heap(10, eBinaryHeapSortMode::kMin);
+  BinaryHeap<HeapItem> heap(10, eBinaryHeapSortMode::kMin);
   std::vector<int32_t> sizes{heap.Capacity()};
   for (int i = 0; i < 437; ++i) {
     heap.Insert(Make(static_cast<float>(i)));
@@ -64,7 +64,7 @@ TEST_F(BinaryHeapTest, GrowthRule) {
   }
   EXPECT_EQ(sizes, (std::vector<int32_t>{10, 16, 26, 42, 67, 107, 171, 274, 438}));
 
-  BinaryHeap<Item> big(128, eBinaryHeapSortMode::kMin);
+  BinaryHeap<HeapItem> big(128, eBinaryHeapSortMode::kMin);
   sizes = {big.Capacity()};
   for (int i = 0; i < 839; ++i) {
     big.Insert(Make(1));
@@ -72,7 +72,7 @@ TEST_F(BinaryHeapTest, GrowthRule) {
   }
   EXPECT_EQ(sizes, (std::vector<int32_t>{128, 205, 328, 525, 840}));
 
-  BinaryHeap<Item> empty(0, eBinaryHeapSortMode::kMin);
+  BinaryHeap<HeapItem> empty(0, eBinaryHeapSortMode::kMin);
   empty.Insert(Make(1));
   EXPECT_EQ(empty.Capacity(), 4);
 
@@ -85,17 +85,17 @@ TEST_F(BinaryHeapTest, NullInsertsThrowAndChangeNothing) {
   EXPECT_THROW(
       {
         try {
-          BinaryHeap<Item> heap(nullptr, eBinaryHeapSortMode::kMin);
+          BinaryHeap<HeapItem> heap(nullptr, eBinaryHeapSortMode::kMin);
         } catch (const std::invalid_argument& e) {
           EXPECT_STREQ(e.what(), "BinaryHeap Not Support Insert Null Object");
           throw;
         }
       },
       std::invalid_argument);
-  BinaryHeap<Item> heap(10, eBinaryHeapSortMode::kMin);
+  BinaryHeap<HeapItem> heap(10, eBinaryHeapSortMode::kMin);
   heap.Insert(Make(2));
-  EXPECT_THROW(heap.Insert(static_cast<Item*>(nullptr)), std::invalid_argument);
-  std::vector<Item*> withNull{Make(1), nullptr};
+  EXPECT_THROW(heap.Insert(static_cast<HeapItem*>(nullptr)), std::invalid_argument);
+  std::vector<HeapItem*> withNull{Make(1), nullptr};
   EXPECT_THROW(heap.Insert(&withNull, eBinaryHeapBuildMode::kN), std::invalid_argument);
   EXPECT_EQ(heap.Count(), 1);
 }
@@ -104,10 +104,10 @@ TEST_F(BinaryHeapTest, BulkInsertBothModes) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> dist(0, 100);
   for (auto mode : {eBinaryHeapBuildMode::kN, eBinaryHeapBuildMode::kNLog}) {
-    std::vector<Item*> batch;
+    std::vector<HeapItem*> batch;
     for (int i = 0; i < 50; ++i)
       batch.push_back(Make(dist(rng)));
-    BinaryHeap<Item> heap(10, eBinaryHeapSortMode::kMin);
+    BinaryHeap<HeapItem> heap(10, eBinaryHeapSortMode::kMin);
     heap.Insert(Make(-1));
     heap.Insert(&batch, mode);
     EXPECT_EQ(heap.Capacity(), 52) << "resized to exactly count + length + 1";
@@ -115,19 +115,19 @@ TEST_F(BinaryHeapTest, BulkInsertBothModes) {
     ASSERT_EQ(drained.size(), 51u);
     EXPECT_TRUE(std::is_sorted(drained.begin(), drained.end()));
   }
-  std::vector<Item*> batch{Make(4), Make(9), Make(2)};
-  BinaryHeap<Item> fromArray(&batch, eBinaryHeapSortMode::kMax);
+  std::vector<HeapItem*> batch{Make(4), Make(9), Make(2)};
+  BinaryHeap<HeapItem> fromArray(&batch, eBinaryHeapSortMode::kMax);
   EXPECT_EQ(Drain(fromArray), (std::vector<float>{9, 4, 2}));
 }
 
 TEST_F(BinaryHeapTest, RebuildAndRemoveInPlace) {
-  BinaryHeap<Item> heap(10, eBinaryHeapSortMode::kMin);
-  std::vector<Item*> all;
+  BinaryHeap<HeapItem> heap(10, eBinaryHeapSortMode::kMin);
+  std::vector<HeapItem*> all;
   for (float s : {10.0f, 20.0f, 30.0f, 40.0f, 50.0f, 60.0f}) {
     all.push_back(Make(s));
     heap.Insert(all.back());
   }
-  Item* sixty = all[5];
+  HeapItem* sixty = all[5];
   sixty->score = 5;  // lowered: must rise to the top
   heap.RebuildAtIndex(sixty->heapIndex);
   EXPECT_EQ(heap.Top(), sixty);
@@ -136,7 +136,7 @@ TEST_F(BinaryHeapTest, RebuildAndRemoveInPlace) {
 
   // Removing the last slot moves nobody.
   const int32_t before = heap.Count();
-  std::vector<Item*> kept;
+  std::vector<HeapItem*> kept;
   for (int32_t i = 1; i < before; ++i)
     kept.push_back(heap.GetElement(i));
   heap.RemoveAt(before);
@@ -150,7 +150,7 @@ TEST_F(BinaryHeapTest, RebuildAndRemoveInPlace) {
   heap.RebuildAtIndex(99);
   EXPECT_EQ(heap.Count(), before - 1);
 
-  Item* thirty = all[2];
+  HeapItem* thirty = all[2];
   heap.RemoveAt(thirty->heapIndex);
   std::vector<float> drained = Drain(heap);
   EXPECT_EQ(drained.size(), static_cast<size_t>(before - 2));

@@ -17,13 +17,13 @@ namespace {
 enum class TestEventID : int32_t { First = 1, Second = 2 };
 
 // Records every call into a shared trace; what it does when called is set per test.
-struct Listener {
-  Listener(std::string n, std::vector<std::string>* t) : name(std::move(n)), trace(t) {}
+struct EventListener {
+  EventListener(std::string n, std::vector<std::string>* t) : name(std::move(n)), trace(t) {}
   void OnEvent(int32_t key, EventArgs& args) {
     trace->push_back(name + ":" + std::to_string(key));
     if (action) action(args);
   }
-  TesselFramework::OnEvent Handler() { return {this, &Listener::OnEvent}; }
+  TesselFramework::OnEvent Handler() { return {this, &EventListener::OnEvent}; }
   std::string name;
   std::vector<std::string>* trace;
   std::function<void(EventArgs&)> action;
@@ -33,7 +33,7 @@ struct Listener {
 struct Bench {
   EnumEventSystem events_;
   std::vector<std::string> trace_;
-  Listener a_{"A", &trace_}, b_{"B", &trace_}, c_{"C", &trace_};
+  EventListener a_{"A", &trace_}, b_{"B", &trace_}, c_{"C", &trace_};
 };
 
 class EnumEventSystemTest : public ::testing::Test, public Bench {};
@@ -118,7 +118,7 @@ TEST_F(EnumEventSystemTest, RemovalAndAdditionDuringASend) {
       {"B adds a listener, which runs in the same send",
        [](Bench& t) {
          t.b_.action = [&t](EventArgs&) {
-           static Listener d{"D", nullptr};
+           static EventListener d{"D", nullptr};
            d.trace = &t.trace_;
            t.events_.Register(TestEventID::First, d.Handler());
          };
@@ -127,7 +127,7 @@ TEST_F(EnumEventSystemTest, RemovalAndAdditionDuringASend) {
        {"A:1", "B:1", "C:1", "D:1"}},
       {"A sends another event first",
        [](Bench& t) {
-         static Listener e{"E", nullptr};
+         static EventListener e{"E", nullptr};
          e.trace = &t.trace_;
          t.events_.Register(TestEventID::Second, e.Handler());
          t.a_.action = [&t](EventArgs&) { t.events_.Send(TestEventID::Second); };
@@ -137,7 +137,7 @@ TEST_F(EnumEventSystemTest, RemovalAndAdditionDuringASend) {
   };
   for (const Case& c : cases) {
     Bench t;
-    for (Listener* l : {&t.a_, &t.b_, &t.c_})
+    for (EventListener* l : {&t.a_, &t.b_, &t.c_})
       t.events_.Register(TestEventID::First, l->Handler());
     c.setUp(t);
     t.events_.Send(TestEventID::First);
@@ -151,7 +151,7 @@ TEST_F(EnumEventSystemTest, RemovalAndAdditionDuringASend) {
 TEST_F(EnumEventSystemTest, SendResultsAndThrowingListeners) {
   EXPECT_FALSE(events_.Send(TestEventID::First));
   events_.Register(TestEventID::First, a_.Handler());
-  events_.UnRegister(TestEventID::First, OnEvent(&a_, &Listener::OnEvent));  // a fresh handler
+  events_.UnRegister(TestEventID::First, OnEvent(&a_, &EventListener::OnEvent));  // a fresh handler
   EXPECT_TRUE(events_.Send(TestEventID::First));
   EXPECT_TRUE(trace_.empty());
   events_.UnRegister(99, a_.Handler());  // unknown key: nothing happens

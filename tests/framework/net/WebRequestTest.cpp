@@ -23,7 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class Host : public engine::Behaviour {};
+class RequestHost : public engine::Behaviour {};
 
 // A 1 x 1 PNG picture.
 constexpr const char* kPixelPng =
@@ -33,7 +33,7 @@ constexpr const char* kPixelPng =
 class WebRequestTest : public testing::FrameworkFixture {
  protected:
   WebRequestTest() {
-    host_ = engine::GameObject::Create("host")->AddComponent<Host>();
+    host_ = engine::GameObject::Create("host")->AddComponent<RequestHost>();
     Log::set_CurLogFlag(Log::ALL);
   }
 
@@ -76,7 +76,7 @@ class WebRequestTest : public testing::FrameworkFixture {
   }
 
   testsupport::LoopbackServer server_;
-  Host* host_ = nullptr;
+  RequestHost* host_ = nullptr;
   Outcome outcome_;
 };
 

@@ -10,7 +10,7 @@
 namespace TesselFramework {
 namespace {
 
-struct Item : ICacheAble {
+struct PooledItem : ICacheAble {
   void OnCacheReset() override {
     ++resets;
     value = 0;
@@ -22,8 +22,8 @@ struct Item : ICacheAble {
   bool flag = false;
 };
 
-ObjectPool<Item>& FreshPool() {
-  return ObjectPool<Item>::ResetInstance();
+ObjectPool<PooledItem>& FreshPool() {
+  return ObjectPool<PooledItem>::ResetInstance();
 }
 
 TEST(ObjectPool, InitFillsUpToTheSmallerTarget) {
@@ -65,7 +65,7 @@ TEST(ObjectPool, FullCacheResetsAndRefuses) {
   auto& pool = FreshPool();
   pool.Init(1, 1);
   auto extra = pool.Allocate();  // the cached one
-  pool.Recycle(std::make_shared<Item>());
+  pool.Recycle(std::make_shared<PooledItem>());
   extra->value = 3;
   EXPECT_FALSE(pool.Recycle(extra));
   EXPECT_EQ(extra->value, 0);
@@ -75,7 +75,7 @@ TEST(ObjectPool, FullCacheResetsAndRefuses) {
 
 TEST(ObjectPool, ShrinkingTheCacheKeepsTheFirstRecycled) {
   auto& pool = FreshPool();
-  std::vector<std::shared_ptr<Item>> items;
+  std::vector<std::shared_ptr<PooledItem>> items;
   for (int i = 0; i < 5; ++i)
     items.push_back(pool.Allocate());
   for (auto& item : items)
@@ -93,7 +93,7 @@ TEST(ObjectPool, CreationIsCountedOnlyWithinItsBound) {
   for (const Case& c : {Case{0, 4, 4}, Case{2, 4, 2}, Case{-1, 4, 0}}) {
     auto& pool = FreshPool();
     pool.set_maxCreateCount(c.bound);
-    std::vector<std::shared_ptr<Item>> held;
+    std::vector<std::shared_ptr<PooledItem>> held;
     for (int i = 0; i < c.allocations; ++i)
       held.push_back(pool.Allocate());
     EXPECT_EQ(pool.createCount(), c.counted) << c.bound;
