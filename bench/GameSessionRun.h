@@ -303,6 +303,11 @@ class Session {
     for (int i = 0; i < kLimit; ++i) {
       if (levelStarts.size() > startsBefore && LevelScreenOpen()) return true;
       if (i % 6 == 0) {
+        // A reward shown on the way (a chest, a milestone) waits for its claim.
+        if (auto claim = Tappable("+claimBtn")) {
+          Tap(*claim);
+          continue;
+        }
         if (MainGame::GameScreens::IsOpen("HomePanel")) {
           if (auto play = Tappable("playBtn")) {
             Tap(*play);

@@ -1,16 +1,19 @@
 #include "flow/screens/LevelPassPanel.h"
 
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <set>
 #include <utility>
 
 #include "base/DebugLog.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteShownAt.h"
 #include "engine/ui/Text.h"
 #include "flow/screens/LevelPassHost.h"
 #include "flow/screens/RewardCoins.h"
@@ -270,7 +273,12 @@ void LevelPassPanel::InitProgress() {
   if (!next) return;
   m_ThemeConfig = *next;
   if (engine::Image* picture = rewardThemeImg.get()) {
-    picture->set_sprite(host.ThemeBackground(*next));
+    // A full-screen picture in a small frame: kept at the frame's size, not the screen's.
+    const engine::RectTransform* frame = picture->gameObject()->rectTransform();
+    const engine::Rect shown = frame ? frame->rect() : engine::Rect{};
+    picture->set_sprite(engine::SpriteShownAt(host.ThemeBackground(*next),
+                                              static_cast<int>(std::ceil(shown.width)),
+                                              static_cast<int>(std::ceil(shown.height))));
   }
   const LevelPassRewards::Bar themeBar =
       LevelPassRewards::ThemeBar(m_FinishLevelNum, next->unlock, host.GetNeed(*next));

@@ -8,6 +8,7 @@
 #include "base/DebugLog.h"
 #include "framework/logging/Log.h"
 #include "framework/threading/TaskLoop.h"
+#include "platform/HeapTrim.h"
 
 namespace TesselFramework {
 
@@ -37,11 +38,19 @@ struct ThreadHandler::Shared {
   }
 
   void LoopFunc() {
+    bool worked = false;  // since the thread last went to sleep
     while (isRunning.load()) {
       try {
         const bool ranActions = taskLoop.OnceActionLoop();
         const bool ranTasks = taskLoop.OnceTaskLoop();
-        if (!ranActions && !ranTasks) Wait();
+        worked = worked || ranActions || ranTasks;
+        if (!ranActions && !ranTasks) {
+          // What the work decoded went to the main thread; its temporaries' pages stay in this
+          // thread's heap pool unless handed back before sleeping.
+          if (worked) platform::ReleaseFreeHeapPages();
+          worked = false;
+          Wait();
+        }
       } catch (const std::exception& e) {
         base::DebugLogError(std::string("work_thread:") + e.what());
       } catch (...) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/PictureResample.h"
 #include "engine/SdlRenderDevice.h"
 #include "engine/Texture.h"
 #include "tests/engine/ui/GoldenPicture.h"
@@ -117,6 +118,35 @@ TEST(SoftwareDevice, AnEqualFrameIsSkippedAndItsPixelsStay) {
   EXPECT_EQ(PixelAt(device->surface(), 33, 7), (Color32{255, 0, 0, 255}));
   device->Render(second, Color(0, 1, 0, 1));
   EXPECT_EQ(device->framesDrawn(), 4);
+}
+
+// A picture resampled to the size it is shown at draws there exactly as the picture itself,
+// shrunk either way or both, opaque or translucent.
+TEST(SoftwareDevice, APictureResampledToItsShownSizeDrawsTheSamePixels) {
+  struct Case {
+    int width, height;
+    uint8_t alpha;
+  };
+  for (const Case c : {Case{20, 12, 255}, Case{7, 30, 128}, Case{32, 32, 255}, Case{5, 5, 200}}) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " alpha " << int{c.alpha});
+    auto full = Checker(32, c.alpha);
+    auto small = engine::ResamplePicture(*full, c.width, c.height);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->width(), c.width);
+    EXPECT_EQ(small->height(), c.height);
+    const Rect shown(9, 5, static_cast<float>(c.width), static_cast<float>(c.height));
+    DrawList fromFull, fromSmall;
+    fromFull.AddRect(Rect(0, 0, kW, kH), Color(0.2f, 0.4f, 0.3f, 1));
+    fromSmall.AddRect(Rect(0, 0, kW, kH), Color(0.2f, 0.4f, 0.3f, 1));
+    Quad(fromFull, full.get(), shown, Color(1, 0.8f, 0.9f, 1));
+    Quad(fromSmall, small.get(), shown, Color(1, 0.8f, 0.9f, 1));
+    auto a = SdlRenderDevice::CreateOffscreen(kW, kH);
+    auto b = SdlRenderDevice::CreateOffscreen(kW, kH);
+    a->Render(fromFull, Color::black());
+    b->Render(fromSmall, Color::black());
+    ExpectSamePixels(a->surface(), b->surface());
+  }
+  EXPECT_EQ(engine::ResamplePicture(*Checker(8), 0, 4), nullptr);
 }
 
 TEST(SoftwareDevice, TheClearIsLeftOutOnlyUnderAnOpaqueFullScreenQuad) {

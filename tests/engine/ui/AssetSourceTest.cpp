@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/SpriteShownAt.h"
 #include "engine/ui/TemplateLoader.h"
 #include "engine/ui/UITemplate.h"
 #include "tests/engine/ui/TemplateFixture.h"
@@ -95,6 +96,30 @@ TEST_F(Assets, SpritesAnswerToBareNamesAcrossTheLoadedAtlases) {
 
   source->sprites().Remove("more");
   EXPECT_FALSE(source->LoadSprite("star", &error));
+}
+
+TEST_F(Assets, APictureShownSmallIsKeptAtTheSizeItIsShownAt) {
+  std::string error;
+  std::shared_ptr<Sprite> small = engine::LoadSpriteShownAt(*source, "Sprites/coin", 4, 2, &error);
+  ASSERT_TRUE(small) << error;
+  EXPECT_EQ(small->texture()->width(), 4);
+  EXPECT_EQ(small->texture()->height(), 2);
+  EXPECT_EQ(small->name(), "coin");
+  EXPECT_EQ(source->loadedCount(), 0);  // the full-size picture went at once
+  // Smaller one way only: cut to the frame that way, the other left as it is.
+  small = engine::LoadSpriteShownAt(*source, "Sprites/coin", 100, 3, &error);
+  ASSERT_TRUE(small) << error;
+  EXPECT_EQ(small->texture()->width(), 8);
+  EXPECT_EQ(small->texture()->height(), 3);
+
+  // Shown at its size or larger, or a part of an atlas: the sprite itself.
+  std::shared_ptr<Sprite> whole = source->LoadSprite("Sprites/coin", &error);
+  EXPECT_EQ(engine::LoadSpriteShownAt(*source, "Sprites/coin", 8, 4, &error), whole);
+  ASSERT_TRUE(source->sprites().AddFolder((dir / "Atlas").string(), &error)) << error;
+  std::shared_ptr<Sprite> button = engine::LoadSpriteShownAt(*source, "btn", 2, 2, &error);
+  ASSERT_TRUE(button) << error;
+  EXPECT_EQ(button->rect().width, 16);
+  EXPECT_FALSE(engine::LoadSpriteShownAt(*source, "Sprites/none", 4, 4, &error));
 }
 
 TEST_F(Assets, TwoAtlasesWithTheSameSpriteNameAreAClearError) {
