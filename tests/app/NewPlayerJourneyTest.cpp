@@ -22,6 +22,7 @@
 #include "flow/levels/ZipHelper.h"
 #include "platform/Paths.h"
 #include "tests/app/BoardDump.h"
+#include "tests/app/RunPastStartup.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -94,15 +95,16 @@ struct Journey {
 class NewPlayerJourneyTest : public ::testing::Test {
  protected:
   // Plays from whatever the data folder holds until the level screen shows `stopAt`; then quits.
-  void PlayUntil(int stopAt) {
+  void PlayUntil(int stopAt, std::vector<std::string> extraArgs = {}) {
     std::optional<int> coinsBeforeReward;
     rounds_ = 0;
     journey_.stuckRounds = 0;
     tries_.clear();
     const std::string round = "dump-state -\n";
+    std::vector<std::string> args = {"--headless", "--data-dir", data_.string(), "--script", "-"};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     testsupport::ProgramRun r = testsupport::RunProgramSession(
-        WORDGAME_EXECUTABLE, {"--headless", "--data-dir", data_.string(), "--script", "-"},
-        dir_.path(), "frames 5\n" + round,
+        WORDGAME_EXECUTABLE, args, dir_.path(), "frames 5\n" + round,
         [&](const std::string& line) -> std::optional<std::string> {
           const json state = json::parse(line, nullptr, false);
           if (state.is_discarded()) return "frames 5\n" + round;
@@ -274,6 +276,16 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   EXPECT_GE(after["game"]["level"].get<int>(), 13) << after["game"].dump();
   EXPECT_GE(after["game"]["playCount"].get<int>(), 12);
 
+  // A start argument for the theme button while the home screen is open presses it: the themes
+  // are a placeholder still, so the home screen stays.
+  testsupport::ProgramRun themes = RunPastStartup(
+      dir_.path(), {"--data-dir", data_.string(), "--start-arg", "9"}, "wait 2\ndump-state -\n");
+  ASSERT_EQ(themes.exitCode, 0) << themes.err;
+  const json atHome = json::parse(themes.out);
+  EXPECT_EQ(TopPanel(atHome), "HomePanel");
+  const json& used = atHome["services"]["used"];
+  EXPECT_NE(std::find(used.begin(), used.end(), "GameThemePanel"), used.end()) << used;
+
   // The journey's paths (level play, the level-complete screen, the gifts, the bonus words) ran
   // on the game's own services: a placeholder used on the way stands for a feature the game does
   // not have yet.
@@ -284,6 +296,16 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   for (const json& name : after["services"]["used"]) {
     EXPECT_TRUE(notBuilt.count(name.get<std::string>())) << name;
   }
+}
+
+// A new player launched by a gift notification: the reward dialog opens over the first level
+// and its claim brings the gift's coins.
+TEST_F(NewPlayerJourneyTest, AGiftStartArgumentReachesANewPlayer) {
+  PlayUntil(2, {"--start-arg", "1"});
+  ASSERT_FALSE(journey_.dialogs.empty());
+  EXPECT_EQ(journey_.dialogs.front(), "RewardCommonDialogPanel");
+  EXPECT_EQ(journey_.giftCoins, std::vector<int>{25});
+  EXPECT_GE(journey_.last["props"]["coins"].get<int>(), 25);
 }
 
 }  // namespace
