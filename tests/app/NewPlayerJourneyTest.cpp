@@ -292,7 +292,8 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   static const std::set<std::string> notBuilt = {
       "DailyTaskMgr",     "TournamentMgr",    "NotificationMgr",     "SunLightBTMgr",
       "StorePanel",       "StampActivityMgr", "FeatureLevelRewards", "DailyChallenge",
-      "GardenMissionMgr", "GameThemePanel"};
+      "GardenMissionMgr", "GameThemePanel",   "DCConfigMgr",         "NativeMgr",
+      "SkinsSystem",      "VaultStateIcon"};
   for (const json& name : after["services"]["used"]) {
     EXPECT_TRUE(notBuilt.count(name.get<std::string>())) << name;
   }

@@ -27,11 +27,14 @@
 #include "flow/screens/FlowScreenComponents.h"
 #include "home/HomeComponents.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/PanelRegistry.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/level/LevelComponents.h"
 #include "puzzle/screen/ScreenComponents.h"
+#include "tests/support/TempDir.h"
 
 namespace contenttest {
 namespace {
@@ -68,6 +71,11 @@ std::string LoadAndBuild(const std::string& name) {
   engine::FileAssetSource assets(ContentDir().string());
   // The template viewer's answers for the screens' services.
   app::WireLevelPreview();
+  // What the screens save stays in a folder of the run's own; the language is chosen (and its
+  // choice logged, once a run) before the log of the build is read.
+  static const testsupport::TempDir data;
+  platform::Paths::SetDataDir(data.path());
+  TesselFramework::I18NMgr::S().Init();
   base::ScopedLogCapture log;
   std::string error;
   // Templates name sprites by bare name, as the program finds them in the packed atlases.
@@ -89,6 +97,7 @@ std::string LoadAndBuild(const std::string& name) {
   }
   engine.reset();
   app::UnwireLevelPreview();
+  platform::Paths::Reset();
   engine::Text::set_defaultFont(nullptr);
   platform::Clock::UseRealTime();
   if (!error.empty()) return error;

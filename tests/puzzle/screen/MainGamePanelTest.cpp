@@ -80,10 +80,7 @@ TEST_F(MainGamePanelTest, TheHintLabelIsUpperCasedInTheScreensLanguage) {
     AllLanguage language;
     const char* label;
   };
-  // The language is saved with the preferences: in a folder of the test's own.
-  testsupport::TempDir data;
-  platform::Paths::SetDataDir(data.path());
-  platform::Preferences::CloseShared();
+  // The language is saved with the preferences, in the fixture's own folder.
   for (const Case& c : {Case{AllLanguage::Turkish, "YARDIM"}, Case{AllLanguage::Russian, "ПОМОЩЬ"},
                         Case{AllLanguage::English, "HINT"}}) {
     TesselFramework::I18NMgr& i18n = TesselFramework::I18NMgr::ResetInstance();
@@ -96,8 +93,6 @@ TEST_F(MainGamePanelTest, TheHintLabelIsUpperCasedInTheScreensLanguage) {
     engine::Destroy(screen->gameObject());
     Frame();
   }
-  platform::Preferences::CloseShared();
-  platform::Paths::Reset();
   TesselFramework::I18NMgr::ResetInstance();
 }
 

@@ -22,6 +22,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITemplate.h"
+#include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "presentation/setup/PresentationSetup.h"
 #include "puzzle/board/BoardHost.h"
 #include "puzzle/board/GridHandler.h"
@@ -32,6 +34,7 @@
 #include "puzzle/screen/ScreenComponents.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/fixtures/puzzle/LevelStandIns.h"
+#include "tests/support/TempDir.h"
 
 namespace screentest {
 
@@ -61,6 +64,9 @@ class TestHost : public MainGame::LevelScreenStandIn {
 class ScreenFixture : public enginetest::EngineFixture {
  protected:
   ScreenFixture() {
+    // What the screen saves (the language it shows, guides seen) stays in the test's own folder.
+    platform::Paths::SetDataDir(data_.path());
+    platform::Preferences::CloseShared();
     engine::Screen::SetSize(1080, 1920);
     engine::Text::set_defaultFont(
         engine::Font::Load((ContentDir() / "Fonts/DejaVuSans.ttf").string(), 32));
@@ -75,6 +81,8 @@ class ScreenFixture : public enginetest::EngineFixture {
     MainGame::WireLevelScreenHost(nullptr);
     base::Service<UI::Board::BoardHost>::Wire(nullptr);
     engine::Text::set_defaultFont(nullptr);
+    platform::Preferences::CloseShared();
+    platform::Paths::Reset();
   }
 
   static std::filesystem::path ContentDir() {
@@ -159,6 +167,9 @@ class ScreenFixture : public enginetest::EngineFixture {
 
   std::shared_ptr<TestHost> host;
   MainGame::MainGamePanel* screen = nullptr;
+
+ private:
+  testsupport::TempDir data_;
 };
 
 }  // namespace screentest
