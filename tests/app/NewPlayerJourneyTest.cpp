@@ -88,6 +88,7 @@ struct Journey {
   std::vector<int> giftCoins;            // the coins each reward dialog brought
   std::optional<std::string> bonusWord;  // the bonus word found
   json last;                             // the last state dumped
+  json firstLevel;  // the run's first state with the level screen open and playing
   int stuckRounds = 0;
   int stoppedLevels = 0;  // levels that stopped taking words
 };
@@ -99,6 +100,7 @@ class NewPlayerJourneyTest : public ::testing::Test {
     std::optional<int> coinsBeforeReward;
     rounds_ = 0;
     journey_.stuckRounds = 0;
+    journey_.firstLevel = nullptr;
     tries_.clear();
     const std::string round = "dump-state -\n";
     std::vector<std::string> args = {"--headless", "--data-dir", data_.string(), "--script", "-"};
@@ -167,6 +169,9 @@ class NewPlayerJourneyTest : public ::testing::Test {
       coinsBeforeReward.reset();
     }
     const json& level = state["level"];
+    if (top == "MainGamePanel" && level.is_object() && level["started"] == true &&
+        journey_.firstLevel.is_null())
+      journey_.firstLevel = state;
     if (top == "MainGamePanel" && level.is_object() && level["level"].get<int>() >= stopAt)
       return std::nullopt;
 
@@ -265,6 +270,11 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   // On to level 13. A level screen that stops taking words after a visit home (the words
   // dragged count, none is marked) is left by starting the game again on the same data.
   PlayUntil(13);
+  // The restarted game opens level 4 again with the bonus words counted before.
+  const json& resumed = journey_.firstLevel;
+  ASSERT_TRUE(resumed.is_object());
+  EXPECT_EQ(resumed["level"]["level"], 4);
+  EXPECT_EQ(resumed["level"]["bonus"]["count"], bonusBefore) << resumed["level"]["bonus"].dump();
   for (int again = 0; again < 6 && journey_.stoppedLevels > again; ++again)
     PlayUntil(13);
   const json& after = journey_.last;
