@@ -11,21 +11,12 @@
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/widgets/EffectMgr.h"
+#include "puzzle/board/BoardArt.h"
 #include "puzzle/level/LevelPlayPreview.h"
 #include "puzzle/model/BoardCreator.h"
 #include "puzzle/screen/MainGamePanel.h"
 
 namespace app::preview {
-namespace {
-
-std::shared_ptr<engine::Sprite> LoadArt(const std::string& path) {
-  std::string error;
-  auto sprite = engine::AssetSource::current().LoadSprite(path, &error);
-  if (!sprite) TesselFramework::Log::e("board sprite: " + error);
-  return sprite;
-}
-
-}  // namespace
 
 // --- The board ---
 
@@ -39,21 +30,11 @@ void PreviewBoardHost::SetBoardCellValue(int32_t row, int32_t col, char16_t lett
 }
 
 std::shared_ptr<engine::Sprite> PreviewBoardHost::GetThemeSprite(const std::string& name) {
-  if (name.empty()) {
-    TesselFramework::Log::e("theme sprite name is null");
-    return nullptr;
-  }
-  return LoadArt("Art/tinted/" + GetThemeSpriteName(name));
+  return UI::Board::LoadThemeSprite(*this, name);
 }
 
 std::shared_ptr<engine::Sprite> PreviewBoardHost::GetSprite(const std::string& name) {
-  for (const char* folder : {"Art/tinted/", "Art/board/", "Art/tiles/", "Art/skins/"}) {
-    std::string ignored;
-    if (auto sprite = engine::AssetSource::current().LoadSprite(folder + name, &ignored))
-      return sprite;
-  }
-  TesselFramework::Log::e("board sprite not found: " + name);
-  return nullptr;
+  return UI::Board::LoadBoardSprite(name);
 }
 
 bool PreviewBoardHost::IsExtraWord(const std::string& word) const {

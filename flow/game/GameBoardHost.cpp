@@ -12,6 +12,7 @@
 #include "framework/logging/Log.h"
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/widgets/EffectMgr.h"
+#include "puzzle/board/BoardArt.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
 
@@ -20,13 +21,6 @@ namespace {
 
 GameProgressMgr& Progress() {
   return GameProgressMgr::S();
-}
-
-std::shared_ptr<engine::Sprite> LoadArt(const std::string& path) {
-  std::string error;
-  auto sprite = engine::AssetSource::current().LoadSprite(path, &error);
-  if (!sprite) TesselFramework::Log::e("board sprite: " + error);
-  return sprite;
 }
 
 }  // namespace
@@ -74,22 +68,11 @@ int32_t GameBoardHost::ThemeColor() const {
 }
 
 std::shared_ptr<engine::Sprite> GameBoardHost::GetThemeSprite(const std::string& name) {
-  if (name.empty()) {
-    TesselFramework::Log::e("theme sprite name is null");
-    return nullptr;
-  }
-  return LoadArt("Art/tinted/" + GetThemeSpriteName(name));
+  return UI::Board::LoadThemeSprite(*this, name);
 }
 
 std::shared_ptr<engine::Sprite> GameBoardHost::GetSprite(const std::string& name) {
-  // The manifest's groups of the board's own pictures.
-  for (const char* folder : {"Art/tinted/", "Art/board/", "Art/tiles/", "Art/skins/"}) {
-    std::string ignored;
-    if (auto sprite = engine::AssetSource::current().LoadSprite(folder + name, &ignored))
-      return sprite;
-  }
-  TesselFramework::Log::e("board sprite not found: " + name);
-  return nullptr;
+  return UI::Board::LoadBoardSprite(name);
 }
 
 bool GameBoardHost::IsTestTopicBlockSkin() const {
