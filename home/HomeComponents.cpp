@@ -19,6 +19,7 @@
 #include "home/HomePanel.h"
 #include "home/settings/SettingDialogPanel.h"
 #include "home/themes/ThemeViews.h"
+#include "playerdata/cloud/CloudSaveComponents.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "playerdata/rewards/RewardComponents.h"
 #include "playerdata/rewards/RewardDialogPanel.h"
@@ -61,6 +62,7 @@ void RegisterHomeTypes() {
   // Home stands on the whole game below it; its screen templates hold flow's and the board's types.
   RegisterFlowTypes();
   RegisterRewardTypes();
+  RegisterCloudSaveTypes();
   static std::once_flag once;
   std::call_once(once, [] {
     auto& r = engine::ComponentRegistry::Instance();

@@ -27,10 +27,12 @@ void WireGameServices() {
   wiring::WireFlowServices();
   wiring::WireLevelServices();
   wiring::WireHomeServices();
+  wiring::WireCloudSaveServices();
   LogPlaceholders();
 }
 
 void UnwireGameServices() {
+  wiring::UnwireCloudSaveServices();
   wiring::UnwireHomeServices();
   wiring::UnwireLevelServices();
   wiring::UnwireFlowServices();

@@ -13,5 +13,8 @@ void UnwireLevelServices();
 // The home screen and the start arguments.
 void WireHomeServices();
 void UnwireHomeServices();
+// The cloud save's back-end client and restart.
+void WireCloudSaveServices();
+void UnwireCloudSaveServices();
 
 }  // namespace app::wiring

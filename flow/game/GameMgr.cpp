@@ -25,6 +25,7 @@
 #include "framework/logging/Log.h"
 #include "platform/Preferences.h"
 #include "playerdata/GameData.h"
+#include "playerdata/NetSaveDataMgr.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -140,7 +141,8 @@ engine::Routine GameMgr::PreLoad() {
   timer.ShowCostTime("handle hold res finish");
   co_await engine::WaitFrame();
 
-  // 18. The cloud save comes with its subsystem.
+  // 18. The cloud save (only its first start acts).
+  NetSaveDataMgr::S().Init();
 }
 
 void GameMgr::HoldRes() {

@@ -181,6 +181,12 @@ class DataClassHandler : public IDataClassHandler {
   // The record, set or read directly (no dirty marking).
   const std::shared_ptr<T>& data() const { return m_Data; }
   void set_data(std::shared_ptr<T> record) { m_Data = std::move(record); }
+  bool SetDataObject(std::shared_ptr<IDataClass> record) override {
+    std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(std::move(record));
+    if (!typed) return false;
+    m_Data = std::move(typed);
+    return true;
+  }
   std::shared_ptr<IDataClass> GetDataObject() const override { return m_Data; }
   const std::string& GetNetDataKey() const override { return netDataKey; }
   const std::string& GetFileName() const override { return m_FileName; }

@@ -24,6 +24,9 @@ class IDataClassHandler {
   virtual const std::string& GetNetDataKey() const = 0;
   // The file name the registry gave; empty for the default name.
   virtual const std::string& GetFileName() const = 0;
+  // Puts another record of the handler's class in place of its record (the cloud save's restore
+  // and reset); false, and no change, for a record of another class.
+  virtual bool SetDataObject(std::shared_ptr<IDataClass> record) = 0;
 
   // The record when it is a U, else none.
   template <class U>

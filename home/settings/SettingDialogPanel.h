@@ -21,6 +21,7 @@
 #include "engine/Color.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "playerdata/cloud/FBSaveDataDialogPanel.h"
 #include "presentation/localisation/AllLanguage.h"
 #include "presentation/panels/BaseDialogPanel.h"
 
@@ -40,10 +41,8 @@ class MyText;
 
 namespace MainGame {
 
-// FBSaveDataDialogPanel's argument (a screen this build does not have yet).
-struct SaveDataDialogArgs {
-  int32_t mode = 0;  // 1 from the save-progress button, 2 from sign-out
-};
+// FBSaveDataDialogPanel's argument: 1 from the save-progress button, 2 from sign-out.
+using SaveDataDialogArgs = FBSaveDataDialogArgs;
 
 class SettingDialogPanel : public TesselFramework::BaseDialogPanel {
  public:

@@ -11,6 +11,8 @@
 #include "framework/eventing/EngineEventID.h"
 #include "framework/pooling/ObjectPool.h"
 #include "presentation/panels/PanelTemplateSource.h"
+#include "presentation/panels/UIDataTable.h"
+#include "presentation/panels/UIInfoConfig.h"
 #include "presentation/panels/UIRoot.h"
 
 namespace TesselFramework {
@@ -208,11 +210,20 @@ bool UIMgr::DropPanelWithoutTemplate(const std::shared_ptr<PanelInfo>& info) {
   return true;
 }
 
+std::optional<int32_t> UIMgr::PanelIdOfName(std::string_view className) {
+  if (std::optional<UIID> member = base::EnumFromName<UIID>(className)) {
+    return static_cast<int32_t>(*member);
+  }
+  const int32_t hash = UIHash(className);
+  if (UIDataTable::Get(hash) != nullptr) return hash;
+  return std::nullopt;
+}
+
 AbstractPanel* UIMgr::TryOpenPanelByUIID(const std::string& className, PanelType panelType,
                                          PanelListener listener, PanelArgs args) {
-  std::optional<UIID> id = base::EnumFromName<UIID>(className);
+  std::optional<int32_t> id = PanelIdOfName(className);
   if (!id) return nullptr;
-  return OpenPanelById(static_cast<int32_t>(*id), panelType, std::move(listener), std::move(args));
+  return OpenPanelById(*id, panelType, std::move(listener), std::move(args));
 }
 
 void UIMgr::OpenDependPanelById(int32_t panelID, int32_t uiID, PanelListener callBack,

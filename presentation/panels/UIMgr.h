@@ -143,6 +143,9 @@ class UIMgr : public TMonoSingleton<UIMgr> {
     return OpenPanel<T>(PanelType::Top, std::move(args), std::move(openAction));
   }
   // The first UIID member of that name, opened by id; null when none.
+  // The UI id of a panel by its class name: its UIID member, else the hash of a registered
+  // declaration (UIInfoConfigAttribute); none for a panel the game does not have.
+  static std::optional<int32_t> PanelIdOfName(std::string_view className);
   AbstractPanel* TryOpenPanelByUIID(const std::string& className, PanelType panelType,
                                     PanelListener listener, PanelArgs args);
 

@@ -27,10 +27,7 @@ AbstractPanel* UIMgr::OpenDialogPanelById(int32_t uiID, DialogShowType showType,
 AbstractPanel* UIMgr::TryOpenDialogPanelByName(const std::string& panelName,
                                                DialogShowType showType, bool showAnim,
                                                PanelListener openAction, PanelArgs args) {
-  std::optional<int32_t> id;
-  if (std::optional<UIID> member = base::EnumFromName<UIID>(panelName)) {
-    id = static_cast<int32_t>(*member);
-  }
+  std::optional<int32_t> id = PanelIdOfName(panelName);
   if (!id) return nullptr;
   return OpenDialogPanelById(*id, showType, showAnim, std::move(openAction), std::move(args));
 }

@@ -35,6 +35,7 @@ class PropMgrTest : public testing::PlayerDataFixture {
 
 TEST_F(PropMgrTest, CoinsComeWithTheirEventsAndGoWithoutTheAdCoinEvent) {
   props().SetProp(PropEnum::Coin, 100);
+  gameData().SetFbUserId("10001");  // uploads need a signed-in player
   NetSaveDataMgr::S().SetCanUpLoad(true);
   const int32_t uploads = NetSaveDataMgr::S().uploadPassRequests();
   const int32_t lifetime = gameData().allGetCoins;

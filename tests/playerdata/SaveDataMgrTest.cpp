@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/DebugLog.h"
+#include "base/Json.h"
 #include "presentation/tweens/VibrationMgr.h"
 #include "tests/playerdata/PlayerDataFixture.h"
 
@@ -225,13 +226,26 @@ TEST_F(SaveDataMgrTest, RecordsWithACloudKeyAreOfferedToTheCloudSaveAfterAWrite)
   EXPECT_TRUE(net.ToUploadSnapshot().empty());  // uploads are not allowed yet
 
   net.SetCanUpLoad(true);
+  Frame();
+  EXPECT_TRUE(net.ToUploadSnapshot().empty());  // nor before a sign-in
+  gameData().SetFbUserId("10001");
+  gameData().SetFbNetId("session");
   gameData().SetAppVersion(3);
   registry.GetPetData().AddGingerBread(1);                          // no cloud key
   registry.GetLevelDataByLan(AllLanguage::Spanish).SetDataDirty();  // not the device language
   Frame();
   auto queue = net.ToUploadSnapshot();
   ASSERT_EQ(queue.size(), 1u);
-  EXPECT_EQ(queue.at("m_GameData_Handler").get(), &gameData());
+  // A snapshot of the record as it was written, without the back-end id.
+  std::optional<base::Json> queued = base::ParseJson(queue.at("m_GameData_Handler"));
+  ASSERT_TRUE(queued);
+  EXPECT_EQ((*queued)["appVersion"], 3);
+  EXPECT_EQ((*queued)["fbUserId"], "10001");
+  EXPECT_FALSE(queued->contains("fbNetId"));
+  gameData().SetAppVersion(4);
+  EXPECT_EQ(base::ParseJson(net.ToUploadSnapshot().at("m_GameData_Handler")).value()["appVersion"],
+            3)
+      << "the queue keeps the text, not the live record";
 }
 
 TEST_F(SaveDataMgrTest, TheHapticsSwitchIsThePlayerRecords) {

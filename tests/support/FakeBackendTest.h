@@ -12,12 +12,14 @@
 //   }
 //
 // Fixtures come from the tool's folder unless the test passes its own (a folder of
-// "<path>/reply.json" files) to the constructor.
+// "<path>/reply.json" files) to the constructor; with accounts, the back-end keeps an archive
+// per account behind the sign-in exchange.
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/Paths.h"
 #include "tests/framework/FrameworkFixture.h"
@@ -37,9 +39,10 @@ inline fakebackend::Keys FakeBackendKeys() {
 class FakeBackendTest : public TesselFramework::testing::FrameworkFixture {
  protected:
   explicit FakeBackendTest(
-      std::filesystem::path fixtures = fakebackend::FakeBackend::DefaultFixtures())
-      : backend_(std::make_unique<fakebackend::FakeBackend>(
-            fakebackend::FakeBackend::Options{FakeBackendKeys(), std::move(fixtures), 0})),
+      std::filesystem::path fixtures = fakebackend::FakeBackend::DefaultFixtures(),
+      std::vector<fakebackend::Account> accounts = {})
+      : backend_(std::make_unique<fakebackend::FakeBackend>(fakebackend::FakeBackend::Options{
+            FakeBackendKeys(), std::move(fixtures), 0, std::move(accounts)})),
         settings_(backend_->url()) {
     platform::Paths::SetDataDir(data_.path());
   }

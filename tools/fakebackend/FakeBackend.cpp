@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -64,6 +65,20 @@ std::optional<std::vector<std::pair<std::string, std::string>>> ArchivePairs(
   return pairs;
 }
 
+constexpr const char* kExchangePrefix = "/user/authorize/";
+constexpr const char* kDeletePath = "/user/archive/delete/";
+constexpr const char* kScheme = "GameBasic ";
+
+std::string RandomSession() {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::random_device device;
+  std::uniform_int_distribution<int> pick(0, 15);
+  std::string id;
+  for (int i = 0; i < 32; ++i)
+    id += kHex[pick(device)];
+  return id;
+}
+
 // The fixture folder of a path: "/stage/chapters/" -> "stage/chapters".
 std::string FolderOf(std::string_view path) {
   while (!path.empty() && path.front() == '/')
@@ -74,6 +89,31 @@ std::string FolderOf(std::string_view path) {
 }
 
 }  // namespace
+
+std::optional<std::vector<Account>> ReadAccounts(const std::filesystem::path& file,
+                                                 std::string* error) {
+  std::optional<std::string> text = ReadFile(file);
+  if (!text) {
+    *error = "cannot read " + file.string();
+    return std::nullopt;
+  }
+  std::optional<base::Json> json = base::ParseJson(*text, error);
+  if (!json || !json->is_array()) {
+    if (error->empty()) *error = file.string() + " is not a JSON array";
+    return std::nullopt;
+  }
+  std::vector<Account> accounts;
+  for (const base::Json& entry : *json) {
+    if (!entry.is_object() || !entry.contains("socialId") || !entry["socialId"].is_string() ||
+        !entry.contains("accessToken") || !entry["accessToken"].is_string()) {
+      *error = file.string() + ": every account needs the texts \"socialId\" and \"accessToken\"";
+      return std::nullopt;
+    }
+    accounts.push_back(
+        {entry["socialId"].get<std::string>(), entry["accessToken"].get<std::string>()});
+  }
+  return accounts;
+}
 
 struct FakeBackend::Verdict {
   int status = 200;
@@ -224,9 +264,34 @@ void FakeBackend::Serve(const httplib::Request& request, httplib::Response& resp
     seen.verdict = found ? "ok" : "no such file";
   } else {
     Verdict verdict = Check(request, seen);
-    if (verdict.status == 200) {
-      if (!seen.payload.empty()) Keep(seen.authorization.value_or(""), seen.payload);
-      Reply reply = FixtureFor(request.path, seen.authorization.value_or(""));
+    const Route* route = FindRoute(request.path);
+    std::string owner = seen.authorization.value_or("");
+    bool replied = false;
+    if (verdict.status == 200 && !m_Options.accounts.empty()) {
+      bool overridden = false;
+      {
+        std::lock_guard lock(m_Mutex);
+        overridden = m_Replies.contains(request.path);
+      }
+      if (route->signIn) {
+        std::optional<std::string> account = OwnerOf(owner);
+        if (!account) {
+          verdict = {401, "no live session for this Authorization"};
+        } else {
+          owner = *account;
+        }
+      } else if (route->prefix && request.path.starts_with(kExchangePrefix) && !overridden) {
+        Reply reply = Exchange(request.body);
+        response.status = reply.status;
+        response.set_content(Complete(reply.body, seen.mode, &verdict.why), "application/json");
+        if (verdict.why.empty()) verdict.why = "ok";
+        replied = true;
+      }
+    }
+    if (verdict.status == 200 && !replied) {
+      if (!seen.payload.empty()) Keep(owner, seen.payload);
+      if (request.path == kDeletePath && !m_Options.accounts.empty()) DropAccount(owner);
+      Reply reply = FixtureFor(request.path, owner);
       std::string body = reply.body;
       std::string error;
       if (!reply.raw) body = Complete(reply.body, seen.mode, &error);
@@ -244,11 +309,72 @@ void FakeBackend::Serve(const httplib::Request& request, httplib::Response& resp
     seen.status = response.status;
     seen.verdict = verdict.why;
   }
+  if (m_Options.log) {
+    m_Options.log(seen.method + " " + seen.path + " " + std::to_string(seen.status) + " in " +
+                  std::to_string(request.body.size()) + " B out " +
+                  std::to_string(response.body.size()) + " B");
+  }
   {
     std::lock_guard lock(m_Mutex);
     m_Received.push_back(std::move(seen));
   }
   m_Changed.notify_all();
+}
+
+// --- Accounts and sessions ---
+
+Reply FakeBackend::Exchange(const std::string& body) {
+  const std::string refused = R"({"code":403,"message":"the sign-in was refused","results":null})";
+  std::optional<base::Json> json = base::ParseJson(body);
+  if (!json || !json->is_object() || !json->contains("facebook_id") ||
+      !(*json)["facebook_id"].is_string()) {
+    return {200, refused, false};
+  }
+  const std::string id = (*json)["facebook_id"].get<std::string>();
+  const bool hasToken = json->contains("access_token") && (*json)["access_token"].is_string();
+  auto account = std::find_if(m_Options.accounts.begin(), m_Options.accounts.end(),
+                              [&](const Account& a) { return a.socialId == id; });
+  bool accepted = false;
+  if (hasToken) {
+    accepted = account != m_Options.accounts.end() &&
+               account->accessToken == (*json)["access_token"].get<std::string>();
+  } else {
+    accepted = m_Options.acceptExchangeWithoutToken && !id.empty();
+  }
+  if (!accepted) return {200, refused, false};
+  const std::string session = RandomSession();
+  {
+    std::lock_guard lock(m_Mutex);
+    m_Sessions[kScheme + session] = id;
+  }
+  base::Json reply = {{"code", 0}, {"message", "success"}, {"results", {{"GameBasic", session}}}};
+  return {200, base::DumpJson(reply), false};
+}
+
+std::optional<std::string> FakeBackend::OwnerOf(const std::string& authorization) const {
+  if (m_Options.accounts.empty()) return authorization;
+  std::lock_guard lock(m_Mutex);
+  auto it = m_Sessions.find(authorization);
+  if (it == m_Sessions.end()) return std::nullopt;
+  return it->second;
+}
+
+void FakeBackend::DropAccount(const std::string& owner) {
+  std::lock_guard lock(m_Mutex);
+  m_Archives.erase(owner);
+  std::erase_if(m_Sessions, [&](const auto& session) { return session.second == owner; });
+}
+
+std::map<std::string, std::string> FakeBackend::AccountArchive(const std::string& socialId) const {
+  std::lock_guard lock(m_Mutex);
+  auto it = m_Archives.find(socialId);
+  return it == m_Archives.end() ? std::map<std::string, std::string>() : it->second;
+}
+
+size_t FakeBackend::SessionCount(const std::string& socialId) const {
+  std::lock_guard lock(m_Mutex);
+  return static_cast<size_t>(std::count_if(m_Sessions.begin(), m_Sessions.end(),
+                                           [&](const auto& s) { return s.second == socialId; }));
 }
 
 // --- Replies from fixtures ---
@@ -262,8 +388,10 @@ void FakeBackend::Keep(const std::string& account, const std::string& payload) {
 }
 
 std::map<std::string, std::string> FakeBackend::Archive(const std::string& authorization) const {
+  std::optional<std::string> owner = OwnerOf(authorization);
+  if (!owner) return {};
   std::lock_guard lock(m_Mutex);
-  auto it = m_Archives.find(authorization);
+  auto it = m_Archives.find(*owner);
   return it == m_Archives.end() ? std::map<std::string, std::string>() : it->second;
 }
 
@@ -275,7 +403,7 @@ Reply FakeBackend::FixtureFor(const std::string& path, const std::string& accoun
   if (std::find(std::begin(kArchivePaths), std::end(kArchivePaths), path) !=
       std::end(kArchivePaths)) {
     base::Json pairs = base::Json::array();
-    for (const auto& [key, value] : Archive(account))
+    for (const auto& [key, value] : AccountArchive(account))
       pairs.push_back({{"key", key}, {"value", value}});
     base::Json reply = {
         {"code", 0}, {"message", "success"}, {"results", {{kEncipherMarker, pairs}}}};

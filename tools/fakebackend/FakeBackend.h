@@ -26,6 +26,16 @@
 // Files under <fixtures>/files/ are served unsigned at "/files/...": the pictures and videos
 // that replies name.
 //
+// Accounts. Given a list of accounts {social id, access token} (Options::accounts, the tool's
+// --accounts file), the back-end keeps an archive per account: the sign-in exchange
+// "/user/authorize/<network>/" takes {"facebook_id": id, "access_token": token}, checks the token
+// and answers {"GameBasic": a fresh random session id}; a wrong or missing token, or an unknown
+// id, answers `code` 403 with no results. With Options::acceptExchangeWithoutToken the body
+// without "access_token" is taken too, for a known id or a new one (the older clients' form).
+// The archive paths then need "Authorization: GameBasic <session>" of a live session (401
+// otherwise), and "/user/archive/delete/" drops the account's archive and all its sessions.
+// Without accounts, every "Authorization" header is an archive owner of its own.
+//
 //   fakebackend::FakeBackend backend({keys, fakebackend::FakeBackend::DefaultFixtures()});
 //   ... point the game at backend.url() ...
 //   EXPECT_EQ(backend.Received().back().verdict, "ok");
@@ -36,6 +46,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -56,6 +67,16 @@ struct Keys {
   ModeKeys test;
   std::string payloadIv;
 };
+
+struct Account {
+  std::string socialId;
+  std::string accessToken;
+};
+
+// The accounts of a JSON file: [{"socialId": ..., "accessToken": ...}, ...]; none (and why in
+// `error`) when it does not read.
+std::optional<std::vector<Account>> ReadAccounts(const std::filesystem::path& file,
+                                                 std::string* error);
 
 struct Reply {
   int status = 200;
@@ -81,7 +102,12 @@ class FakeBackend {
   struct Options {
     Keys keys;
     std::filesystem::path fixtures;
-    int port = 0;  // 0: one that the system picks
+    int port = 0;                     // 0: one that the system picks
+    std::vector<Account> accounts{};  // empty: every header owns an archive of its own
+    bool acceptExchangeWithoutToken = false;
+    // Told one line per request: method, path, status and the body sizes, never a body, a
+    // header or a query (they hold tokens and session ids). Called on the server's threads.
+    std::function<void(const std::string&)> log{};
   };
 
   // Binds 127.0.0.1 and serves; throws std::runtime_error when it cannot.
@@ -104,6 +130,10 @@ class FakeBackend {
   // The cloud archive of the account that sends this "Authorization" header: cloud key -> the
   // record's JSON text, as the uploads left it.
   std::map<std::string, std::string> Archive(const std::string& authorization) const;
+  // The archive of an account by its social id (with accounts only).
+  std::map<std::string, std::string> AccountArchive(const std::string& socialId) const;
+  // Live sessions of that account.
+  size_t SessionCount(const std::string& socialId) const;
 
   std::vector<ReceivedRequest> Received() const;
   size_t ReceivedCount() const;
@@ -118,6 +148,11 @@ class FakeBackend {
   Verdict Check(const httplib::Request& request, ReceivedRequest& seen) const;
   Reply FixtureFor(const std::string& path, const std::string& account) const;
   void Keep(const std::string& account, const std::string& payload);
+  // The archive owner of a request: the account of its session with accounts, else the header;
+  // none for a header without a live session.
+  std::optional<std::string> OwnerOf(const std::string& authorization) const;
+  Reply Exchange(const std::string& body);
+  void DropAccount(const std::string& owner);
   std::string Complete(const std::string& fixture, const std::string& mode,
                        std::string* error) const;
   bool ServeFile(const httplib::Request& request, httplib::Response& response) const;
@@ -132,6 +167,8 @@ class FakeBackend {
   std::vector<ReceivedRequest> m_Received;
   // Authorization header -> cloud key -> record text: the records uploaded so far.
   std::map<std::string, std::map<std::string, std::string>> m_Archives;
+  // "GameBasic <session>" -> social id (with accounts).
+  std::map<std::string, std::string> m_Sessions;
 };
 
 }  // namespace fakebackend

@@ -1,6 +1,12 @@
 // fakebackend: the game's back-end on this machine, for a local game with online features.
 //
-//   fakebackend [--port N] [--fixtures DIR] [--data-dir DIR]
+//   fakebackend [--port N] [--fixtures DIR] [--data-dir DIR] [--accounts FILE]
+//               [--accept-exchange-without-token]
+//
+// --accounts names a JSON file of sign-in accounts, [{"socialId", "accessToken"}] (a sample in
+// fixtures/accounts.json): the back-end then keeps an archive per account and answers the
+// archive only to a live session. Each request is printed as its method, path, status and
+// sizes.
 //
 // The keys are the game's own settings (settings.json in the data folder, WORDGAME_BACKEND_...
 // variables). When none are set and a data folder is given, fresh random keys are written into
@@ -34,7 +40,9 @@ extern "C" void OnStop(int) {
 
 int Usage(const std::string& error) {
   std::fprintf(stderr,
-               "fakebackend: %s\nusage: fakebackend [--port N] [--fixtures DIR] [--data-dir DIR]\n",
+               "fakebackend: %s\nusage: fakebackend [--port N] [--fixtures DIR] [--data-dir DIR] "
+               "[--accounts FILE] "
+               "[--accept-exchange-without-token]\n",
                error.c_str());
   return 2;
 }
@@ -104,8 +112,14 @@ int main(int argc, char** argv) {
   int port = 0;
   std::filesystem::path fixtures = fakebackend::FakeBackend::DefaultFixtures();
   std::optional<std::filesystem::path> dataDir;
+  std::vector<fakebackend::Account> accounts;
+  bool withoutToken = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--accept-exchange-without-token") {
+      withoutToken = true;
+      continue;
+    }
     if (i + 1 >= argc) return Usage("unknown option or missing value: " + option);
     const std::string value = argv[++i];
     if (option == "--port") {
@@ -119,6 +133,12 @@ int main(int argc, char** argv) {
       fixtures = value;
     } else if (option == "--data-dir") {
       dataDir = value;
+    } else if (option == "--accounts") {
+      std::string error;
+      std::optional<std::vector<fakebackend::Account>> read =
+          fakebackend::ReadAccounts(value, &error);
+      if (!read) return Usage(error);
+      accounts = std::move(*read);
     } else {
       return Usage("unknown option " + option);
     }
@@ -142,7 +162,12 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnStop);
   std::signal(SIGTERM, OnStop);
   try {
-    fakebackend::FakeBackend backend({*keys, fixtures, port});
+    fakebackend::FakeBackend::Options options{*keys, fixtures, port, accounts, withoutToken};
+    options.log = [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    };
+    fakebackend::FakeBackend backend(std::move(options));
     const std::string dataOption = dataDir ? " --data-dir " + dataDir->string() : "";
     std::printf("fake back-end on %s (fixtures: %s)\nplay against it: wordgame%s --backend %s\n",
                 backend.url().c_str(), fixtures.string().c_str(), dataOption.c_str(),
