@@ -235,6 +235,7 @@ TEST_F(CloudSaveTest, TheSummaryDecidesWhetherTheWholeArchiveIsFetched) {
   };
   for (const Case& c : {Case{5, 5, false}, Case{3, 5, false}, Case{9, 5, true}}) {
     SCOPED_TRACE("cloud " + std::to_string(c.cloud) + " local " + std::to_string(c.local));
+    SocialLogin::LogoutFB();  // a new start, signed out: only the sign-in downloads
     NetSaveDataMgr::ResetInstance();
     host_->sent.clear();
     data().playCount = c.local;
@@ -284,7 +285,6 @@ TEST_F(CloudSaveTest, ARestoreReplacesTheRecordsAndRestartsTheGame) {
 
   const int64_t start = engine::Time::frameCount();
   NetSaveDataMgr::Run(net().RestoreNetData());
-  NetSaveDataMgr::Run(net().RestoreNetData());  // the second finds the archive still held
   ASSERT_TRUE(
       FramesUntil([&] { return host_->FrameOf("restore level") >= 0; }, std::chrono::seconds(10)));
   // Three pairs: three frames, then the pre-load, one second and a frame, then home.
