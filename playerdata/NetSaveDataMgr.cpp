@@ -2,6 +2,7 @@
 // uploads. The restart sequences are in NetSaveDataMgr_Restore.cpp.
 #include "playerdata/NetSaveDataMgr.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "base/Text.h"
@@ -496,6 +497,11 @@ void NetSaveDataMgr::TryUploadSaveData(const std::string& key,
   }
   const SaveDataMgr::Entry* entry = EntryOfKey(key);
   if (entry == nullptr) return;
+  std::shared_ptr<TesselFramework::IDataClass> kept = entry->handler->GetDataObject();
+  if (kept && typeid(*kept) != typeid(*record)) {
+    Log::e(Tag() + "key type error:" + key);
+    return;
+  }
   std::string json = CloudJson(*entry, *record);
   std::lock_guard lock(m_ToUploadLock);
   m_ToUploadDic.insert_or_assign(key, std::move(json));
