@@ -16,6 +16,7 @@
 #include "framework/storage/DataClassHandler.h"
 #include "framework/storage/PathHelper.h"
 #include "framework/storage/SerializeHelper.h"
+#include "framework/threading/ThreadMgr.h"
 #include "platform/Settings.h"
 #include "platform/SocialSignIn.h"
 #include "playerdata/GameData.h"
@@ -125,6 +126,7 @@ class CloudSaveTest : public testsupport::FakeBackendTest {
     PropMgr::ResetInstance();
     wired_ = std::make_unique<testing::WiredPlayerDataStandIns>(reports_);
     base::Service<CloudSaveHost>::Wire(host_);
+    TesselFramework::ThreadMgr::S();  // runs the replies' hand-offs to the main thread each frame
     SaveDataMgr::ResetInstance();
     SignInAs(kAccountOne, kTokenOne);
   }
