@@ -71,7 +71,8 @@ bool Empty(const std::optional<std::string>& text) {
 template <class F>
 void OnMain(const std::shared_ptr<bool>& alive, F action) {
   ThreadMgr::RunOnHalvarThread([weak = std::weak_ptr<bool>(alive), action = std::move(action)] {
-    if (std::shared_ptr<bool> live = weak.lock(); live && *live) action(NetSaveDataMgr::S());
+    if (std::shared_ptr<bool> live = weak.lock(); live && NetSaveDataMgr::S().Owns(live))
+      action(NetSaveDataMgr::S());
   });
 }
 
@@ -81,7 +82,8 @@ NetSaveDataMgr::NetSaveDataMgr() = default;
 
 TesselFramework::Run<int> NetSaveDataMgr::Tick(void (NetSaveDataMgr::*tick)(int32_t)) {
   return [weak = std::weak_ptr<bool>(m_Alive), tick](int value) {
-    if (std::shared_ptr<bool> live = weak.lock(); live && *live) (NetSaveDataMgr::S().*tick)(value);
+    if (std::shared_ptr<bool> live = weak.lock(); live && NetSaveDataMgr::S().Owns(live))
+      (NetSaveDataMgr::S().*tick)(value);
   };
 }
 
@@ -101,7 +103,7 @@ void NetSaveDataMgr::Init() {
   // The manager lives for the run; a replaced one (tests) hears nothing more.
   TesselFramework::OnEvent listener = [weak = std::weak_ptr<bool>(m_Alive)](
                                           int32_t id, TesselFramework::EventArgs& args) {
-    if (std::shared_ptr<bool> live = weak.lock(); live && *live)
+    if (std::shared_ptr<bool> live = weak.lock(); live && NetSaveDataMgr::S().Owns(live))
       NetSaveDataMgr::S().HandleEvent(id, args);
   };
   events.Register(EventID::OnFbSignIn, listener);

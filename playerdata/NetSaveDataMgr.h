@@ -145,6 +145,9 @@ class NetSaveDataMgr : public TesselFramework::TSingleton<NetSaveDataMgr> {
   void ResetGameData();
   void ReloadByCloudData(const std::string& key);
   void RequestDeleteAccount();
+  // Whether a reply's token belongs to the manager handed out now (a replaced one, kept alive
+  // by the singleton, hears nothing more).
+  bool Owns(const std::shared_ptr<bool>& token) const { return token == m_Alive; }
   // Starts a sequence on the frame fan-out; it lives until it ends.
   static void Run(engine::Routine routine);
 
@@ -181,7 +184,7 @@ class NetSaveDataMgr : public TesselFramework::TSingleton<NetSaveDataMgr> {
   std::map<std::string, std::shared_ptr<TesselFramework::IDataClass>> m_CloudDatas;
   mutable std::mutex m_ToUploadLock;
   std::map<std::string, std::string> m_ToUploadDic;
-  // Cancels replies of a run that has been replaced (a test's new instance).
+  // The token of this manager's replies, timers and listeners (Owns).
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 

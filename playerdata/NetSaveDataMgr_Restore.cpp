@@ -247,7 +247,8 @@ void NetSaveDataMgr::SendPendingDelete() {
         const int32_t code = envelope ? envelope->code : -1;
         TesselFramework::ThreadMgr::RunOnHalvarThread([alive, code] {
           Log::i(Tag() + "delete code " + std::to_string(code));
-          if (code == 0 && *alive) NetSaveDataMgr::S().ForgetPendingDelete();
+          if (code == 0 && NetSaveDataMgr::S().Owns(alive))
+            NetSaveDataMgr::S().ForgetPendingDelete();
         });
       },
       [] {

@@ -199,9 +199,12 @@ TEST_F(CloudSaveTest, AFirstSignInWithoutAnArchiveUploadsEveryKeyedRecordOneAFra
   ASSERT_TRUE(
       FramesUntil([&] { return backend().AccountArchive(kAccountOne).size() == keys.size(); }));
 
+  // The first pass: one upload a frame (the 30-s timer may have started the next since).
   std::set<int64_t> frames;
+  size_t firstPass = 0;
   for (const auto& sent : host_->sent) {
-    if (sent.path.starts_with("/user/archive/update/")) frames.insert(sent.frame);
+    if (!sent.path.starts_with("/user/archive/update/") || ++firstPass > keys.size()) continue;
+    frames.insert(sent.frame);
   }
   EXPECT_EQ(frames.size(), keys.size()) << "one upload a frame";
   std::set<std::string> archived;
