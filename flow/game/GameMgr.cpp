@@ -30,7 +30,7 @@
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
 #include "presentation/panels/BackMgr.h"
-#include "presentation/widgets/Buttons.h"
+#include "presentation/panels/Buttons.h"
 #include "presentation/widgets/EffectMgr.h"
 #include "services/AdsMgr.h"
 #include "services/EventReportMgr.h"
