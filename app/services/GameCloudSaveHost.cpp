@@ -1,10 +1,10 @@
 #include "app/services/GameCloudSaveHost.h"
 
-#include "flow/ApplicationMgr.h"
 #include "flow/backend/CustomHttpRequest.h"
 #include "flow/backend/WordNetHelper.h"
 #include "flow/game/GameMgr.h"
 #include "flow/levels/GameProgressMgr.h"
+#include "flow/startup/ApplicationMgr.h"
 #include "flow/startup/LogoPanel.h"
 #include "presentation/panels/UIMgr.h"
 
