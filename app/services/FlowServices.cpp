@@ -17,8 +17,7 @@ void WireFlowServices() {
   // in play), the ad manager, the panels that exist and the level-complete screen's themes.
   Service<FlowHost>::Wire(std::make_shared<GameFlowHost>());
   Service<GameAds>::Wire(std::make_shared<SdkGameAds>());
-  Service<FlowPanels>::Wire(
-      std::make_shared<GameFlowPanels>(std::make_shared<placeholders::PanelsPlaceholder>()));
+  Service<FlowPanels>::Wire(std::make_shared<GameFlowPanels>());
   Service<LevelPassHost>::Wire(
       std::make_shared<GameLevelPassHost>(std::make_shared<placeholders::LevelPassPlaceholder>()));
   // Not built yet: each placeholder names itself in the start-up log and the state dump.

@@ -199,6 +199,35 @@ TEST_F(EndToEnd, AScriptOpensTheCommonRewardDialogWithAListAndItsClaimGrantsIt) 
   EXPECT_EQ(claimed["level"]["coins"], 20);
 }
 
+// Search rewards claimed over a level fly into the level's search button: its count goes up
+// when they land, not when they are granted.
+TEST_F(EndToEnd, SearchRewardsClaimedOverALevelFlyIntoItsSearchButton) {
+  std::string flying = (dir_ / "flying.json").string();
+  std::string script =
+      "wait 2   # the level is in\n"
+      "open-dialog RewardCommonDialogPanel Search:2\n"
+      "wait 1\n"
+      "click UIRoot/PanelRoot/RewardCommonDialogPanel/+safeArea/+btnContent/+claimBtn\n"
+      "wait 0.5\n"
+      "dump-state " +
+      flying +
+      "\n"
+      "wait 3   # landed\n"
+      "dump-state -\n";
+  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()}, script);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto searchCount = [](const nlohmann::json& state) -> std::string {
+    const nlohmann::json* button = FindObject(state["objects"], "SearchBtn");
+    if (!button) return "no button";
+    const nlohmann::json* count = FindObject((*button)["children"], "Count");
+    if (!count || !(*count)["active"].get<bool>()) return "no count";
+    const nlohmann::json* number = FindObject((*count)["children"], "Number");
+    return number ? (*number)["text"].get<std::string>() : "no number";
+  };
+  EXPECT_EQ(searchCount(nlohmann::json::parse(Slurp(flying))), "1");
+  EXPECT_EQ(searchCount(nlohmann::json::parse(r.out)), "2");
+}
+
 TEST_F(EndToEnd, TheLevelCompleteScreenOpensFromAScriptAndLeadsHome) {
   std::string shown = (dir_ / "shown.json").string();
   std::string picture = (dir_ / "level1.png").string();
