@@ -409,7 +409,8 @@ TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
 }
 
 TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
-  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()});
+  // Once the level has come in, the currency bar is over it.
+  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()}, "wait 1\ndump-state -\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json state = nlohmann::json::parse(r.out);
   EXPECT_EQ(state["startup"]["finished"], true);
@@ -434,7 +435,7 @@ TEST_F(EndToEnd, DamagedFilesInTheDataFolderAreLoggedAndTheGameStartsAllTheSame)
                                               TesselFramework::CipherSettings::saveFileIv());
   std::ofstream(dataDir_ / "analytics.jsonl", std::ios::binary) << "\x01garbage without an end";
   std::ofstream(dataDir_ / "preferences.sqlite", std::ios::binary);  // empty
-  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()});
+  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()}, "wait 1\ndump-state -\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const nlohmann::json state = nlohmann::json::parse(r.out);
   EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
