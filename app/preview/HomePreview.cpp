@@ -66,14 +66,7 @@ void WireHomePreview() {
   using namespace MainGame;
   WireOne<PlayerDataHost, PreviewPlayerDataHost>();
   WireOne<HomeHost, PreviewHomeHost>();
-  WireOne<DailyTasks, placeholders::DailyTasksPlaceholder>();
-  WireOne<TournamentGems, placeholders::TournamentGemsPlaceholder>();
-  WireOne<NotificationBridge, placeholders::NotificationBridgePlaceholder>();
-  WireOne<SunLightBooster, placeholders::SunLightBoosterPlaceholder>();
-  WireOne<StoreEntry, placeholders::StoreEntryPlaceholder>();
-  WireOne<StampAlbum, placeholders::StampAlbumPlaceholder>();
-  WireOne<HomeLevelRewards, placeholders::HomeLevelRewardsPlaceholder>();
-  WireOne<HomeFeatureEntries, placeholders::HomeFeatureEntriesPlaceholder>();
+  placeholders::WireHomeFeaturePlaceholders();
 }
 
 }  // namespace app

@@ -21,5 +21,7 @@ void WireLevelPreview();
 void UnwireLevelPreview();
 // The home screen and the player data's host (HomePreview.cpp).
 void WireHomePreview();
+// The common reward dialog's landings (RewardPreview.cpp).
+void WireRewardPreview();
 
 }  // namespace app

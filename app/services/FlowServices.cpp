@@ -22,8 +22,7 @@ void WireFlowServices() {
   Service<GameStartHost>::Wire(std::make_shared<GameMgrStartHost>());
   Service<LevelFeatureHost>::Wire(std::make_shared<FeatureLevelHost>());
   Service<GameAds>::Wire(std::make_shared<SdkGameAds>());
-  Service<FlowPanels>::Wire(
-      std::make_shared<GameFlowPanels>(std::make_shared<placeholders::PanelsPlaceholder>()));
+  Service<FlowPanels>::Wire(std::make_shared<GameFlowPanels>());
   Service<LevelPassHost>::Wire(
       std::make_shared<GameLevelPassHost>(std::make_shared<placeholders::LevelPassPlaceholder>()));
   // Not built yet: each placeholder names itself in the start-up log and the state dump.

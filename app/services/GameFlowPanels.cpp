@@ -16,9 +16,9 @@ namespace {
 
 using MainGame::PropItem;
 
-void ShowRewardDialog(const std::vector<PropItem>& rewards) {
+void ShowRewardDialog(const std::vector<PropItem>& rewards, int32_t from) {
   TesselFramework::Dialogs::Show<MainGame::RewardCommonDialogPanel>(
-      MainGame::RewardArgs{.rewards = rewards},
+      MainGame::RewardArgs{.rewards = rewards, .from = from},
       [rewards](TesselFramework::DialogOutcome<MainGame::RewardResult> got) {
         if (got.shown) return;
         MainGame::PropMgr::S().AddProp(rewards, true);
@@ -27,33 +27,19 @@ void ShowRewardDialog(const std::vector<PropItem>& rewards) {
 
 }  // namespace
 
-GameFlowPanels::GameFlowPanels(std::shared_ptr<MainGame::FlowPanels> unbuilt)
-    : m_Unbuilt(std::move(unbuilt)) {}
-
-void GameFlowPanels::OpenReviewPanel() {
-  m_Unbuilt->OpenReviewPanel();
-}
-
-void GameFlowPanels::QueueSurpriseGiftsPanel(std::function<void()> onClose) {
-  m_Unbuilt->QueueSurpriseGiftsPanel(std::move(onClose));
-}
-
 void GameFlowPanels::QueueSplashUnlockDialog() {
   if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
     ui->OpenDialogPanel<MainGame::SplashUnlockDialogPanel>();
 }
 
-void GameFlowPanels::OpenVaultShopDialog() {
-  m_Unbuilt->OpenVaultShopDialog();
-}
-
-void GameFlowPanels::OpenRewardCommonDialog(const std::vector<PropItem>& rewards, int32_t /*from*/,
+void GameFlowPanels::OpenRewardCommonDialog(const std::vector<PropItem>& rewards, int32_t from,
                                             bool nextFrame) {
   if (!nextFrame) {
-    ShowRewardDialog(rewards);
+    ShowRewardDialog(rewards, from);
     return;
   }
-  TesselFramework::ThreadMgr::RunOnHalvarThread([rewards] { ShowRewardDialog(rewards); });
+  TesselFramework::ThreadMgr::RunOnHalvarThread(
+      [rewards, from] { ShowRewardDialog(rewards, from); });
 }
 
 void GameFlowPanels::QueueDictionaryDialog(int32_t scene, const std::string& word) {
@@ -62,32 +48,8 @@ void GameFlowPanels::QueueDictionaryDialog(int32_t scene, const std::string& wor
         MainGame::DictionaryArgs{.scene = scene, .word = word});
 }
 
-void GameFlowPanels::QueueWordCheckerDialog(int32_t scene) {
-  m_Unbuilt->QueueWordCheckerDialog(scene);
-}
-
-void GameFlowPanels::OpenNewMissionFinishTipPanel() {
-  m_Unbuilt->OpenNewMissionFinishTipPanel();
-}
-
-void GameFlowPanels::OpenCongratulationDialog(const std::vector<PropItem>& rewards) {
-  m_Unbuilt->OpenCongratulationDialog(rewards);
-}
-
 void GameFlowPanels::ShowFloatMsg(const std::string& text) {
   TesselFramework::FloatMessagePanel::ShowFloatMsg(text);
-}
-
-void GameFlowPanels::OpenLevelThemePanel(bool newPanel, const std::vector<std::any>& args) {
-  m_Unbuilt->OpenLevelThemePanel(newPanel, args);
-}
-
-void GameFlowPanels::CloseLevelThemePanel(bool newPanel) {
-  m_Unbuilt->CloseLevelThemePanel(newPanel);
-}
-
-void GameFlowPanels::PlayUpAnim(MainGame::PropEnum prop, int32_t count, engine::GameObject* over) {
-  m_Unbuilt->PlayUpAnim(prop, count, over);
 }
 
 }  // namespace app

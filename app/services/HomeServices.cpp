@@ -2,6 +2,7 @@
 
 #include "app/services/GameMgrHomeHost.h"
 #include "app/services/GameMgrPlayerDataHost.h"
+#include "app/services/GameRewardLanding.h"
 #include "app/services/HomePanelButtons.h"
 #include "app/services/Wiring.h"
 #include "app/services/placeholders/HomePlaceholders.h"
@@ -11,6 +12,7 @@
 #include "home/HomeHost.h"
 #include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
+#include "playerdata/rewards/RewardLanding.h"
 
 namespace app::wiring {
 namespace {
@@ -27,32 +29,20 @@ void WireHomeServices() {
   // The player data's host reads the localisation manager lazily, so it is wired before the
   // localisation starts.
   WireOne<PlayerDataHost, GameMgrPlayerDataHost>();
+  WireOne<RewardLanding, GameRewardLanding>();
   // The home screen sits above the game flow: it reaches the game manager through this host.
   WireOne<HomeHost, GameMgrHomeHost>();
   // The start arguments press the open home screen's buttons.
   WireOne<HomeScreenButtons, HomePanelButtons>();
-  WireOne<DailyTasks, placeholders::DailyTasksPlaceholder>();
-  WireOne<TournamentGems, placeholders::TournamentGemsPlaceholder>();
-  WireOne<NotificationBridge, placeholders::NotificationBridgePlaceholder>();
-  WireOne<SunLightBooster, placeholders::SunLightBoosterPlaceholder>();
-  WireOne<StoreEntry, placeholders::StoreEntryPlaceholder>();
-  WireOne<StampAlbum, placeholders::StampAlbumPlaceholder>();
-  WireOne<HomeLevelRewards, placeholders::HomeLevelRewardsPlaceholder>();
-  WireOne<HomeFeatureEntries, placeholders::HomeFeatureEntriesPlaceholder>();
+  placeholders::WireHomeFeaturePlaceholders();
 }
 
 void UnwireHomeServices() {
   using namespace MainGame;
   base::Service<PlayerDataHost>::Wire(nullptr);
+  base::Service<RewardLanding>::Wire(nullptr);
   base::Service<HomeHost>::Wire(nullptr);
-  base::Service<DailyTasks>::Wire(nullptr);
-  base::Service<TournamentGems>::Wire(nullptr);
-  base::Service<NotificationBridge>::Wire(nullptr);
-  base::Service<SunLightBooster>::Wire(nullptr);
-  base::Service<StoreEntry>::Wire(nullptr);
-  base::Service<StampAlbum>::Wire(nullptr);
-  base::Service<HomeLevelRewards>::Wire(nullptr);
-  base::Service<HomeFeatureEntries>::Wire(nullptr);
+  placeholders::UnwireHomeFeaturePlaceholders();
   base::Service<HomeScreenButtons>::Wire(nullptr);
 }
 

@@ -10,9 +10,12 @@
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
 #include "framework/logging/Log.h"
+#include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/audio/AudioMgr.h"
+#include "presentation/panels/UIMgr.h"
 #include "presentation/widgets/EffectMgr.h"
 #include "puzzle/board/BoardArt.h"
+#include "puzzle/screen/MainGamePanel.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
 
@@ -101,8 +104,13 @@ void GameBoardHost::PlaySound(const std::string& name) {
 }
 
 void GameBoardHost::OpenTopBarPanel() {
-  // The level screen shows its coins on its own bar; the shared currency bar is not opened over
-  // it yet.
+  // The currency bar depends on the level screen: it sorts just above it and closes with it.
+  TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S();
+  MainGamePanel* level = ui ? ui->FindPanel<MainGamePanel>() : nullptr;
+  if (!level) return;
+  level->OpenDependPanel<TopBarPanel>(1, [](TesselFramework::AbstractPanel* panel) {
+    if (auto* bar = dynamic_cast<TopBarPanel*>(panel)) bar->DoAnim();
+  });
 }
 
 engine::GameObject* GameBoardHost::ShowUIEffect(const std::string& name, engine::Vector3 worldPos,

@@ -26,6 +26,7 @@
 #include "playerdata/records/DCData.h"
 #include "playerdata/records/ForAnalyseData.h"
 #include "playerdata/records/FunctionData.h"
+#include "playerdata/rewards/RewardFlyEffects.h"
 #include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -633,8 +634,10 @@ bool LevelScreenGameHost::IsRewardAdReady() const {
 
 void LevelScreenGameHost::ShowRewardFlyItem(int32_t item, engine::Vector3 from, engine::Vector3 to,
                                             int32_t sortingOrder) {
-  PropMgr::S().GetRewardFlyItem(nullptr, PropItem(static_cast<PropEnum>(item), 1), sortingOrder,
-                                from, to, nullptr);
+  FlyPropItem* fly = PropMgr::S().GetRewardFlyItem(
+      nullptr, PropItem(static_cast<PropEnum>(item), 1), sortingOrder, from, to, nullptr);
+  // The icon flies on its own object, so the flight outlives the screen that asked for it.
+  if (fly) fly->StartCoroutine(fly->DoFlyToTarget(1));
 }
 
 }  // namespace MainGame

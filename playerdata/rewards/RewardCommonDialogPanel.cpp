@@ -11,6 +11,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UITemplate.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
@@ -23,6 +24,7 @@
 #include "playerdata/rewards/RewardDialogPanel.h"
 #include "playerdata/rewards/RewardFlyEffects.h"
 #include "playerdata/rewards/RewardFlyHome.h"
+#include "playerdata/rewards/RewardLanding.h"
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/MyText.h"
@@ -43,6 +45,8 @@ namespace {
 constexpr float kClickDelay = 0.8f;  // seconds before a claim is taken
 constexpr float kRevealStep = 0.09f;
 constexpr float kRevealMove = 0.2f;
+constexpr float kThemeNextDelay = 1.5f;  // seconds from Next to the theme's next step
+constexpr size_t kAnchorCells = 6;
 }  // namespace
 
 std::string RewardCommonDialogPanel::BoxIdleAnim(int boxId) {
@@ -89,6 +93,27 @@ void RewardCommonDialogPanel::DescribeView(engine::ViewFields<RewardCommonDialog
   v.Bind<&RewardCommonDialogPanel::claimText>("+safeArea/+btnContent/+claimBtn/+claimText");
   v.Bind<&RewardCommonDialogPanel::doubleRewardBtn>("+safeArea/+btnContent/+doubleRewardBtn")
       .OnClick<&RewardCommonDialogPanel::OnClickDoubleAdBtn>();
+  v.Bind<&RewardCommonDialogPanel::nextBtn>("+safeArea/+btnContent/+nextBtn")
+      .OnClick<&RewardCommonDialogPanel::OnClickNextBtn>();
+  // The anchor places and the hidden anchor cells that stand on them.
+  v.Bind<&RewardCommonDialogPanel::more>("+safeArea/+rewardContent/pos/++more");
+  v.Bind<&RewardCommonDialogPanel::moreBottom>("+safeArea/+rewardContent/pos/++more/++more_b");
+  v.Bind<&RewardCommonDialogPanel::onePos>("+safeArea/+rewardContent/pos/onePos");
+  v.Bind<&RewardCommonDialogPanel::twoPos>(
+      {"+safeArea/+rewardContent/pos/twoPos/p0", "+safeArea/+rewardContent/pos/twoPos/p1"});
+  v.Bind<&RewardCommonDialogPanel::morePos>({"+safeArea/+rewardContent/pos/++more/++more_t/p0",
+                                             "+safeArea/+rewardContent/pos/++more/++more_t/p1",
+                                             "+safeArea/+rewardContent/pos/++more/++more_t/p2",
+                                             "+safeArea/+rewardContent/pos/++more/++more_b/p3",
+                                             "+safeArea/+rewardContent/pos/++more/++more_b/p4",
+                                             "+safeArea/+rewardContent/pos/++more/++more_b/p5"});
+  v.Bind<&RewardCommonDialogPanel::oneItem>("+safeArea/+rewardContent/anchors/oneItem");
+  v.Bind<&RewardCommonDialogPanel::twoItems>(
+      {"+safeArea/+rewardContent/anchors/twoItem0", "+safeArea/+rewardContent/anchors/twoItem1"});
+  v.Bind<&RewardCommonDialogPanel::moreItems>(
+      {"+safeArea/+rewardContent/anchors/moreItem0", "+safeArea/+rewardContent/anchors/moreItem1",
+       "+safeArea/+rewardContent/anchors/moreItem2", "+safeArea/+rewardContent/anchors/moreItem3",
+       "+safeArea/+rewardContent/anchors/moreItem4", "+safeArea/+rewardContent/anchors/moreItem5"});
 }
 
 void RewardCommonDialogPanel::OnUIInit() {
@@ -101,6 +126,7 @@ void RewardCommonDialogPanel::ReState() {
   if (engine::GameObject* bg = bgImg.get()) bg->SetActive(true);
   if (engine::GameObject* body = content.get()) body->SetActive(true);
   if (engine::Button* b = claimBtn.get()) b->gameObject()->SetActive(false);
+  if (engine::Button* b = nextBtn.get()) b->gameObject()->SetActive(_isThemeLeve);
 }
 
 std::optional<RewardArgs> RewardArgs::FromText(std::string_view text, std::string* error) {
@@ -136,6 +162,9 @@ void RewardCommonDialogPanel::OnPanelOpen(const PanelArgs& args) {
     return;
   }
   _rewardItems = open.rewards;  // the dialog's own copy: a double never changes the opener's list
+  // Four rewards or more are regrouped (and reordered) by where they land.
+  _sortRewardItems = PropMgr::TrySortPropItems(&_rewardItems).value_or(_sortRewardItems);
+  if (open.from != 0) from = open.from;
   _boxId = open.boxId;
   if (_boxId > 100 && rewardContent) {
     engine::Vector2 p = rewardContent->anchoredPosition();
@@ -147,6 +176,14 @@ void RewardCommonDialogPanel::OnPanelOpen(const PanelArgs& args) {
   // With only the effect, the opener granted the list as it stands: no double.
   if (engine::Button* b = doubleRewardBtn.get()) b->gameObject()->SetActive(!_isOnlyEffect);
   if (engine::GameObject* box = boxContent.get()) box->SetActive(!_isCommon);
+  InitRewardData();
+  if (_isCommon) UpdateRewardPos();
+  _beeNum = 0;
+  for (const PropItem& item : _rewardItems) {
+    if (item.propEnum != PropEnum::Bee) continue;
+    _beeNum = item.count;
+    break;
+  }
   if (!_isCommon) PlayBoxAnim(false);
   UpdateBtn();
   CallWithDelay(this, -1, [self = engine::Ref<RewardCommonDialogPanel>(this)] {
@@ -164,7 +201,9 @@ void RewardCommonDialogPanel::OnPanelOpen(const PanelArgs& args) {
 }
 
 void RewardCommonDialogPanel::UpdateBtn() {
-  if (engine::Button* b = claimBtn.get()) b->gameObject()->SetActive(true);
+  if (engine::Button* b = nextBtn.get()) b->gameObject()->SetActive(_isThemeLeve);
+  if (engine::Button* b = claimBtn.get()) b->gameObject()->SetActive(!_isThemeLeve);
+  if (_isThemeLeve) return;
   const char* key = !_isCommon && !_isBoxOpened ? "tap_open" : "tap_claim";
   if (TesselFramework::MyText* text = claimText.get())
     text->set_text(TesselFramework::I18NMgr::S().GetCurrentLanguageStr(key));
@@ -178,6 +217,93 @@ void RewardCommonDialogPanel::PlayBoxAnim(bool open) {
   // skeletons that carry one look per box.
   engine::AnimationState* state = view->animationState();
   if (!state->SetAnimation(0, name, !open)) state->SetAnimation(0, open ? "open" : "idle", !open);
+}
+
+// --- The anchor cells --------------------------------------------------------------------------
+
+void RewardCommonDialogPanel::InitRewardData() {
+  _allItems.clear();
+  auto hideAll = [this] {
+    if (RewardCommonItem* cell = oneItem.get()) cell->gameObject()->SetActive(false);
+    for (auto* cells : {&twoItems, &moreItems})
+      for (const auto& ref : *cells)
+        if (RewardCommonItem* cell = ref.get()) cell->gameObject()->SetActive(false);
+  };
+  m_RewardBlockSkin =
+      _rewardItems.size() == 1 && _rewardItems.front().propEnum == PropEnum::BlockSkin;
+  if (m_RewardBlockSkin) {
+    m_BlockSkinId = _rewardItems.front().count;
+    hideAll();
+    return;
+  }
+  auto take = [this](RewardCommonItem* cell, const PropItem& reward) {
+    if (!cell) return;
+    cell->InitData(reward, {});
+    _allItems.emplace_back(cell);
+  };
+  auto place = [this](size_t i) { return i < moreItems.size() ? moreItems[i].get() : nullptr; };
+  const size_t n = _rewardItems.size();
+  if (n == 1) {
+    take(oneItem.get(), _rewardItems[0]);
+  } else if (n == 2) {
+    for (size_t i = 0; i < 2; ++i)
+      take(i < twoItems.size() ? twoItems[i].get() : nullptr, _rewardItems[i]);
+  } else if (n == 4) {
+    // Two in each row.
+    const size_t places[] = {0, 1, 3, 4};
+    for (size_t i = 0; i < 4; ++i)
+      take(place(places[i]), _rewardItems[i]);
+  } else {
+    for (size_t i = 0; i < n && i < kAnchorCells; ++i)
+      take(place(i), _rewardItems[i]);
+    if (n > kAnchorCells) Log::e("道具个数大于6");
+  }
+  hideAll();
+  if (engine::GameObject* row = moreBottom.get()) row->SetActive(true);
+  for (size_t i = 2; i < morePos.size(); ++i)
+    if (engine::Transform* anchor = morePos[i].get()) anchor->gameObject()->SetActive(true);
+  UpdateRewardPos();
+}
+
+void RewardCommonDialogPanel::UpdateRewardPos() {
+  auto showPlace = [this](size_t i, bool shown) {
+    if (i < morePos.size())
+      if (engine::Transform* anchor = morePos[i].get()) anchor->gameObject()->SetActive(shown);
+  };
+  switch (_rewardItems.size()) {
+    case 3:
+      if (engine::GameObject* row = moreBottom.get()) row->SetActive(false);
+      break;
+    case 4:
+      showPlace(2, false);
+      showPlace(5, false);
+      showPlace(3, true);
+      showPlace(4, true);
+      break;
+    case 5:
+      for (size_t i : {2, 3, 4})
+        showPlace(i, true);
+      showPlace(5, false);
+      break;
+    case 6:
+      for (size_t i : {2, 3, 4, 5})
+        showPlace(i, true);
+      break;
+    default:
+      break;
+  }
+  // The rows are laid out before the cells take their places, so each stands on its place as
+  // it is now.
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(more.get());
+  auto put = [](const engine::Ref<RewardCommonItem>& cell,
+                const engine::Ref<engine::Transform>& at) {
+    if (cell && at) cell->transform()->set_position(at->position());
+  };
+  put(oneItem, onePos);
+  for (size_t i = 0; i < twoItems.size() && i < twoPos.size(); ++i)
+    put(twoItems[i], twoPos[i]);
+  for (size_t i = 0; i < moreItems.size() && i < morePos.size(); ++i)
+    put(moreItems[i], morePos[i]);
 }
 
 // --- The cells ---------------------------------------------------------------------------------
@@ -247,6 +373,13 @@ engine::Routine RewardCommonDialogPanel::ShowRewardAnim() {
 // --- Buttons -----------------------------------------------------------------------------------
 
 void RewardCommonDialogPanel::OnClickClaimBtn() {
+  if (from == 1) {
+    // A finished theme's skin: the theme screen takes it from here.
+    const int32_t skinId = m_BlockSkinId;
+    CloseSelfPanel();
+    RewardLanding::Current().BackToLevelThemePanel(skinId);
+    return;
+  }
   if (!_isCommon && !_isBoxOpened) {
     _isCanClick = false;
     _isBoxOpened = true;
@@ -255,6 +388,30 @@ void RewardCommonDialogPanel::OnClickClaimBtn() {
     return;
   }
   GetReward();
+}
+
+void RewardCommonDialogPanel::UpdateThemeLevel() {
+  try {
+    _isThemeLeve = true;
+    UpdateBtn();
+  } catch (const std::exception& e) {
+    Log::e("刷新主题界面失败");
+    Log::e(e);
+  }
+}
+
+void RewardCommonDialogPanel::OnClickNextBtn() {
+  // A Next that the claim would refuse does nothing: the dialog never closes ungranted.
+  if (!_isCanClick || _isClaimed) return;
+  GetReward();
+  if (engine::GameObject* bg = bgImg.get()) bg->SetActive(false);
+  if (engine::GameObject* body = content.get()) body->SetActive(false);
+  CallWithDelay(this, kThemeNextDelay, [self = engine::Ref<RewardCommonDialogPanel>(this)] {
+    RewardCommonDialogPanel* d = self.get();
+    if (!d) return;
+    d->CloseSelfPanel();
+    RewardLanding::Current().ContinueThemeLevels();
+  });
 }
 
 void RewardCommonDialogPanel::OpenBox() {
@@ -366,11 +523,18 @@ void RewardCommonDialogPanel::TryPlayRewardAnim() {
     return;
   }
   int bursts = 0;
+  bool searchFlown = false;
   for (const PropItem& item : _rewardItems) {
+    if (item.propEnum == PropEnum::Search && !searchFlown) {
+      // Into the level's search button, from where the search reward stands.
+      searchFlown = true;
+      RewardLanding::Current().FlySearchToLevel(item, PlaceOf(PropEnum::Search));
+    }
     if (item.propEnum != PropEnum::Coin) continue;
     ++bursts;
     PlayerDataHost::Current().PlayAddCoinsAnim(item.count,
                                                [self = engine::Ref<RewardCommonDialogPanel>(this)] {
+                                                 RewardLanding::Current().OnRewardFinish();
                                                  if (auto* d = self.get()) d->CloseAfterClaim();
                                                });
   }
@@ -378,7 +542,17 @@ void RewardCommonDialogPanel::TryPlayRewardAnim() {
 }
 
 void RewardCommonDialogPanel::CloseAfterClaim() {
+  // In theme-level mode the Next button's timer closes the dialog and goes on.
+  if (_isThemeLeve) return;
   CloseSelfPanel();
+}
+
+engine::Vector3 RewardCommonDialogPanel::PlaceOf(PropEnum prop) const {
+  for (const auto* cells : {&_allItems, &m_RewardItems})
+    for (const auto& ref : *cells)
+      if (const RewardCommonItem* cell = ref.get(); cell && cell->propItem.propEnum == prop)
+        return cell->transform()->position();
+  return transform()->position();
 }
 
 void RewardCommonDialogPanel::ShowRewardFly() {
@@ -402,10 +576,12 @@ void RewardCommonDialogPanel::ShowRewardFly() {
 }
 
 engine::Vector2 RewardCommonDialogPanel::FirstCellPosition() const {
-  for (const auto& ref : m_RewardItems) {
-    if (const RewardCommonItem* cell = ref.get()) {
-      const engine::Vector3 p = cell->transform()->position();
-      return {p.x, p.y};
+  for (const auto* cells : {&_allItems, &m_RewardItems}) {
+    for (const auto& ref : *cells) {
+      if (const RewardCommonItem* cell = ref.get()) {
+        const engine::Vector3 p = cell->transform()->position();
+        return {p.x, p.y};
+      }
     }
   }
   const engine::Vector3 p = transform()->position();

@@ -22,6 +22,17 @@
 // and OnRewardCommonOpenBox (38) is sent, 0.38 s "box_reward_open", 0.4 s the light, 0.58 s the
 // cells come out of the box 0.09 s apart, 0.8 s claims are taken.
 //
+// Beside the shown cells the dialog keeps up to six hidden anchor cells at fixed places (one, two,
+// or rows of three over three: four rewards use places 0, 1, 3 and 4), one per reward in order;
+// a search reward claimed during a level flies from its anchor cell into the level's search
+// button, and the position callbacks hear the first anchor cell's place. A lone skin reward uses
+// no anchor cell.
+//
+// Theme-level mode (UpdateThemeLevel, after a theme level): a Next button in place of the claim;
+// Next claims, hides the dialog and 1.5 s later closes it and goes on to the theme's next level
+// or, when the theme is done, its screen (RewardLanding). A finished theme's skin (`from` 1) is
+// not granted by the claim: the claim returns to the theme screen.
+//
 // The double by rewarded video doubles the dialog's own copy of the list, so the opener's list
 // never changes; it is refused once the claim started, and a reward that the video grants after
 // the claim (or after the dialog is gone) grants the difference itself. With _isOnlyEffect there
@@ -67,6 +78,8 @@ struct RewardArgs {
   // The claimed rewards fly to the home screen when it is open (a box's always do).
   bool flyHome = true;
   bool isStarTaskBox = false;  // the home screen's star-task box: opening it collects that box
+  // Where a skin reward comes from: 1 a finished theme (its claim returns to the theme screen).
+  int32_t from = 0;
   // "Coin:20,Tip:2" (a list that flies home) or "Coin:20,Tip:2 box 3".
   static std::optional<RewardArgs> FromText(std::string_view text, std::string* error);
 };
@@ -105,16 +118,27 @@ class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
   engine::Ref<engine::Button> claimBtn;
   engine::Ref<TesselFramework::MyText> claimText;
   engine::Ref<engine::Button> doubleRewardBtn;
+  engine::Ref<engine::Button> nextBtn;
+  // The anchor cells and their places: one, two, and six in two rows of three.
+  engine::Ref<RewardCommonItem> oneItem;
+  std::vector<engine::Ref<RewardCommonItem>> twoItems;
+  std::vector<engine::Ref<RewardCommonItem>> moreItems;
+  engine::Ref<engine::Transform> onePos;
+  std::vector<engine::Ref<engine::Transform>> twoPos;
+  std::vector<engine::Ref<engine::Transform>> morePos;
+  engine::Ref<engine::RectTransform> more;
+  engine::Ref<engine::GameObject> moreBottom;  // the bottom row of the six places
 
   // --- Set by openers before the opening steps run, and from the opening's RewardArgs
   bool isHomeReward = false;
   bool _isOnlyEffect = false;
   bool _noEffect = false;
   bool isStarTaskBox = false;
+  int32_t from = 0;  // RewardArgs::from
 
   void AddCloseCallBack(std::function<void()> call);
   // Adds an action run at close with the screen position the rewards were shown at (the first
-  // reward cell's world position, x and y).
+  // anchor cell's world position, x and y; the first shown cell's without one).
   void AddPosCallBack(std::function<void(engine::Vector2)> call);
   // Names where each kind of reward flies after the claim (world positions) and the transform
   // its icons fly under, so their flights outlive the dialog. A reward without a target does not
@@ -123,7 +147,11 @@ class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
   void SetOnlyEffect(bool value) { _isOnlyEffect = value; }
   void SetNoEffect(bool value) { _noEffect = value; }
 
+  // Theme-level mode: the claim and the bee offer give way to the Next button.
+  void UpdateThemeLevel();
+
   void OnClickClaimBtn();
+  void OnClickNextBtn();
   void OnClickDoubleAdBtn();
   void ClaimReward() { GetReward(); }
 
@@ -134,6 +162,12 @@ class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
   bool isCanClick() const { return _isCanClick; }
   int boxId() const { return _boxId; }
   const std::vector<engine::Ref<RewardCommonItem>>& shownCells() const { return m_RewardItems; }
+  // The anchor cells in use, in reward order.
+  const std::vector<engine::Ref<RewardCommonItem>>& anchorCells() const { return _allItems; }
+  // The index groups of the rewards (PropMgr::TrySortPropItems).
+  const std::vector<std::vector<int32_t>>& rewardGroups() const { return _sortRewardItems; }
+  int32_t beeNum() const { return _beeNum; }
+  bool isThemeLevel() const { return _isThemeLeve; }
   // Applies an earned video reward: doubles before the claim, grants the difference after it.
   void OnEarnedReward(const std::vector<PropItem>& asked);
 
@@ -144,6 +178,8 @@ class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
 
  private:
   void ReState();
+  void InitRewardData();
+  void UpdateRewardPos();
   void UpdateBtn();
   void UpdateRewardContent();
   void ShowNewCommonReward(bool hidden);
@@ -157,8 +193,16 @@ class RewardCommonDialogPanel : public TesselFramework::AbstractPanel {
   // The claimed rewards that have a named target fly there, each from its shown cell.
   void ShowRewardFly();
   engine::Vector2 FirstCellPosition() const;
+  // Where a reward of prop stands: its anchor cell, else its shown cell, else the dialog.
+  engine::Vector3 PlaceOf(PropEnum prop) const;
 
   std::vector<PropItem> _rewardItems;
+  std::vector<std::vector<int32_t>> _sortRewardItems;
+  std::vector<engine::Ref<RewardCommonItem>> _allItems;
+  int32_t _beeNum = 0;
+  bool _isThemeLeve = false;
+  bool m_RewardBlockSkin = false;
+  int32_t m_BlockSkinId = 0;
   std::vector<engine::Ref<RewardCommonItem>> m_RewardItems;
   bool _isCommon = true;
   bool _isBoxOpened = false;

@@ -124,7 +124,7 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
   nlohmann::json state = nlohmann::json::parse(r.out);
   EXPECT_EQ(state["scene"], "Game");
   EXPECT_EQ(state["screen"]["width"], 1080);
-  EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_EQ(state["level"]["level"], 1);
   EXPECT_GT(fs::file_size(shot), 1000u);
   // This second level screen of the run takes its tiles from the tile pool like the first:
@@ -157,8 +157,8 @@ TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json open = nlohmann::json::parse(Slurp(shown));
   // Over the game's first screen: level 1, for a new player.
-  EXPECT_EQ(OpenPanels(open),
-            (std::vector<std::string>{"TipDialogPanel", "MaskPanel", "MainGamePanel"}));
+  EXPECT_EQ(OpenPanels(open), (std::vector<std::string>{"TipDialogPanel", "MaskPanel",
+                                                        "TopBarPanel", "MainGamePanel"}));
   EXPECT_EQ(open["panels"]["open"][0]["state"], "Interactive");
   EXPECT_EQ(open["panels"]["showing"], "TipDialogPanel");
   const nlohmann::json* desc = FindObject(open["objects"], "+desc");
@@ -166,7 +166,7 @@ TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
   EXPECT_EQ((*desc)["text"], "Your progress is saved.");
   // Only the dialog closes: the level stays on screen.
   nlohmann::json closed = nlohmann::json::parse(r.out);
-  EXPECT_EQ(OpenPanels(closed), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(OpenPanels(closed), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_TRUE(closed["panels"]["showing"].is_null());
 }
 
@@ -185,7 +185,7 @@ TEST_F(EndToEnd, AScriptOpensTheCommonRewardDialogWithAListAndItsClaimGrantsIt) 
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json open = nlohmann::json::parse(Slurp(shown));
   EXPECT_EQ(OpenPanels(open),
-            (std::vector<std::string>{"RewardCommonDialogPanel", "MainGamePanel"}));
+            (std::vector<std::string>{"RewardCommonDialogPanel", "TopBarPanel", "MainGamePanel"}));
   const nlohmann::json* grid = FindObject(open["objects"], "grid");
   ASSERT_NE(grid, nullptr);
   std::vector<std::string> counts;
@@ -195,8 +195,38 @@ TEST_F(EndToEnd, AScriptOpensTheCommonRewardDialogWithAListAndItsClaimGrantsIt) 
   }
   EXPECT_EQ(counts, (std::vector<std::string>{"x20", "x2"}));
   nlohmann::json claimed = nlohmann::json::parse(r.out);
-  EXPECT_EQ(OpenPanels(claimed), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(OpenPanels(claimed), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_EQ(claimed["level"]["coins"], 20);
+}
+
+// Search rewards claimed over a level fly into the level's search button: its count goes up
+// when they land, not when they are granted.
+TEST_F(EndToEnd, SearchRewardsClaimedOverALevelFlyIntoItsSearchButton) {
+  std::string flying = (dir_ / "flying.json").string();
+  std::string script =
+      "wait 2   # the level is in\n"
+      "open-dialog RewardCommonDialogPanel Search:2\n"
+      "wait 1\n"
+      "click UIRoot/PanelRoot/RewardCommonDialogPanel/+safeArea/+btnContent/+claimBtn\n"
+      "wait 0.5\n"
+      "dump-state " +
+      flying +
+      "\n"
+      "wait 3   # landed\n"
+      "dump-state -\n";
+  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()}, script);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto searchCount = [](const nlohmann::json& state) -> std::string {
+    const nlohmann::json* button = FindObject(state["objects"], "SearchBtn");
+    if (!button) return "no button";
+    // The first level hides its boosters; the count is kept all the same.
+    const nlohmann::json* count = FindObject((*button)["children"], "Count");
+    if (!count) return "no count";
+    const nlohmann::json* number = FindObject((*count)["children"], "Number");
+    return number ? (*number)["text"].get<std::string>() : "no number";
+  };
+  EXPECT_EQ(searchCount(nlohmann::json::parse(Slurp(flying))), "1");
+  EXPECT_EQ(searchCount(nlohmann::json::parse(r.out)), "2");
 }
 
 TEST_F(EndToEnd, TheLevelCompleteScreenOpensFromAScriptAndLeadsHome) {
@@ -245,7 +275,8 @@ TEST_F(EndToEnd, StepsReadFromStandardInputAnswerWithOneStateLineEach) {
   ASSERT_TRUE(std::getline(lines, second));
   // The dialog and its mask over the game's first screen, then that screen alone.
   EXPECT_EQ(OpenPanels(nlohmann::json::parse(first)).size(), 3u);
-  EXPECT_EQ(OpenPanels(nlohmann::json::parse(second)), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(OpenPanels(nlohmann::json::parse(second)),
+            (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
 }
 
 // A script on standard input is refused as a file is: a bad line, or a line that never ends
@@ -279,7 +310,8 @@ TEST_F(EndToEnd, TerminatingARunThatWaitsForItsNextStepEndsItAtOnce) {
       },
       kStartupFrameCap / 5, "", SIGTERM);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(OpenPanels(nlohmann::json::parse(r.out)), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(OpenPanels(nlohmann::json::parse(r.out)),
+            (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_FALSE(fs::is_empty(dataDir_ / "cache"));
 }
 
@@ -377,7 +409,8 @@ TEST_F(EndToEnd, BadInputExitsWithTwoAndWritesNothing) {
 }
 
 TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
-  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()});
+  // Once the level has come in, the currency bar is over it.
+  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()}, "wait 1\ndump-state -\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json state = nlohmann::json::parse(r.out);
   EXPECT_EQ(state["startup"]["finished"], true);
@@ -387,7 +420,7 @@ TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
   EXPECT_NE(FindObject((*app)["children"], "ThreadMgr"), nullptr);
   // The first scene is the game's own; a new player's first screen is level 1.
   EXPECT_EQ(state["scene"], "Game");
-  EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
 }
 
 // Damaged files in the data folder, each once a crash or a stop at the logo: every one is named
@@ -402,10 +435,10 @@ TEST_F(EndToEnd, DamagedFilesInTheDataFolderAreLoggedAndTheGameStartsAllTheSame)
                                               TesselFramework::CipherSettings::saveFileIv());
   std::ofstream(dataDir_ / "analytics.jsonl", std::ios::binary) << "\x01garbage without an end";
   std::ofstream(dataDir_ / "preferences.sqlite", std::ios::binary);  // empty
-  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()});
+  RunResult r = RunPastStartup({"--data-dir", dataDir_.string()}, "wait 1\ndump-state -\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const nlohmann::json state = nlohmann::json::parse(r.out);
-  EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_EQ(state["level"]["level"], 1);  // the record's defaults, not its zero values
   for (const std::string& line :
        {(dataDir_ / "settings.json").string() +

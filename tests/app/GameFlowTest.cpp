@@ -102,21 +102,22 @@ TEST_F(GameFlowTest, ANewPlayerPlaysThroughTheFirstLevelsAndComesBackToTheSavedP
   EXPECT_EQ(OpenPanels(ReadJson(logo)), std::vector<std::string>{"LogoPanel"});
 
   // A new player starts straight in level 1, whose tutorial names one word at a time.
-  EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_EQ(state["game"]["level"], 1);
   EXPECT_EQ(state["game"]["playCount"], 0);
   ASSERT_TRUE(state["level"]["tutorial"].is_object()) << state["level"].dump();
 
   // The tutorial level ends straight into the next one.
   steps = PlayLevel(steps, state, 1);
-  EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_EQ(state["game"]["level"], 2);
   EXPECT_EQ(state["game"]["playCount"], 1);
   EXPECT_FALSE(state["level"]["tutorial"].is_object());
 
   // Level 2 ends on the level-complete screen, over the finished level.
   steps = PlayLevel(steps, state, 2);
-  EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"LevelPassPanel", "MainGamePanel"}));
+  EXPECT_EQ(OpenPanels(state),
+            (std::vector<std::string>{"TopBarPanel", "LevelPassPanel", "MainGamePanel"}));
   EXPECT_EQ(state["game"]["finishLevel"], 2);
   EXPECT_EQ(state["game"]["playCount"], 2);
   EXPECT_GT(state["game"]["brillianceScore"].get<int>(), 0);
@@ -131,7 +132,7 @@ TEST_F(GameFlowTest, ANewPlayerPlaysThroughTheFirstLevelsAndComesBackToTheSavedP
            std::to_string(static_cast<int>(r["y"].get<double>() + r["height"].get<double>() / 2)) +
            "\nwait 3\n";
   state = Replay(steps);
-  EXPECT_EQ(OpenPanels(state), std::vector<std::string>{"MainGamePanel"});
+  EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_EQ(state["level"]["level"], 3);
 
   // A second start on the same folder: the progress was saved; a returning player starts home.

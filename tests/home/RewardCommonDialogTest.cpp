@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/DebugLog.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
@@ -262,6 +264,127 @@ TEST_F(RewardCommonDialogTest, TwoOpenersAtOnceEachResumeWithTheirOwnClaim) {
   EXPECT_EQ(second->got->result.rewards, tips);
   // The dialog's own event is still sent, once a close.
   EXPECT_EQ(events.ids().size(), 2u);
+}
+
+// Each reward has a hidden anchor cell standing on its place: one, two, or the rows of three
+// (four rewards two a row); more than six keep the first six and say so. A lone skin has none.
+TEST_F(RewardCommonDialogTest, AnchorCellsStandOnTheirPlacesByTheNumberOfRewards) {
+  const PropEnum kinds[] = {PropEnum::Coin, PropEnum::Tip, PropEnum::Search, PropEnum::Shuffle,
+                            PropEnum::Star, PropEnum::Bee, PropEnum::Ticket};
+  struct Case {
+    size_t rewards;
+    std::vector<std::string> cells;  // the anchor cells in use, in reward order
+    std::vector<bool> places;        // the six places shown (morePos), for three rewards or more
+    bool bottomRow;
+  };
+  const std::vector<std::string> six{"moreItem0", "moreItem1", "moreItem2",
+                                     "moreItem3", "moreItem4", "moreItem5"};
+  const Case cases[] = {
+      {1, {"oneItem"}, {}, true},
+      {2, {"twoItem0", "twoItem1"}, {}, true},
+      {3, {"moreItem0", "moreItem1", "moreItem2"}, {true, true, true}, false},
+      {4,
+       {"moreItem0", "moreItem1", "moreItem3", "moreItem4"},
+       {true, true, false, true, true, false},
+       true},
+      {5, {six.begin(), six.begin() + 5}, {true, true, true, true, true, false}, true},
+      {6, six, {true, true, true, true, true, true}, true},
+      {7, six, {true, true, true, true, true, true}, true},
+  };
+  for (const Case& c : cases) {
+    base::ScopedLogCapture log;
+    std::vector<PropItem> list;
+    for (size_t i = 0; i < c.rewards; ++i)
+      list.emplace_back(kinds[i], static_cast<int32_t>(i + 1));
+    RewardCommonDialogPanel* d = Open(RewardArgs{.rewards = list});
+    ASSERT_NE(d, nullptr) << c.rewards;
+    std::vector<std::string> names;
+    for (const auto& cell : d->anchorCells()) {
+      names.push_back(cell->gameObject()->name());
+      EXPECT_FALSE(cell->gameObject()->activeSelf()) << c.rewards;
+    }
+    EXPECT_EQ(names, c.cells) << c.rewards;
+    if (!c.places.empty()) {
+      EXPECT_EQ(d->moreBottom->activeSelf(), c.bottomRow) << c.rewards;
+      for (size_t i = 0; i < c.places.size(); ++i)
+        EXPECT_EQ(d->morePos[i]->gameObject()->activeSelf(), c.places[i]) << c.rewards << " " << i;
+    }
+    // Each anchor cell holds its reward and stands where its place is.
+    for (size_t i = 0; i < d->anchorCells().size(); ++i) {
+      RewardCommonItem* cell = d->anchorCells()[i].get();
+      EXPECT_EQ(cell->propItem.count, d->rewards()[i].count) << c.rewards << " " << i;
+    }
+    if (c.rewards == 4) {
+      EXPECT_EQ(d->anchorCells()[2]->transform()->position(), d->morePos[3]->position());
+      EXPECT_LT(d->morePos[3]->position().y, d->morePos[0]->position().y);  // the bottom row
+    }
+    if (c.rewards == 2) {
+      EXPECT_EQ(d->anchorCells()[1]->transform()->position(), d->twoPos[1]->position());
+      EXPECT_NE(d->twoPos[0]->position(), d->twoPos[1]->position());
+    }
+    EXPECT_EQ(log.Contains("道具个数大于6"), c.rewards > 6) << c.rewards;
+    d->CloseSelfPanel();
+    Frames(2);
+  }
+  RewardCommonDialogPanel* skin = Open(RewardArgs{.rewards = {{PropEnum::BlockSkin, 7}}});
+  ASSERT_NE(skin, nullptr);
+  EXPECT_TRUE(skin->anchorCells().empty());
+}
+
+// The bee count is the first bee reward's; a search reward claimed flies from its anchor cell
+// towards the level, and a coin burst's end tells the game the reward is over.
+TEST_F(RewardCommonDialogTest, TheClaimFliesTheSearchRewardAndEndsWithTheCoinBurst) {
+  RewardCommonDialogPanel* d = Open(RewardArgs{.rewards = {{PropEnum::Search, 2},
+                                                           {PropEnum::Bee, 1},
+                                                           {PropEnum::Bee, 3},
+                                                           {PropEnum::Coin, 10}},
+                                               .flyHome = false});
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->beeNum(), 1);
+  Frames(50);
+  d->claimBtn->onClick().Invoke();
+  EXPECT_EQ(rewards->landings.front(), "search");
+  Frames(200);
+  EXPECT_EQ(mgr().FindPanel<RewardCommonDialogPanel>(), nullptr);
+  EXPECT_EQ(rewards->landings, (std::vector<std::string>{"search", "finish"}));
+}
+
+// After a theme level the Next button takes the claim's place: it grants, hides the dialog and
+// 1.5 s later closes it and goes on with the theme; a Next before claims are taken does nothing.
+// A finished theme's skin is not granted by the claim: the claim goes back to the theme screen.
+TEST_F(RewardCommonDialogTest, TheThemeLevelsNextGrantsThenGoesOnAndAThemesSkinGoesBack) {
+  const int before = Coins();
+  RewardCommonDialogPanel* d = Open(RewardArgs{.rewards = {{PropEnum::Coin, 10}}, .flyHome = false},
+                                    [](RewardCommonDialogPanel* p) { p->UpdateThemeLevel(); });
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->isThemeLevel());
+  EXPECT_TRUE(d->nextBtn->gameObject()->activeSelf());
+  EXPECT_FALSE(d->claimBtn->gameObject()->activeSelf());
+  d->nextBtn->onClick().Invoke();  // within 0.8 s
+  Frames(120);
+  EXPECT_EQ(Coins(), before);
+  ASSERT_NE(mgr().FindPanel<RewardCommonDialogPanel>(), nullptr);
+  d->nextBtn->onClick().Invoke();
+  EXPECT_EQ(Coins(), before + 10);
+  EXPECT_FALSE(d->bgImg->activeSelf());
+  Frames(80);  // 1.33 s: the coins' burst has ended, the dialog waits for the Next's time
+  ASSERT_NE(mgr().FindPanel<RewardCommonDialogPanel>(), nullptr);
+  EXPECT_EQ(rewards->landings, std::vector<std::string>{"finish"});
+  Frames(15);  // 1.58 s
+  EXPECT_EQ(mgr().FindPanel<RewardCommonDialogPanel>(), nullptr);
+  EXPECT_EQ(rewards->landings, (std::vector<std::string>{"finish", "theme next"}));
+
+  rewards->landings.clear();
+  const int skins = PropMgr::S().GetPropCount(PropEnum::BlockSkin);
+  RewardCommonDialogPanel* skin =
+      Open(RewardArgs{.rewards = {{PropEnum::BlockSkin, 7}}, .from = 1});
+  ASSERT_NE(skin, nullptr);
+  Frames(50);
+  skin->claimBtn->onClick().Invoke();
+  Frames(2);
+  EXPECT_EQ(mgr().FindPanel<RewardCommonDialogPanel>(), nullptr);
+  EXPECT_EQ(rewards->landings, std::vector<std::string>{"theme screen 7"});
+  EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::BlockSkin), skins);
 }
 
 TEST_F(RewardCommonDialogTest, NoArgumentClosesAtOnce) {

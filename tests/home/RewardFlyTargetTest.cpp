@@ -45,6 +45,9 @@ TEST_F(RewardFlyTargetTest, TargetedRewardsFlyUnderTheOpenersTransformAndThePosi
   ASSERT_NE(d, nullptr);
   ASSERT_EQ(d->shownCells().size(), 2u);
   const engine::Vector3 firstCell = d->shownCells()[0]->transform()->position();
+  // The position callbacks hear where the first reward's anchor cell stands.
+  ASSERT_EQ(d->anchorCells().size(), 2u);
+  const engine::Vector3 firstAnchor = d->anchorCells()[0]->transform()->position();
   const int32_t coins = PropMgr::S().GetPropCount(PropEnum::Coin);
   Frames(50);
   d->claimBtn->onClick().Invoke();
@@ -54,8 +57,8 @@ TEST_F(RewardFlyTargetTest, TargetedRewardsFlyUnderTheOpenersTransformAndThePosi
   EXPECT_EQ(mgr().FindPanel<RewardCommonDialogPanel>(), nullptr);
   ASSERT_EQ(opener->transform()->childCount(), 1);
   ASSERT_TRUE(shownAt);
-  EXPECT_FLOAT_EQ(shownAt->x, firstCell.x);
-  EXPECT_FLOAT_EQ(shownAt->y, firstCell.y);
+  EXPECT_FLOAT_EQ(shownAt->x, firstAnchor.x);
+  EXPECT_FLOAT_EQ(shownAt->y, firstAnchor.y);
   engine::GameObject* icon = opener->transform()->GetChild(0)->gameObject();
   EXPECT_LT((icon->transform()->position() - firstCell).magnitude(), 1);
   auto* fly = icon->GetComponent<FlyPropItem>();

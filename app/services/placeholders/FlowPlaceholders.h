@@ -83,8 +83,8 @@ class SkinsPlaceholder : public MainGame::SkinsHost {
   int32_t GetStickerPrice(int32_t id) const override;
 };
 
-// The panels not built yet, each under its own name. The game's panels (GameFlowPanels) hand
-// these on to it and open the built ones themselves; a built one reaching it is not shown.
+// The panels not built yet, each under its own name. The game's panels (GameFlowPanels) derive
+// from it and override the built ones; a built one reaching it here is not shown.
 class PanelsPlaceholder : public MainGame::FlowPanels {
  public:
   PanelsPlaceholder();

@@ -1,5 +1,8 @@
 #include "app/services/placeholders/HomePlaceholders.h"
 
+#include <memory>
+
+#include "base/Service.h"
 #include "base/ServicePlaceholders.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/DailyTaskData.h"
@@ -141,6 +144,40 @@ bool HomeFeatureEntriesPlaceholder::OpenGardenRace() {
 bool HomeFeatureEntriesPlaceholder::OpenThemes() {
   Used(kThemes);
   return false;
+}
+
+namespace {
+
+template <class Interface, class Placeholder>
+struct Slot {
+  static void Wire() { base::Service<Interface>::Wire(std::make_shared<Placeholder>()); }
+  static void Unwire() { base::Service<Interface>::Wire(nullptr); }
+};
+
+template <class... Slots>
+struct SlotTable {
+  static void Wire() { (Slots::Wire(), ...); }
+  static void Unwire() { (Slots::Unwire(), ...); }
+};
+
+using HomeFeatureSlots =
+    SlotTable<Slot<MainGame::DailyTasks, DailyTasksPlaceholder>,
+              Slot<MainGame::TournamentGems, TournamentGemsPlaceholder>,
+              Slot<MainGame::NotificationBridge, NotificationBridgePlaceholder>,
+              Slot<MainGame::SunLightBooster, SunLightBoosterPlaceholder>,
+              Slot<MainGame::StoreEntry, StoreEntryPlaceholder>,
+              Slot<MainGame::StampAlbum, StampAlbumPlaceholder>,
+              Slot<MainGame::HomeLevelRewards, HomeLevelRewardsPlaceholder>,
+              Slot<MainGame::HomeFeatureEntries, HomeFeatureEntriesPlaceholder>>;
+
+}  // namespace
+
+void WireHomeFeaturePlaceholders() {
+  HomeFeatureSlots::Wire();
+}
+
+void UnwireHomeFeaturePlaceholders() {
+  HomeFeatureSlots::Unwire();
 }
 
 }  // namespace app::placeholders

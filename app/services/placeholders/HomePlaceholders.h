@@ -86,4 +86,10 @@ class HomeFeatureEntriesPlaceholder final : public MainGame::HomeFeatureEntries 
   bool OpenThemes() override;
 };
 
+// The home screen's and the player data's feature slots that still have a placeholder, in one
+// table: the game's composition root and the template viewer wire (and unwire) the same list,
+// so a feature that lands leaves both at once.
+void WireHomeFeaturePlaceholders();
+void UnwireHomeFeaturePlaceholders();
+
 }  // namespace app::placeholders

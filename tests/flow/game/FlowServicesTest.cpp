@@ -87,7 +87,7 @@ TEST_F(FlowServicesTest, PlaceholderPanelsNeverHoldTheGameUp) {
 
 TEST_F(FlowServicesTest, ARewardDialogThatCannotOpenGrantsItsRewardsAtOnce) {
   // No panel manager here: the dialog cannot open.
-  app::GameFlowPanels panels(std::make_shared<app::placeholders::PanelsPlaceholder>());
+  app::GameFlowPanels panels;
   const int32_t coins = PropMgr::S().GetPropCount(PropEnum::Coin);
   panels.OpenRewardCommonDialog({PropItem(PropEnum::Coin, 200)}, 0, false);
   EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Coin), coins + 200);
