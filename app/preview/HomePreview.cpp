@@ -13,6 +13,7 @@
 #include "home/HomeHost.h"
 #include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
+#include "playerdata/economy/GameStore.h"
 
 namespace app {
 namespace {
@@ -70,7 +71,7 @@ void WireHomePreview() {
   WireOne<TournamentGems, placeholders::TournamentGemsPlaceholder>();
   WireOne<NotificationBridge, placeholders::NotificationBridgePlaceholder>();
   WireOne<SunLightBooster, placeholders::SunLightBoosterPlaceholder>();
-  WireOne<StoreEntry, placeholders::StoreEntryPlaceholder>();
+  WireOne<StoreEntry, GameStore>();
   WireOne<StampAlbum, placeholders::StampAlbumPlaceholder>();
   WireOne<HomeLevelRewards, placeholders::HomeLevelRewardsPlaceholder>();
   WireOne<HomeFeatureEntries, placeholders::HomeFeatureEntriesPlaceholder>();

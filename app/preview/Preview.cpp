@@ -6,6 +6,7 @@ void WirePreviewServices() {
   WireFlowPreview();
   WireLevelPreview();
   WireHomePreview();
+  WireEconomyPreview();
 }
 
 }  // namespace app

@@ -21,5 +21,7 @@ void WireLevelPreview();
 void UnwireLevelPreview();
 // The home screen and the player data's host (HomePreview.cpp).
 void WireHomePreview();
+// The store, the free-coin popups, the coin vault and the bonus dialogs (EconomyPreview.cpp).
+void WireEconomyPreview();
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "app/services/GameEconomyHost.h"
 #include "app/services/GameMgrHomeHost.h"
 #include "app/services/GameMgrPlayerDataHost.h"
 #include "app/services/HomePanelButtons.h"
@@ -11,6 +12,8 @@
 #include "home/HomeHost.h"
 #include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
+#include "playerdata/economy/EconomyHost.h"
+#include "playerdata/economy/GameStore.h"
 
 namespace app::wiring {
 namespace {
@@ -35,7 +38,9 @@ void WireHomeServices() {
   WireOne<TournamentGems, placeholders::TournamentGemsPlaceholder>();
   WireOne<NotificationBridge, placeholders::NotificationBridgePlaceholder>();
   WireOne<SunLightBooster, placeholders::SunLightBoosterPlaceholder>();
-  WireOne<StoreEntry, placeholders::StoreEntryPlaceholder>();
+  // The store, the free-coin popups, the coin vault and the bonus dialogs.
+  WireOne<StoreEntry, GameStore>();
+  WireOne<EconomyHost, GameEconomyHost>();
   WireOne<StampAlbum, placeholders::StampAlbumPlaceholder>();
   WireOne<HomeLevelRewards, placeholders::HomeLevelRewardsPlaceholder>();
   WireOne<HomeFeatureEntries, placeholders::HomeFeatureEntriesPlaceholder>();
@@ -50,6 +55,7 @@ void UnwireHomeServices() {
   base::Service<NotificationBridge>::Wire(nullptr);
   base::Service<SunLightBooster>::Wire(nullptr);
   base::Service<StoreEntry>::Wire(nullptr);
+  base::Service<EconomyHost>::Wire(nullptr);
   base::Service<StampAlbum>::Wire(nullptr);
   base::Service<HomeLevelRewards>::Wire(nullptr);
   base::Service<HomeFeatureEntries>::Wire(nullptr);

@@ -42,14 +42,15 @@ TEST_F(LevelServicesTest, TheLevelReadsTheGamesOwnHosts) {
             nullptr);
 }
 
-TEST_F(LevelServicesTest, TheBonusDialogPlaceholderAnswersNotShownAtOnce) {
-  EXPECT_TRUE(Listed(base::ServicePlaceholders::WiredNames(), "CongratulationDialogPanel"));
+TEST_F(LevelServicesTest, TheBonusDialogIsTheGamesOwnAndAnswersNotShownWhenItCannotOpen) {
+  EXPECT_FALSE(Listed(base::ServicePlaceholders::WiredNames(), "CongratulationDialogPanel"));
+  // No panel manager runs here: the dialog cannot open, and says so at once, so the level's
+  // finish check never waits for it.
   std::vector<bool> answers;
   base::Service<MainGame::BonusRewardDialog>::Get().Show(
       {MainGame::PropItem(MainGame::PropEnum::Coin, 5)},
       [&answers](bool shown) { answers.push_back(shown); });
   EXPECT_EQ(answers, std::vector<bool>{false});
-  EXPECT_TRUE(Listed(base::ServicePlaceholders::UsedNames(), "CongratulationDialogPanel"));
 }
 
 TEST_F(LevelServicesTest, UnwiringLeavesNoLevelSlotWired) {

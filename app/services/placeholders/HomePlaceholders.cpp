@@ -11,7 +11,6 @@ constexpr const char* kDailyTasks = "DailyTaskMgr";
 constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kNotifications = "NotificationMgr";
 constexpr const char* kSunLight = "SunLightBTMgr";
-constexpr const char* kStore = "StorePanel";
 constexpr const char* kStamps = "StampActivityMgr";
 constexpr const char* kLevelRewards = "FeatureLevelRewards";
 constexpr const char* kDailyChallenge = "DailyChallenge";
@@ -84,17 +83,6 @@ SunLightBoosterPlaceholder::SunLightBoosterPlaceholder() {
 bool SunLightBoosterPlaceholder::IsSunLightActing() const {
   Used(kSunLight);
   return false;
-}
-
-StoreEntryPlaceholder::StoreEntryPlaceholder() {
-  base::ServicePlaceholders::Wired(kStore);
-}
-bool StoreEntryPlaceholder::IsTestStore() const {
-  Used(kStore);
-  return false;
-}
-void StoreEntryPlaceholder::GoToStore() {
-  Used(kStore);
 }
 
 StampAlbumPlaceholder::StampAlbumPlaceholder() {
