@@ -7,6 +7,7 @@
 #include "playerdata/economy/CoinVaultDialogs.h"
 #include "playerdata/economy/FreeCoinsDialogs.h"
 #include "playerdata/economy/StorePanel.h"
+#include "playerdata/economy/TimeLeftItem.h"
 #include "playerdata/economy/VaultStateIcon.h"
 #include "presentation/panels/PanelRegistry.h"
 
@@ -28,6 +29,7 @@ void RegisterEconomyTypes() {
     TesselFramework::RegisterPanel<BeeRewardsDialogPanel>(r);
     TesselFramework::RegisterPanel<BrillianceTipPanel>(r);
     r.Register<BeeProgressIcon>();
+    r.Register<TimeLeftItem>();
   });
 }
 

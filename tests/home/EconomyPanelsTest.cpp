@@ -10,19 +10,26 @@
 
 #include "base/Service.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITemplate.h"
 #include "framework/extensions/DateHelper.h"
+#include "platform/Clock.h"
 #include "playerdata/economy/BonusDialogs.h"
 #include "playerdata/economy/CoinVaultDialogs.h"
 #include "playerdata/economy/FreeCoinsDialogs.h"
 #include "playerdata/economy/StorePanel.h"
+#include "playerdata/economy/TimeLeftItem.h"
 #include "playerdata/economy/VaultRules.h"
 #include "playerdata/economy/VaultStateIcon.h"
+#include "playerdata/records/IAPData.h"
 #include "playerdata/rewards/RewardDialogPanel.h"
+#include "presentation/panels/PanelTemplateSource.h"
 #include "tests/fixtures/playerdata/EconomyStandIns.h"
 #include "tests/home/HomeFixture.h"
 
@@ -205,6 +212,47 @@ TEST_F(EconomyPanelsTest, TheVaultIsBoughtWhenThePlayerCanPayAndOpensIntoTheBala
   Settle();
   EXPECT_FALSE(IsOpen(UIID::CoinVaultStateDialogPanel));
   EXPECT_EQ(economy->calls.back(), "start level");
+}
+
+TEST_F(EconomyPanelsTest, TheLimitedTimeRowPays95CoinsADayAndComesBackAtMidnight) {
+  platform::Clock::SetManual(
+      TesselFramework::DateHelper::GetTimeStampMil(base::DateTime(2026, 3, 10, 23, 59, 50)));
+  SetCoins(0);
+  mgr().OpenPanel<StorePanel>();
+  Frames(2);
+  StorePanel* store = mgr().FindPanel<StorePanel>();
+  ASSERT_NE(store, nullptr);
+  // No screen of the game carries the row; a store template that does hosts it like this.
+  std::shared_ptr<engine::UITemplate> row =
+      TesselFramework::PanelTemplateSource::Load("UI/Widgets/TimeLeftItem");
+  ASSERT_NE(row, nullptr);
+  auto* item = engine::Instantiate(*row, store->transform())->GetComponent<TimeLeftItem>();
+  ASSERT_NE(item, nullptr);
+  item->OnPanelOpen(store);
+  EXPECT_EQ(item->leftSeconds(), 10);
+  EXPECT_EQ(item->searchGrayMat()->GetInt("_UseUIGrayScale"), 1);  // 250 coins short
+
+  item->OnCoinBtnClick();  // free
+  EXPECT_EQ(videos->video, nullptr);
+  item->OnCoinBtnClick();  // a video each
+  videos->EndVideo(true);
+  item->OnCoinBtnClick();
+  videos->EndVideo(true);
+  Frames(120);
+  EXPECT_EQ(Coins(), 25 + 30 + 40);
+  EXPECT_TRUE(item->finishObj[0]->activeSelf());
+  EXPECT_FALSE(item->coinBtn->gameObject()->activeSelf());
+
+  // The tick that reaches midnight brings the day's offers back and counts the next day.
+  platform::Clock::Advance(10'500);
+  Frames(11, 1.0);
+  const IAPData& offers = SaveDataMgr::S().GetIAPData();
+  EXPECT_EQ(offers.coinBuyLeftCount, 3);
+  EXPECT_EQ(offers.searchBuyLeftCount, 1);
+  EXPECT_EQ(offers.tipBuyLeftCount, 1);
+  EXPECT_NEAR(item->leftSeconds(), 86400, 2);
+  EXPECT_TRUE(item->coinBtn->gameObject()->activeSelf());
+  item->OnClose();
 }
 
 TEST(VaultRules, TheOfferLastsTwoDaysAndTheBoughtVaultFillsAndBlinks) {
