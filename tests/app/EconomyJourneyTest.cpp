@@ -53,17 +53,30 @@ class EconomyJourneyTest : public ::testing::Test {
     std::ofstream(data_ / "settings.json") << R"({"ads": {"testAd": true}})";
   }
 
-  // Runs past the start-up, then `steps`; the states the steps printed, one a line.
+  // Runs past the start-up, then `steps`, in which "DUMP" stands for a state dump; the states
+  // dumped, in order.
   std::vector<json> Run(const std::string& steps) {
-    testsupport::ProgramRun r = RunPastStartup(dir_.path(), {"--data-dir", data_.string()}, steps);
+    std::string script;
+    int dumps = 0;
+    std::istringstream lines(steps);
+    for (std::string line; std::getline(lines, line);) {
+      if (line == "DUMP") line = "dump-state " + StateFile(dumps++).string();
+      script += line + "\n";
+    }
+    testsupport::ProgramRun r = RunPastStartup(dir_.path(), {"--data-dir", data_.string()}, script);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     std::vector<json> states;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);) {
-      json state = json::parse(line, nullptr, false);
-      if (!state.is_discarded() && state.is_object()) states.push_back(std::move(state));
+    for (int i = 0; i < dumps; ++i) {
+      std::ifstream in(StateFile(i));
+      std::stringstream text;
+      text << in.rdbuf();
+      states.push_back(json::parse(text.str(), nullptr, false));
+      std::filesystem::remove(StateFile(i));
     }
     return states;
+  }
+  std::filesystem::path StateFile(int i) const {
+    return dir_.path() / ("state" + std::to_string(i) + ".json");
   }
 
   // The player record of the data folder, changed by `edit` and written back.
@@ -89,20 +102,22 @@ TEST_F(EconomyJourneyTest, ThePlayerTakesFreeCoinsForAVideoFromTheTopBar) {
   const std::vector<json> states =
       Run("open-dialog LevelPassPanel 1\n"
           "wait 8\n"
-          "dump-state -\n"
+          "DUMP\n"
           "click UIRoot/PanelRoot/TopBarPanel/SafeArea/coinGroup/addBtn\n"
           "wait 1\n"
-          "dump-state -\n"
+          "DUMP\n"
           "click UIRoot/PanelRoot/FreeCoinsDialogPanel/+bgTrans/+adBtn\n"
           "wait 5\n"
-          "dump-state -\n");
-  ASSERT_GE(states.size(), 4u);
-  const json& home = states[states.size() - 3];
-  const json& dialog = states[states.size() - 2];
-  const json& after = states.back();
+          "DUMP\n");
+  ASSERT_EQ(states.size(), 3u);
+  const json& home = states[0];
+  const json& dialog = states[1];
+  const json& after = states[2];
   ASSERT_TRUE(IsOpen(home, "HomePanel"));
   ASSERT_TRUE(IsOpen(dialog, "FreeCoinsDialogPanel"));
-  const json* amount = FindObject(dialog["objects"], "+coinText");
+  const json* panel = FindObject(dialog["objects"], "FreeCoinsDialogPanel");
+  ASSERT_NE(panel, nullptr);
+  const json* amount = FindObject((*panel)["children"], "+coinText");
   ASSERT_NE(amount, nullptr);
   const int paid = std::stoi((*amount)["text"].get<std::string>());
   EXPECT_GT(paid, 0);
@@ -112,27 +127,31 @@ TEST_F(EconomyJourneyTest, ThePlayerTakesFreeCoinsForAVideoFromTheTopBar) {
 }
 
 TEST_F(EconomyJourneyTest, TheVaultIsOfferedBoughtAndFilledByAWonLevel) {
-  Run("dump-state -\n");  // a new player's records on the disk
+  Run("wait 1\n");  // a new player's records on the disk
   EditPlayerRecord([](MainGame::GameData& data) {
     data.coinVaultTestGroup = 1;
     data.propsData[static_cast<int32_t>(MainGame::PropEnum::Coin)].count = 600;
+    // The level-complete screen with its buttons (not the one that goes home by itself).
+    data.testSuitForAgingGroup = 0;
+    data.homeUIAndAnimTestGroup = 0;
+    data.suitForAgeGroup2 = 0;
   });
   // The level starts again: the offer opens at once. The player buys it, closes both dialogs
   // and wins the level.
   const std::vector<json> states =
       Run("wait 2\n"
-          "dump-state -\n"
+          "DUMP\n"
           "click UIRoot/PanelRoot/CoinVaultShopDialogPanel/bg/+buyBtn\n"
           "wait 1\n"
-          "dump-state -\n"
+          "DUMP\n"
           "back\nwait 1\nback\nwait 1\n"
           "open-dialog LevelPassPanel 1\n"
-          "wait 4\n"
-          "dump-state -\n");
-  ASSERT_GE(states.size(), 3u);
-  const json& offered = states[states.size() - 3];
-  const json& bought = states[states.size() - 2];
-  const json& won = states.back();
+          "wait 6\n"
+          "DUMP\n");
+  ASSERT_EQ(states.size(), 3u);
+  const json& offered = states[0];
+  const json& bought = states[1];
+  const json& won = states[2];
   ASSERT_TRUE(IsOpen(offered, "CoinVaultShopDialogPanel")) << offered["panels"].dump();
   EXPECT_EQ(offered["props"]["coins"].get<int>(), 600);
   EXPECT_EQ(bought["props"]["coins"].get<int>(), 200);

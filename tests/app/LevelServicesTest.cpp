@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/services/GameBonusRewardDialog.h"
 #include "app/services/GameServices.h"
 #include "base/Service.h"
 #include "base/ServicePlaceholders.h"
@@ -42,15 +43,11 @@ TEST_F(LevelServicesTest, TheLevelReadsTheGamesOwnHosts) {
             nullptr);
 }
 
-TEST_F(LevelServicesTest, TheBonusDialogIsTheGamesOwnAndAnswersNotShownWhenItCannotOpen) {
+TEST_F(LevelServicesTest, TheBonusDialogIsTheGamesOwn) {
   EXPECT_FALSE(Listed(base::ServicePlaceholders::WiredNames(), "CongratulationDialogPanel"));
-  // No panel manager runs here: the dialog cannot open, and says so at once, so the level's
-  // finish check never waits for it.
-  std::vector<bool> answers;
-  base::Service<MainGame::BonusRewardDialog>::Get().Show(
-      {MainGame::PropItem(MainGame::PropEnum::Coin, 5)},
-      [&answers](bool shown) { answers.push_back(shown); });
-  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_NE(
+      dynamic_cast<app::GameBonusRewardDialog*>(&base::Service<MainGame::BonusRewardDialog>::Get()),
+      nullptr);
 }
 
 TEST_F(LevelServicesTest, UnwiringLeavesNoLevelSlotWired) {

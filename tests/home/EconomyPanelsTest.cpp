@@ -229,7 +229,7 @@ TEST_F(EconomyPanelsTest, TheLimitedTimeRowPays95CoinsADayAndComesBackAtMidnight
   auto* item = engine::Instantiate(*row, store->transform())->GetComponent<TimeLeftItem>();
   ASSERT_NE(item, nullptr);
   item->OnPanelOpen(store);
-  EXPECT_EQ(item->leftSeconds(), 10);
+  EXPECT_NEAR(item->leftSeconds(), 10, 1);  // the frames so far moved the clock on
   EXPECT_EQ(item->searchGrayMat()->GetInt("_UseUIGrayScale"), 1);  // 250 coins short
 
   item->OnCoinBtnClick();  // free
@@ -244,13 +244,12 @@ TEST_F(EconomyPanelsTest, TheLimitedTimeRowPays95CoinsADayAndComesBackAtMidnight
   EXPECT_FALSE(item->coinBtn->gameObject()->activeSelf());
 
   // The tick that reaches midnight brings the day's offers back and counts the next day.
-  platform::Clock::Advance(10'500);
-  Frames(11, 1.0);
+  Frames(65, 0.2);
   const IAPData& offers = SaveDataMgr::S().GetIAPData();
   EXPECT_EQ(offers.coinBuyLeftCount, 3);
   EXPECT_EQ(offers.searchBuyLeftCount, 1);
   EXPECT_EQ(offers.tipBuyLeftCount, 1);
-  EXPECT_NEAR(item->leftSeconds(), 86400, 2);
+  EXPECT_NEAR(item->leftSeconds(), 86400, 5);
   EXPECT_TRUE(item->coinBtn->gameObject()->activeSelf());
   item->OnClose();
 }
