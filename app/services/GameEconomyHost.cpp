@@ -2,9 +2,9 @@
 
 #include "flow/game/GameMgr.h"
 #include "flow/levels/GameProgressMgr.h"
-#include "flow/screens/RewardCoins.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/RewardCoins.h"
 #include "playerdata/PropMgr.h"
 #include "puzzle/screen/MainGamePanel.h"
 
