@@ -25,6 +25,7 @@
 #include "playerdata/FeatureServices.h"
 #include "playerdata/GameData.h"
 #include "playerdata/SaveDataMgr.h"
+#include "playerdata/economy/VaultStateIcon.h"
 #include "playerdata/records/SaveProgressData.h"
 #include "playerdata/rewards/RewardCommonItem.h"
 #include "playerdata/rewards/RewardFlyEffects.h"
@@ -53,6 +54,7 @@ void HomePanel::DescribeView(engine::ViewFields<HomePanel>& v) {
   v.Bind<&HomePanel::levelBtn>("SafeArea/LevelBtn/playBtn").OnClick<&HomePanel::OnClickLevelBtn>();
   v.Bind<&HomePanel::levelText>("SafeArea/LevelBtn/levelBadge/levelText");
   v.Bind<&HomePanel::levelBtnGroup>("SafeArea/LevelBtn");
+  v.Bind<&HomePanel::vaultStateIcon>("SafeArea/LeftActivity/leftLayout/+vaultStateIcon");
   v.Bind<&HomePanel::dcAndTopicBtnGroup>("SafeArea/DcAndTopic");
   v.Bind<&HomePanel::levelBtnStarEffect>("SafeArea/LevelBtn/levelStarEffect");
   v.Bind<&HomePanel::scoreBtn>("SafeArea/Top/topBtns/scoreBtn");
@@ -128,6 +130,7 @@ void HomePanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
   // script, a tool) starts it here so the background and colours are right.
   if (!ThemeMgr::S().CurrentTheme()) ThemeMgr::S().InitNow();
   OpenDependPanel<TopBarPanel>(1);
+  if (VaultStateIcon* vault = vaultStateIcon.get()) vault->OnPanelOpen();
   if (GameUtility::IsTestBgmHome()) HomeHost::Current().PlayBgm();
   CheckFunction();
   ResetState();
@@ -344,6 +347,7 @@ void HomePanel::OnClickThemeBtn() {
 
 void HomePanel::OnClose() {
   HomeHost::Current().set_isHomePanelShow(false);
+  if (VaultStateIcon* vault = vaultStateIcon.get()) vault->OnClose();
   if (RewardFlyHome::Open() == this) RewardFlyHome::SetOpen(nullptr);
   AbstractPanel::OnClose();
   _animAfterCall = nullptr;

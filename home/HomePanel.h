@@ -12,8 +12,8 @@
 // put back), the arguments (m_From, the score light's rotation), the event table, the refresh,
 // the banner, the background, and on the next frame the star-box bubble above the top bar.
 // Steps that belong to subsystems the game does not have yet (the pet, notifications' open
-// type, the garden race, the post-level fly-in, the guides, the coin vault) are skipped where
-// they would run.
+// type, the garden race, the post-level fly-in, the guides) are skipped where they would run.
+// The coin vault's icon opens and closes with the screen.
 //
 // Events are ignored while the shared flag is false: a late event after the close does nothing.
 // The level button closes the screen and then starts the current main level through HomeHost.
@@ -55,6 +55,7 @@ namespace MainGame {
 class FlyPropItem;
 class BubbleItem;
 class ThemeBgEffect;
+class VaultStateIcon;
 
 // Layout margins (left, right, top, bottom) of the bottom-button spacing.
 struct RectOffset {
@@ -76,6 +77,7 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Ref<engine::Button> levelBtn;
   engine::Ref<TesselFramework::MyText> levelText;
   engine::Ref<engine::CanvasGroup> levelBtnGroup;
+  engine::Ref<VaultStateIcon> vaultStateIcon;
   engine::Ref<engine::CanvasGroup> dcAndTopicBtnGroup;
   engine::Ref<engine::GameObject> levelBtnStarEffect;
   engine::Ref<engine::Button> scoreBtn;

@@ -13,6 +13,7 @@
 #include "home/HomeHost.h"
 #include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
+#include "playerdata/economy/GameStore.h"
 
 namespace app {
 namespace {
@@ -67,6 +68,7 @@ void WireHomePreview() {
   WireOne<PlayerDataHost, PreviewPlayerDataHost>();
   WireOne<HomeHost, PreviewHomeHost>();
   placeholders::WireHomeFeaturePlaceholders();
+  WireOne<StoreEntry, GameStore>();
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@ void WirePreviewServices() {
   WireLevelPreview();
   WireHomePreview();
   WireRewardPreview();
+  WireEconomyPreview();
 }
 
 }  // namespace app

@@ -23,5 +23,7 @@ void UnwireLevelPreview();
 void WireHomePreview();
 // The common reward dialog's landings (RewardPreview.cpp).
 void WireRewardPreview();
+// The store, the free-coin popups, the coin vault and the bonus dialogs (EconomyPreview.cpp).
+void WireEconomyPreview();
 
 }  // namespace app

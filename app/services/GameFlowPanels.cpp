@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include "flow/features/BonusRewardDialog.h"
+#include "framework/eventing/EnumEventSystem.h"
+#include "framework/eventing/EventID.h"
 #include "framework/threading/ThreadMgr.h"
 #include "playerdata/PropMgr.h"
+#include "playerdata/economy/BonusDialogs.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "presentation/panels/Dialogs.h"
 #include "presentation/panels/FloatMessagePanel.h"
@@ -27,9 +31,25 @@ void ShowRewardDialog(const std::vector<PropItem>& rewards, int32_t from) {
 
 }  // namespace
 
+void GameFlowPanels::QueueSurpriseGiftsPanel(std::function<void()> onClose) {
+  TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S();
+  if (!ui) {
+    if (onClose) onClose();
+    return;
+  }
+  ui->OpenDialogPanel<MainGame::SurpriseGiftsPopPanel>(
+      MainGame::SurpriseGiftsArgs{.closeAction = std::move(onClose)});
+}
+
 void GameFlowPanels::QueueSplashUnlockDialog() {
   if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
     ui->OpenDialogPanel<MainGame::SplashUnlockDialogPanel>();
+}
+
+void GameFlowPanels::OpenVaultShopDialog() {
+  if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
+    ui->OpenDialogPanel(TesselFramework::UIID::CoinVaultShopDialogPanel,
+                        TesselFramework::UIMgr::DialogShowType::ShowNew);
 }
 
 void GameFlowPanels::OpenRewardCommonDialog(const std::vector<PropItem>& rewards, int32_t from,
@@ -46,6 +66,13 @@ void GameFlowPanels::QueueDictionaryDialog(int32_t scene, const std::string& wor
   if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
     ui->OpenDialogPanel<MainGame::DictionaryDialogPanel>(
         MainGame::DictionaryArgs{.scene = scene, .word = word});
+}
+
+void GameFlowPanels::OpenCongratulationDialog(const std::vector<PropItem>& rewards) {
+  // The board's finish check waits for the dialog and goes on when it has closed.
+  base::Service<MainGame::BonusRewardDialog>::Get().Show(rewards, [](bool /*shown*/) {
+    TesselFramework::EnumEventSystem::S().Send(MainGame::EventID::AllFlyFinish);
+  });
 }
 
 void GameFlowPanels::ShowFloatMsg(const std::string& text) {

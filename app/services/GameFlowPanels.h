@@ -1,6 +1,7 @@
 #pragma once
 // The panels the game flow's helpers open, in the running game: the common reward dialog, the
-// dictionary, the splash-tool unlock and the floating message open through the panel manager;
+// dictionary, the splash-tool unlock, the surprise gift, the vault offer, the bonus dialog and the
+// floating message open through the panel manager;
 // the panels not built yet keep their placeholder's answers (the base class), so building one
 // is one override here and one name less in the placeholder.
 //
@@ -12,12 +13,16 @@ namespace app {
 
 class GameFlowPanels final : public placeholders::PanelsPlaceholder {
  public:
+  void QueueSurpriseGiftsPanel(std::function<void()> onClose) override;
   void QueueSplashUnlockDialog() override;
+  void OpenVaultShopDialog() override;
   // The dialog grants the rewards when the player claims them; when it cannot open they are
   // granted at once, so none is lost.
   void OpenRewardCommonDialog(const std::vector<MainGame::PropItem>& rewards, int32_t from,
                               bool nextFrame) override;
   void QueueDictionaryDialog(int32_t scene, const std::string& word) override;
+  // The board's finish check waits for the bonus dialog and goes on when it has closed.
+  void OpenCongratulationDialog(const std::vector<MainGame::PropItem>& rewards) override;
   void ShowFloatMsg(const std::string& text) override;
 };
 

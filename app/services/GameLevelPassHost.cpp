@@ -2,12 +2,24 @@
 
 #include <utility>
 
+#include "engine/GameObject.h"
 #include "flow/game/GameMgr.h"
+#include "flow/screens/LevelPassPanel.h"
 #include "framework/net/AndroidNativeHelper.h"
 #include "home/themes/ThemeMgr.h"
+#include "playerdata/economy/VaultStateIcon.h"
+#include "presentation/panels/UIMgr.h"
 
 namespace app {
 namespace {
+
+// The vault icon of the open level-complete screen.
+MainGame::VaultStateIcon* LevelPassVaultIcon() {
+  TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S();
+  MainGame::LevelPassPanel* screen = ui ? ui->FindPanel<MainGame::LevelPassPanel>() : nullptr;
+  engine::GameObject* go = screen ? screen->vaultStateIcon.get() : nullptr;
+  return go ? go->GetComponent<MainGame::VaultStateIcon>() : nullptr;
+}
 
 MainGame::ThemeMgr& Themes() {
   MainGame::ThemeMgr& themes = MainGame::ThemeMgr::S();
@@ -53,15 +65,21 @@ void GameLevelPassHost::ShowTaskStars(bool show) {
 }
 
 void GameLevelPassHost::VaultIconOpen() {
-  m_Unbuilt->VaultIconOpen();
+  if (MainGame::VaultStateIcon* icon = LevelPassVaultIcon()) icon->OnPanelOpen();
 }
 
 void GameLevelPassHost::VaultIconClose() {
-  m_Unbuilt->VaultIconClose();
+  if (MainGame::VaultStateIcon* icon = LevelPassVaultIcon()) icon->OnClose();
 }
 
 void GameLevelPassHost::PlayVaultCoinAnim(std::function<void()> arrived) {
-  m_Unbuilt->PlayVaultCoinAnim(std::move(arrived));
+  MainGame::VaultStateIcon* icon = LevelPassVaultIcon();
+  // Without its icon (a screen made from an older template) the coins arrive at once.
+  if (!icon || !icon->isActiveAndEnabled()) {
+    if (arrived) arrived();
+    return;
+  }
+  icon->PlayCoinAnim(std::move(arrived));
 }
 
 void GameLevelPassHost::ShowToast(const std::string& text) {

@@ -1,8 +1,9 @@
 #pragma once
 // The level-complete screen's host in the running game: the themes come from the theme manager
 // (the theme bar fills towards the next theme, which is worn when reached), Next and the
-// rewarded ads from the game manager, the toast from the native helper; the daily-task stars and
-// the coin vault's icon, not built yet, go to their placeholder.
+// rewarded ads from the game manager, the toast from the native helper, the coin vault's icon
+// from the screen's own VaultStateIcon; the daily-task stars, not built yet, go to their
+// placeholder.
 //
 //   base::Service<LevelPassHost>::Wire(std::make_shared<GameLevelPassHost>(placeholder));
 // Main thread only.

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "app/services/GameEconomyHost.h"
 #include "app/services/GameMgrHomeHost.h"
 #include "app/services/GameMgrPlayerDataHost.h"
 #include "app/services/GameRewardLanding.h"
@@ -12,6 +13,8 @@
 #include "home/HomeHost.h"
 #include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
+#include "playerdata/economy/EconomyHost.h"
+#include "playerdata/economy/GameStore.h"
 #include "playerdata/rewards/RewardLanding.h"
 
 namespace app::wiring {
@@ -35,6 +38,9 @@ void WireHomeServices() {
   // The start arguments press the open home screen's buttons.
   WireOne<HomeScreenButtons, HomePanelButtons>();
   placeholders::WireHomeFeaturePlaceholders();
+  // The store, the free-coin popups, the coin vault and the bonus dialogs.
+  WireOne<StoreEntry, GameStore>();
+  WireOne<EconomyHost, GameEconomyHost>();
 }
 
 void UnwireHomeServices() {
@@ -43,6 +49,8 @@ void UnwireHomeServices() {
   base::Service<RewardLanding>::Wire(nullptr);
   base::Service<HomeHost>::Wire(nullptr);
   placeholders::UnwireHomeFeaturePlaceholders();
+  base::Service<StoreEntry>::Wire(nullptr);
+  base::Service<EconomyHost>::Wire(nullptr);
   base::Service<HomeScreenButtons>::Wire(nullptr);
 }
 

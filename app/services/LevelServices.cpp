@@ -1,7 +1,7 @@
 #include <memory>
 
+#include "app/services/GameBonusRewardDialog.h"
 #include "app/services/Wiring.h"
-#include "app/services/placeholders/BonusRewardDialogPlaceholder.h"
 #include "app/services/placeholders/LevelSidePlaceholders.h"
 #include "base/Service.h"
 #include "flow/game/GameBoardHost.h"
@@ -17,8 +17,7 @@ void WireLevelServices() {
   // One host answers for the level screen and the in-level controller.
   MainGame::WireLevelScreenHost(std::make_shared<ProgramLevelScreenHost>());
   base::Service<MainGame::WordFeatureHost>::Wire(std::make_shared<ProgramWordFeatureHost>());
-  base::Service<MainGame::BonusRewardDialog>::Wire(
-      std::make_shared<BonusRewardDialogPlaceholder>());
+  base::Service<MainGame::BonusRewardDialog>::Wire(std::make_shared<GameBonusRewardDialog>());
 }
 
 void UnwireLevelServices() {

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "flow/screens/LevelPassPanel.h"
+#include "playerdata/economy/EconomyComponents.h"
 #include "presentation/panels/PanelRegistry.h"
 #include "presentation/setup/PresentationSetup.h"
 
@@ -10,6 +11,8 @@ namespace MainGame {
 
 void RegisterFlowScreenTypes() {
   TesselFramework::RegisterPresentationTypes();
+  // The level-complete screen carries the coin vault's icon.
+  RegisterEconomyTypes();
   static std::once_flag once;
   std::call_once(once, [] { TesselFramework::RegisterPanel<LevelPassPanel>(); });
 }

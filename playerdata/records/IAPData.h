@@ -25,12 +25,23 @@ class IAPData : public TesselFramework::IDataClass {
     tipBuyLeftCount = 1;
     SetDataDirty();
   }
+  // One offer taken: the count goes down by one; at 0 nothing changes.
+  void CoinBuy() { TakeOne(coinBuyLeftCount); }
+  void SearchBuy() { TakeOne(searchBuyLeftCount); }
+  void TipBuy() { TakeOne(tipBuyLeftCount); }
   std::string ToString() const override { return DescribeFields(*this); }
 
   static void DescribeJson(base::JsonFields<IAPData>& f) {
     f.Field("coinBuyLeftCount", &IAPData::coinBuyLeftCount);
     f.Field("searchBuyLeftCount", &IAPData::searchBuyLeftCount);
     f.Field("tipBuyLeftCount", &IAPData::tipBuyLeftCount);
+  }
+
+ private:
+  void TakeOne(int32_t& count) {
+    if (count <= 0) return;
+    --count;
+    SetDataDirty();
   }
 };
 

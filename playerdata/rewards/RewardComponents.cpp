@@ -13,6 +13,7 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "playerdata/economy/EconomyComponents.h"
 #include "playerdata/rewards/EffectCtrl.h"
 #include "playerdata/rewards/FlyPropAnim.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
@@ -62,6 +63,7 @@ void RegisterRewardTypes() {
     TesselFramework::RegisterPanel<RewardDialogPanel>(r);
     TesselFramework::RegisterPanel<RewardCommonDialogPanel>(r);
   });
+  RegisterEconomyTypes();
 }
 
 }  // namespace MainGame

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/services/GameBonusRewardDialog.h"
 #include "app/services/GameServices.h"
 #include "base/Service.h"
 #include "base/ServicePlaceholders.h"
@@ -42,14 +43,11 @@ TEST_F(LevelServicesTest, TheLevelReadsTheGamesOwnHosts) {
             nullptr);
 }
 
-TEST_F(LevelServicesTest, TheBonusDialogPlaceholderAnswersNotShownAtOnce) {
-  EXPECT_TRUE(Listed(base::ServicePlaceholders::WiredNames(), "CongratulationDialogPanel"));
-  std::vector<bool> answers;
-  base::Service<MainGame::BonusRewardDialog>::Get().Show(
-      {MainGame::PropItem(MainGame::PropEnum::Coin, 5)},
-      [&answers](bool shown) { answers.push_back(shown); });
-  EXPECT_EQ(answers, std::vector<bool>{false});
-  EXPECT_TRUE(Listed(base::ServicePlaceholders::UsedNames(), "CongratulationDialogPanel"));
+TEST_F(LevelServicesTest, TheBonusDialogIsTheGamesOwn) {
+  EXPECT_FALSE(Listed(base::ServicePlaceholders::WiredNames(), "CongratulationDialogPanel"));
+  EXPECT_NE(
+      dynamic_cast<app::GameBonusRewardDialog*>(&base::Service<MainGame::BonusRewardDialog>::Get()),
+      nullptr);
 }
 
 TEST_F(LevelServicesTest, UnwiringLeavesNoLevelSlotWired) {

@@ -22,15 +22,11 @@ constexpr const char* kStamp = "StampActivityMgr";
 constexpr const char* kDailyChallenge = "DCConfigMgr";
 constexpr const char* kWordSearch = "SearchGameSystem";
 constexpr const char* kSkins = "SkinsSystem";
-constexpr const char* kVaultIcon = "VaultStateIcon";
 
 // The panels not built yet.
 constexpr const char* kReview = "TopRatePanel";
-constexpr const char* kSurpriseGifts = "SurpriseGiftsPopPanel";
-constexpr const char* kVaultShop = "CoinVaultShopDialogPanel";
 constexpr const char* kWordChecker = "WordCheckerDialogPanel";
 constexpr const char* kMissionTip = "NewMissionFinishTipPanel";
-constexpr const char* kCongratulation = "CongratulationDialogPanel";
 constexpr const char* kLevelTheme = "LevelThemePanel";
 constexpr const char* kUpAnim = "PropUpAnim";
 // A built panel whose call reached the placeholder: the game's panels open those themselves.
@@ -161,22 +157,21 @@ int32_t SkinsPlaceholder::GetStickerPrice(int32_t) const {
 }
 
 PanelsPlaceholder::PanelsPlaceholder() {
-  for (const char* name : {kReview, kSurpriseGifts, kVaultShop, kWordChecker, kMissionTip,
-                           kCongratulation, kLevelTheme, kUpAnim})
+  for (const char* name : {kReview, kWordChecker, kMissionTip, kLevelTheme, kUpAnim})
     ServicePlaceholders::Wired(name);
 }
 void PanelsPlaceholder::OpenReviewPanel() {
   ServicePlaceholders::Used(kReview);
 }
 void PanelsPlaceholder::QueueSurpriseGiftsPanel(std::function<void()> onClose) {
-  ServicePlaceholders::Used(kSurpriseGifts);
+  ServicePlaceholders::Used(kUnwiredPanel);
   if (onClose) onClose();
 }
 void PanelsPlaceholder::QueueSplashUnlockDialog() {
   ServicePlaceholders::Used(kUnwiredPanel);
 }
 void PanelsPlaceholder::OpenVaultShopDialog() {
-  ServicePlaceholders::Used(kVaultShop);
+  ServicePlaceholders::Used(kUnwiredPanel);
 }
 void PanelsPlaceholder::OpenRewardCommonDialog(const std::vector<MainGame::PropItem>&, int32_t,
                                                bool) {
@@ -192,7 +187,7 @@ void PanelsPlaceholder::OpenNewMissionFinishTipPanel() {
   ServicePlaceholders::Used(kMissionTip);
 }
 void PanelsPlaceholder::OpenCongratulationDialog(const std::vector<MainGame::PropItem>& rewards) {
-  ServicePlaceholders::Used(kCongratulation);
+  ServicePlaceholders::Used(kUnwiredPanel);
   MainGame::PropMgr::S().AddProp(rewards, true);
   TesselFramework::EnumEventSystem::S().Send(MainGame::EventID::AllFlyFinish);
 }
@@ -211,7 +206,6 @@ void PanelsPlaceholder::PlayUpAnim(MainGame::PropEnum, int32_t, engine::GameObje
 
 LevelPassPlaceholder::LevelPassPlaceholder() {
   ServicePlaceholders::Wired(kDailyTask);
-  ServicePlaceholders::Wired(kVaultIcon);
 }
 std::vector<Model::ThemeConfig> LevelPassPlaceholder::Themes() const {
   ServicePlaceholders::Used(kUnwiredLevelPass);
@@ -238,13 +232,13 @@ void LevelPassPlaceholder::ShowTaskStars(bool) {
   ServicePlaceholders::Used(kDailyTask);
 }
 void LevelPassPlaceholder::VaultIconOpen() {
-  ServicePlaceholders::Used(kVaultIcon);
+  ServicePlaceholders::Used(kUnwiredLevelPass);
 }
 void LevelPassPlaceholder::VaultIconClose() {
-  ServicePlaceholders::Used(kVaultIcon);
+  ServicePlaceholders::Used(kUnwiredLevelPass);
 }
 void LevelPassPlaceholder::PlayVaultCoinAnim(std::function<void()> arrived) {
-  ServicePlaceholders::Used(kVaultIcon);
+  ServicePlaceholders::Used(kUnwiredLevelPass);
   if (arrived) arrived();
 }
 void LevelPassPlaceholder::ShowToast(const std::string&) {

@@ -107,9 +107,8 @@ class PanelsPlaceholder : public MainGame::FlowPanels {
   void PlayUpAnim(MainGame::PropEnum prop, int32_t count, engine::GameObject* over) override;
 };
 
-// The level-complete screen's parts not built yet: "DailyTaskMgr" (the star task and its icon)
-// and "VaultStateIcon" (the coins arrive at once). The game's host (GameLevelPassHost) hands
-// these on to it.
+// The level-complete screen's parts not built yet: "DailyTaskMgr" (the star task and its icon).
+// The game's host (GameLevelPassHost) hands these on to it.
 class LevelPassPlaceholder : public MainGame::LevelPassHost {
  public:
   LevelPassPlaceholder();

@@ -14,7 +14,6 @@ constexpr const char* kDailyTasks = "DailyTaskMgr";
 constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kNotifications = "NotificationMgr";
 constexpr const char* kSunLight = "SunLightBTMgr";
-constexpr const char* kStore = "StorePanel";
 constexpr const char* kStamps = "StampActivityMgr";
 constexpr const char* kLevelRewards = "FeatureLevelRewards";
 constexpr const char* kDailyChallenge = "DailyChallenge";
@@ -89,17 +88,6 @@ bool SunLightBoosterPlaceholder::IsSunLightActing() const {
   return false;
 }
 
-StoreEntryPlaceholder::StoreEntryPlaceholder() {
-  base::ServicePlaceholders::Wired(kStore);
-}
-bool StoreEntryPlaceholder::IsTestStore() const {
-  Used(kStore);
-  return false;
-}
-void StoreEntryPlaceholder::GoToStore() {
-  Used(kStore);
-}
-
 StampAlbumPlaceholder::StampAlbumPlaceholder() {
   base::ServicePlaceholders::Wired(kStamps);
 }
@@ -165,7 +153,6 @@ using HomeFeatureSlots =
               Slot<MainGame::TournamentGems, TournamentGemsPlaceholder>,
               Slot<MainGame::NotificationBridge, NotificationBridgePlaceholder>,
               Slot<MainGame::SunLightBooster, SunLightBoosterPlaceholder>,
-              Slot<MainGame::StoreEntry, StoreEntryPlaceholder>,
               Slot<MainGame::StampAlbum, StampAlbumPlaceholder>,
               Slot<MainGame::HomeLevelRewards, HomeLevelRewardsPlaceholder>,
               Slot<MainGame::HomeFeatureEntries, HomeFeatureEntriesPlaceholder>>;

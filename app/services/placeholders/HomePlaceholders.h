@@ -50,14 +50,6 @@ class SunLightBoosterPlaceholder final : public MainGame::SunLightBooster {
   bool IsSunLightActing() const override;
 };
 
-// No store: the store test is off, so the top bar's add button opens the free-coins dialog.
-class StoreEntryPlaceholder final : public MainGame::StoreEntry {
- public:
-  StoreEntryPlaceholder();
-  bool IsTestStore() const override;
-  void GoToStore() override;
-};
-
 // No stamp album: a stamp reward has no picture.
 class StampAlbumPlaceholder final : public MainGame::StampAlbum {
  public:

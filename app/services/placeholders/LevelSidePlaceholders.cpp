@@ -2,6 +2,8 @@
 
 #include "base/ServicePlaceholders.h"
 #include "home/themes/ThemeMgr.h"
+#include "playerdata/economy/FreeCoinsDialogs.h"
+#include "presentation/panels/UIMgr.h"
 
 namespace app {
 namespace {
@@ -11,7 +13,6 @@ constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kDailyTasks = "DailyTaskMgr";
 constexpr const char* kNotifications = "NotificationMgr";
 constexpr const char* kFeedback = "FeedBackPanel";
-constexpr const char* kFreeCoins = "FreeCoinsDialog";
 
 void Used(const char* name) {
   base::ServicePlaceholders::Used(name);
@@ -20,7 +21,7 @@ void Used(const char* name) {
 }  // namespace
 
 ProgramLevelScreenHost::ProgramLevelScreenHost() {
-  for (const char* name : {kStamp, kTournament, kDailyTasks, kNotifications, kFeedback, kFreeCoins})
+  for (const char* name : {kStamp, kTournament, kDailyTasks, kNotifications, kFeedback})
     base::ServicePlaceholders::Wired(name);
 }
 
@@ -76,7 +77,8 @@ void ProgramLevelScreenHost::OpenFeedBackPanel() {
   Used(kFeedback);
 }
 void ProgramLevelScreenHost::OpenFreeCoinsDialog() {
-  Used(kFreeCoins);
+  if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
+    ui->OpenPanel<MainGame::FreeCoinsDialogPanel>();
 }
 
 ProgramWordFeatureHost::ProgramWordFeatureHost() {

@@ -10,7 +10,6 @@
 //   "DailyTaskMgr"       daily tasks and achievements counted in a level
 //   "NotificationMgr"    the notification that launched the game
 //   "FeedBackPanel"      the feedback dialog
-//   "FreeCoinsDialog"    the free-coins offer after a booster the player cannot pay
 #include "flow/game/LevelScreenGameHost.h"
 #include "flow/game/WordFeatureGameHost.h"
 

@@ -49,12 +49,12 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
   const std::vector<std::string> wired = base::ServicePlaceholders::WiredNames();
   for (const char* name :
        {"RemoteConfigMgr", "NativeMgr", "TournamentMgr", "DailyTaskMgr", "ChristmasMgr",
-        "StampActivityMgr", "DCConfigMgr", "SearchGameSystem", "SkinsSystem", "TopRatePanel",
-        "CongratulationDialogPanel", "VaultStateIcon"})
+        "StampActivityMgr", "DCConfigMgr", "SearchGameSystem", "SkinsSystem", "TopRatePanel"})
     EXPECT_TRUE(Has(wired, name)) << name;
   // A built subsystem is no placeholder.
-  EXPECT_FALSE(Has(wired, "FlowPanels"));
-  EXPECT_FALSE(Has(wired, "LevelPassHost"));
+  for (const char* name : {"FlowPanels", "LevelPassHost", "CongratulationDialogPanel",
+                           "VaultStateIcon", "CoinVaultShopDialogPanel", "SurpriseGiftsPopPanel"})
+    EXPECT_FALSE(Has(wired, name)) << name;
 
   // The remote configuration answers with its built-in default, and says it was asked.
   EXPECT_EQ(RemoteConfigHost::Current().RemoteConfigValue("level_clean_coins_config"),
