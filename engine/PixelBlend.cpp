@@ -158,6 +158,40 @@ void BlendRuns(uint32_t* d, const uint32_t* s, int n, const uint8_t* m, SurfaceB
   }
 }
 
+// A row under one colour, eight pixels at a time: kMode 1 blends it over them (every channel
+// becomes add + below * keep / 255), 2 adds it to them (below + add, saturated).
+template <int kMode>
+WORDGAME_AVX2_CLONES void SolidLanes(uint32_t* d, int n, uint32_t add, uint16_t keep) {
+  Lanes addLanes;
+  Widen(Pixels{} + add, addLanes);
+  const Lanes keepLanes = Lanes{} + keep;
+  auto eight = [&](uint32_t* p) {
+    Pixels dp;
+    std::memcpy(&dp, p, sizeof dp);
+    Lanes dv, out;
+    Widen(dp, dv);
+    if (kMode == 1) {
+      MulLanes(keepLanes, dv, out);
+      out += addLanes;
+    } else {
+      out = dv + addLanes;
+      out = out > 255 ? 255 : out;
+    }
+    const Bytes result = __builtin_convertvector(out, Bytes);
+    std::memcpy(p, &result, sizeof result);
+  };
+  int i = 0;
+  for (; i + 8 <= n; i += 8)
+    eight(d + i);
+  if (i == n) return;
+  // The last one to seven pixels through a block of eight.
+  uint32_t block[8] = {};
+  const auto rest = static_cast<size_t>(n - i) * 4;
+  std::memcpy(block, d + i, rest);
+  eight(block);
+  std::memcpy(d + i, block, rest);
+}
+
 }  // namespace
 
 void BlendRow(uint32_t* d, const uint32_t* s, int n, Color32 m, SurfaceBlend blend) {
@@ -175,39 +209,23 @@ void BlendRow(uint32_t* d, const uint32_t* s, int n, Color32 m, SurfaceBlend ble
   }
 }
 
-// Written per byte with the channel's constant so that the compiler turns it into vector code.
 void SolidRow(uint32_t* row, int n, uint32_t t, SurfaceBlend blend) {
+  if (n <= 0) return;
   const uint32_t a = t >> 24;
   if (blend == SurfaceBlend::Replace || (blend == SurfaceBlend::Alpha && a == 255)) {
     std::fill(row, row + n, t);
     return;
   }
   if (a == 0) return;  // blending or adding nothing leaves what is below
-  auto* d = reinterpret_cast<uint8_t*>(row);
-  const size_t bytes = static_cast<size_t>(n) * 4;
   if (blend == SurfaceBlend::Alpha) {
     // Over: the premultiplied texel plus what shows through, alpha included.
-    const uint8_t add[4] = {static_cast<uint8_t>(Div255(Channel(t, 0) * a)),
-                            static_cast<uint8_t>(Div255(Channel(t, 8) * a)),
-                            static_cast<uint8_t>(Div255(Channel(t, 16) * a)),
-                            static_cast<uint8_t>(a)};
-    const uint16_t keep = static_cast<uint16_t>(255 - a);
-    for (size_t i = 0; i < bytes; i += 4) {
-      for (size_t c = 0; c < 4; ++c) {
-        const uint16_t x = static_cast<uint16_t>(keep * d[i + c]);
-        d[i + c] = static_cast<uint8_t>(add[c] + ((x + 1 + (x >> 8)) >> 8));
-      }
-    }
+    const uint32_t add =
+        Pack(Div255(Channel(t, 0) * a), Div255(Channel(t, 8) * a), Div255(Channel(t, 16) * a), a);
+    SolidLanes<1>(row, n, add, static_cast<uint16_t>(255 - a));
     return;
   }
-  const uint32_t plus = Plus(t, 0);  // the added amount of each channel (alpha stays)
-  const uint8_t add[4] = {static_cast<uint8_t>(Channel(plus, 0)),
-                          static_cast<uint8_t>(Channel(plus, 8)),
-                          static_cast<uint8_t>(Channel(plus, 16)), 0};
-  for (size_t i = 0; i < bytes; i += 4) {
-    for (size_t c = 0; c < 4; ++c)
-      d[i + c] = static_cast<uint8_t>(std::min(255, d[i + c] + add[c]));
-  }
+  // The added amount of each channel; alpha stays.
+  SolidLanes<2>(row, n, Plus(t, 0) & 0x00ffffffu, 0);
 }
 
 }  // namespace pixel

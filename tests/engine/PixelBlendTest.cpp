@@ -90,5 +90,38 @@ TEST(PixelBlend, SkippedAndCopiedRunsGiveThePixelsOfTheFullArithmetic) {
   }
 }
 
+// A row under one colour runs eight pixels at a time: every length (a tail of one to seven
+// pixels after the blocks) gives each pixel what the per-pixel arithmetic gives it.
+TEST(PixelBlend, RowsUnderOneColourGiveThePixelsOfTheFullArithmetic) {
+  const uint32_t colours[] = {
+      pixel::Pack(35, 48, 68, 160),   // a dimmer
+      pixel::Pack(255, 255, 255, 1),  // barely there
+      pixel::Pack(200, 90, 30, 254),  // nearly solid
+      pixel::Pack(90, 60, 30, 255),   // solid
+      pixel::Pack(90, 60, 30, 0),     // nothing
+  };
+  for (int n = 1; n <= 27; ++n) {
+    std::vector<uint32_t> below(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      const auto k = static_cast<uint32_t>(i);
+      below[static_cast<size_t>(i)] =
+          pixel::Pack((k * 29 + 250) % 256, (90 + k * 3) % 256, (k * 97) % 256, (k * 53) % 256);
+    }
+    for (uint32_t t : colours) {
+      for (SurfaceBlend blend :
+           {SurfaceBlend::Alpha, SurfaceBlend::Additive, SurfaceBlend::Replace}) {
+        std::vector<uint32_t> got = below;
+        pixel::SolidRow(got.data(), n, t, blend);
+        for (int i = 0; i < n; ++i) {
+          const auto at = static_cast<size_t>(i);
+          ASSERT_EQ(got[at], Reference(t, below[at], {255, 255, 255, 255}, blend))
+              << "length " << n << " pixel " << i << " colour " << std::hex << t << " blend "
+              << static_cast<int>(blend);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace enginetest
