@@ -14,6 +14,7 @@
 
 #include "app/preview/Preview.h"
 #include "base/DebugLog.h"
+#include "base/Service.h"
 #include "engine/Engine.h"
 #include "engine/Font.h"
 #include "engine/Instantiate.h"
@@ -28,6 +29,7 @@
 #include "home/HomeComponents.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "playerdata/economy/EconomyHost.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/PanelRegistry.h"
 #include "presentation/setup/PresentationSetup.h"
@@ -71,6 +73,7 @@ std::string LoadAndBuild(const std::string& name) {
   engine::FileAssetSource assets(ContentDir().string());
   // The template viewer's answers for the screens' services.
   app::WireLevelPreview();
+  app::WireEconomyPreview();
   // What the screens save stays in a folder of the run's own; the language is chosen (and its
   // choice logged, once a run) before the log of the build is read.
   static const testsupport::TempDir data;
@@ -97,6 +100,7 @@ std::string LoadAndBuild(const std::string& name) {
   }
   engine.reset();
   app::UnwireLevelPreview();
+  base::Service<MainGame::EconomyHost>::Wire(nullptr);
   platform::Paths::Reset();
   engine::Text::set_defaultFont(nullptr);
   platform::Clock::UseRealTime();

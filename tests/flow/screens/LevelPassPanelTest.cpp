@@ -113,6 +113,9 @@ class LevelPassPanelTest : public FlowFixture {
     });
     engine::Screen::SetSize(1080, 1920);
     source_ = std::make_shared<Source>();
+    // The vault icon's widget and the game's reward dialog name packed sprites.
+    std::string atlasError;
+    EXPECT_TRUE(source_->AddPackedAtlases(&atlasError)) << atlasError;
     engine::AssetSource::SetCurrent(source_);
     TesselFramework::PanelTemplateSource::SetLoader([this](const std::string& path) {
       std::string error;
@@ -285,8 +288,6 @@ TEST_F(LevelPassPanelTest, RewardDialogsFollowOneAnotherAndTheThemeNeedsNone) {
 // closes and the screen's buttons come; the coins are in the inventory.
 TEST_F(LevelPassPanelTest, AtAGiftLevelTheGamesRewardDialogPaysTheGiftAndTheScreenGoesOn) {
   source_->gameRewardDialog = true;
-  std::string error;
-  ASSERT_TRUE(source_->AddPackedAtlases(&error)) << error;  // the dialog's pictures
   const int32_t coins = PropMgr::S().GetPropCount(PropEnum::Coin);
   LevelPassPanel* panel = Open(5, 6);
   ASSERT_NE(panel, nullptr);
