@@ -127,6 +127,10 @@ class EventReportMgr : public TesselFramework::TSingleton<EventReportMgr> {
   void ReportEventByConfig(std::string_view eventName, const std::vector<Parameter>& args,
                            bool single = false, bool isLog = false);
   void SetEventTable(EventTable table) { m_EventTable = std::move(table); }
+  // Whether the analytics event table has a row of that name.
+  bool HasEventRow(std::string_view eventName) const {
+    return m_EventTable && m_EventTable(eventName).has_value();
+  }
 
   // What a deferred deep link does to the game beside the game event OnDeepLink (the start-up
   // sequence sets it: the install came through a link).
