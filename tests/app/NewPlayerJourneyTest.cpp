@@ -89,8 +89,9 @@ struct Journey {
   std::optional<std::string> bonusWord;  // the bonus word found
   json last;                             // the last state dumped
   json firstLevel;  // the run's first state with the level screen open and playing
+  std::vector<std::string> boosterGuides;  // the booster guides read, in order
   int stuckRounds = 0;
-  int stoppedLevels = 0;  // levels that stopped taking words
+  std::optional<int> stoppedAt;  // a level that stopped taking words
 };
 
 class NewPlayerJourneyTest : public ::testing::Test {
@@ -117,6 +118,8 @@ class NewPlayerJourneyTest : public ::testing::Test {
           return *move + round;
         });
     ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_FALSE(journey_.stoppedAt)
+        << "level " << *journey_.stoppedAt << " stopped taking words: " << journey_.last.dump();
     ASSERT_LE(rounds_, kMaxRounds) << journey_.last.dump();
     ASSERT_LE(journey_.stuckRounds, kMaxStuck) << journey_.last.dump();
   }
@@ -177,10 +180,15 @@ class NewPlayerJourneyTest : public ::testing::Test {
 
     std::optional<std::string> move;
     if (top == "MainGamePanel" && level.is_object()) {
+      // A booster's guide holds the board until the player has read it.
+      if (const std::optional<std::string> ok = BoosterGuideOk(state["objects"])) {
+        journey_.boosterGuides.push_back(level["guide"]);
+        return ok;
+      }
       move = WordMove(state);
-      // The level screen has stopped taking words: the player starts the game again.
+      // The level screen has stopped taking words: the journey ends there and fails.
       if (!move && LevelStopped(state)) {
-        ++journey_.stoppedLevels;
+        journey_.stoppedAt = level["level"].get<int>();
         return std::nullopt;
       }
     } else if (top == "HomePanel") {
@@ -201,6 +209,15 @@ class NewPlayerJourneyTest : public ::testing::Test {
     }
     ++journey_.stuckRounds;
     return "wait 1\n";
+  }
+
+  // The OK button of the booster guide when the guide shows over the level screen.
+  static std::optional<std::string> BoosterGuideOk(const json& objects) {
+    const json* guide = FindObject(objects, "PropGuide");
+    if (!guide) return std::nullopt;
+    const json* content = FindObject((*guide)["children"], "content");
+    if (!content || !(*content)["active"].get<bool>()) return std::nullopt;
+    return Tap((*content)["children"], "Btn");
   }
 
   // Nothing left to drag on the board while a word of the level was dragged twice in vain.
@@ -267,16 +284,14 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   EXPECT_TRUE(journey_.bonusWord.has_value());
   EXPECT_GE(bonusBefore, 1) << journey_.bonusWord.value_or("no bonus word on the boards");
 
-  // On to level 13. A level screen that stops taking words after a visit home (the words
-  // dragged count, none is marked) is left by starting the game again on the same data.
+  // On to level 13, past the booster guides of levels 7 and 10.
   PlayUntil(13);
   // The restarted game opens level 4 again with the bonus words counted before.
   const json& resumed = journey_.firstLevel;
   ASSERT_TRUE(resumed.is_object());
   EXPECT_EQ(resumed["level"]["level"], 4);
   EXPECT_EQ(resumed["level"]["bonus"]["count"], bonusBefore) << resumed["level"]["bonus"].dump();
-  for (int again = 0; again < 6 && journey_.stoppedLevels > again; ++again)
-    PlayUntil(13);
+  EXPECT_EQ(journey_.boosterGuides, (std::vector<std::string>{"Shuffle", "Tips"}));
   const json& after = journey_.last;
   // The gifts of levels 5 and 10: each a reward dialog whose claim brought coins.
   EXPECT_GE(journey_.giftCoins.size(), 2u);
@@ -300,10 +315,10 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   // on the game's own services: a placeholder used on the way stands for a feature the game does
   // not have yet.
   static const std::set<std::string> notBuilt = {
-      "DailyTaskMgr",     "TournamentMgr",    "NotificationMgr",     "SunLightBTMgr",
-      "StorePanel",       "StampActivityMgr", "FeatureLevelRewards", "DailyChallenge",
-      "GardenMissionMgr", "GameThemePanel",   "DCConfigMgr",         "NativeMgr",
-      "SkinsSystem",      "VaultStateIcon"};
+      "DailyTaskMgr",     "TournamentMgr",    "NotificationMgr",       "SunLightBTMgr",
+      "StorePanel",       "StampActivityMgr", "FeatureLevelRewards",   "DailyChallenge",
+      "GardenMissionMgr", "GameThemePanel",   "DCConfigMgr",           "NativeMgr",
+      "SkinsSystem",      "VaultStateIcon",   "SurpriseGiftsPopPanel", "TopRatePanel"};
   for (const json& name : after["services"]["used"]) {
     EXPECT_TRUE(notBuilt.count(name.get<std::string>())) << name;
   }

@@ -92,11 +92,17 @@ def ui_kit():
 
     def bubble():
         w, h = 176, 152
-        body = ('<g filter="url(#shadow)">' + S.rrect(16, 8, 144, 104, 28, "#FFFFFF") +
-                S.polygon([(72, 110), (104, 110), (88, 128)], "#FFFFFF") + "</g>")
+        # No pointer of its own: a 9-slice stretches its middle, so a drawn pointer smears across
+        # a wide bubble. Guides that point put guide_pointer under it.
+        body = '<g filter="url(#shadow)">' + S.rrect(16, 8, 144, 104, 28, "#FFFFFF") + "</g>"
         return S.doc(w, h, body, S.soft_shadow(dy=6, blur=8, opacity=0.2))
     add("guide_bubble", g, UI, (176, 152), bubble, border=(48, 64, 48, 40), first=f,
-        note="speech bubble of guides and tips, pointer at the bottom middle")
+        note="speech bubble of guides and tips (its pointer is guide_pointer)")
+
+    # The guide bubble's pointer on its own, for guides that move it under the thing they name.
+    add("guide_pointer", g, UI, (48, 36), lambda: S.doc(48, 36, S.polygon(
+        [(2, 0), (46, 0), (24, 34)], "#FFFFFF")), first=f,
+        note="downward pointer under a guide bubble, moved to the control the guide names")
 
     def hand():
         body = '<g filter="url(#shadow)">' + S.obj("hand", 0, 0, 128) + "</g>"
