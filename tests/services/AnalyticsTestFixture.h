@@ -47,6 +47,10 @@ class AnalyticsTest : public TesselFramework::testing::FrameworkFixture {
   }
   ~AnalyticsTest() override {
     Frames(2);  // nothing left in the queue for the next test
+    // No service set up for the tests after this one.
+    FirebaseMgr::ResetInstance();
+    EventReportMgr::ResetInstance();
+    FirebaseRemoteConfigMgr::ResetInstance();
     platform::Preferences::CloseShared();
     platform::Settings::Reset();
     platform::Paths::Reset();

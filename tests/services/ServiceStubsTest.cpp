@@ -19,6 +19,8 @@ TEST(ServiceStubsTest, CallsBeforeTheServicesAreReadyDoNothing) {
   testsupport::TempDir data;
   platform::Paths::SetDataDir(data.path());
   platform::Preferences::CloseShared();
+  FirebaseMgr::ResetInstance();
+  EventReportMgr::ResetInstance();
   base::ScopedLogCapture capture;
   EXPECT_FALSE(FirebaseMgr::S().ready());
   FirebaseMgr::S().FirebaseLog("line");
@@ -33,6 +35,7 @@ TEST(ServiceStubsTest, CallsBeforeTheServicesAreReadyDoNothing) {
 }
 
 TEST(ServiceStubsTest, AnInstalledReporterSeesEveryFormWithItsValueAsText) {
+  EventReportMgr::ResetInstance();  // no service set up
   std::vector<std::string> seen;
   auto previous = EventReportMgr::SetReporter([&seen](const EventReportMgr::Report& r) {
     seen.push_back(r.eventName + "," + r.argName + "=" + r.argValue + "," +
