@@ -52,7 +52,7 @@ class OutsideServicesRun : public ::testing::Test {
 };
 
 TEST_F(OutsideServicesRun, EventsWaitForTheReadyGateAndARerunRepeatsNoOnceOnlyEvent) {
-  auto r = RunPastStartup(dir_, {"--data-dir", data_.string()});
+  auto r = RunPastStartup(dir_, {"--data-dir", data_.string(), "--now", "2026-12-30T10:00:00"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::vector<std::string> first = Calls();
   const auto check = std::find(first.begin(), first.end(), "CheckDependencies");
@@ -73,14 +73,21 @@ TEST_F(OutsideServicesRun, EventsWaitForTheReadyGateAndARerunRepeatsNoOnceOnlyEv
   ASSERT_FALSE(attribution.empty());
   EXPECT_EQ(attribution[0]["appToken"], "none");
 
-  r = RunPastStartup(dir_, {"--data-dir", data_.string()});
-  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // The next day's starts: the once-only day-two milestones go out the first time only, to the
+  // analytics service and the social network alike.
+  for (const char* now : {"2026-12-31T16:00:00", "2026-12-31T17:00:00"}) {
+    r = RunPastStartup(dir_, {"--data-dir", data_.string(), "--now", now});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+  }
   const std::vector<std::string> all = Calls();
-  const std::vector<std::string> second(all.begin() + static_cast<long>(first.size()), all.end());
-  EXPECT_NE(std::find(second.begin(), second.end(), "LogEvent:start_app"), second.end());
-  // The first start's once-only events (the word group's among them) are not sent again.
-  ASSERT_NE(std::find(first.begin(), first.end(), "LogEvent:word_list_divide_0"), first.end());
-  EXPECT_EQ(std::find(second.begin(), second.end(), "LogEvent:word_list_divide_0"), second.end());
+  EXPECT_EQ(std::count(all.begin(), all.end(), "LogEvent:start_app"), 3);
+  std::vector<std::string> socialEvents;
+  for (const auto& line : Lines("social.jsonl"))
+    if (line["call"] == "LogAppEvent") socialEvents.push_back(line["name"]);
+  for (const char* once : {"day_2_open", "second_day_retention"}) {
+    EXPECT_EQ(std::count(all.begin(), all.end(), std::string("LogEvent:") + once), 1) << once;
+    EXPECT_EQ(std::count(socialEvents.begin(), socialEvents.end(), once), 1) << once;
+  }
 }
 
 }  // namespace
