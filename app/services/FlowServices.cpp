@@ -2,6 +2,7 @@
 
 #include "app/services/GameFlowPanels.h"
 #include "app/services/GameLevelPassHost.h"
+#include "app/services/GameRemoteConfig.h"
 #include "app/services/Wiring.h"
 #include "app/services/placeholders/FlowPlaceholders.h"
 #include "base/Service.h"
@@ -17,7 +18,8 @@ void WireFlowServices() {
   using namespace MainGame;
   // Built: the flow's own host (localisation, location, server time, analytics, audio, the level
   // in play), the start-up's hand-over to the game manager, the level progress's features, the
-  // ad manager, the panels that exist and the level-complete screen's themes.
+  // ad manager, the remote configuration, the panels that exist and the level-complete screen's
+  // themes.
   Service<FlowHost>::Wire(std::make_shared<GameFlowHost>());
   Service<GameStartHost>::Wire(std::make_shared<GameMgrStartHost>());
   Service<LevelFeatureHost>::Wire(std::make_shared<FeatureLevelHost>());
@@ -25,8 +27,8 @@ void WireFlowServices() {
   Service<FlowPanels>::Wire(std::make_shared<GameFlowPanels>());
   Service<LevelPassHost>::Wire(
       std::make_shared<GameLevelPassHost>(std::make_shared<placeholders::LevelPassPlaceholder>()));
+  Service<RemoteConfigHost>::Wire(std::make_shared<app::GameRemoteConfig>());
   // Not built yet: each placeholder names itself in the start-up log and the state dump.
-  Service<RemoteConfigHost>::Wire(std::make_shared<placeholders::RemoteConfigPlaceholder>());
   Service<NativeHost>::Wire(std::make_shared<placeholders::NativePlaceholder>());
   Service<TournamentHost>::Wire(std::make_shared<placeholders::TournamentPlaceholder>());
   Service<DailyTaskHost>::Wire(std::make_shared<placeholders::DailyTaskPlaceholder>());

@@ -28,8 +28,8 @@ base::DateTime GameFlowHost::ServerTime() const {
   return GameMgr::S().serverTime();
 }
 
-void GameFlowHost::ReportEventByConfig(const std::string& eventName, bool single, bool /*isLog*/) {
-  EventReportMgr::S().ReportEvent(eventName, EventPlatform::Firebase, single);
+void GameFlowHost::ReportEventByConfig(const std::string& eventName, bool single, bool isLog) {
+  EventReportMgr::S().ReportEventByConfig(eventName, single, isLog);
 }
 
 void GameFlowHost::ReportEvent(const std::string& eventName,

@@ -172,6 +172,8 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   void CheckReportDailyAdRevenue();
   double GetAdRevenueThreshold(int32_t percent) const;
   double GetAdRevenueThreshold03(int32_t percent) const;
+  // The level win's milestone events (GameReportEvents) from the player's record and ads.
+  void ReportWinMilestones() const;
   double GetAdRevenueThreshold06(int32_t dayIndex, int32_t percent,
                                  const std::string& country) const;
   void TryReportAdEvent();

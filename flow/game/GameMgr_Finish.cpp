@@ -9,6 +9,7 @@
 
 #include "base/Format.h"
 #include "flow/features/FunctionLevelHandler.h"
+#include "flow/game/GameAds.h"
 #include "flow/game/GameMgr.h"
 #include "flow/game/GameScreens.h"
 #include "flow/game/LevelFinishRules.h"
@@ -27,6 +28,7 @@
 #include "presentation/localisation/I18NMgr.h"
 #include "puzzle/screen/DialogArgs.h"
 #include "services/EventReportMgr.h"
+#include "services/GameReportEvents.h"
 
 namespace MainGame {
 
@@ -84,6 +86,23 @@ int32_t GameMgr::CalcBrillianceScore(int64_t timeMs) const {
   return LevelFinishRules::CalcBrillianceScore(words, progress ? progress->comboMax : 0, timeMs);
 }
 
+void GameMgr::ReportWinMilestones() const {
+  const GameData& data = Data();
+  const AdData& ads = SaveDataMgr::S().GetAdData();
+  GameReportEvents::WinFacts facts;
+  facts.level = GameProgressMgr::S().CurrentLevelNum();
+  facts.hoursSinceInstall = GameUtility::GetHoursFromInstall();
+  facts.dayIndex =
+      static_cast<int32_t>((base::DateTime::Today() - data.GetInstallTime().Date()).Days());
+  facts.playCount = data.playCount;
+  facts.interAdCount = ads.interAdCount;
+  facts.rewardAdCount = ads.rewardAdCount;
+  facts.lifeTimeValue = GameAds::Current().LifeTimeValue();
+  facts.threshold03 = [this](int32_t tier) { return GetAdRevenueThreshold03(tier); };
+  GameReportEvents::TryTrackLevelSucceedEvent(facts);
+  GameReportEvents::TryTrack3DayLevelSucceedEvent(facts);
+}
+
 void GameMgr::OnCleanLevel() {
   GameData& data = Data();
   GameProgressMgr& progress = GameProgressMgr::S();
@@ -93,8 +112,9 @@ void GameMgr::OnCleanLevel() {
   // 2. The next batch of single levels.
   std::make_shared<SingleLevelDownLoader>()->TryRefreshSingleLevelsOnLevelFinish(
       TesselFramework::I18NMgr::S().language(), progress.CurrentLevelNum());
-  // 3. The time of the win.
+  // 3. The time of the win, and the win's milestones.
   const int64_t time = GetLevelPassTime();
+  ReportWinMilestones();
   // 4 .. 8. Per mode.
   if (isInChallenge) {
     AddDcFinishDay();

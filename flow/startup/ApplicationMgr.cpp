@@ -4,9 +4,13 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/Format.h"
+#include "config/EventDataConfig.h"
+#include "config/TableMgr.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
@@ -36,10 +40,10 @@
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
 #include "presentation/resources/ResMgr.h"
-#include "services/AnalyticsFileSink.h"
 #include "services/EventPlatform.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
+#include "services/FirebaseRemoteConfigMgr.h"
 
 namespace MainGame {
 
@@ -204,9 +208,23 @@ engine::Routine ApplicationMgr::InitThirdSDK() {
   m_TimeDebugger = std::make_shared<TesselFramework::TimeDebugger>();
   m_TimeDebugger->StartRecord();
   co_await engine::WaitFrame();
-  // The desktop's analytics service is a file in the data folder.
-  EventReportMgr::SetSink(std::make_shared<AnalyticsFileSink>(AnalyticsFileSink::DefaultFile()));
-  EventReportMgr::S().ReportEvent("start_app", EventPlatform::Firebase, false);
+  // The analytics service first: the others wait for it to be ready.
+  FirebaseMgr::S().Init();
+  co_await engine::WaitFrame();
+  FirebaseRemoteConfigMgr::S().Init();
+  co_await engine::WaitFrame();
+  EventReportMgr& report = EventReportMgr::S();
+  report.SetEventTable([](std::string_view name) -> std::optional<EventReportMgr::EventRoute> {
+    const EventDataConfigClass* row = nullptr;
+    if (!TableMgr::GetDataConfig<EventDataConfig>()->CheckAndGet(std::string(name), row))
+      return std::nullopt;
+    return EventReportMgr::EventRoute{row->attributionToken, row->platform};
+  });
+  report.SetDeepLinkAction([] {
+    if (ApplicationMgr* app = ApplicationMgr::S()) app->installByDeepLink = true;
+  });
+  co_await report.Init(EventReportMgr::kConfigFile);
+  report.ReportEvent("start_app", EventPlatform::Firebase, false);
   m_TimeDebugger->ShowCostTime("handle event report mgr finish");
   co_await engine::WaitFrame();
 }

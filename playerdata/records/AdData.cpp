@@ -9,6 +9,62 @@ void AdData::RefreshDataByDay() {
   SetDataDirty();
 }
 
+void AdData::OnDataLoadFinish() {
+  // A list missing from the file reads as empty already; nothing else to mend.
+}
+
+void AdData::AddBannerAdCount() {
+  ++bannerAdCount;
+  ++dailyBannerAdCount;
+  SetDataDirty();
+}
+
+void AdData::AddInterAdCount() {
+  ++interAdCount;
+  ++dailyInterAdCount;
+  SetDataDirty();
+}
+
+void AdData::AddRewardAdCount() {
+  ++rewardAdCount;
+  ++dailyRewardAdCount;
+  SetDataDirty();
+}
+
+void AdData::AddRevenue(std::vector<double>& values,
+                        std::optional<std::map<int32_t, double>>& byCount, int32_t count,
+                        double value) {
+  values.push_back(value);
+  if (values.size() > kKeptValues) values.erase(values.begin());
+  if (byCount) byCount->try_emplace(count, value);
+  SetDataDirty();
+}
+
+void AdData::AddBannerRevenue(double value) {
+  AddRevenue(bannerValues, bannerAdDic, bannerAdCount, value);
+}
+
+void AdData::AddInterRevenue(double value) {
+  AddRevenue(interValues, interAdDic, interAdCount, value);
+}
+
+void AdData::AddRewardRevenue(double value) {
+  AddRevenue(rewardValues, rewardAdDic, rewardAdCount, value);
+}
+
+double AdData::GetAdInterval(int32_t adType) const {
+  switch (adType) {
+    case 0:
+      return m_BannerInterval;
+    case 1:
+      return m_InterInterval;
+    case 2:
+      return m_RewardInterval;
+    default:
+      return kDefaultInterval;
+  }
+}
+
 void AdData::DescribeJson(base::JsonFields<AdData>& f) {
   f.Field("bannerAdCount", &AdData::bannerAdCount);
   f.Field("interAdCount", &AdData::interAdCount);

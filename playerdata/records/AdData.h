@@ -47,11 +47,39 @@ class AdData : public TesselFramework::IDataClass {
   std::vector<AdLoadRecord> interAdLoadRecords;
   std::vector<AdLoadRecord> rewardAdLoadRecords;
 
+  // Kept ten revenues of each format, oldest dropped first.
+  static constexpr size_t kKeptValues = 10;
+  // The seconds between two ads of a format that nothing in the game reads.
+  static constexpr double kDefaultInterval = 30;
+
   // The day's counts start again; the totals stay.
   void RefreshDataByDay() override;
+  // A file without the value or load-record lists gets them empty; a missing dictionary stays
+  // missing (revenues then go to the list alone).
+  void OnDataLoadFinish() override;
   std::string ToString() const override { return DescribeFields(*this); }
 
+  // One ad of the format shown: its total and today's count.
+  void AddBannerAdCount();
+  void AddInterAdCount();
+  void AddRewardAdCount();
+  // One paid impression: kept among the format's last ten, and filed under the format's total
+  // count unless that count already has a revenue.
+  void AddBannerRevenue(double value);
+  void AddInterRevenue(double value);
+  void AddRewardRevenue(double value);
+  // By ad type (0 banner, 1 interstitial, 2 rewarded); 30 for any other.
+  double GetAdInterval(int32_t adType) const;
+
   static void DescribeJson(base::JsonFields<AdData>& f);
+
+ private:
+  void AddRevenue(std::vector<double>& values, std::optional<std::map<int32_t, double>>& byCount,
+                  int32_t count, double value);
+
+  double m_BannerInterval = kDefaultInterval;  // not saved
+  double m_InterInterval = kDefaultInterval;
+  double m_RewardInterval = kDefaultInterval;
 };
 
 }  // namespace MainGame

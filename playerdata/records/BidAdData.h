@@ -43,11 +43,49 @@ class BidAdData : public TesselFramework::IDataClass {
   std::vector<AdRevenueData> interRevenueDataList;  // the last three at most
   std::vector<AdRevenueData> rewardRevenueDataList;
 
+  static constexpr size_t kKeptRevenueData = 3;
+
   // Drops the entries of four or more days ago (without marking the record dirty).
   void OnDataLoadFinish() override;
   std::string ToString() const override { return DescribeFields(*this); }
 
+  // One paid impression at `time` (local); two at the same moment are summed in one entry.
+  void AddBannerRevenue(const base::DateTime& time, double revenue);
+  void AddInterRevenue(const base::DateTime& time, double revenue);
+  void AddRewardRevenue(const base::DateTime& time, double revenue);
+  // The sum of the revenues with from <= moment < to; `count` gets how many entries.
+  double GetBannerRevenue(const base::DateTime& from, const base::DateTime& to,
+                          int32_t& count) const;
+  double GetInterRevenue(const base::DateTime& from, const base::DateTime& to,
+                         int32_t& count) const;
+  double GetRewardRevenue(const base::DateTime& from, const base::DateTime& to,
+                          int32_t& count) const;
+
+  // The debug panel's: every revenue, or those of one calendar day (neither marks the record).
+  void ClearAllData();
+  void ClearDayData(const base::DateTime& day);
+  // Everything back to a new record's values.
+  void ResetData();
+
+  // The bidding layer's values.
+  void SetFirstInterAdValue(double value);
+  void SetFirstRewardAdValue(double value);
+  void AddInterBidCount();
+  void AddRewardBidCount();
+  void SetUserInterLayer(int32_t layer);
+  void SetUserRewardLayer(int32_t layer);
+  void AddInterRevenueData(const base::DateTime& time, double revenue);
+  void AddRewardRevenueData(const base::DateTime& time, double revenue);
+  // The time of the latest entry, or the smallest moment when there is none.
+  base::DateTime GetLastInterTime() const;
+  base::DateTime GetLastRewardTime() const;
+
   static void DescribeJson(base::JsonFields<BidAdData>& f);
+
+ private:
+  void AddRevenue(std::map<base::DateTime, double>& revenues, const char* format,
+                  const base::DateTime& time, double revenue);
+  void AddRevenueData(std::vector<AdRevenueData>& list, const base::DateTime& time, double revenue);
 };
 
 }  // namespace MainGame

@@ -1,6 +1,9 @@
 #include "playerdata/records/ForAnalyseData.h"
 
 #include <algorithm>
+#include <string>
+
+#include "framework/logging/Log.h"
 
 namespace MainGame {
 
@@ -58,6 +61,41 @@ void ForAnalyseData::AddUserDayData(int32_t id, const base::DateTime& date, int3
     day = userDayDic.emplace(date, UserDayData{}).first;
   }
   if (int32_t* counter = day->second.Counter(id)) *counter += delta;
+  SetDataDirty();
+}
+
+bool ForAnalyseData::HasOfflineRecord(int32_t start) const {
+  return std::find(offlineRecords.begin(), offlineRecords.end(), start) != offlineRecords.end();
+}
+
+void ForAnalyseData::AddOfflineRecord() {
+  if (HasOfflineRecord(openCount) || CheckHasContinueOffline()) return;
+  offlineRecords.push_back(openCount);
+  TesselFramework::Log::i("offline record:" + std::to_string(openCount));
+  SetDataDirty();
+}
+
+int32_t ForAnalyseData::GetDaysCount(int32_t days, int32_t id, int32_t& realDays) const {
+  const base::DateTime today = base::DateTime::Today();
+  const base::DateTime from = today.AddDays(-days);
+  realDays = 0;
+  int32_t sum = 0;
+  for (auto it = userDayDic.lower_bound(from); it != userDayDic.end() && it->first < today; ++it) {
+    ++realDays;
+    UserDayData day = it->second;
+    if (const int32_t* counter = day.Counter(id)) sum += *counter;
+  }
+  return sum;
+}
+
+int32_t ForAnalyseData::GetLifeCycleDays(const base::DateTime& firstInstall,
+                                         const base::DateTime& lastOpen) {
+  return static_cast<int32_t>((lastOpen.Date() - firstInstall.Date()).Days()) + 1;
+}
+
+void ForAnalyseData::SetAdRevenueReported(int32_t index, bool value) {
+  if (index < 0 || static_cast<size_t>(index) >= adRevenueReported.size()) return;
+  adRevenueReported[static_cast<size_t>(index)] = value;
   SetDataDirty();
 }
 

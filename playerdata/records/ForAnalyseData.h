@@ -82,6 +82,47 @@ class ForAnalyseData : public TesselFramework::IDataClass {
   // Three app starts in a row (by openCount) stayed offline.
   bool CheckHasContinueOffline() const;
 
+  // One more app start.
+  void AddOpenCount() {
+    ++openCount;
+    SetDataDirty();
+  }
+  bool HasOfflineRecord(int32_t start) const;
+  // This start stayed offline: recorded once, and no more once three starts in a row did.
+  void AddOfflineRecord();
+  // Levels won on a given day.
+  void AddUserDayPassLevel(int32_t delta, const base::DateTime& date) {
+    AddUserDayData(1, date, delta);
+  }
+  // A rewarded ad asked for, and one shown, today.
+  void AddUserDayRewardAdPrepare() { AddUserDayData(2, base::DateTime::Today(), 1); }
+  void AddUserDayRewardAdShow() { AddUserDayData(3, base::DateTime::Today(), 1); }
+  // The sum of counter `id` over the kept days from `days` days before today up to yesterday;
+  // `realDays` gets the number of such days kept (a day counts even for an unknown id).
+  int32_t GetDaysCount(int32_t days, int32_t id, int32_t& realDays) const;
+  int32_t Get7DaysRewardAdPrepareCount(int32_t& days) const { return Get7DaysCount(2, days); }
+  int32_t Get7DaysRewardAdShowCount(int32_t& days) const { return Get7DaysCount(3, days); }
+  int32_t Get7DaysUserCostCoinCount(int32_t& days) const { return Get7DaysCount(8, days); }
+  // Whole local days from the install to the last open, plus one.
+  static int32_t GetLifeCycleDays(const base::DateTime& firstInstall,
+                                  const base::DateTime& lastOpen);
+  void AddPlayDaySeconds(int32_t seconds) {
+    dayPlaySeconds += seconds;
+    SetDataDirty();
+  }
+  // A new play day: its date, and no play time yet.
+  void SetNewPlayDate(const base::DateTime& date) {
+    playDate = date.Date();
+    dayPlaySeconds = 0;
+    SetDataDirty();
+  }
+  void AddDailyAdRevenue(double delta) {
+    dailyAdRevenue += delta;
+    SetDataDirty();
+  }
+  // Today's threshold event `index` (0 .. 2) sent or not; another index changes nothing.
+  void SetAdRevenueReported(int32_t index, bool value);
+
   static void DescribeJson(base::JsonFields<ForAnalyseData>& f);
 };
 

@@ -44,5 +44,27 @@ TEST_F(UsageRecordTest, ThreeOfflineStartsInARow) {
   EXPECT_TRUE(data.isDirty());
 }
 
+TEST_F(UsageRecordTest, TheTwelfthDayDropsTheEarliestAndAStartIsRecordedOfflineOnce) {
+  ForAnalyseData data;
+  const DateTime today = DateTime::Today();
+  for (int day = 11; day >= 0; --day)
+    data.AddUserDayData(5, today.AddDays(-day), 1);
+  ASSERT_EQ(data.userDayDic.size(), 11u);
+  EXPECT_EQ(data.userDayDic.begin()->first, today.AddDays(-10));
+  int32_t realDays = -1;
+  EXPECT_EQ(data.GetDaysCount(7, 9, realDays), 0);  // no such counter: the days still count
+  EXPECT_EQ(realDays, 7);
+
+  data.openCount = 3;
+  data.AddOfflineRecord();
+  data.AddOfflineRecord();
+  EXPECT_EQ(data.offlineRecords, std::vector<int32_t>{3});
+  data.offlineRecords = {3, 4, 5};
+  data.openCount = 6;
+  data.AddOfflineRecord();  // three in a row already: no more records
+  EXPECT_EQ(data.offlineRecords.size(), 3u);
+  EXPECT_EQ(ForAnalyseData::GetLifeCycleDays(today.AddDays(-2), today.AddDays(0.5)), 3);
+}
+
 }  // namespace
 }  // namespace MainGame

@@ -5,13 +5,22 @@
 #include <vector>
 
 #include "base/DebugLog.h"
+#include "platform/Paths.h"
+#include "platform/Preferences.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
+#include "tests/support/TempDir.h"
 
 namespace MainGame {
 namespace {
 
 TEST(ServiceStubsTest, CallsBeforeTheServicesAreReadyDoNothing) {
+  // A once-only event still leaves its mark: in a folder of this test's own.
+  testsupport::TempDir data;
+  platform::Paths::SetDataDir(data.path());
+  platform::Preferences::CloseShared();
+  FirebaseMgr::ResetInstance();
+  EventReportMgr::ResetInstance();
   base::ScopedLogCapture capture;
   EXPECT_FALSE(FirebaseMgr::S().ready());
   FirebaseMgr::S().FirebaseLog("line");
@@ -21,9 +30,12 @@ TEST(ServiceStubsTest, CallsBeforeTheServicesAreReadyDoNothing) {
   EventReportMgr::S().ReportEvent("level", "level", 3);
   EventReportMgr::S().ReportEvent("time", "time", 1.5, EventPlatform::All, true);
   EXPECT_EQ(capture.Text(), "");
+  platform::Preferences::CloseShared();
+  platform::Paths::Reset();
 }
 
 TEST(ServiceStubsTest, AnInstalledReporterSeesEveryFormWithItsValueAsText) {
+  EventReportMgr::ResetInstance();  // no service set up
   std::vector<std::string> seen;
   auto previous = EventReportMgr::SetReporter([&seen](const EventReportMgr::Report& r) {
     seen.push_back(r.eventName + "," + r.argName + "=" + r.argValue + "," +

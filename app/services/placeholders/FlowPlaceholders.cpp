@@ -13,7 +13,6 @@ namespace {
 
 using base::ServicePlaceholders;
 
-constexpr const char* kRemoteConfig = "RemoteConfigMgr";
 constexpr const char* kNative = "NativeMgr";
 constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kDailyTask = "DailyTaskMgr";
@@ -35,14 +34,6 @@ constexpr const char* kUnwiredPanel = "FlowPanels";
 constexpr const char* kUnwiredLevelPass = "LevelPassHost";
 
 }  // namespace
-
-RemoteConfigPlaceholder::RemoteConfigPlaceholder() {
-  ServicePlaceholders::Wired(kRemoteConfig);
-}
-std::string RemoteConfigPlaceholder::RemoteConfigValue(const std::string& key) const {
-  ServicePlaceholders::Used(kRemoteConfig);
-  return RemoteConfigDefault(key);
-}
 
 NativePlaceholder::NativePlaceholder() {
   ServicePlaceholders::Wired(kNative);

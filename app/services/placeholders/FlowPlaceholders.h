@@ -17,13 +17,6 @@
 
 namespace app::placeholders {
 
-// "RemoteConfigMgr": the built-in defaults.
-class RemoteConfigPlaceholder : public MainGame::RemoteConfigHost {
- public:
-  RemoteConfigPlaceholder();
-  std::string RemoteConfigValue(const std::string& key) const override;
-};
-
 // "NativeMgr": no native store, no share sheet, no attribution account, no store page.
 class NativePlaceholder : public MainGame::NativeHost {
  public:

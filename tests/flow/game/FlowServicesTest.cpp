@@ -48,18 +48,14 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
   EXPECT_TRUE(base::Service<SkinsHost>::IsWired());
   const std::vector<std::string> wired = base::ServicePlaceholders::WiredNames();
   for (const char* name :
-       {"RemoteConfigMgr", "NativeMgr", "TournamentMgr", "DailyTaskMgr", "ChristmasMgr",
-        "StampActivityMgr", "DCConfigMgr", "SearchGameSystem", "SkinsSystem", "TopRatePanel"})
+       {"NativeMgr", "TournamentMgr", "DailyTaskMgr", "ChristmasMgr", "StampActivityMgr",
+        "DCConfigMgr", "SearchGameSystem", "SkinsSystem", "TopRatePanel"})
     EXPECT_TRUE(Has(wired, name)) << name;
   // A built subsystem is no placeholder.
-  for (const char* name : {"FlowPanels", "LevelPassHost", "CongratulationDialogPanel",
-                           "VaultStateIcon", "CoinVaultShopDialogPanel", "SurpriseGiftsPopPanel"})
+  for (const char* name :
+       {"FlowPanels", "LevelPassHost", "CongratulationDialogPanel", "VaultStateIcon",
+        "CoinVaultShopDialogPanel", "SurpriseGiftsPopPanel", "RemoteConfigMgr"})
     EXPECT_FALSE(Has(wired, name)) << name;
-
-  // The remote configuration answers with its built-in default, and says it was asked.
-  EXPECT_EQ(RemoteConfigHost::Current().RemoteConfigValue("level_clean_coins_config"),
-            RemoteConfigHost::RemoteConfigDefault("level_clean_coins_config"));
-  EXPECT_TRUE(Has(base::ServicePlaceholders::UsedNames(), "RemoteConfigMgr"));
   app::UnwireGameServices();
   EXPECT_FALSE(base::Service<FlowHost>::IsWired());
 }

@@ -1,28 +1,24 @@
-#include "services/AnalyticsFileSink.h"
+#include "platform/JsonLineFile.h"
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "base/DebugLog.h"
-#include "platform/Clock.h"
 #include "platform/Paths.h"
 
-namespace MainGame {
-
-std::filesystem::path AnalyticsFileSink::DefaultFile() {
-  return platform::Paths::DataDir() / kFileName;
-}
-
+namespace platform {
 namespace {
 
-// The longest line the sink writes is far shorter: a longer last line is damage too.
+// The longest line a stand-in writes is far shorter: a longer last line is damage too.
 constexpr std::streamoff kTailBytes = 64 * 1024;
 
-// Why the file's end is not one of the sink's lines (empty: it is, or there is no file). Only the
-// end matters: the next line goes after it.
+// Why the file's end is not a whole JSON line (empty: it is, or there is no file). Only the end
+// matters: the next line goes after it.
 std::string DamageAtTheEnd(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return {};
@@ -39,7 +35,7 @@ std::string DamageAtTheEnd(const std::filesystem::path& file) {
   if (newline == std::string::npos && start > 0) return "its last line is too long";
   const std::string_view last =
       std::string_view(tail).substr(newline == std::string::npos ? 0 : newline + 1);
-  std::optional<base::Json> line = base::ParseJson(last);
+  const std::optional<base::Json> line = base::ParseJson(last);
   if (!line || !line->is_object()) return "its last line is not an event";
   return {};
 }
@@ -48,7 +44,7 @@ std::string DamageAtTheEnd(const std::filesystem::path& file) {
 
 // A damaged file (a crash cut its last line, something else wrote into it) is kept aside as
 // "<file>.bad", so that the new lines start a file of whole lines.
-void AnalyticsFileSink::CheckFile() {
+void JsonLineFile::CheckFile() {
   m_Checked = true;
   const std::string damage = DamageAtTheEnd(m_File);
   if (damage.empty()) return;
@@ -57,31 +53,36 @@ void AnalyticsFileSink::CheckFile() {
   std::error_code ec;
   std::filesystem::rename(m_File, aside, ec);
   if (ec) {
-    base::DebugLogError("analytics: " + m_File.string() + " is damaged (" + damage +
+    base::DebugLogError(m_Label + ": " + m_File.string() + " is damaged (" + damage +
                         ") and cannot be set aside: " + ec.message());
   } else {
-    base::DebugLogError("analytics: " + m_File.string() + " is damaged (" + damage + "); kept as " +
-                        aside.string() + ", a new file is started");
+    base::DebugLogError(m_Label + ": " + m_File.string() + " is damaged (" + damage +
+                        "); kept as " + aside.string() + ", a new file is started");
   }
 }
 
-void AnalyticsFileSink::Write(std::string_view eventName, const base::Json& params,
-                              EventPlatform plat) {
-  if (!m_Checked) CheckFile();
-  base::Json line = base::Json::object();
-  line["name"] = std::string(eventName);
-  line["params"] = params.is_object() ? params : base::Json::object();
-  line["time"] = platform::Clock::NowUnixMs();
-  line["platform"] = static_cast<int>(plat);
-  // Replacement characters keep a line valid JSON even for a name that is not UTF-8.
+JsonLineFile& JsonLineFile::InDataDir(const std::string& fileName, const std::string& label) {
+  static std::mutex mutex;
+  static std::map<std::filesystem::path, std::unique_ptr<JsonLineFile>> files;
+  const std::filesystem::path path = Paths::DataDir() / fileName;
+  std::lock_guard lock(mutex);
+  std::unique_ptr<JsonLineFile>& file = files[path];
+  if (!file) file = std::make_unique<JsonLineFile>(path, label);
+  return *file;
+}
+
+void JsonLineFile::Append(const base::Json& line) {
+  // Replacement characters keep a line valid JSON even for a text that is not UTF-8.
   const std::string text = line.dump(-1, ' ', false, base::Json::error_handler_t::replace) + "\n";
+  std::lock_guard lock(m_Mutex);
+  if (!m_Checked) CheckFile();
   std::ofstream out(m_File, std::ios::binary | std::ios::app);
   if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
   if (out) out.flush();
   if (!out && !m_FailureLogged) {
     m_FailureLogged = true;
-    base::DebugLogError("analytics: cannot write " + m_File.string());
+    base::DebugLogError(m_Label + ": cannot write " + m_File.string());
   }
 }
 
-}  // namespace MainGame
+}  // namespace platform

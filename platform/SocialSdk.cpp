@@ -1,0 +1,54 @@
+#include "platform/SocialSdk.h"
+
+#include <atomic>
+#include <string>
+#include <utility>
+
+#include "base/Json.h"
+#include "platform/Clock.h"
+#include "platform/JsonLineFile.h"
+
+namespace platform {
+namespace {
+
+std::atomic<bool> g_Initialized{false};
+
+base::Json Line(const char* call) {
+  base::Json line = base::Json::object();
+  line["time"] = Clock::NowUnixMs();
+  line["call"] = call;
+  return line;
+}
+
+void Write(const base::Json& line) {
+  JsonLineFile::InDataDir(SocialSdk::kFileName, "social").Append(line);
+}
+
+}  // namespace
+
+bool SocialSdk::IsInitialized() {
+  return g_Initialized.load();
+}
+
+void SocialSdk::Init(std::function<void()> done) {
+  Write(Line("Init"));
+  g_Initialized = true;
+  if (done) done();
+}
+
+void SocialSdk::ActivateApp() {
+  Write(Line("ActivateApp"));
+}
+
+void SocialSdk::LogAppEvent(std::string_view name, std::optional<double> valueToSum) {
+  base::Json line = Line("LogAppEvent");
+  line["name"] = std::string(name);
+  if (valueToSum) line["valueToSum"] = *valueToSum;
+  Write(line);
+}
+
+void SocialSdk::Reset() {
+  g_Initialized = false;
+}
+
+}  // namespace platform
