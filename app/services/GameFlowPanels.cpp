@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "framework/threading/ThreadMgr.h"
+#include "home/dialogs/TopRatePanel.h"
+#include "home/dialogs/WordCheckerDialogPanel.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "presentation/panels/Dialogs.h"
@@ -31,7 +33,8 @@ GameFlowPanels::GameFlowPanels(std::shared_ptr<MainGame::FlowPanels> unbuilt)
     : m_Unbuilt(std::move(unbuilt)) {}
 
 void GameFlowPanels::OpenReviewPanel() {
-  m_Unbuilt->OpenReviewPanel();
+  if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
+    ui->OpenPanel<MainGame::TopRatePanel>();
 }
 
 void GameFlowPanels::QueueSurpriseGiftsPanel(std::function<void()> onClose) {
@@ -63,7 +66,9 @@ void GameFlowPanels::QueueDictionaryDialog(int32_t scene, const std::string& wor
 }
 
 void GameFlowPanels::QueueWordCheckerDialog(int32_t scene) {
-  m_Unbuilt->QueueWordCheckerDialog(scene);
+  if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
+    ui->OpenDialogPanel<MainGame::WordCheckerDialogPanel>(
+        MainGame::WordCheckerArgs{.scene = scene});
 }
 
 void GameFlowPanels::OpenNewMissionFinishTipPanel() {

@@ -1,6 +1,6 @@
 #pragma once
 // The panels the game flow's helpers open, in the running game: the common reward dialog, the
-// dictionary, the splash-tool unlock and the floating message open through the panel manager;
+// rating dialog, the dictionary, the splash-tool unlock and the floating message open through the panel manager;
 // the panels not built yet go to their placeholder.
 //
 //   base::Service<FlowPanels>::Wire(std::make_shared<GameFlowPanels>(placeholder));

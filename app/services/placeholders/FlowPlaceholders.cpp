@@ -25,10 +25,8 @@ constexpr const char* kSkins = "SkinsSystem";
 constexpr const char* kVaultIcon = "VaultStateIcon";
 
 // The panels not built yet.
-constexpr const char* kReview = "TopRatePanel";
 constexpr const char* kSurpriseGifts = "SurpriseGiftsPopPanel";
 constexpr const char* kVaultShop = "CoinVaultShopDialogPanel";
-constexpr const char* kWordChecker = "WordCheckerDialogPanel";
 constexpr const char* kMissionTip = "NewMissionFinishTipPanel";
 constexpr const char* kCongratulation = "CongratulationDialogPanel";
 constexpr const char* kLevelTheme = "LevelThemePanel";
@@ -161,12 +159,12 @@ int32_t SkinsPlaceholder::GetStickerPrice(int32_t) const {
 }
 
 PanelsPlaceholder::PanelsPlaceholder() {
-  for (const char* name : {kReview, kSurpriseGifts, kVaultShop, kWordChecker, kMissionTip,
-                           kCongratulation, kLevelTheme, kUpAnim})
+  for (const char* name :
+       {kSurpriseGifts, kVaultShop, kMissionTip, kCongratulation, kLevelTheme, kUpAnim})
     ServicePlaceholders::Wired(name);
 }
 void PanelsPlaceholder::OpenReviewPanel() {
-  ServicePlaceholders::Used(kReview);
+  ServicePlaceholders::Used(kUnwiredPanel);
 }
 void PanelsPlaceholder::QueueSurpriseGiftsPanel(std::function<void()> onClose) {
   ServicePlaceholders::Used(kSurpriseGifts);
@@ -186,7 +184,7 @@ void PanelsPlaceholder::QueueDictionaryDialog(int32_t, const std::string&) {
   ServicePlaceholders::Used(kUnwiredPanel);
 }
 void PanelsPlaceholder::QueueWordCheckerDialog(int32_t) {
-  ServicePlaceholders::Used(kWordChecker);
+  ServicePlaceholders::Used(kUnwiredPanel);
 }
 void PanelsPlaceholder::OpenNewMissionFinishTipPanel() {
   ServicePlaceholders::Used(kMissionTip);

@@ -1,7 +1,9 @@
 #include "app/services/placeholders/LevelSidePlaceholders.h"
 
 #include "base/ServicePlaceholders.h"
+#include "home/dialogs/FeedBackPanel.h"
 #include "home/themes/ThemeMgr.h"
+#include "presentation/panels/UIMgr.h"
 
 namespace app {
 namespace {
@@ -10,7 +12,6 @@ constexpr const char* kStamp = "StampActivityMgr";
 constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kDailyTasks = "DailyTaskMgr";
 constexpr const char* kNotifications = "NotificationMgr";
-constexpr const char* kFeedback = "FeedBackPanel";
 constexpr const char* kFreeCoins = "FreeCoinsDialog";
 
 void Used(const char* name) {
@@ -20,7 +21,7 @@ void Used(const char* name) {
 }  // namespace
 
 ProgramLevelScreenHost::ProgramLevelScreenHost() {
-  for (const char* name : {kStamp, kTournament, kDailyTasks, kNotifications, kFeedback, kFreeCoins})
+  for (const char* name : {kStamp, kTournament, kDailyTasks, kNotifications, kFreeCoins})
     base::ServicePlaceholders::Wired(name);
 }
 
@@ -73,7 +74,8 @@ void ProgramLevelScreenHost::ResetNotificationOpenType() {
   Used(kNotifications);
 }
 void ProgramLevelScreenHost::OpenFeedBackPanel() {
-  Used(kFeedback);
+  if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
+    ui->OpenTopPanel<MainGame::FeedBackPanel>();
 }
 void ProgramLevelScreenHost::OpenFreeCoinsDialog() {
   Used(kFreeCoins);

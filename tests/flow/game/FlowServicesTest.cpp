@@ -47,13 +47,15 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
   EXPECT_TRUE(base::Service<SideModesHost>::IsWired());
   EXPECT_TRUE(base::Service<SkinsHost>::IsWired());
   const std::vector<std::string> wired = base::ServicePlaceholders::WiredNames();
-  for (const char* name :
-       {"RemoteConfigMgr", "NativeMgr", "TournamentMgr", "DailyTaskMgr", "ChristmasMgr",
-        "StampActivityMgr", "DCConfigMgr", "SearchGameSystem", "SkinsSystem", "TopRatePanel",
-        "CongratulationDialogPanel", "VaultStateIcon"})
+  for (const char* name : {"RemoteConfigMgr", "NativeMgr", "TournamentMgr", "DailyTaskMgr",
+                           "ChristmasMgr", "StampActivityMgr", "DCConfigMgr", "SearchGameSystem",
+                           "SkinsSystem", "CongratulationDialogPanel", "VaultStateIcon"})
     EXPECT_TRUE(Has(wired, name)) << name;
   // A built subsystem is no placeholder.
   EXPECT_FALSE(Has(wired, "FlowPanels"));
+  EXPECT_FALSE(Has(wired, "TopRatePanel"));
+  EXPECT_FALSE(Has(wired, "FeedBackPanel"));
+  EXPECT_FALSE(Has(wired, "WordCheckerDialogPanel"));
   EXPECT_FALSE(Has(wired, "LevelPassHost"));
 
   // The remote configuration answers with its built-in default, and says it was asked.
