@@ -100,7 +100,12 @@ function(wordgame_tests folder)
     set_target_properties(${_name} PROPERTIES UNITY_BUILD ON
                                               UNITY_BUILD_BATCH_SIZE ${WORDGAME_UNITY_BATCH})
   endif()
-  set(_properties ENVIRONMENT "WORDGAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+  # A test that reaches the default data folder (preferences, downloads) writes under the build
+  # tree, never into the machine's own: one test's saved language must not leak into the next run.
+  set(_data_home ${CMAKE_BINARY_DIR}/tests/data-home/${folder})
+  file(MAKE_DIRECTORY ${_data_home})
+  set(_properties ENVIRONMENT
+      "WORDGAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;XDG_DATA_HOME=${_data_home}")
   if(ARG_TIMEOUT)
     list(APPEND _properties TIMEOUT ${ARG_TIMEOUT})
   endif()

@@ -56,6 +56,8 @@ class ApplicationStartTest : public FrameworkFixture {
  protected:
   ApplicationStartTest() {
     Steps().clear();
+    // A configuration another test loaded from the shipped content would answer instead of ours.
+    AppConfig::UnloadInstance();
     platform::Paths::SetContentDir(content_.path());
   }
   ~ApplicationStartTest() override {
