@@ -134,8 +134,9 @@ void TopRatePanel::DoNoRate() {
 
 void TopRatePanel::GoFeed() {
   Report("Ask_feedback_sure_click");
-  if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S()) ui->OpenTopPanel<FeedBackPanel>();
+  // Closed first, so the form opens above whatever is left, in the same step.
   Close();
+  if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S()) ui->OpenTopPanel<FeedBackPanel>();
 }
 
 void TopRatePanel::DoNoFeed() {

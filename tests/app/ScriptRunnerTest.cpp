@@ -327,8 +327,8 @@ class Runner : public ::testing::Test {
 
 TEST_F(Runner, TypedTextGoesToTheFocusedFieldAndWithoutOneTheRunEnds) {
   std::vector<std::string> typed;
+  // The UI system moves the typed text into the frame at the end of the input phase.
   engine::HookHandle reader = engine_->AddHook(engine::FramePhase::Update, [&typed] {
-    engine::UIInput::BeginFrame();
     if (!engine::UIInput::text().empty()) typed.push_back(engine::UIInput::text());
   });
   engine::UIInput::StartTextInput();  // a field has the focus

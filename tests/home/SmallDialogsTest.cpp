@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/DebugLog.h"
+#include "base/Random.h"
 #include "base/Utf16.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -21,15 +22,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "flow/backend/WordNetHelper.h"
+#include "flow/game/GameMgr.h"
 #include "flow/levels/GameProgressMgr.h"
+#include "framework/logging/Log.h"
 #include "framework/threading/ThreadMgr.h"
 #include "home/dialogs/FeedBackPanel.h"
 #include "home/dialogs/FeedbackPost.h"
 #include "home/dialogs/InAppReview.h"
 #include "home/dialogs/ShareDialogPanel.h"
 #include "home/dialogs/TopRatePanel.h"
-#include "base/Random.h"
-#include "flow/game/GameMgr.h"
 #include "home/dialogs/WordCheckerDialogPanel.h"
 #include "platform/Device.h"
 #include "platform/Toast.h"
@@ -46,6 +47,7 @@ class SmallDialogsTest : public HomeFixture {
  protected:
   SmallDialogsTest() {
     TesselFramework::ThreadMgr::S();  // runs the main-thread queue every frame
+    TesselFramework::Log::set_CurLogFlag(TesselFramework::Log::ALL);  // the network lines too
     previousReporter_ = EventReportMgr::SetReporter(
         [this](const EventReportMgr::Report& r) { reports_.push_back(r); });
     previousToast_ = platform::Toast::SetHandler(
@@ -138,6 +140,8 @@ TEST_F(SmallDialogsTest, NoThenFeedbackOpensTheFormAndClosesTheDialogInOneStep) 
   EXPECT_EQ(mgr().FindPanel<TopRatePanel>(), nullptr);
   EXPECT_NE(mgr().FindPanel<FeedBackPanel>(), nullptr);
   EXPECT_EQ(InAppReview::requests(), reviewsBefore_);
+  Frames(30);  // the form's template loads
+  EXPECT_NE(mgr().FindPanel<FeedBackPanel>(), nullptr);
   EXPECT_EQ(ReportNames(),
             (std::vector<std::string>{"Are_you_enjoy_no_click", "Ask_feedback_sure_click",
                                       "Feedback_page_enter"}));
@@ -250,6 +254,7 @@ TEST_F(SmallDialogsTest, SubmitThanksClosesAndPostsTheTicksInOrder) {
   ASSERT_NE(form, nullptr);
   form->tgs[3]->toggle->set_isOn(true);
   form->tgs[0]->toggle->set_isOn(true);
+  const std::string tags = form->tgs[0]->reportTag + ";" + form->tgs[3]->reportTag + ";";
   base::ScopedLogCapture capture;
   form->submitBtn->onClick().Invoke();
   EXPECT_EQ(mgr().FindPanel<FeedBackPanel>(), nullptr);
@@ -259,8 +264,8 @@ TEST_F(SmallDialogsTest, SubmitThanksClosesAndPostsTheTicksInOrder) {
   EXPECT_EQ(received[0].path, WordNetHelper::feedApiV2);
   EXPECT_EQ(received[0].verdict, "ok");
   EXPECT_EQ(received[0].body, R"({"language":"en","version":")" + platform::Device::versionName() +
-                                  R"(","functions":")" + form->tgs[0]->reportTag + ";" +
-                                  form->tgs[3]->reportTag + R"(;","content":"","deviceType":1})");
+                                  R"(","functions":")" + tags +
+                                  R"(","content":"","deviceType":1})");
   EXPECT_EQ(ReportNames().back(), "Feedback_page_submit");
 
   // A failed post is only logged.
@@ -457,10 +462,9 @@ TEST_F(SmallDialogsTest, TheShareDialogNamesTheWordsAndAPercentFrom75To90AndStay
     Frames(30);
     EXPECT_EQ(mgr().FindPanel<ShareDialogPanel>(), nullptr);
   }
-  EXPECT_EQ(ReportNames(),
-            (std::vector<std::string>{"share_popup_show", "click_popup_share",
-                                      "turn_off_share_popup", "share_popup_show",
-                                      "click_popup_share", "turn_off_share_popup"}));
+  EXPECT_EQ(ReportNames(), (std::vector<std::string>{"share_popup_show", "click_popup_share",
+                                                     "turn_off_share_popup", "share_popup_show",
+                                                     "click_popup_share", "turn_off_share_popup"}));
 }
 
 }  // namespace
