@@ -1,6 +1,6 @@
 #include "flow/AppLoader.h"
 
-#include "flow/ApplicationMgr.h"
+#include "flow/startup/ApplicationMgr.h"
 
 namespace MainGame {
 

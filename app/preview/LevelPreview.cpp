@@ -12,8 +12,8 @@
 #include "presentation/panels/UIMgr.h"
 #include "presentation/widgets/EffectMgr.h"
 #include "puzzle/board/BoardArt.h"
-#include "puzzle/level/LevelPlayPreview.h"
 #include "puzzle/model/BoardCreator.h"
+#include "puzzle/screen/LevelPlayPreview.h"
 #include "puzzle/screen/MainGamePanel.h"
 
 namespace app::preview {

@@ -5,8 +5,10 @@
 #include "app/services/Wiring.h"
 #include "app/services/placeholders/FlowPlaceholders.h"
 #include "base/Service.h"
+#include "flow/features/FeatureLevelHost.h"
 #include "flow/game/GameAds.h"
 #include "flow/game/GameFlowHost.h"
+#include "flow/game/GameMgrStartHost.h"
 
 namespace app::wiring {
 
@@ -14,8 +16,11 @@ void WireFlowServices() {
   using base::Service;
   using namespace MainGame;
   // Built: the flow's own host (localisation, location, server time, analytics, audio, the level
-  // in play), the ad manager, the panels that exist and the level-complete screen's themes.
+  // in play), the start-up's hand-over to the game manager, the level progress's features, the
+  // ad manager, the panels that exist and the level-complete screen's themes.
   Service<FlowHost>::Wire(std::make_shared<GameFlowHost>());
+  Service<GameStartHost>::Wire(std::make_shared<GameMgrStartHost>());
+  Service<LevelFeatureHost>::Wire(std::make_shared<FeatureLevelHost>());
   Service<GameAds>::Wire(std::make_shared<SdkGameAds>());
   Service<FlowPanels>::Wire(
       std::make_shared<GameFlowPanels>(std::make_shared<placeholders::PanelsPlaceholder>()));
@@ -35,6 +40,8 @@ void UnwireFlowServices() {
   using base::Service;
   using namespace MainGame;
   Service<FlowHost>::Wire(nullptr);
+  Service<GameStartHost>::Wire(nullptr);
+  Service<LevelFeatureHost>::Wire(nullptr);
   Service<GameAds>::Wire(nullptr);
   Service<FlowPanels>::Wire(nullptr);
   Service<LevelPassHost>::Wire(nullptr);

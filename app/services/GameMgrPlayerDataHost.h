@@ -4,7 +4,7 @@
 // and its daily-task hook).
 #include <functional>
 
-#include "flow/shared/LocalisedPlayerDataHost.h"
+#include "flow/features/LocalisedPlayerDataHost.h"
 
 namespace app {
 

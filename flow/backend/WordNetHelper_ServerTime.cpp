@@ -1,8 +1,8 @@
 // The server time: one engine request of "/user/start/", retried twice in a run at most.
 #include <charconv>
 
-#include "flow/ApplicationMgr.h"
 #include "flow/backend/WordNetHelper.h"
+#include "framework/app/HalvarBehaviour.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "framework/eventing/Timer.h"
@@ -41,8 +41,9 @@ void RetryServerTime(int) {
   ServerTimeState& state = State();
   ++state.retryCount;
   if (state.retryCount > kMaxServerTimeRetries) return;
-  if (ApplicationMgr* app = ApplicationMgr::S())
-    app->StartCoroutine(WordNetHelper::GetServerTime());
+  // On the app-long behaviour that the game manager's own requests run on.
+  if (TesselFramework::HalvarBehaviour* host = TesselFramework::HalvarBehaviour::S())
+    host->StartCoroutine(WordNetHelper::GetServerTime());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "flow/game/GameFlowHost.h"
 
 #include "base/CaseMap.h"
+#include "flow/features/ExtraWordMgr.h"
 #include "flow/game/GameMgr.h"
 #include "flow/levels/GameProgressMgr.h"
 #include "playerdata/PlayerDataHost.h"
@@ -85,6 +86,10 @@ void GameFlowHost::SetPauseByShare() {
 int32_t GameFlowHost::CurrentThemeColor() const {
   const auto& theme = SaveDataMgr::S().GetLevelData().currentTheme;
   return theme && theme->color > 0 ? theme->color : 1;
+}
+
+bool GameFlowHost::IsHasExtraWord() const {
+  return ExtraWordMgr::allWords() != nullptr;
 }
 
 }  // namespace MainGame

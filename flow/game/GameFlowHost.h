@@ -42,6 +42,7 @@ class GameFlowHost : public FlowHost {
   void SetPauseByShare() override;
   // The saved current theme's colour set, 1 when it has none.
   int32_t CurrentThemeColor() const override;
+  bool IsHasExtraWord() const override;
 };
 
 }  // namespace MainGame

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Routine.h"
-#include "flow/ApplicationMgr.h"
 #include "flow/features/ExtraWordMgr.h"
 #include "flow/features/FunctionLevelHandler.h"
 #include "flow/features/GameVersionMgr.h"
@@ -15,6 +14,7 @@
 #include "flow/levels/LevelConfigMgr.h"
 #include "flow/screens/ScreenArgs.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/startup/ApplicationMgr.h"
 #include "framework/app/HalvarBehaviour.h"
 #include "framework/app/TimeDebugger.h"
 #include "framework/eventing/EngineEventID.h"
@@ -30,7 +30,7 @@
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
 #include "presentation/panels/BackMgr.h"
-#include "presentation/widgets/Buttons.h"
+#include "presentation/panels/Buttons.h"
 #include "presentation/widgets/EffectMgr.h"
 #include "services/AdsMgr.h"
 #include "services/EventReportMgr.h"

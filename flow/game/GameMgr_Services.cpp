@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/Format.h"
-#include "flow/ApplicationMgr.h"
 #include "flow/game/GameAds.h"
 #include "flow/game/GameMgr.h"
 #include "flow/game/HomeScreenButtons.h"
@@ -12,6 +11,7 @@
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
 #include "flow/shared/OutsideServices.h"
+#include "flow/startup/ApplicationMgr.h"
 #include "framework/eventing/EventPayload.h"
 #include "framework/logging/Log.h"
 #include "framework/net/AndroidNativeHelper.h"

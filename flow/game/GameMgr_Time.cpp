@@ -3,13 +3,13 @@
 #include <string>
 
 #include "base/Format.h"
-#include "flow/ApplicationMgr.h"
 #include "flow/backend/WordNetHelper.h"
 #include "flow/game/GameMgr.h"
 #include "flow/game/Milestones.h"
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/startup/ApplicationMgr.h"
 #include "framework/app/HalvarBehaviour.h"
 #include "framework/eventing/EngineEventID.h"
 #include "framework/eventing/EnumEventSystem.h"

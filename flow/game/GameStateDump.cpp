@@ -1,8 +1,8 @@
 #include "flow/game/GameStateDump.h"
 
-#include "flow/ApplicationMgr.h"
 #include "flow/game/GameMgr.h"
 #include "flow/levels/GameProgressMgr.h"
+#include "flow/startup/ApplicationMgr.h"
 #include "playerdata/GameData.h"
 #include "playerdata/SaveDataMgr.h"
 

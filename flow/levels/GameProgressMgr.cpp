@@ -3,10 +3,7 @@
 
 #include <algorithm>
 
-#include "flow/features/FunctionLevelHandler.h"
-#include "flow/features/FunctionMgr.h"
-#include "flow/features/WordDictionaryMgr.h"
-#include "flow/features/WordLineObjCtrl.h"
+#include "flow/levels/LevelFeatureHost.h"
 #include "flow/levels/LevelResources.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
@@ -133,12 +130,11 @@ void GameProgressMgr::InitLevelProgress() {
   progress.board = CreateNormalBoardData();
   progress.topic = m_CurrentLevelInfo->title;
   progress.CalcStartDegree();
-  wordLineObjCtrl = std::make_shared<WordLineObjCtrl>(m_CurrentLevelProgress);
-  FunctionMgr::S().CheckFunction(FunctionUnlockType::Level);
-  FunctionMgr::S().CheckFunction(FunctionUnlockType::LevelLater);
+  LevelFeatureHost& features = LevelFeatureHost::Current();
+  wordLineObjCtrl = features.NewWordLineObjCtrl(m_CurrentLevelProgress);
+  features.CheckLevelUnlocks();
   CreateStampTicket();
-  wordLineObjCtrl->TryCreateChristmas();
-  wordLineObjCtrl->TryCreateAdReward();
+  features.CreateWordLineObjects(*wordLineObjCtrl);
   Record().SetSaveLevelProgress(m_CurrentLevelProgress);
 }
 
@@ -162,7 +158,7 @@ void GameProgressMgr::InitNextLevelData() {
 
 void GameProgressMgr::NextLevelData() {
   if (const ProgressPtr progress = LevelProgress()) {
-    WordDictionaryMgr::S().CleanLevelWordInfo(progress->words);
+    LevelFeatureHost::Current().CleanLevelWordInfo(progress->words);
   }
   InitNextLevelData();
   const ProgressPtr next = LevelProgress();
@@ -371,10 +367,7 @@ void GameProgressMgr::SaveLevelProgress() {
     return;
   }
   if (host.IsFunctionLevelMode()) {
-    const auto feature = static_cast<FunctionMgr::FunctionEnum>(host.FunctionLevelMode());
-    if (auto handler = FunctionMgr::S().GetFunctionLevelHandler(feature)) {
-      handler->SaveLevelProgress();
-    }
+    LevelFeatureHost::Current().SaveFunctionLevelProgress(host.FunctionLevelMode());
     return;
   }
   if (m_CurrentLevelProgress) Record().SetSaveLevelProgress(m_CurrentLevelProgress);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/screens/RewardCoins.h"
+#include "flow/shared/RewardCoins.h"
 
 namespace MainGame {
 namespace {

@@ -108,6 +108,11 @@ class FlowHost {
 
   // ThemeMgr.m_CurrentTheme.color: the current theme's colour set (1 .. 7).
   virtual int32_t CurrentThemeColor() const = 0;
+
+  // --- The bonus words (ExtraWordMgr, a feature above this layer) ---
+
+  // The current language's bonus-word list is loaded (ExtraWordMgr.allWords is not null).
+  virtual bool IsHasExtraWord() const = 0;
 };
 
 }  // namespace MainGame

@@ -1,7 +1,6 @@
 // GameUtility, section 1: the A/B group tests and the player-state predicates.
 #include <algorithm>
 
-#include "flow/features/ExtraWordMgr.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
 #include "flow/shared/SideModeHosts.h"
@@ -212,7 +211,7 @@ bool GameUtility::IsNoviceLevel() {
 }
 
 bool GameUtility::IsHasExtraWord() {
-  return ExtraWordMgr::allWords() != nullptr;
+  return FlowHost::Current().IsHasExtraWord();
 }
 
 bool GameUtility::IsTestSearchFly() {

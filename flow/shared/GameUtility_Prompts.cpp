@@ -1,10 +1,10 @@
 // GameUtility, section 3: the show-once prompts and unlock nudges, the dictionary entry,
 // sharing and the special-topic panel switch.
-#include "flow/screens/RewardCoins.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/FlowPanels.h"
 #include "flow/shared/GameUtility.h"
 #include "flow/shared/OutsideServices.h"
+#include "flow/shared/RewardCoins.h"
 #include "flow/shared/SideModeHosts.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"

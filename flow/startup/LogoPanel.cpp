@@ -10,8 +10,8 @@
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/ApplicationMgr.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/startup/ApplicationMgr.h"
 
 namespace MainGame {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
-#include <optional>
+#include <set>
 
 #include "base/DebugLog.h"
 #include "platform/Paths.h"
@@ -12,18 +12,15 @@ namespace TesselFramework {
 namespace fs = std::filesystem;
 namespace {
 
-struct Folders {
+// The folders themselves are the platform's (platform::Paths, with its overrides); this keeps
+// only which sub-folders were made, so that each is created once.
+struct MadeFolders {
   std::mutex mutex;
-  std::optional<std::string> persistent;
-  std::optional<std::string> streaming;
-  std::optional<std::string> bundles;
-  std::optional<std::string> res;
-  std::optional<std::string> photo;
-  std::optional<std::string> download;
+  std::set<std::string> made;
 };
 
-Folders& State() {
-  static Folders folders;
+MadeFolders& State() {
+  static MadeFolders folders;
   return folders;
 }
 
@@ -33,20 +30,12 @@ std::string WithSlash(const fs::path& dir) {
   return text;
 }
 
-std::string PersistentLocked(Folders& f) {
-  if (!f.persistent) f.persistent = WithSlash(platform::Paths::DataDir());
-  return *f.persistent;
-}
-
-std::string SubFolder(std::optional<std::string> Folders::*member, const char* name) {
-  Folders& f = State();
+std::string SubFolder(const char* name) {
+  std::string path = WithSlash(platform::Paths::DataDir()) + name;
+  MadeFolders& f = State();
   std::lock_guard lock(f.mutex);
-  std::optional<std::string>& slot = f.*member;
-  if (!slot) {
-    slot = PersistentLocked(f) + name;
-    platform::Paths::EnsureDir(*slot);
-  }
-  return *slot;
+  if (f.made.insert(path).second) platform::Paths::EnsureDir(path);
+  return path;
 }
 
 // `base` + a relative path from data, or the empty text when the path is unsafe.
@@ -83,35 +72,27 @@ void Search(const fs::path& dir, std::string_view name, std::vector<std::string>
 }  // namespace
 
 std::string PathHelper::persistentDataPath() {
-  Folders& f = State();
-  std::lock_guard lock(f.mutex);
-  return PersistentLocked(f);
+  return WithSlash(platform::Paths::DataDir());
 }
 
 std::string PathHelper::streamingAssetsPath() {
-  Folders& f = State();
-  std::lock_guard lock(f.mutex);
-  if (!f.streaming) f.streaming = WithSlash(platform::Paths::ContentDir());
-  return *f.streaming;
+  return WithSlash(platform::Paths::ContentDir());
 }
 
 std::string PathHelper::packagedBundlePath() {
-  Folders& f = State();
-  std::lock_guard lock(f.mutex);
-  if (!f.bundles) f.bundles = WithSlash(platform::Paths::BundleDir());
-  return *f.bundles;
+  return WithSlash(platform::Paths::BundleDir());
 }
 
 std::string PathHelper::persistentDataPath4Res() {
-  return SubFolder(&Folders::res, "Res/");
+  return SubFolder("Res/");
 }
 
 std::string PathHelper::persistentDataPath4Photo() {
-  return SubFolder(&Folders::photo, "Photos/");
+  return SubFolder("Photos/");
 }
 
 std::string PathHelper::persistentDownloadCachePath() {
-  return SubFolder(&Folders::download, "Download/");
+  return SubFolder("Download/");
 }
 
 std::string PathHelper::GetPersistentPath(std::string_view subFolder) {
@@ -240,14 +221,9 @@ std::string PathHelper::AssetBundleName2PersistPath(std::string_view name) {
 }
 
 void PathHelper::Reset() {
-  Folders& f = State();
+  MadeFolders& f = State();
   std::lock_guard lock(f.mutex);
-  f.persistent.reset();
-  f.streaming.reset();
-  f.bundles.reset();
-  f.res.reset();
-  f.photo.reset();
-  f.download.reset();
+  f.made.clear();
 }
 
 }  // namespace TesselFramework

@@ -9,9 +9,9 @@
 //   streamingAssetsPath           the packaged content (platform::Paths::ContentDir)
 //   packagedBundlePath            the packaged asset bundles (platform::Paths::BundleDir)
 //
-// Each folder is computed once, on first use, and the three sub-folders are created then. The
-// first use belongs to the main thread at start-up; afterwards the getters are safe on any thread
-// (downloads store their files from worker threads).
+// The folders are the platform's (platform::Paths owns them and their overrides, and this class
+// follows it); each of the three sub-folders is created on its first use. The getters are safe on
+// any thread (downloads store their files from worker threads).
 //
 // Relative paths handed to the getters below that take one may come from tables or servers:
 // they go through platform::Paths::JoinSafe, and an unsafe one ("..", absolute, backslash, NUL)
@@ -75,8 +75,8 @@ class PathHelper {
   static std::string AssetBundleName2PersistPath(std::string_view name);
   static constexpr const char* kAssetsBundleFolder = "export_bundles/";
 
-  // Forgets the computed folders, so that the next use reads the platform's folders again
-  // (tests that change the data folder).
+  // Forgets which sub-folders were created, so that the next use makes them again (tests that
+  // delete the data folder).
   static void Reset();
 };
 

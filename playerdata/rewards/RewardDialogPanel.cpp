@@ -17,9 +17,9 @@
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/MyText.h"
 #include "presentation/panels/BackMgr.h"
+#include "presentation/panels/Buttons.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
-#include "presentation/widgets/Buttons.h"
 
 namespace MainGame {
 

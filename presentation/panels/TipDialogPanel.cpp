@@ -4,8 +4,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "presentation/localisation/MyText.h"
 #include "presentation/panels/BackMgr.h"
+#include "presentation/panels/Buttons.h"
 #include "presentation/tweens/VibrationMgr.h"
-#include "presentation/widgets/Buttons.h"
 
 namespace TesselFramework {
 

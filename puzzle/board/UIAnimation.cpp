@@ -295,55 +295,6 @@ UIAnimation* UIAnimation::CreateColorAnimation(GameObject* target, bool useCurre
   return a;
 }
 
-UIAnimation* UIAnimation::PositionX(GameObject* g, float to, float d) {
-  return CreateAnimation(Type::PositionX, g, true, 0, to, d);
-}
-UIAnimation* UIAnimation::PositionX(GameObject* g, float from, float to, float d) {
-  return CreateAnimation(Type::PositionX, g, false, from, to, d);
-}
-UIAnimation* UIAnimation::PositionY(GameObject* g, float to, float d) {
-  return CreateAnimation(Type::PositionY, g, true, 0, to, d);
-}
-UIAnimation* UIAnimation::PositionY(GameObject* g, float from, float to, float d) {
-  return CreateAnimation(Type::PositionY, g, false, from, to, d);
-}
-UIAnimation* UIAnimation::ScaleX(GameObject* g, float to, float d) {
-  return CreateAnimation(Type::ScaleX, g, true, 0, to, d);
-}
-UIAnimation* UIAnimation::ScaleX(GameObject* g, float from, float to, float d) {
-  return CreateAnimation(Type::ScaleX, g, false, from, to, d);
-}
-UIAnimation* UIAnimation::ScaleY(GameObject* g, float to, float d) {
-  return CreateAnimation(Type::ScaleY, g, true, 0, to, d);
-}
-UIAnimation* UIAnimation::ScaleY(GameObject* g, float from, float to, float d) {
-  return CreateAnimation(Type::ScaleY, g, false, from, to, d);
-}
-UIAnimation* UIAnimation::RotationZ(GameObject* g, float to, float d) {
-  return CreateAnimation(Type::RotationZ, g, true, 0, to, d);
-}
-UIAnimation* UIAnimation::RotationZ(GameObject* g, float from, float to, float d) {
-  return CreateAnimation(Type::RotationZ, g, false, from, to, d);
-}
-UIAnimation* UIAnimation::Width(GameObject* g, float to, float d) {
-  return CreateAnimation(Type::Width, g, true, 0, to, d);
-}
-UIAnimation* UIAnimation::Width(GameObject* g, float from, float to, float d) {
-  return CreateAnimation(Type::Width, g, false, from, to, d);
-}
-UIAnimation* UIAnimation::Height(GameObject* g, float to, float d) {
-  return CreateAnimation(Type::Height, g, true, 0, to, d);
-}
-UIAnimation* UIAnimation::Height(GameObject* g, float from, float to, float d) {
-  return CreateAnimation(Type::Height, g, false, from, to, d);
-}
-UIAnimation* UIAnimation::Alpha(GameObject* g, float to, float d) {
-  return CreateAnimation(Type::Alpha, g, true, 0, to, d);
-}
-UIAnimation* UIAnimation::Alpha(GameObject* g, float from, float to, float d) {
-  return CreateAnimation(Type::Alpha, g, false, from, to, d);
-}
-
 UIAnimation* UIAnimation::Color(engine::Graphic* target, engine::Color to, float seconds) {
   if (!target) return nullptr;
   return CreateColorAnimation(target->gameObject(), true, engine::Color::white(), to, seconds);

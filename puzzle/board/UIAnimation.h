@@ -108,24 +108,28 @@ class UIAnimation : public engine::Cloneable<UIAnimation> {
   engine::Color ColorAt(float t) const;
 
   // --- factories (none plays: the caller calls Play) ---
-  // From the current value to `to`; useCurrentFrom and destroyOnFinish set.
-  static UIAnimation* PositionX(engine::GameObject* target, float to, float duration);
-  static UIAnimation* PositionY(engine::GameObject* target, float to, float duration);
-  static UIAnimation* ScaleX(engine::GameObject* target, float to, float duration);
-  static UIAnimation* ScaleY(engine::GameObject* target, float to, float duration);
-  static UIAnimation* RotationZ(engine::GameObject* target, float to, float duration);
-  static UIAnimation* Width(engine::GameObject* target, float to, float duration);
-  static UIAnimation* Height(engine::GameObject* target, float to, float duration);
-  static UIAnimation* Alpha(engine::GameObject* target, float to, float duration);
-  // From `from` to `to`; useCurrentFrom cleared.
-  static UIAnimation* PositionX(engine::GameObject* target, float from, float to, float duration);
-  static UIAnimation* PositionY(engine::GameObject* target, float from, float to, float duration);
-  static UIAnimation* ScaleX(engine::GameObject* target, float from, float to, float duration);
-  static UIAnimation* ScaleY(engine::GameObject* target, float from, float to, float duration);
-  static UIAnimation* RotationZ(engine::GameObject* target, float from, float to, float duration);
-  static UIAnimation* Width(engine::GameObject* target, float from, float to, float duration);
-  static UIAnimation* Height(engine::GameObject* target, float from, float to, float duration);
-  static UIAnimation* Alpha(engine::GameObject* target, float from, float to, float duration);
+  // One factory, the animated property as data; each numeric property has one by its name:
+  //   UIAnimation::ScaleX(target, to, duration)        from the current value (useCurrentFrom)
+  //   UIAnimation::ScaleX(target, from, to, duration)  from `from` (useCurrentFrom cleared)
+  // Both set destroyOnFinish.
+  template <Type kType>
+  struct Factory {
+    UIAnimation* operator()(engine::GameObject* target, float to, float duration) const {
+      return CreateAnimation(kType, target, true, 0, to, duration);
+    }
+    UIAnimation* operator()(engine::GameObject* target, float from, float to,
+                            float duration) const {
+      return CreateAnimation(kType, target, false, from, to, duration);
+    }
+  };
+  static constexpr Factory<Type::PositionX> PositionX{};
+  static constexpr Factory<Type::PositionY> PositionY{};
+  static constexpr Factory<Type::ScaleX> ScaleX{};
+  static constexpr Factory<Type::ScaleY> ScaleY{};
+  static constexpr Factory<Type::RotationZ> RotationZ{};
+  static constexpr Factory<Type::Width> Width{};
+  static constexpr Factory<Type::Height> Height{};
+  static constexpr Factory<Type::Alpha> Alpha{};
   static UIAnimation* Color(engine::Graphic* target, engine::Color to, float duration);
   static UIAnimation* Color(engine::Graphic* target, engine::Color from, engine::Color to,
                             float duration);

@@ -17,7 +17,6 @@
 #include "puzzle/level/Combo.h"
 #include "puzzle/level/GameBoard.h"
 #include "puzzle/level/LevelPlayHost.h"
-#include "puzzle/level/LevelPlayPreview.h"
 #include "puzzle/level/LevelShow.h"
 #include "puzzle/level/MainGameButtonAnim.h"
 #include "puzzle/level/MainGameDicGuide.h"
@@ -25,16 +24,6 @@
 
 namespace UI {
 namespace {
-
-template <class C>
-auto StringList(std::vector<std::string> C::*field) {
-  return [field](C& c, const std::vector<std::string>& v) { c.*field = v; };
-}
-
-std::vector<std::string> ParseStrings(const engine::TemplateJson& j,
-                                      engine::TemplateParseContext& ctx) {
-  return engine::TemplateValue<std::vector<std::string>>::Parse(j, ctx);
-}
 
 void Register(engine::ComponentRegistry& r) {
   r.Register<GameBoard>()
@@ -81,16 +70,6 @@ void Register(engine::ComponentRegistry& r) {
       .Member("content", &LevelShow::content)
       .Member("skipBtn", &LevelShow::skipBtn);
   r.Register<MainGameDicGuide>();
-  r.Register<LevelPlayPreview>()
-      .Member("board", &LevelPlayPreview::board)
-      .Member("enterAnim", &LevelPlayPreview::enterAnim)
-      .Member("wordText", &LevelPlayPreview::wordText)
-      .Custom<std::vector<std::string>>("words", &ParseStrings,
-                                        StringList(&LevelPlayPreview::words))
-      .Custom<std::vector<std::string>>("bonusWords", &ParseStrings,
-                                        StringList(&LevelPlayPreview::bonusWords))
-      .Member("seed", &LevelPlayPreview::seed)
-      .Member("level", &LevelPlayPreview::level);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "presentation/localisation/I18NMgr.h"
-#include "presentation/widgets/Buttons.h"
+#include "presentation/panels/Buttons.h"
 #include "puzzle/screen/BoosterRules.h"
 #include "puzzle/screen/LevelScreenHost.h"
 #include "puzzle/screen/MainGamePanel.h"

@@ -11,9 +11,9 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/panels/Buttons.h"
 #include "presentation/panels/PanelRegistry.h"
 #include "presentation/panels/UIMgr.h"
-#include "presentation/widgets/Buttons.h"
 #include "presentation/widgets/FlowLights.h"
 #include "puzzle/board/BoardComponents.h"
 #include "puzzle/board/EnterAnim.h"
@@ -23,6 +23,7 @@
 #include "puzzle/screen/ExtraDialogPanel.h"
 #include "puzzle/screen/GameGuidePanel.h"
 #include "puzzle/screen/HardModeDialogs.h"
+#include "puzzle/screen/LevelPlayPreview.h"
 #include "puzzle/screen/MainGamePanel.h"
 #include "puzzle/screen/NoviceGuide.h"
 #include "puzzle/screen/PropBtnAnim.h"
@@ -34,6 +35,16 @@
 
 namespace MainGame {
 namespace {
+
+template <class C>
+auto StringList(std::vector<std::string> C::*field) {
+  return [field](C& c, const std::vector<std::string>& v) { c.*field = v; };
+}
+
+std::vector<std::string> ParseStrings(const engine::TemplateJson& j,
+                                      engine::TemplateParseContext& ctx) {
+  return engine::TemplateValue<std::vector<std::string>>::Parse(j, ctx);
+}
 
 void RegisterDialogs(engine::ComponentRegistry& r) {
   using TesselFramework::RegisterPanel;
@@ -70,6 +81,16 @@ void Register(engine::ComponentRegistry& r) {
   r.Register<PropBtnAnim>().Member("particle", &PropBtnAnim::particle);
   r.Register<PropGuide>();
   r.Register<NoviceGuide>().Member("gridHandler", &NoviceGuide::gridHandler);
+  r.Register<UI::LevelPlayPreview>()
+      .Member("board", &UI::LevelPlayPreview::board)
+      .Member("enterAnim", &UI::LevelPlayPreview::enterAnim)
+      .Member("wordText", &UI::LevelPlayPreview::wordText)
+      .Custom<std::vector<std::string>>("words", &ParseStrings,
+                                        StringList(&UI::LevelPlayPreview::words))
+      .Custom<std::vector<std::string>>("bonusWords", &ParseStrings,
+                                        StringList(&UI::LevelPlayPreview::bonusWords))
+      .Member("seed", &UI::LevelPlayPreview::seed)
+      .Member("level", &UI::LevelPlayPreview::level);
   TesselFramework::RegisterPanel<MainGamePanel>(r)
       .Custom<std::vector<std::string>>(
           "previewWords",

@@ -30,9 +30,9 @@ using engine::SdlRenderDevice;
 using engine::Texture;
 using engine::Vector2;
 
-constexpr int kW = 64, kH = 48;
+constexpr int kDeviceW = 64, kDeviceH = 48;
 
-Color32 PixelAt(SDL_Surface* s, int x, int yUp) {
+Color32 PixelAtYUp(SDL_Surface* s, int x, int yUp) {
   const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + (s->h - 1 - yUp) * s->pitch + x * 4;
   return {p[0], p[1], p[2], p[3]};
 }
@@ -61,9 +61,9 @@ void Quad(DrawList& list, const Texture* texture, Rect r, Color color) {
 
 // A frame with every kind of draw: a background over the whole screen, opaque and translucent
 // fills and copies, a rotated quad, a clipped part and additive glows.
-void Scene(DrawList& list, const Texture* opaque, const Texture* translucent, Color background,
-           bool clippedCopy = true) {
-  list.AddRect(Rect(0, 0, kW, kH), background);
+void DrawScene(DrawList& list, const Texture* opaque, const Texture* translucent, Color background,
+               bool clippedCopy = true) {
+  list.AddRect(Rect(0, 0, kDeviceW, kDeviceH), background);
   Quad(list, nullptr, Rect(4, 4, 20, 10), Color(0.9f, 0.2f, 0.1f, 1));
   Quad(list, nullptr, Rect(10, 8, 20, 10), Color(0.1f, 0.3f, 0.9f, 0.5f));
   Quad(list, opaque, Rect(30, 4, 16, 16), Color::white());
@@ -95,10 +95,10 @@ void ExpectSamePixels(SDL_Surface* a, SDL_Surface* b) {
 TEST(SoftwareDevice, AnEqualFrameIsSkippedAndItsPixelsStay) {
   auto opaque = Checker(8), translucent = Checker(8, 128);
   DrawList first, second;
-  Scene(first, opaque.get(), translucent.get(), Color(0.2f, 0.2f, 0.3f, 1));
-  Scene(second, opaque.get(), translucent.get(), Color(0.3f, 0.1f, 0.1f, 1));
-  auto device = SdlRenderDevice::CreateOffscreen(kW, kH);
-  auto fresh = SdlRenderDevice::CreateOffscreen(kW, kH);
+  DrawScene(first, opaque.get(), translucent.get(), Color(0.2f, 0.2f, 0.3f, 1));
+  DrawScene(second, opaque.get(), translucent.get(), Color(0.3f, 0.1f, 0.1f, 1));
+  auto device = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
+  auto fresh = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
   device->Render(first, Color::black());
   device->Render(second, Color::black());
   device->Render(second, Color::black());
@@ -115,7 +115,7 @@ TEST(SoftwareDevice, AnEqualFrameIsSkippedAndItsPixelsStay) {
   opaque->MarkChanged();
   device->Render(second, Color::black());
   EXPECT_EQ(device->framesDrawn(), 3);
-  EXPECT_EQ(PixelAt(device->surface(), 33, 7), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAtYUp(device->surface(), 33, 7), (Color32{255, 0, 0, 255}));
   device->Render(second, Color(0, 1, 0, 1));
   EXPECT_EQ(device->framesDrawn(), 4);
 }
@@ -136,12 +136,12 @@ TEST(SoftwareDevice, APictureResampledToItsShownSizeDrawsTheSamePixels) {
     EXPECT_EQ(small->height(), c.height);
     const Rect shown(9, 5, static_cast<float>(c.width), static_cast<float>(c.height));
     DrawList fromFull, fromSmall;
-    fromFull.AddRect(Rect(0, 0, kW, kH), Color(0.2f, 0.4f, 0.3f, 1));
-    fromSmall.AddRect(Rect(0, 0, kW, kH), Color(0.2f, 0.4f, 0.3f, 1));
+    fromFull.AddRect(Rect(0, 0, kDeviceW, kDeviceH), Color(0.2f, 0.4f, 0.3f, 1));
+    fromSmall.AddRect(Rect(0, 0, kDeviceW, kDeviceH), Color(0.2f, 0.4f, 0.3f, 1));
     Quad(fromFull, full.get(), shown, Color(1, 0.8f, 0.9f, 1));
     Quad(fromSmall, small.get(), shown, Color(1, 0.8f, 0.9f, 1));
-    auto a = SdlRenderDevice::CreateOffscreen(kW, kH);
-    auto b = SdlRenderDevice::CreateOffscreen(kW, kH);
+    auto a = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
+    auto b = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
     a->Render(fromFull, Color::black());
     b->Render(fromSmall, Color::black());
     ExpectSamePixels(a->surface(), b->surface());
@@ -153,13 +153,13 @@ TEST(SoftwareDevice, TheClearIsLeftOutOnlyUnderAnOpaqueFullScreenQuad) {
   auto opaque = Checker(8), translucent = Checker(8, 128);
   // Covered: the clear colour cannot show, whatever it is.
   DrawList covered;
-  Scene(covered, opaque.get(), translucent.get(), Color(0.2f, 0.2f, 0.3f, 1));
-  auto a = SdlRenderDevice::CreateOffscreen(kW, kH);
-  auto b = SdlRenderDevice::CreateOffscreen(kW, kH);
+  DrawScene(covered, opaque.get(), translucent.get(), Color(0.2f, 0.2f, 0.3f, 1));
+  auto a = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
+  auto b = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
   a->Render(covered, Color(1, 0, 0, 1));
   b->Render(covered, Color(0, 0, 1, 1));
   ExpectSamePixels(a->surface(), b->surface());
-  EXPECT_EQ(PixelAt(a->surface(), 62, 46), Color(0.2f, 0.2f, 0.3f, 1).ToColor32());
+  EXPECT_EQ(PixelAtYUp(a->surface(), 62, 46), Color(0.2f, 0.2f, 0.3f, 1).ToColor32());
 
   // Not covered: a translucent background, one short of the edge, or an opaque texture that is
   // not: the clear shows through.
@@ -170,26 +170,28 @@ TEST(SoftwareDevice, TheClearIsLeftOutOnlyUnderAnOpaqueFullScreenQuad) {
     const Texture* texture;
   };
   const Case cases[] = {
-      {"translucent", Rect(0, 0, kW, kH), Color(0.2f, 0.2f, 0.3f, 0.5f), nullptr},
-      {"short", Rect(0, 0, kW - 1, kH), Color(0.2f, 0.2f, 0.3f, 1), nullptr},
-      {"see-through texture", Rect(0, 0, kW, kH), Color::white(), translucent.get()},
+      {"translucent", Rect(0, 0, kDeviceW, kDeviceH), Color(0.2f, 0.2f, 0.3f, 0.5f), nullptr},
+      {"short", Rect(0, 0, kDeviceW - 1, kDeviceH), Color(0.2f, 0.2f, 0.3f, 1), nullptr},
+      {"see-through texture", Rect(0, 0, kDeviceW, kDeviceH), Color::white(), translucent.get()},
   };
   for (const Case& c : cases) {
     DrawList list;
     Quad(list, c.texture, c.rect, c.color);
-    auto red = SdlRenderDevice::CreateOffscreen(kW, kH);
-    auto blue = SdlRenderDevice::CreateOffscreen(kW, kH);
+    auto red = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
+    auto blue = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
     red->Render(list, Color(1, 0, 0, 1));
     blue->Render(list, Color(0, 0, 1, 1));
-    EXPECT_NE(PixelAt(red->surface(), kW - 1, 5), PixelAt(blue->surface(), kW - 1, 5)) << c.what;
+    EXPECT_NE(PixelAtYUp(red->surface(), kDeviceW - 1, 5),
+              PixelAtYUp(blue->surface(), kDeviceW - 1, 5))
+        << c.what;
   }
 }
 
 TEST(SoftwareDevice, OpaqueCopiesAndAdditiveDrawsGiveTheBlendedValues) {
   auto opaque = Checker(8);
-  auto device = SdlRenderDevice::CreateOffscreen(kW, kH);
+  auto device = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
   DrawList list;
-  list.AddRect(Rect(0, 0, kW, kH), Color(100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1));
+  list.AddRect(Rect(0, 0, kDeviceW, kDeviceH), Color(100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1));
   Quad(list, opaque.get(), Rect(0, 0, 8, 8), Color::white());
   list.SetBlendMode(BlendMode::Additive);
   Quad(list, nullptr, Rect(20, 0, 8, 8), Color(100 / 255.0f, 50 / 255.0f, 0, 1));
@@ -201,13 +203,13 @@ TEST(SoftwareDevice, OpaqueCopiesAndAdditiveDrawsGiveTheBlendedValues) {
   // The copy is the picture itself (rows of the image run top-down, the scene is y up).
   const uint8_t* texel = static_cast<const uint8_t*>(opaque->surface()->pixels) +
                          (7 - 2) * opaque->surface()->pitch + 3 * 4;
-  EXPECT_EQ(PixelAt(s, 3, 2), (Color32{texel[0], texel[1], texel[2], 255}));
-  EXPECT_EQ(PixelAt(s, 24, 4), (Color32{200, 150, 100, 255}));
-  Color32 half = PixelAt(s, 34, 4);
+  EXPECT_EQ(PixelAtYUp(s, 3, 2), (Color32{texel[0], texel[1], texel[2], 255}));
+  EXPECT_EQ(PixelAtYUp(s, 24, 4), (Color32{200, 150, 100, 255}));
+  Color32 half = PixelAtYUp(s, 34, 4);
   EXPECT_NEAR(half.r, 150, 1);
   EXPECT_NEAR(half.g, 200, 1);
   EXPECT_EQ(half.b, 100);
-  EXPECT_EQ(PixelAt(s, 44, 4), (Color32{100, 100, 200, 255}));
+  EXPECT_EQ(PixelAtYUp(s, 44, 4), (Color32{100, 100, 200, 255}));
 }
 
 // The middle of a 9-slice picture whose borders meet has no texels of its own: stretched wider
@@ -220,9 +222,9 @@ TEST(SoftwareDevice, ASpanOfNoTexelsStretchesTheLineItSitsOn) {
     const uint8_t* p = static_cast<const uint8_t*>(t->pixels) + row * t->pitch + x * 4;
     return Color32{p[0], p[1], p[2], 255};
   };
-  auto device = SdlRenderDevice::CreateOffscreen(kW, kH);
+  auto device = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
   DrawList list;
-  list.AddRect(Rect(0, 0, kW, kH), Color::black());
+  list.AddRect(Rect(0, 0, kDeviceW, kDeviceH), Color::black());
   Vector2 flat[4] = {{0, 10}, {0, 20}, {16, 20}, {16, 10}};  // 16 x 10 px, uv of no height
   list.AddQuad(opaque.get(), flat, Color::white(), Rect(0, 0.5f, 1, 0));
   Vector2 thin[4] = {{30, 10}, {30, 26}, {40, 26}, {40, 10}};  // 10 x 16 px, uv of no width
@@ -232,12 +234,12 @@ TEST(SoftwareDevice, ASpanOfNoTexelsStretchesTheLineItSitsOn) {
   // Every pixel of a column of the flat quad is the one texel of its row in the picture; every
   // pixel of a row of the thin quad the one texel of its column.
   for (int y = 11; y < 20; ++y) {
-    EXPECT_EQ(PixelAt(s, 1, y), texel(0, 4)) << y;
-    EXPECT_EQ(PixelAt(s, 15, y), texel(7, 4)) << y;
+    EXPECT_EQ(PixelAtYUp(s, 1, y), texel(0, 4)) << y;
+    EXPECT_EQ(PixelAtYUp(s, 15, y), texel(7, 4)) << y;
   }
   for (int x = 31; x < 40; ++x) {
-    EXPECT_EQ(PixelAt(s, x, 11), texel(2, 7)) << x;
-    EXPECT_EQ(PixelAt(s, x, 25), texel(2, 0)) << x;
+    EXPECT_EQ(PixelAtYUp(s, x, 11), texel(2, 7)) << x;
+    EXPECT_EQ(PixelAtYUp(s, x, 25), texel(2, 0)) << x;
   }
 }
 // A rectangle reaches the fill and copy paths whatever order its mesh gives the corners in, and
@@ -252,9 +254,9 @@ TEST(SoftwareDevice, RectanglesAreFoundByShapeNotByIndexOrder) {
     return engine::Vertex{{x, y}, Color32{255, 255, 255, 200}, {u, v}};
   };
   DrawList reference;
-  reference.AddRect(Rect(0, 0, kW, kH), Color(0.2f, 0.4f, 0.3f, 1));
+  reference.AddRect(Rect(0, 0, kDeviceW, kDeviceH), Color(0.2f, 0.4f, 0.3f, 1));
   Quad(reference, translucent.get(), r, Color(1, 1, 1, 200 / 255.0f));
-  auto expected = SdlRenderDevice::CreateOffscreen(kW, kH);
+  auto expected = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
   expected->Render(reference, Color::black());
 
   struct Mesh {
@@ -272,10 +274,10 @@ TEST(SoftwareDevice, RectanglesAreFoundByShapeNotByIndexOrder) {
     for (int c : m.corners)
       vertices.push_back(corner(c));
     DrawList list;
-    list.AddRect(Rect(0, 0, kW, kH), Color(0.2f, 0.4f, 0.3f, 1));
+    list.AddRect(Rect(0, 0, kDeviceW, kDeviceH), Color(0.2f, 0.4f, 0.3f, 1));
     list.AddTriangles(translucent.get(), vertices.data(), static_cast<int>(vertices.size()),
                       m.indices.data(), static_cast<int>(m.indices.size()));
-    auto device = SdlRenderDevice::CreateOffscreen(kW, kH);
+    auto device = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
     device->Render(list, Color::black());
     SCOPED_TRACE(m.what);
     ExpectSamePixels(device->surface(), expected->surface());
@@ -287,11 +289,11 @@ TEST(SoftwareDevice, RectanglesAreFoundByShapeNotByIndexOrder) {
     v.color = Color32{255, 0, 0, 128};
   const int twice[6] = {0, 1, 2, 2, 1, 0};
   DrawList list;
-  list.AddRect(Rect(0, 0, kW, kH), Color(0, 0, 1, 1));
+  list.AddRect(Rect(0, 0, kDeviceW, kDeviceH), Color(0, 0, 1, 1));
   list.AddTriangles(nullptr, vertices.data(), 3, twice, 6);
-  auto device = SdlRenderDevice::CreateOffscreen(kW, kH);
+  auto device = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
   device->Render(list, Color::black());
-  const Color32 inside = PixelAt(device->surface(), 12, 28);
+  const Color32 inside = PixelAtYUp(device->surface(), 12, 28);
   EXPECT_NEAR(inside.r, 191, 2);  // 255 * (1 - 0.5 * 0.5)
   EXPECT_NEAR(inside.b, 64, 2);
 }
@@ -496,7 +498,7 @@ class WindowDevice : public ::testing::Test {
     if (!display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
     videoUp_ = true;
-    window_ = SDL_CreateWindow("test", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow("test", 0, 0, kDeviceW, kDeviceH, SDL_WINDOW_HIDDEN);
     if (!window_) GTEST_SKIP() << "no window: " << SDL_GetError();
   }
   void TearDown() override {
@@ -513,9 +515,9 @@ TEST_F(WindowDevice, DrawsWhatTheSoftwareSurfaceDrawsWithEveryBlendMode) {
   DrawList list;
   // Left out: a magnified picture cut by a clip, whose texels SDL's two software paths pick
   // one texel apart.
-  Scene(list, opaque.get(), translucent.get(), Color(0.2f, 0.2f, 0.3f, 1), false);
-  auto software = SdlRenderDevice::CreateOffscreen(kW, kH);
-  auto window = SdlRenderDevice::CreateForWindow(window_, kW, kH);
+  DrawScene(list, opaque.get(), translucent.get(), Color(0.2f, 0.2f, 0.3f, 1), false);
+  auto software = SdlRenderDevice::CreateOffscreen(kDeviceW, kDeviceH);
+  auto window = SdlRenderDevice::CreateForWindow(window_, kDeviceW, kDeviceH);
   ASSERT_NE(window, nullptr);
   software->Render(list, Color::black());
   window->Render(list, Color::black());
@@ -527,11 +529,11 @@ TEST_F(WindowDevice, DrawsWhatTheSoftwareSurfaceDrawsWithEveryBlendMode) {
   ASSERT_NE(loaded, nullptr);
   SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  ASSERT_EQ(shot->w, kW);
+  ASSERT_EQ(shot->w, kDeviceW);
   uitest::PictureDiff d = uitest::ComparePictures(software->surface(), shot, 24);
   EXPECT_LE(d.changedShare, 0.005) << "mean difference " << d.meanDifference;
   // The additive strip: background plus glow in both.
-  EXPECT_EQ(PixelAt(shot, 6, 22), PixelAt(software->surface(), 6, 22));
+  EXPECT_EQ(PixelAtYUp(shot, 6, 22), PixelAtYUp(software->surface(), 6, 22));
   SDL_FreeSurface(shot);
 }
 

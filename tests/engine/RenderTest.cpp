@@ -31,7 +31,7 @@ std::string FontPath() {
 }
 
 // Pixel at scene coordinates (y up) of an off-screen device.
-Color32 PixelAt(const engine::SdlRenderDevice& device, int x, int yUp) {
+Color32 DevicePixelAt(const engine::SdlRenderDevice& device, int x, int yUp) {
   SDL_Surface* s = device.surface();
   int row = s->h - 1 - yUp;
   const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + row * s->pitch + x * 4;
@@ -66,11 +66,11 @@ TEST(OffscreenDevice, DrawsWithYUpAndWritesAReadablePng) {
   list.PopClip();
   device->Render(list, Color(0, 0, 0, 1));
 
-  EXPECT_EQ(PixelAt(*device, 20, 15), (Color32{255, 0, 0, 255}));
-  EXPECT_EQ(PixelAt(*device, 20, 85), (Color32{0, 0, 0, 255}));  // the top stays clear
-  EXPECT_EQ(PixelAt(*device, 120, 50), (Color32{0, 0, 255, 255}));
-  EXPECT_EQ(PixelAt(*device, 90, 50), (Color32{0, 0, 0, 255}));
-  EXPECT_EQ(PixelAt(*device, 160, 50), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(DevicePixelAt(*device, 20, 15), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(DevicePixelAt(*device, 20, 85), (Color32{0, 0, 0, 255}));  // the top stays clear
+  EXPECT_EQ(DevicePixelAt(*device, 120, 50), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(DevicePixelAt(*device, 90, 50), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(DevicePixelAt(*device, 160, 50), (Color32{0, 0, 0, 255}));
 
   std::filesystem::path dir = testing::TempDir();
   std::string file = (dir / ("shot-" + std::to_string(std::random_device{}()) + ".png")).string();
@@ -113,7 +113,7 @@ TEST(OffscreenDevice, RectanglesAndTrianglesMeetWithoutASeamAtAnyOffset) {
     // Pixels well inside the outline; along both shared edges.
     for (int y = 10; y < 45; ++y) {
       for (int x = 10; x < 44; ++x) {
-        EXPECT_EQ(PixelAt(*device, x, y).g, 100) << "offset " << f << " at " << x << "," << y;
+        EXPECT_EQ(DevicePixelAt(*device, x, y).g, 100) << "offset " << f << " at " << x << "," << y;
       }
     }
   }
@@ -159,13 +159,13 @@ TEST_F(SceneRendering, RenderersDrawInHierarchyOrderEachFrame) {
   hidden->SetActive(false);
   Frame();
 
-  EXPECT_EQ(PixelAt(*device, 110, 110), (Color32{0, 255, 0, 255}));
-  EXPECT_EQ(PixelAt(*device, 50, 50), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(DevicePixelAt(*device, 110, 110), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(DevicePixelAt(*device, 50, 50), (Color32{0, 0, 0, 255}));
   // Text drew some white-ish pixels inside the label's box.
   int bright = 0;
   for (int y = 130; y < 170; ++y) {
     for (int x = 170; x < 230; ++x) {
-      if (PixelAt(*device, x, y).r > 200) ++bright;
+      if (DevicePixelAt(*device, x, y).r > 200) ++bright;
     }
   }
   EXPECT_GT(bright, 20);

@@ -20,11 +20,11 @@ using engine::SurfaceBlend;
 using engine::SurfaceBlit;
 using engine::SurfaceCopy;
 
-constexpr int kW = 96, kH = 80;
+constexpr int kBlitW = 96, kBlitH = 80;
 
 // Every kind of texel: transparent, opaque, and translucent with varied colours; the last rows
 // hold one plain colour (a tinted square's region).
-SDL_Surface* Picture() {
+SDL_Surface* BlitPicture() {
   SDL_Surface* s = NewSurface(32, 40);
   PaintPixels(s, [](int x, int y, uint8_t* p) {
     if (y >= 32) {
@@ -41,7 +41,7 @@ SDL_Surface* Picture() {
 }
 
 // A background that is not plain, so that blending shows.
-void Background(SDL_Surface* s) {
+void BlitBackground(SDL_Surface* s) {
   PaintPixels(s, [](int x, int y, uint8_t* p) {
     p[0] = static_cast<uint8_t>(x * 2), p[1] = static_cast<uint8_t>(200 - y);
     p[2] = static_cast<uint8_t>(90 + x), p[3] = static_cast<uint8_t>(y < 40 ? 255 : 120 + y);
@@ -102,20 +102,20 @@ TEST(SurfaceBlit, PicksTheTexelsAndChannelsOfSdlsScaledBlit) {
        {128, 255, 64, 255},
        SurfaceBlend::Replace},
   };
-  SDL_Surface* picture = Picture();
+  SDL_Surface* picture = BlitPicture();
   SurfaceBlit blit;
   for (const Case& c : cases) {
-    SDL_Surface* ours = NewSurface(kW, kH);
-    SDL_Surface* theirs = NewSurface(kW, kH);
-    Background(ours);
-    Background(theirs);
+    SDL_Surface* ours = NewSurface(kBlitW, kBlitH);
+    SDL_Surface* theirs = NewSurface(kBlitW, kBlitH);
+    BlitBackground(ours);
+    BlitBackground(theirs);
     SurfaceCopy copy;
     copy.source = picture;
     copy.from = c.from;
     copy.to = c.to;
     copy.color = c.color;
     copy.blend = c.blend;
-    blit.Copy(ours, SDL_Rect{0, 0, kW, kH}, copy);
+    blit.Copy(ours, SDL_Rect{0, 0, kBlitW, kBlitH}, copy);
 
     SDL_SetSurfaceColorMod(picture, c.color.r, c.color.g, c.color.b);
     SDL_SetSurfaceAlphaMod(picture, c.color.a);
@@ -136,7 +136,7 @@ TEST(SurfaceBlit, PicksTheTexelsAndChannelsOfSdlsScaledBlit) {
 }
 
 TEST(SurfaceBlit, AClippedCopyWritesWhatTheWholeCopyWritesInsideTheClip) {
-  SDL_Surface* picture = Picture();
+  SDL_Surface* picture = BlitPicture();
   SurfaceBlit blit;
   SurfaceCopy copy;
   copy.source = picture;
@@ -149,16 +149,16 @@ TEST(SurfaceBlit, AClippedCopyWritesWhatTheWholeCopyWritesInsideTheClip) {
       for (const SDL_Rect& clip : clips) {
         copy.to = to;
         copy.flipX = copy.flipY = flip;
-        SDL_Surface* untouched = NewSurface(kW, kH);
-        SDL_Surface* whole = NewSurface(kW, kH);
-        SDL_Surface* clipped = NewSurface(kW, kH);
-        Background(untouched);
-        Background(whole);
-        Background(clipped);
-        blit.Copy(whole, SDL_Rect{0, 0, kW, kH}, copy);
+        SDL_Surface* untouched = NewSurface(kBlitW, kBlitH);
+        SDL_Surface* whole = NewSurface(kBlitW, kBlitH);
+        SDL_Surface* clipped = NewSurface(kBlitW, kBlitH);
+        BlitBackground(untouched);
+        BlitBackground(whole);
+        BlitBackground(clipped);
+        blit.Copy(whole, SDL_Rect{0, 0, kBlitW, kBlitH}, copy);
         blit.Copy(clipped, clip, copy);
-        for (int y = 0; y < kH; ++y) {
-          for (int x = 0; x < kW; ++x) {
+        for (int y = 0; y < kBlitH; ++y) {
+          for (int x = 0; x < kBlitW; ++x) {
             const bool inside =
                 x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
             ASSERT_EQ(PixelAt(clipped, x, y), PixelAt(inside ? whole : untouched, x, y))
@@ -196,7 +196,7 @@ TEST(SurfaceBlit, LeavingOutTheEmptyEndsOfRowsChangesNoPixel) {
     Color32 color;
     SurfaceBlend blend;
   };
-  const SDL_Rect all{0, 0, kW, kH};
+  const SDL_Rect all{0, 0, kBlitW, kBlitH};
   const Case cases[] = {
       {"unscaled",
        {0, 0, 40, 30},
@@ -289,10 +289,10 @@ TEST(SurfaceBlit, LeavingOutTheEmptyEndsOfRowsChangesNoPixel) {
   };
   SurfaceBlit blit;
   for (const Case& c : cases) {
-    SDL_Surface* read = NewSurface(kW, kH);
-    SDL_Surface* spanned = NewSurface(kW, kH);
-    Background(read);
-    Background(spanned);
+    SDL_Surface* read = NewSurface(kBlitW, kBlitH);
+    SDL_Surface* spanned = NewSurface(kBlitW, kBlitH);
+    BlitBackground(read);
+    BlitBackground(spanned);
     SurfaceCopy copy;
     copy.source = picture;
     copy.from = c.from;
@@ -304,8 +304,8 @@ TEST(SurfaceBlit, LeavingOutTheEmptyEndsOfRowsChangesNoPixel) {
     blit.Copy(read, c.clip, copy);
     copy.rows = rows.data();
     blit.Copy(spanned, c.clip, copy);
-    for (int y = 0; y < kH; ++y) {
-      for (int x = 0; x < kW; ++x)
+    for (int y = 0; y < kBlitH; ++y) {
+      for (int x = 0; x < kBlitW; ++x)
         ASSERT_EQ(PixelAt(spanned, x, y), PixelAt(read, x, y))
             << c.what << " x " << x << " y " << y;
     }
@@ -323,21 +323,29 @@ TEST(SurfaceBlit, FillsGiveTheValuesOfSdlsRectangleFill) {
     SDL_Rect to, clip;
   };
   const Case cases[] = {
-      {"blended", {200, 40, 90, 120}, SurfaceBlend::Alpha, {5, 7, 60, 50}, {0, 0, kW, kH}},
-      {"barely there", {255, 255, 255, 3}, SurfaceBlend::Alpha, {0, 0, kW, kH}, {0, 0, kW, kH}},
-      {"added", {90, 200, 30, 255}, SurfaceBlend::Additive, {20, 10, 70, 60}, {0, 0, kW, kH}},
+      {"blended", {200, 40, 90, 120}, SurfaceBlend::Alpha, {5, 7, 60, 50}, {0, 0, kBlitW, kBlitH}},
+      {"barely there",
+       {255, 255, 255, 3},
+       SurfaceBlend::Alpha,
+       {0, 0, kBlitW, kBlitH},
+       {0, 0, kBlitW, kBlitH}},
+      {"added",
+       {90, 200, 30, 255},
+       SurfaceBlend::Additive,
+       {20, 10, 70, 60},
+       {0, 0, kBlitW, kBlitH}},
       {"added, faded",
        {250, 100, 60, 90},
        SurfaceBlend::Additive,
        {-5, -5, 50, 50},
-       {0, 0, kW, kH}},
+       {0, 0, kBlitW, kBlitH}},
       {"clipped", {10, 120, 240, 200}, SurfaceBlend::Alpha, {10, 10, 70, 60}, {30, 25, 20, 100}},
   };
   for (const Case& c : cases) {
-    SDL_Surface* ours = NewSurface(kW, kH);
-    SDL_Surface* theirs = NewSurface(kW, kH);
-    Background(ours);
-    Background(theirs);
+    SDL_Surface* ours = NewSurface(kBlitW, kBlitH);
+    SDL_Surface* theirs = NewSurface(kBlitW, kBlitH);
+    BlitBackground(ours);
+    BlitBackground(theirs);
     SurfaceBlit::Fill(ours, c.clip, c.to, c.color, c.blend);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(theirs);
     ASSERT_NE(renderer, nullptr);

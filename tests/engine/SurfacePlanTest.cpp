@@ -22,7 +22,7 @@ using engine::SurfaceCopy;
 using engine::SurfacePlan;
 using engine::TriangleRaster;
 
-constexpr int kW = 96, kH = 160;
+constexpr int kPlanW = 96, kPlanH = 160;
 
 struct Surface {
   Surface(int w, int h) : s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {}
@@ -52,8 +52,8 @@ SDL_Vertex V(float x, float y, SDL_Color c, float u = 0, float v = 0) {
 // Every kind of operation, most of them across the edges of 16-row bands.
 void Build(SurfacePlan& plan, SDL_Surface* target, const SDL_Surface* picture,
            const std::vector<SDL_Vertex>& v, const std::vector<int>& triangles) {
-  const SDL_Rect screen{0, 0, kW, kH};
-  plan.Reset(kW, kH);
+  const SDL_Rect screen{0, 0, kPlanW, kPlanH};
+  plan.Reset(kPlanW, kPlanH);
   plan.AddFill(screen, {5, 10, 60, 50}, SDL_MapRGBA(target->format, 200, 40, 30, 255));
   plan.AddBlendFill(screen, {20, 30, 50, 70}, {30, 90, 200, 128}, SurfaceBlend::Alpha);
   plan.AddBlendFill(screen, {0, 90, 96, 9}, {80, 40, 10, 200}, SurfaceBlend::Additive);
@@ -71,16 +71,16 @@ void Build(SurfacePlan& plan, SDL_Surface* target, const SDL_Surface* picture,
   plan.AddCopy(screen, copy);
   // A clip that starts and ends inside bands.
   const SDL_Rect clip{10, 23, 70, 41};
-  plan.AddFill(clip, {0, 0, kW, kH}, SDL_MapRGBA(target->format, 10, 160, 60, 255));
+  plan.AddFill(clip, {0, 0, kPlanW, kPlanH}, SDL_MapRGBA(target->format, 10, 160, 60, 255));
   plan.AddTriangles(screen, v.data(), triangles.data(), 6, picture, SurfaceBlend::Alpha);
   plan.AddTriangles(clip, v.data(), triangles.data() + 6, 3, nullptr, SurfaceBlend::Additive);
   plan.AddFill(screen, {70, 100, 20, 40}, SDL_MapRGBA(target->format, 250, 250, 0, 255));
 }
 
 void ExpectSame(SDL_Surface* a, SDL_Surface* b) {
-  for (int y = 0; y < kH; ++y) {
+  for (int y = 0; y < kPlanH; ++y) {
     ASSERT_EQ(std::memcmp(static_cast<uint8_t*>(a->pixels) + y * a->pitch,
-                          static_cast<uint8_t*>(b->pixels) + y * b->pitch, kW * 4),
+                          static_cast<uint8_t*>(b->pixels) + y * b->pitch, kPlanW * 4),
               0)
         << "row " << y;
   }
@@ -106,14 +106,14 @@ TEST(SurfacePlan, BandsDrawWhatOnePassDraws) {
     bool clear;
   };
   const Case cases[] = {
-      {"the whole surface, cleared", {0, 0, kW, kH}, true},
+      {"the whole surface, cleared", {0, 0, kPlanW, kPlanH}, true},
       {"an area between band edges, cleared", {9, 21, 61, 77}, true},
       {"an area over the last frame's pixels", {30, 5, 50, 140}, false},
       {"an area reaching past the surface", {-20, 150, 200, 40}, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    Surface banded(kW, kH), whole(kW, kH);
+    Surface banded(kPlanW, kPlanH), whole(kPlanW, kPlanH);
     // Both start from the same earlier frame.
     Paint(banded.s);
     Paint(whole.s);

@@ -19,11 +19,11 @@ namespace {
 using engine::SurfaceBlend;
 using engine::TriangleRaster;
 
-constexpr int kW = 160, kH = 120;
+constexpr int kRasterW = 160, kRasterH = 120;
 
 // A picture with sharp texel edges (so a texel off shows), transparent, opaque and translucent
 // bands.
-SDL_Surface* Picture() {
+SDL_Surface* RasterPicture() {
   SDL_Surface* s = NewSurface(24, 20);
   PaintPixels(s, [](int x, int y, uint8_t* p) {
     p[0] = static_cast<uint8_t>(x * 10);
@@ -36,7 +36,7 @@ SDL_Surface* Picture() {
 }
 
 // A background that is not plain, so that blending shows.
-void Background(SDL_Surface* s) {
+void RasterBackground(SDL_Surface* s) {
   PaintPixels(s, [](int x, int y, uint8_t* p) {
     p[0] = static_cast<uint8_t>(x), p[1] = static_cast<uint8_t>(200 - y);
     p[2] = static_cast<uint8_t>(90 + x / 2), p[3] = static_cast<uint8_t>(y < 60 ? 255 : 100 + y);
@@ -105,7 +105,7 @@ TEST(TriangleRaster, DrawsWhatSdlsSoftwareRendererDraws) {
     Geometry geometry;
     bool textured;
     SurfaceBlend blend = SurfaceBlend::Alpha;
-    SDL_Rect clip = {0, 0, kW, kH};
+    SDL_Rect clip = {0, 0, kRasterW, kRasterH};
     // SDL blends translucent plain triangles through an intermediate surface, whose blitter
     // rounds a little differently; everything else comes out the same to the bit.
     bool exact = true;
@@ -143,7 +143,12 @@ TEST(TriangleRaster, DrawsWhatSdlsSoftwareRendererDraws) {
       {"tinted", TurnedQuad(80, 60, 64, 48, 40, tint), true},
       {"half transparent", TurnedQuad(80, 60, 64, 48, 40, half), true},
       {"vertex colours", mixed, true},
-      {"vertex colours, plain", mixed, false, SurfaceBlend::Alpha, {0, 0, kW, kH}, false},
+      {"vertex colours, plain",
+       mixed,
+       false,
+       SurfaceBlend::Alpha,
+       {0, 0, kRasterW, kRasterH},
+       false},
       {"additive", TurnedQuad(80, 60, 64, 48, 15, tint), true, SurfaceBlend::Additive},
       {"additive, half", TurnedQuad(80, 60, 64, 48, 15, half), true, SurfaceBlend::Additive},
       {"additive, plain", TurnedQuad(80, 60, 64, 48, 60, half), false, SurfaceBlend::Additive},
@@ -152,7 +157,7 @@ TEST(TriangleRaster, DrawsWhatSdlsSoftwareRendererDraws) {
        TurnedQuad(80, 60, 64, 48, 12, {20, 200, 90, 100}),
        false,
        SurfaceBlend::Alpha,
-       {0, 0, kW, kH},
+       {0, 0, kRasterW, kRasterH},
        false},
       {"clipped",
        TurnedQuad(80, 60, 90, 70, 30, white),
@@ -173,15 +178,15 @@ TEST(TriangleRaster, DrawsWhatSdlsSoftwareRendererDraws) {
       {"off screen", TurnedQuad(-100, 300, 40, 40, 35, white), true},
       {"far off screen", TurnedQuad(1e9f, -1e9f, 40, 40, 35, white), true},
   };
-  SDL_Surface* picture = Picture();
-  SDL_Surface* ours = NewSurface(kW, kH);
-  SDL_Surface* sdls = NewSurface(kW, kH);
-  SDL_Surface* untouched = NewSurface(kW, kH);
-  Background(untouched);
+  SDL_Surface* picture = RasterPicture();
+  SDL_Surface* ours = NewSurface(kRasterW, kRasterH);
+  SDL_Surface* sdls = NewSurface(kRasterW, kRasterH);
+  SDL_Surface* untouched = NewSurface(kRasterW, kRasterH);
+  RasterBackground(untouched);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Background(ours);
-    Background(sdls);
+    RasterBackground(ours);
+    RasterBackground(sdls);
     SDL_Surface* texture = c.textured ? picture : nullptr;
     DrawOurs(ours, c.clip, c.geometry, texture, c.blend);
     DrawSdls(sdls, c.clip, c.geometry, texture, c.blend);
@@ -195,7 +200,7 @@ TEST(TriangleRaster, DrawsWhatSdlsSoftwareRendererDraws) {
   for (const char* name : {"zero area", "off screen", "far off screen"}) {
     for (const Case& c : cases) {
       if (std::string(c.what) != name) continue;
-      Background(ours);
+      RasterBackground(ours);
       DrawOurs(ours, c.clip, c.geometry, picture, c.blend);
       EXPECT_EQ(uitest::ComparePictures(ours, untouched, 0).changedShare, 0) << name;
     }
@@ -207,22 +212,22 @@ TEST(TriangleRaster, DrawsWhatSdlsSoftwareRendererDraws) {
 }
 
 TEST(TriangleRaster, AClippedDrawWritesTheUnclippedPixelsInsideTheClip) {
-  SDL_Surface* picture = Picture();
-  SDL_Surface* background = NewSurface(kW, kH);
-  SDL_Surface* whole = NewSurface(kW, kH);
-  SDL_Surface* part = NewSurface(kW, kH);
-  Background(background);
-  const SDL_Rect all{0, 0, kW, kH};
+  SDL_Surface* picture = RasterPicture();
+  SDL_Surface* background = NewSurface(kRasterW, kRasterH);
+  SDL_Surface* whole = NewSurface(kRasterW, kRasterH);
+  SDL_Surface* part = NewSurface(kRasterW, kRasterH);
+  RasterBackground(background);
+  const SDL_Rect all{0, 0, kRasterW, kRasterH};
   const SDL_Rect clips[] = {{40, 20, 30, 25}, {0, 0, 81, 61}, {79, 59, 3, 3}, {100, 0, 60, 120}};
   for (float degrees : {0.f, 17.f, 45.f, 128.f}) {
     const Geometry g = TurnedQuad(80, 60, 80, 60, degrees, SDL_Color{200, 255, 180, 190});
-    Background(whole);
+    RasterBackground(whole);
     DrawOurs(whole, all, g, picture, SurfaceBlend::Alpha);
     for (const SDL_Rect& clip : clips) {
-      Background(part);
+      RasterBackground(part);
       DrawOurs(part, clip, g, picture, SurfaceBlend::Alpha);
-      for (int y = 0; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) {
+      for (int y = 0; y < kRasterH; ++y) {
+        for (int x = 0; x < kRasterW; ++x) {
           const SDL_Point at{x, y};
           SDL_Surface* expected = SDL_PointInRect(&at, &clip) ? whole : background;
           ASSERT_EQ(PixelAt(part, x, y), PixelAt(expected, x, y))
@@ -251,17 +256,17 @@ TEST(TriangleRaster, SkippingClearTexelsLeavesThePixelsOfReadingThemAll) {
                                         : 0;
   });
   const engine::ClearBlocks blocks = engine::ClearBlocks::Of(picture);
-  SDL_Surface* plain = NewSurface(kW, kH);
-  SDL_Surface* skipping = NewSurface(kW, kH);
-  const SDL_Rect all{0, 0, kW, kH};
+  SDL_Surface* plain = NewSurface(kRasterW, kRasterH);
+  SDL_Surface* skipping = NewSurface(kRasterW, kRasterH);
+  const SDL_Rect all{0, 0, kRasterW, kRasterH};
   TriangleRaster raster;
   for (SurfaceBlend blend : {SurfaceBlend::Alpha, SurfaceBlend::Additive}) {
     for (float degrees : {0.f, 9.f, 33.f, 90.f, 151.f}) {
       for (float size : {20.f, 96.f, 150.f}) {
         const Geometry g =
             TurnedQuad(80, 60, size, size * 80 / 96, degrees, SDL_Color{255, 230, 200, 220});
-        Background(plain);
-        Background(skipping);
+        RasterBackground(plain);
+        RasterBackground(skipping);
         for (size_t i = 0; i + 3 <= g.indices.size(); i += 3) {
           const SDL_Vertex& a = g.vertices[g.indices[i]];
           const SDL_Vertex& b = g.vertices[g.indices[i + 1]];
@@ -269,8 +274,8 @@ TEST(TriangleRaster, SkippingClearTexelsLeavesThePixelsOfReadingThemAll) {
           raster.Draw(plain, all, a, b, c, picture, blend);
           raster.Draw(skipping, all, a, b, c, picture, blend, &blocks);
         }
-        for (int y = 0; y < kH; ++y) {
-          for (int x = 0; x < kW; ++x)
+        for (int y = 0; y < kRasterH; ++y) {
+          for (int x = 0; x < kRasterW; ++x)
             ASSERT_EQ(PixelAt(skipping, x, y), PixelAt(plain, x, y))
                 << degrees << " degrees, size " << size << ", pixel " << x << "," << y;
         }

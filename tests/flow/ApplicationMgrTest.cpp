@@ -1,4 +1,4 @@
-#include "flow/ApplicationMgr.h"
+#include "flow/startup/ApplicationMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "flow/AppLoader.h"
 #include "flow/FlowComponents.h"
 #include "flow/backend/BackendSettings.h"
-#include "flow/shared/LocalisedPlayerDataHost.h"
+#include "flow/features/LocalisedPlayerDataHost.h"
 #include "flow/startup/LogoPanel.h"
 #include "framework/app/AppConfig.h"
 #include "framework/eventing/EnumEventSystem.h"

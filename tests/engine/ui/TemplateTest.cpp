@@ -65,7 +65,7 @@ class Templates : public TemplateFiles {
   }
 };
 
-constexpr const char* kPanel = R"({
+constexpr const char* kTemplatePanel = R"({
   "root": {
     "name": "Panel", "layer": 5,
     "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -40]},
@@ -92,7 +92,7 @@ constexpr const char* kPanel = R"({
 
 TEST_F(Templates, BuildsTheTreeWithRectsComponentsAndReferences) {
   std::string error;
-  auto t = Parse(kPanel, &error);
+  auto t = Parse(kTemplatePanel, &error);
   ASSERT_TRUE(t) << error;
   GameObject* panel = Instantiate(*t, canvas->transform());
   ASSERT_TRUE(panel);
@@ -297,7 +297,7 @@ TEST_F(Templates, BadInputFailsWithTheFileAndThePlace) {
     EXPECT_TRUE(log.Contains("test.template.json")) << log.Text();
   }
   // The rest goes on: a good template still loads and builds.
-  ASSERT_TRUE(Parse(kPanel));
+  ASSERT_TRUE(Parse(kTemplatePanel));
 }
 
 // Objects nest at most 64 levels, an included template counting one more: a chain of includes is

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/Time.h"
-#include "flow/ApplicationMgr.h"
 #include "flow/game/GameAds.h"
 #include "flow/game/GameScreens.h"
+#include "flow/startup/ApplicationMgr.h"
 #include "flow/startup/LaunchIntent.h"
 #include "framework/extensions/DateHelper.h"
 #include "platform/NetworkReachability.h"

@@ -1,4 +1,4 @@
-#include "flow/screens/RewardCoins.h"
+#include "flow/shared/RewardCoins.h"
 
 #include <gtest/gtest.h>
 

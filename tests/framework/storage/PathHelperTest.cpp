@@ -46,6 +46,17 @@ TEST_F(PathHelperTest, FoldersEndInASlashAndSubFoldersAreCreated) {
   EXPECT_TRUE(fs::is_directory(data_ / "NetLan"));
 }
 
+// The platform owns the folders: a folder moved there is the one this answers, its sub-folders
+// made in the new place on their first use there.
+TEST_F(PathHelperTest, FollowsThePlatformsFoldersWhenTheyMove) {
+  PathHelper::persistentDataPath4Res();
+  testsupport::TempDir moved;
+  platform::Paths::SetDataDir(moved.path());
+  EXPECT_EQ(PathHelper::persistentDataPath(), moved.path().string() + "/");
+  EXPECT_EQ(PathHelper::persistentDataPath4Res(), moved.path().string() + "/Res/");
+  EXPECT_TRUE(fs::is_directory(moved / "Res"));
+}
+
 TEST_F(PathHelperTest, DownloadedResourcesOverridePackagedOnesAndUnsafeNamesGiveNothing) {
   Touch(content_ / "export_bundles" / "ui" / "home");
   Touch(content_ / "export_bundles" / "ui" / "shop");

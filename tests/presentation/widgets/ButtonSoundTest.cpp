@@ -9,7 +9,7 @@
 #include "framework/storage/IOHelper.h"
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/audio/AudioUnit.h"
-#include "presentation/widgets/Buttons.h"
+#include "presentation/panels/Buttons.h"
 #include "tests/presentation/resources/ResourceFixture.h"
 
 namespace TesselFramework::testing {

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "presentation/widgets/Buttons.h"
+#include "presentation/panels/Buttons.h"
 #include "puzzle/screen/GameGuidePanel.h"
 #include "puzzle/screen/HardModeDialogs.h"
 #include "tests/puzzle/screen/DialogFixture.h"

@@ -10,6 +10,9 @@
 //                and shows it (kLogoFullSeconds); the logo closes and GameMgr::StartGame enters
 //                the word game
 //
+// The game manager sits above the start-up: its boot and start are reached through the wired
+// GameStartHost.
+//
 // Init, called by the first scene's AppLoader, connects the framework to the outside services
 // (crash reports, analytics), starts the sequence on this component, reads the start argument and
 // listens for resumes, on which it reads the argument again before the game manager looks at it.

@@ -1,4 +1,4 @@
-#include "flow/ApplicationMgr.h"
+#include "flow/startup/ApplicationMgr.h"
 
 #include <algorithm>
 #include <exception>
@@ -15,8 +15,8 @@
 #include "flow/backend/LanguagePackClient.h"
 #include "flow/backend/WordNetHelper.h"
 #include "flow/backend/WordNetRecords.h"
-#include "flow/game/GameMgr.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/startup/GameStartHost.h"
 #include "flow/startup/LaunchIntent.h"
 #include "flow/startup/LogoPanel.h"
 #include "framework/app/AppConfig.h"
@@ -218,7 +218,7 @@ engine::Routine ApplicationMgr::StartGame() {
   RequestNetAbData();
   m_TimeDebugger->ShowCostTime("handle app update");
   m_TimeDebugger->StartRecord();
-  co_await GameMgr::S().PreLoad();
+  co_await GameStartHost::Current().PreLoad();
   m_TimeDebugger->ShowCostTime("handle game preload:");
   TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S();
   auto findLogo = [ui] {
@@ -241,7 +241,7 @@ engine::Routine ApplicationMgr::StartGame() {
   }
   co_await engine::WaitForSeconds(kLogoFullSeconds);
   if (ui) ui->ClosePanelAsUIID(TesselFramework::UIID::LogoPanel);
-  GameMgr::S().StartGame();
+  GameStartHost::Current().StartGame();
   m_StartFinished = true;
   // The game's first screen takes input from the next frame on.
   co_await engine::WaitFrame();

@@ -1,11 +1,11 @@
 #pragma once
-// The player data's host in the running game, for the parts the shared layer of the flow can
-// answer: the language and texts come from the localisation manager, so the level record in use,
-// the language tests of the flow and the names of props follow the language on screen; the
-// flash event's unlock from the feature registry; the theme-topic test from the A/B groups; the
-// coin burst from the prop inventory; the reports go to the analytics dispatcher. The game
-// manager's parts (server time, rewarded videos) are added by the composition root's host that
-// derives from this one.
+// The player data's host in the running game, for the parts the flow's features can answer: the
+// language and texts come from the localisation manager, so the level record in use, the
+// language tests of the flow and the names of props follow the language on screen; the flash
+// event's unlock from the feature registry; the theme-topic test from the A/B groups; the coin
+// burst from the prop inventory; the reports go to the analytics dispatcher. The game manager's
+// parts (server time, rewarded videos) are added by the composition root's host that derives
+// from this one.
 #include "playerdata/PlayerDataHost.h"
 
 namespace MainGame {

@@ -1,4 +1,4 @@
-#include "presentation/widgets/Buttons.h"
+#include "presentation/panels/Buttons.h"
 
 #include "base/DebugLog.h"
 #include "engine/Transform.h"

@@ -1,4 +1,4 @@
-#include "flow/shared/LocalisedPlayerDataHost.h"
+#include "flow/features/LocalisedPlayerDataHost.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "puzzle/level/LevelPlayPreview.h"
+#include "puzzle/screen/LevelPlayPreview.h"
 
 #include <algorithm>
 #include <memory>
