@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/UIInput.h"
 
 namespace app {
 namespace {
@@ -188,10 +189,14 @@ Script::Result Script::Parse(const std::string& text, const std::string& name, i
       if (args.size() != 1) return fail("'open-panel NAME' with one panel name");
       step.kind = Kind::OpenPanel;
       step.file = args[0];
+    } else if (command == "type") {
+      if (rest.empty()) return fail("'type TEXT' with the text to type");
+      step.kind = Kind::Type;
+      step.text = rest;
     } else {
       return fail(
           "one of tap, drag, back, key, wait, frames, screenshot, dump-state, quit, click, "
-          "open-dialog, open-panel");
+          "open-dialog, open-panel, type");
     }
     if (panelCheck && (step.kind == Kind::OpenDialog || step.kind == Kind::OpenPanel)) {
       if (std::string expected = panelCheck(step.file, step.text); !expected.empty()) {
@@ -461,6 +466,18 @@ void ScriptRunner::OnFrame(double dt) {
         }
         done();
         continue;
+      case Kind::Type:
+        if (!engine::UIInput::textInputActive()) {
+          std::fprintf(stderr, "wordgame: script line %d: type: no text field has the focus\n",
+                       s.line);
+          allSucceeded_ = false;
+          if (actions_.quit) actions_.quit();
+          next_ = steps_.size();
+          return;
+        }
+        engine::UIInput::QueueText(s.text);
+        done();
+        return;
       case Kind::OpenPanel:
         if (!actions_.openPanel || !actions_.openPanel(s.file)) {
           std::fprintf(stderr, "wordgame: script line %d: open-panel: no panel '%s'\n", s.line,

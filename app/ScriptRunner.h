@@ -13,6 +13,10 @@
 //                           fails with the script line when it is missing or inactive
 //   open-dialog NAME [TEXT] queue the dialog NAME (a panel name) with TEXT as its argument
 //   open-panel NAME         open the screen NAME (a panel name) at once, outside the dialog queue
+//   type TEXT               type TEXT (the rest of the line, UTF-8) into the text field that has
+//                           the focus, in one frame; the run fails with the script line when no
+//                           field has it (click the field first); a word starting with "#"
+//                           still starts a comment
 //   screenshot FILE         a PNG of the last drawn frame
 //   dump-state FILE         the state as JSON, as it stands after the last frame; "-" writes it
 //                           to standard output as one line
@@ -72,13 +76,14 @@ struct ScriptStep {
     Click,
     OpenDialog,
     OpenPanel,
+    Type,
   };
   Kind kind;
   int line = 0;
   engine::Vector2 from, to;  // Tap: from; Drag: from and to
   double amount = 0;         // Drag: milliseconds; Wait: seconds; Frames: count
   std::string file;  // Screenshot, DumpState; Click: the path; OpenDialog, OpenPanel: the name
-  std::string text;  // OpenDialog: the argument
+  std::string text;  // OpenDialog: the argument; Type: the text typed
   engine::KeyCode key = engine::KeyCode::None;  // Key
 };
 

@@ -17,6 +17,10 @@
 #include "home/BubbleItem.h"
 #include "home/HomeIconRewardItem.h"
 #include "home/HomePanel.h"
+#include "home/dialogs/FeedBackPanel.h"
+#include "home/dialogs/ShareDialogPanel.h"
+#include "home/dialogs/TopRatePanel.h"
+#include "home/dialogs/WordCheckerDialogPanel.h"
 #include "home/settings/SettingDialogPanel.h"
 #include "home/themes/ThemeViews.h"
 #include "playerdata/cloud/CloudSaveComponents.h"
@@ -56,6 +60,17 @@ void RegisterSettings(engine::ComponentRegistry& r) {
                                                                &SettingDialogPanel::lanTextColor);
 }
 
+void RegisterDialogs(engine::ComponentRegistry& r) {
+  TesselFramework::RegisterPanel<TopRatePanel>(r);
+  TesselFramework::RegisterPanel<FeedBackPanel>(r);
+  r.Register<FeedBackTg>()
+      .Member("reportTag", &FeedBackTg::reportTag)
+      .Member("reportId", &FeedBackTg::reportId);
+  TesselFramework::RegisterPanel<WordCheckerDialogPanel>(r);
+  r.Register<WordItem>();
+  TesselFramework::RegisterPanel<ShareDialogPanel>(r);
+}
+
 }  // namespace
 
 void RegisterHomeTypes() {
@@ -69,6 +84,7 @@ void RegisterHomeTypes() {
     RegisterThemeViews(r);
     RegisterHome(r);
     RegisterSettings(r);
+    RegisterDialogs(r);
   });
 }
 
@@ -77,6 +93,8 @@ void RegisterHomePanels() {
   TesselFramework::UIHashIDOf<TopBarPanel>();
   TesselFramework::UIHashIDOf<RewardCommonDialogPanel>();
   TesselFramework::UIHashIDOf<RewardDialogPanel>();
+  TesselFramework::UIHashIDOf<FeedBackPanel>();
+  TesselFramework::UIHashIDOf<WordCheckerDialogPanel>();
 }
 
 }  // namespace MainGame

@@ -6,6 +6,8 @@
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "framework/threading/ThreadMgr.h"
+#include "home/dialogs/TopRatePanel.h"
+#include "home/dialogs/WordCheckerDialogPanel.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/economy/BonusDialogs.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
@@ -30,6 +32,11 @@ void ShowRewardDialog(const std::vector<PropItem>& rewards, int32_t from) {
 }
 
 }  // namespace
+
+void GameFlowPanels::OpenReviewPanel() {
+  if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
+    ui->OpenPanel<MainGame::TopRatePanel>();
+}
 
 void GameFlowPanels::QueueSurpriseGiftsPanel(std::function<void()> onClose) {
   TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S();
@@ -66,6 +73,12 @@ void GameFlowPanels::QueueDictionaryDialog(int32_t scene, const std::string& wor
   if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
     ui->OpenDialogPanel<MainGame::DictionaryDialogPanel>(
         MainGame::DictionaryArgs{.scene = scene, .word = word});
+}
+
+void GameFlowPanels::QueueWordCheckerDialog(int32_t scene) {
+  if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
+    ui->OpenDialogPanel<MainGame::WordCheckerDialogPanel>(
+        MainGame::WordCheckerArgs{.scene = scene});
 }
 
 void GameFlowPanels::OpenCongratulationDialog(const std::vector<PropItem>& rewards) {

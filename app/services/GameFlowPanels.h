@@ -1,9 +1,9 @@
 #pragma once
 // The panels the game flow's helpers open, in the running game: the common reward dialog, the
-// dictionary, the splash-tool unlock, the surprise gift, the vault offer, the bonus dialog and the
-// floating message open through the panel manager;
-// the panels not built yet keep their placeholder's answers (the base class), so building one
-// is one override here and one name less in the placeholder.
+// rating dialog, the dictionary, the word report, the splash-tool unlock, the surprise gift, the
+// vault offer, the bonus dialog and the floating message open through the panel manager; the panels
+// not built yet keep their placeholder's answers (the base class), so building one is one override
+// here and one name less in the placeholder.
 //
 //   base::Service<FlowPanels>::Wire(std::make_shared<GameFlowPanels>());
 // Main thread only.
@@ -13,6 +13,7 @@ namespace app {
 
 class GameFlowPanels final : public placeholders::PanelsPlaceholder {
  public:
+  void OpenReviewPanel() override;
   void QueueSurpriseGiftsPanel(std::function<void()> onClose) override;
   void QueueSplashUnlockDialog() override;
   void OpenVaultShopDialog() override;
@@ -21,6 +22,7 @@ class GameFlowPanels final : public placeholders::PanelsPlaceholder {
   void OpenRewardCommonDialog(const std::vector<MainGame::PropItem>& rewards, int32_t from,
                               bool nextFrame) override;
   void QueueDictionaryDialog(int32_t scene, const std::string& word) override;
+  void QueueWordCheckerDialog(int32_t scene) override;
   // The board's finish check waits for the bonus dialog and goes on when it has closed.
   void OpenCongratulationDialog(const std::vector<MainGame::PropItem>& rewards) override;
   void ShowFloatMsg(const std::string& text) override;

@@ -18,6 +18,7 @@
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "framework/logging/Log.h"
+#include "home/dialogs/FeedBackPanel.h"
 #include "home/settings/NotificationSwitch.h"
 #include "home/themes/ThemeMgr.h"
 #include "playerdata/GameData.h"
@@ -459,8 +460,8 @@ void SettingDialogPanel::OnClickClose() {
 }
 
 void SettingDialogPanel::OnClickFeedBackBtn() {
-  // The feedback form is not part of the game yet; the report tells that the player asked.
   Report("click_setting_feedback");
+  TesselFramework::UIMgr::S()->OpenTopPanel<FeedBackPanel>();
 }
 
 void SettingDialogPanel::OnClickSaveProgress() {

@@ -111,7 +111,7 @@ class LevelScreenHost : public UI::LevelPlayHost {
   // feedback reminder), cleared once acted on.
   virtual int32_t NotificationOpenType() const = 0;
   virtual void ResetNotificationOpenType() = 0;
-  // The feedback panel (FeedBackPanel), which has no screen of its own yet: only recorded.
+  // Opens the feedback form (FeedBackPanel) over the level.
   virtual void OpenFeedBackPanel() = 0;
 
   // --- Level kinds: the daily challenge and special topics (GameMgr, GameData, DCConfigMgr) ---

@@ -198,6 +198,11 @@ class NewPlayerJourneyTest : public ::testing::Test {
     } else if (top == "RewardCommonDialogPanel") {
       if (!coinsBeforeReward) coinsBeforeReward = coins;
       move = Tap(state["objects"], "claimBtn");
+    } else if (top == "TopRatePanel") {
+      // The rating question: not enjoying it, and no feedback either, as a hurried player
+      // answers.
+      for (const char* name : {"noFeedBtn", "noRateBtn", "noEnjoyBtn"})
+        if ((move = Tap(state["objects"], name))) break;
     } else {
       // Another dialog on the way: its own button that takes the player on.
       for (const char* name : {"claimBtn", "getBtn", "okBtn", "closeBtn", "continueBtn"})
@@ -292,6 +297,9 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   EXPECT_EQ(resumed["level"]["level"], 4);
   EXPECT_EQ(resumed["level"]["bonus"]["count"], bonusBefore) << resumed["level"]["bonus"].dump();
   EXPECT_EQ(journey_.boosterGuides, (std::vector<std::string>{"Shuffle", "Tips"}));
+  // The sixth level asked once whether the player enjoys the game, and the answer let it go on.
+  EXPECT_EQ(std::count(journey_.dialogs.begin(), journey_.dialogs.end(), "TopRatePanel"), 1)
+      << testing::PrintToString(journey_.dialogs);
   const json& after = journey_.last;
   // The gifts of levels 5 and 10: each a reward dialog whose claim brought coins.
   EXPECT_GE(journey_.giftCoins.size(), 2u);
@@ -317,8 +325,7 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   static const std::set<std::string> notBuilt = {
       "DailyTaskMgr",     "TournamentMgr",       "NotificationMgr", "SunLightBTMgr",
       "StampActivityMgr", "FeatureLevelRewards", "DailyChallenge",  "GardenMissionMgr",
-      "GameThemePanel",   "DCConfigMgr",         "NativeMgr",       "SkinsSystem",
-      "TopRatePanel"};
+      "GameThemePanel",   "DCConfigMgr",         "NativeMgr",       "SkinsSystem"};
   for (const json& name : after["services"]["used"]) {
     EXPECT_TRUE(notBuilt.count(name.get<std::string>())) << name;
   }

@@ -15,6 +15,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/UIInput.h"
 #include "engine/setup/EngineSetup.h"
 #include "platform/Clock.h"
 #include "tests/support/TempDir.h"
@@ -323,6 +324,28 @@ class Runner : public ::testing::Test {
   std::vector<std::string> seen_;
   std::vector<std::string> actions_;
 };
+
+TEST_F(Runner, TypedTextGoesToTheFocusedFieldAndWithoutOneTheRunEnds) {
+  std::vector<std::string> typed;
+  // The UI system moves the typed text into the frame at the end of the input phase.
+  engine::HookHandle reader = engine_->AddHook(engine::FramePhase::Update, [&typed] {
+    if (!engine::UIInput::text().empty()) typed.push_back(engine::UIInput::text());
+  });
+  engine::UIInput::StartTextInput();  // a field has the focus
+  RunScript("type Grüße, 你好 😀  two  spaces\nframes 1\n", 3);
+  EXPECT_EQ(typed, std::vector<std::string>{"Grüße, 你好 😀  two  spaces"});
+  EXPECT_TRUE(runner_->allSucceeded());
+
+  engine::UIInput::StopTextInput();
+  RunScript("type lost\ntap 1 1\n", 3);
+  EXPECT_EQ(typed.size(), 1u);
+  EXPECT_THAT(actions_, ::testing::ElementsAre("quit"));
+  EXPECT_FALSE(runner_->allSucceeded());
+  reader.Reset();
+  engine::UIInput::Reset();
+
+  EXPECT_NE(Script::Parse("type\n", "s.txt").error.find("'type TEXT'"), std::string::npos);
+}
 
 TEST_F(Runner, KeysArePressedOneAFrame) {
   RunScript("key 7\nkey 0\nkey q\n", 4);

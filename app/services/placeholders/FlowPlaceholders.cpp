@@ -23,8 +23,6 @@ constexpr const char* kWordSearch = "SearchGameSystem";
 constexpr const char* kSkins = "SkinsSystem";
 
 // The panels not built yet.
-constexpr const char* kReview = "TopRatePanel";
-constexpr const char* kWordChecker = "WordCheckerDialogPanel";
 constexpr const char* kMissionTip = "NewMissionFinishTipPanel";
 constexpr const char* kLevelTheme = "LevelThemePanel";
 constexpr const char* kUpAnim = "PropUpAnim";
@@ -148,11 +146,11 @@ int32_t SkinsPlaceholder::GetStickerPrice(int32_t) const {
 }
 
 PanelsPlaceholder::PanelsPlaceholder() {
-  for (const char* name : {kReview, kWordChecker, kMissionTip, kLevelTheme, kUpAnim})
+  for (const char* name : {kMissionTip, kLevelTheme, kUpAnim})
     ServicePlaceholders::Wired(name);
 }
 void PanelsPlaceholder::OpenReviewPanel() {
-  ServicePlaceholders::Used(kReview);
+  ServicePlaceholders::Used(kUnwiredPanel);
 }
 void PanelsPlaceholder::QueueSurpriseGiftsPanel(std::function<void()> onClose) {
   ServicePlaceholders::Used(kUnwiredPanel);
@@ -172,7 +170,7 @@ void PanelsPlaceholder::QueueDictionaryDialog(int32_t, const std::string&) {
   ServicePlaceholders::Used(kUnwiredPanel);
 }
 void PanelsPlaceholder::QueueWordCheckerDialog(int32_t) {
-  ServicePlaceholders::Used(kWordChecker);
+  ServicePlaceholders::Used(kUnwiredPanel);
 }
 void PanelsPlaceholder::OpenNewMissionFinishTipPanel() {
   ServicePlaceholders::Used(kMissionTip);

@@ -1,6 +1,7 @@
 #include "app/services/placeholders/LevelSidePlaceholders.h"
 
 #include "base/ServicePlaceholders.h"
+#include "home/dialogs/FeedBackPanel.h"
 #include "home/themes/ThemeMgr.h"
 #include "playerdata/economy/FreeCoinsDialogs.h"
 #include "presentation/panels/UIMgr.h"
@@ -12,7 +13,6 @@ constexpr const char* kStamp = "StampActivityMgr";
 constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kDailyTasks = "DailyTaskMgr";
 constexpr const char* kNotifications = "NotificationMgr";
-constexpr const char* kFeedback = "FeedBackPanel";
 
 void Used(const char* name) {
   base::ServicePlaceholders::Used(name);
@@ -21,7 +21,7 @@ void Used(const char* name) {
 }  // namespace
 
 ProgramLevelScreenHost::ProgramLevelScreenHost() {
-  for (const char* name : {kStamp, kTournament, kDailyTasks, kNotifications, kFeedback})
+  for (const char* name : {kStamp, kTournament, kDailyTasks, kNotifications})
     base::ServicePlaceholders::Wired(name);
 }
 
@@ -74,7 +74,8 @@ void ProgramLevelScreenHost::ResetNotificationOpenType() {
   Used(kNotifications);
 }
 void ProgramLevelScreenHost::OpenFeedBackPanel() {
-  Used(kFeedback);
+  if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
+    ui->OpenTopPanel<MainGame::FeedBackPanel>();
 }
 void ProgramLevelScreenHost::OpenFreeCoinsDialog() {
   if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())
