@@ -305,8 +305,9 @@ TEST_F(EndToEnd, TerminatingARunThatWaitsForItsNextStepEndsItAtOnce) {
       "frames 5\ndump-state -\n",
       [](const std::string& line) {
         const nlohmann::json state = nlohmann::json::parse(line, nullptr, false);
+        // The level screen has settled: its currency bar comes once the level has entered.
         return !state.is_discarded() && state["startup"]["finished"] == true &&
-               !state["panels"]["open"].empty();
+               OpenPanels(state).size() == 2;
       },
       kStartupFrameCap / 5, "", SIGTERM);
   EXPECT_EQ(r.exitCode, 0) << r.err;
