@@ -168,6 +168,8 @@ class NetSaveDataMgr : public TesselFramework::TSingleton<NetSaveDataMgr> {
   // A timer callback that a replaced manager (tests) never gets.
   TesselFramework::Run<int> Tick(void (NetSaveDataMgr::*tick)(int32_t));
   engine::Routine UploadDataEnumerator();
+  // After a reset or a deletion: the logo over the data loading again, then the home screen.
+  engine::Routine ReloadToHome();
   NetSaveDataHandler& GetNetDataHandler(const std::string& key);
   void SendPendingDelete();
   void ForgetPendingDelete();

@@ -147,6 +147,10 @@ engine::Routine NetSaveDataMgr::ResetGame() {
   ClearUploadQueue();
   CloseScreens(
       {"FBSaveDataDialogPanel", "WaitingPanel", "SettingDialogPanel", "SaveDataSelectDialogPanel"});
+  co_await ReloadToHome();
+}
+
+engine::Routine NetSaveDataMgr::ReloadToHome() {
   CloudSaveHost& host = CloudSaveHost::Current();
   host.OpenLogo();
   host.SetAppProgress(0.3f);
@@ -204,18 +208,7 @@ engine::Routine NetSaveDataMgr::DeleteAccount() {
   co_await engine::WaitForSeconds{1};
   CloseScreens(
       {"WaitingPanel", "DeleteAccountPanel", "DeleteAccountStepPanel", "SettingDialogPanel"});
-  CloudSaveHost& host = CloudSaveHost::Current();
-  host.OpenLogo();
-  host.SetAppProgress(0.3f);
-  co_await host.PreLoad();
-  if (host.IsLogoOpen()) {
-    host.SetAppProgress(1);
-    host.SetLogoProgress(1);
-  }
-  co_await engine::WaitForSeconds{0.05f};
-  host.CloseLogo();
-  host.BackToHome();
-  host.RestoreGameLevel();
+  co_await ReloadToHome();
 }
 
 void NetSaveDataMgr::RequestDeleteAccount() {

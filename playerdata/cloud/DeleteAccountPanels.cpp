@@ -30,13 +30,6 @@ void RebuildColumn(engine::RectTransform* column) {
   engine::LayoutRebuilder::ForceRebuildLayoutImmediate(column);
 }
 
-template <class P>
-void CloseOnBack(P* panel) {
-  TesselFramework::BackMgr::S().AddBackCall(panel->gameObject(), [self = engine::Ref<P>(panel)] {
-    if (P* p = self.get()) p->CloseSelfPanel();
-  });
-}
-
 }  // namespace
 
 void DeleteAccountPanel::DescribeView(engine::ViewFields<DeleteAccountPanel>& v) {
@@ -53,7 +46,7 @@ void DeleteAccountPanel::DescribeView(engine::ViewFields<DeleteAccountPanel>& v)
 
 void DeleteAccountPanel::OnUIInit() {
   AbstractPanel::OnUIInit();
-  CloseOnBack(this);
+  TesselFramework::CloseOnBack(this);
   engine::Ref<DeleteAccountPanel> self(this);
   auto back = [self] {
     if (auto* p = self.get()) p->OnClickBack();
@@ -102,7 +95,7 @@ void DeleteAccountStepPanel::DescribeView(engine::ViewFields<DeleteAccountStepPa
 
 void DeleteAccountStepPanel::OnUIInit() {
   AbstractPanel::OnUIInit();
-  CloseOnBack(this);
+  TesselFramework::CloseOnBack(this);
   if (auto* t = toggle.get()) {
     t->onValueChanged().AddListener([self = engine::Ref<DeleteAccountStepPanel>(this)](bool) {
       if (auto* p = self.get()) p->RefreshContinueBtn();

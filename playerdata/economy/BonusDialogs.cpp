@@ -49,13 +49,6 @@ void SetActive(const engine::Ref<engine::Button>& button, bool active) {
   if (engine::Button* b = button.get()) b->gameObject()->SetActive(active);
 }
 
-template <class Dialog>
-void CloseOnBack(Dialog* dialog) {
-  BackMgr::S().AddBackCall(dialog->gameObject(), [self = engine::Ref<Dialog>(dialog)] {
-    if (Dialog* d = self.get()) d->CloseSelfPanel();
-  });
-}
-
 bool ReadInt(std::string_view text, int32_t& out) {
   const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), out);
   return fault == std::errc() && end == text.data() + text.size();
@@ -105,7 +98,7 @@ void CongratulationDialogPanel::DescribeView(engine::ViewFields<CongratulationDi
 
 void CongratulationDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  CloseOnBack(this);
+  TesselFramework::CloseOnBack(this);
 }
 
 void CongratulationDialogPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
@@ -246,7 +239,7 @@ void BeeGuideDialogPanel::DescribeView(engine::ViewFields<BeeGuideDialogPanel>& 
 
 void BeeGuideDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  CloseOnBack(this);
+  TesselFramework::CloseOnBack(this);
 }
 
 void BeeGuideDialogPanel::OnOpen() {
@@ -313,7 +306,7 @@ void BeeRewardsDialogPanel::DescribeView(engine::ViewFields<BeeRewardsDialogPane
 
 void BeeRewardsDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  CloseOnBack(this);
+  TesselFramework::CloseOnBack(this);
 }
 
 void BeeRewardsDialogPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
@@ -420,7 +413,7 @@ void BrillianceTipPanel::DescribeView(engine::ViewFields<BrillianceTipPanel>& v)
 
 void BrillianceTipPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  CloseOnBack(this);
+  TesselFramework::CloseOnBack(this);
 }
 
 void BrillianceTipPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {

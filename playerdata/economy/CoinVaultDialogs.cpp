@@ -49,14 +49,6 @@ void EnableAll(const std::vector<engine::Ref<engine::Animation>>& animations) {
     if (engine::Animation* anim = a.get()) anim->set_enabled(true);
 }
 
-template <class Dialog>
-void CloseOnBack(Dialog* dialog) {
-  TesselFramework::BackMgr::S().AddBackCall(dialog->gameObject(),
-                                            [self = engine::Ref<Dialog>(dialog)] {
-                                              if (Dialog* d = self.get()) d->CloseSelfPanel();
-                                            });
-}
-
 }  // namespace
 
 // ---- CoinVaultShopDialogPanel ----
@@ -80,7 +72,7 @@ void CoinVaultShopDialogPanel::DescribeView(engine::ViewFields<CoinVaultShopDial
 
 void CoinVaultShopDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  CloseOnBack(this);
+  TesselFramework::CloseOnBack(this);
 }
 
 void CoinVaultShopDialogPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
@@ -186,7 +178,7 @@ void CoinVaultStateDialogPanel::DescribeView(engine::ViewFields<CoinVaultStateDi
 
 void CoinVaultStateDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  CloseOnBack(this);
+  TesselFramework::CloseOnBack(this);
 }
 
 void CoinVaultStateDialogPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {

@@ -21,14 +21,6 @@ void PayAdCoins(int32_t coins) {
   PropMgr::S().OldAddCoinsAnim(coins, nullptr, false, nullptr);
 }
 
-template <class Dialog>
-void CloseOnBack(Dialog* dialog) {
-  TesselFramework::BackMgr::S().AddBackCall(dialog->gameObject(),
-                                            [self = engine::Ref<Dialog>(dialog)] {
-                                              if (Dialog* d = self.get()) d->CloseSelfPanel();
-                                            });
-}
-
 }  // namespace
 
 // ---- FreeCoinsDialogPanel ----
@@ -48,7 +40,7 @@ void FreeCoinsDialogPanel::DescribeView(engine::ViewFields<FreeCoinsDialogPanel>
 
 void FreeCoinsDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  CloseOnBack(this);
+  TesselFramework::CloseOnBack(this);
 }
 
 void FreeCoinsDialogPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
@@ -94,7 +86,7 @@ void AdFreeCoinPanel::DescribeView(engine::ViewFields<AdFreeCoinPanel>& v) {
 
 void AdFreeCoinPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
-  CloseOnBack(this);
+  TesselFramework::CloseOnBack(this);
 }
 
 void AdFreeCoinPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {

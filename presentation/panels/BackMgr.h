@@ -68,4 +68,13 @@ class BackMgr : public TSingleton<BackMgr> {
   std::optional<bool> m_Answers;  // the group, once read
 };
 
+// The back key closes `panel` (a panel or dialog with CloseSelfPanel) while it is open; the
+// call is linked to the panel's object and does nothing once the panel is gone.
+template <class Panel>
+void CloseOnBack(Panel* panel) {
+  BackMgr::S().AddBackCall(panel->gameObject(), [self = engine::Ref<Panel>(panel)] {
+    if (Panel* p = self.get()) p->CloseSelfPanel();
+  });
+}
+
 }  // namespace TesselFramework
