@@ -14,6 +14,7 @@
 
 #include "framework/storage/SerializeHelper.h"
 #include "playerdata/SaveRecordCatalogue.h"
+#include "tests/app/StateDump.h"
 #include "tests/support/FakeBackendTest.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
@@ -25,14 +26,6 @@ using nlohmann::json;
 
 constexpr const char* kAccount = "20001";
 constexpr const char* kToken = "journey-token";
-
-const json* FindObject(const json& list, const std::string& name) {
-  for (const json& o : list) {
-    if (o["name"] == name) return &o;
-    if (const json* inner = FindObject(o["children"], name)) return inner;
-  }
-  return nullptr;
-}
 
 std::vector<std::string> OpenPanels(const json& state) {
   std::vector<std::string> names;

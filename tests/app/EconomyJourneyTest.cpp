@@ -18,6 +18,7 @@
 #include "framework/storage/SerializeHelper.h"
 #include "playerdata/GameData.h"
 #include "tests/app/RunPastStartup.h"
+#include "tests/app/StateDump.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -25,14 +26,6 @@ namespace apptest {
 namespace {
 
 using nlohmann::json;
-
-const json* FindObject(const json& list, const std::string& name) {
-  for (const json& o : list) {
-    if (o["name"] == name) return &o;
-    if (const json* inner = FindObject(o["children"], name)) return inner;
-  }
-  return nullptr;
-}
 
 std::vector<std::string> OpenPanels(const json& state) {
   std::vector<std::string> names;

@@ -16,6 +16,7 @@
 #include "framework/storage/CipherSettings.h"
 #include "framework/storage/EncryptUtil.h"
 #include "tests/app/RunPastStartup.h"
+#include "tests/app/StateDump.h"
 #include "tests/support/RunProgram.h"
 
 namespace apptest {
@@ -55,14 +56,6 @@ class EndToEnd : public ::testing::Test {
 
   RunResult RunPastStartup(std::vector<std::string> args, const std::string& rest = "") {
     return apptest::RunPastStartup(dir_, std::move(args), rest);
-  }
-
-  static const nlohmann::json* FindObject(const nlohmann::json& list, const std::string& name) {
-    for (const auto& o : list) {
-      if (o["name"] == name) return &o;
-      if (const nlohmann::json* inner = FindObject(o["children"], name)) return inner;
-    }
-    return nullptr;
   }
 
   fs::path dir_, dataDir_;

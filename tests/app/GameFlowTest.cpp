@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/BoardDump.h"
+#include "tests/app/StateDump.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -55,14 +56,6 @@ class GameFlowTest : public ::testing::Test {
     for (const json& p : state["panels"]["open"])
       names.push_back(p["name"]);
     return names;
-  }
-
-  static const json* FindObject(const json& list, const std::string& name) {
-    for (const json& o : list) {
-      if (o["name"] == name) return &o;
-      if (const json* inner = FindObject(o["children"], name)) return inner;
-    }
-    return nullptr;
   }
 
   // The words of the level on screen still to find; the tutorial's named word first.

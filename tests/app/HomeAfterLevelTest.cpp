@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/RunPastStartup.h"
+#include "tests/app/StateDump.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -20,14 +21,6 @@ namespace apptest {
 namespace {
 
 using nlohmann::json;
-
-const json* FindObject(const json& list, const std::string& name) {
-  for (const json& o : list) {
-    if (o["name"] == name) return &o;
-    if (const json* inner = FindObject(o["children"], name)) return inner;
-  }
-  return nullptr;
-}
 
 json ReadJson(const std::filesystem::path& p) {
   std::ifstream in(p);

@@ -23,6 +23,7 @@
 #include "platform/Paths.h"
 #include "tests/app/BoardDump.h"
 #include "tests/app/RunPastStartup.h"
+#include "tests/app/StateDump.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -30,14 +31,6 @@ namespace apptest {
 namespace {
 
 using nlohmann::json;
-
-const json* FindObject(const json& list, const std::string& name) {
-  for (const json& o : list) {
-    if (o["name"] == name) return &o;
-    if (const json* inner = FindObject(o["children"], name)) return inner;
-  }
-  return nullptr;
-}
 
 std::string Upper(std::string s) {
   for (char& c : s)

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "tests/app/StateDump.h"
 #include "tests/support/RunProgram.h"
 
 namespace apptest {
@@ -33,14 +34,6 @@ class TemplateViewer : public ::testing::Test {
     out_ = std::move(r.out);
     err_ = std::move(r.err);
     return r.exitCode;
-  }
-
-  static const nlohmann::json* FindObject(const nlohmann::json& list, const std::string& name) {
-    for (const auto& o : list) {
-      if (o["name"] == name) return &o;
-      if (const nlohmann::json* inner = FindObject(o["children"], name)) return inner;
-    }
-    return nullptr;
   }
 
   fs::path dir_;
