@@ -175,7 +175,12 @@ class NewPlayerJourneyTest : public ::testing::Test {
     if (top == "MainGamePanel" && level.is_object()) {
       // A booster's guide holds the board until the player has read it.
       if (const std::optional<std::string> ok = BoosterGuideOk(state["objects"])) {
-        journey_.boosterGuides.push_back(level["guide"]);
+        // The dump can name the guide a frame late; a guide is counted once it has its booster,
+        // and a second tap on OK while the guide closes changes nothing.
+        const std::string guide = level["guide"];
+        if (guide != "Normal" &&
+            (journey_.boosterGuides.empty() || journey_.boosterGuides.back() != guide))
+          journey_.boosterGuides.push_back(guide);
         return ok;
       }
       move = WordMove(state);
