@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "framework/logging/Log.h"
 #include "services/EventReportMgr.h"
 
@@ -63,6 +64,56 @@ void EventAd(const std::string& eventName, const char* adType, int32_t action) {
 }
 
 }  // namespace
+
+void GameReportEvents::LogWinGameEvent(const WinFacts& facts) {
+  Reports().ReportEvent(game_succeed, {{"level", facts.level},
+                                       {"uniqueId", facts.uniqueId},
+                                       {"error_count", facts.errorCount},
+                                       {"coins", facts.coins},
+                                       {"time", facts.timeMs},
+                                       {"totalfreedegree", facts.totalFreeDegree},
+                                       {"shuffleuse", facts.shuffleUse},
+                                       {"gamelan", facts.languageCode},
+                                       {"alllevel", facts.playCount},
+                                       {"shuffle", facts.shuffle},
+                                       {"search", facts.search},
+                                       {"tips", facts.tips}});
+  if (const auto& single = facts.singleLevel) {
+    Reports().ReportEvent(game_success1, {{"language", single->languageCode},
+                                          {"level", facts.level},
+                                          {"group", single->group},
+                                          {"key", single->key},
+                                          {"time", facts.timeMs},
+                                          {"use_search", single->useSearch},
+                                          {"use_hint", single->useHint},
+                                          {"use_tip", single->useTip},
+                                          {"use_shuffle", single->useShuffle}});
+  }
+  TryTrackLevelSucceedEvent(facts);
+  TryTrack3DayLevelSucceedEvent(facts);
+}
+
+void GameReportEvents::LogSingleLevelStart(int32_t level, const SingleLevelFacts& single) {
+  Reports().ReportEvent(start_game1, {{"language", single.languageCode},
+                                      {"level", level},
+                                      {"group", single.group},
+                                      {"key", single.key}});
+}
+
+void GameReportEvents::LogWinDCGameEvent(int32_t error, int64_t timeMs) {
+  const base::DateTime today = base::DateTime::Today();
+  Reports().ReportEvent(
+      DC_game_succeed,
+      {{"month", today.Month()}, {"day", today.Day()}, {"error_count", error}, {"time", timeMs}});
+}
+
+void GameReportEvents::ReportUserNetState(bool installDay, int32_t level, bool offlineIn8Min) {
+  if (installDay && level == 8 && offlineIn8Min) DayZero(game_pass_level_eight_with_net, true);
+}
+
+std::vector<EventParameter> GameReportEvents::GetPropBeeLogParam(int32_t beeNum, int32_t level) {
+  return {{"num", beeNum}, {"level", level}};
+}
 
 void GameReportEvents::TryTrackLevelSucceedEvent(const WinFacts& facts) {
   TrackLevelPassEvent(facts);

@@ -165,9 +165,7 @@ void GameMgr::StartGame() {
   m_KeyCodeTracker->MakeMain();
   // Every button clicks with the same sound unless it names its own.
   TesselFramework::UIClickSoundComponent::defaultSoundName = "btn_click";
-  ForAnalyseData& analyse = SaveDataMgr::S().GetAnalyseData();
-  ++analyse.openCount;
-  analyse.SetDataDirty();
+  SaveDataMgr::S().GetAnalyseData().AddOpenCount();
   StartWordGame();
 }
 

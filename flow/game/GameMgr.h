@@ -172,8 +172,9 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   void CheckReportDailyAdRevenue();
   double GetAdRevenueThreshold(int32_t percent) const;
   double GetAdRevenueThreshold03(int32_t percent) const;
-  // The level win's milestone events (GameReportEvents) from the player's record and ads.
-  void ReportWinMilestones() const;
+  // The level win's event (GameReportEvents) from the level, the player's record and ads:
+  // "game_succeed" with its milestones, and the network-state milestone.
+  void ReportWin(int64_t time) const;
   double GetAdRevenueThreshold06(int32_t dayIndex, int32_t percent,
                                  const std::string& country) const;
   void TryReportAdEvent();

@@ -24,6 +24,7 @@
 #include "framework/eventing/Timer.h"
 #include "framework/logging/Log.h"
 #include "playerdata/GameData.h"
+#include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "puzzle/screen/DialogArgs.h"
@@ -86,11 +87,40 @@ int32_t GameMgr::CalcBrillianceScore(int64_t timeMs) const {
   return LevelFinishRules::CalcBrillianceScore(words, progress ? progress->comboMax : 0, timeMs);
 }
 
-void GameMgr::ReportWinMilestones() const {
+void GameMgr::ReportWin(int64_t time) const {
   const GameData& data = Data();
   const AdData& ads = SaveDataMgr::S().GetAdData();
+  GameProgressMgr& progress = GameProgressMgr::S();
+  const auto& info = progress.CurrentLevelInfo();
+  const auto level = progress.LevelProgress();
+  const PropMgr& props = PropMgr::S();
+  const std::string language =
+      TesselFramework::I18NMgr::GetLanCode(TesselFramework::I18NMgr::S().language());
   GameReportEvents::WinFacts facts;
-  facts.level = GameProgressMgr::S().CurrentLevelNum();
+  facts.level = progress.CurrentLevelNum();
+  facts.uniqueId = info ? info->uniqueId : 0;
+  facts.errorCount = errorCount;
+  facts.timeMs = time;
+  facts.coins = props.GetPropCount(PropEnum::Coin);
+  facts.totalFreeDegree = level ? level->totalFreeDegree : 0;
+  facts.shuffleUse = level ? level->shuffleCount : 0;
+  facts.languageCode = language;
+  facts.shuffle = props.GetPropCount(PropEnum::Shuffle);
+  facts.search = props.GetPropCount(PropEnum::Search);
+  facts.tips = props.GetPropCount(PropEnum::Tip);
+  if (progress.isSingleLevel) {
+    GameReportEvents::SingleLevelFacts single;
+    single.languageCode = language;
+    single.group = progress.singleLevelGroup;
+    single.key = progress.singleLevelKey.value_or("");
+    if (level) {
+      single.useSearch = level->searchCount;
+      single.useHint = level->hintCount;
+      single.useTip = level->tipCount;
+      single.useShuffle = level->shuffleCount;
+    }
+    facts.singleLevel = std::move(single);
+  }
   facts.hoursSinceInstall = GameUtility::GetHoursFromInstall();
   facts.dayIndex =
       static_cast<int32_t>((base::DateTime::Today() - data.GetInstallTime().Date()).Days());
@@ -99,8 +129,8 @@ void GameMgr::ReportWinMilestones() const {
   facts.rewardAdCount = ads.rewardAdCount;
   facts.lifeTimeValue = GameAds::Current().LifeTimeValue();
   facts.threshold03 = [this](int32_t tier) { return GetAdRevenueThreshold03(tier); };
-  GameReportEvents::TryTrackLevelSucceedEvent(facts);
-  GameReportEvents::TryTrack3DayLevelSucceedEvent(facts);
+  GameReportEvents::LogWinGameEvent(facts);
+  GameReportEvents::ReportUserNetState(GameUtility::IsFirstDay(), facts.level, IsOfflineIn8Min());
 }
 
 void GameMgr::OnCleanLevel() {
@@ -112,11 +142,14 @@ void GameMgr::OnCleanLevel() {
   // 2. The next batch of single levels.
   std::make_shared<SingleLevelDownLoader>()->TryRefreshSingleLevelsOnLevelFinish(
       TesselFramework::I18NMgr::S().language(), progress.CurrentLevelNum());
-  // 3. The time of the win, and the win's milestones.
+  // 3. The time of the win; the win's event and milestones, and the network state.
   const int64_t time = GetLevelPassTime();
-  ReportWinMilestones();
+  ReportWin(time);
   // 4 .. 8. Per mode.
   if (isInChallenge) {
+    // The challenge's summed play time is kept by its record, which comes with the mode; until
+    // then the win reports this level's time.
+    GameReportEvents::LogWinDCGameEvent(errorCount, time);
     AddDcFinishDay();
   } else if (isInThemeLevel) {
     const std::string level = std::to_string(progress.CurrentLevelNum());

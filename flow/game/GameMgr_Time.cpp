@@ -150,19 +150,14 @@ void GameMgr::UpdateCheckNet() {
 void GameMgr::OnNetTimer(int32_t /*tick*/) {
   if (CheckOnline()) return;
   m_OfflineSecs += m_Interval;
-  if (m_OfflineSecs >= m_Offline5min) {
-    ForAnalyseData& analyse = SaveDataMgr::S().GetAnalyseData();
-    analyse.offlineRecords.push_back(analyse.openCount);
-    analyse.SetDataDirty();
-  }
+  // Recorded once per start, however long it stays offline.
+  if (m_OfflineSecs >= m_Offline5min) SaveDataMgr::S().GetAnalyseData().AddOfflineRecord();
 }
 
 // ----- play time and days ----------------------------------------------------------------------
 
 void GameMgr::OnPlayTimer(int32_t /*tick*/) {
-  ForAnalyseData& analyse = SaveDataMgr::S().GetAnalyseData();
-  analyse.dayPlaySeconds += 60;
-  analyse.SetDataDirty();
+  SaveDataMgr::S().GetAnalyseData().AddPlayDaySeconds(60);
   CheckPlayNextDay();
   TryReportPlayTime();
 }
@@ -171,10 +166,7 @@ void GameMgr::CheckPlayNextDay() {
   ForAnalyseData& analyse = SaveDataMgr::S().GetAnalyseData();
   const base::DateTime today = base::DateTime::Today();
   if (analyse.playDate == today) return;
-  // A new statistics day.
-  analyse.playDate = today;
-  analyse.dayPlaySeconds = 0;
-  analyse.SetDataDirty();
+  analyse.SetNewPlayDate(today);
 }
 
 void GameMgr::TryReportPlayTime() {

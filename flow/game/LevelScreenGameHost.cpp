@@ -36,6 +36,7 @@
 #include "puzzle/screen/MainGamePanel.h"
 #include "services/AdsMgr.h"
 #include "services/EventReportMgr.h"
+#include "services/GameReportEvents.h"
 
 namespace MainGame {
 namespace {
@@ -285,11 +286,12 @@ std::vector<LevelScreenHost::EventParameter> LevelScreenGameHost::LevelLogParams
 void LevelScreenGameHost::LogSingleLevelStart() {
   GameProgressMgr& progress = GameProgressMgr::S();
   if (!progress.isSingleLevel) return;
-  const AllLanguage language = TesselFramework::I18NMgr::S().language();
-  ReportEvent("start_game1", {{"language", TesselFramework::I18NMgr::GetLanCode(language)},
-                              {"level", progress.CurrentLevelNum()},
-                              {"group", progress.singleLevelGroup},
-                              {"key", progress.singleLevelKey.value_or("")}});
+  GameReportEvents::SingleLevelFacts single;
+  single.languageCode =
+      TesselFramework::I18NMgr::GetLanCode(TesselFramework::I18NMgr::S().language());
+  single.group = progress.singleLevelGroup;
+  single.key = progress.singleLevelKey.value_or("");
+  GameReportEvents::LogSingleLevelStart(progress.CurrentLevelNum(), single);
 }
 
 std::vector<LevelScreenHost::EventParameter> LevelScreenGameHost::DcTodayParams() const {

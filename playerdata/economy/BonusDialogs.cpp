@@ -22,6 +22,8 @@
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
+#include "services/EventReportMgr.h"
+#include "services/GameReportEvents.h"
 
 namespace MainGame {
 namespace {
@@ -356,7 +358,9 @@ void BeeRewardsDialogPanel::OnClose() {
   BaseDialogPanel::OnClose();
   if (_coinNums > 0) PropMgr::S().OldAddCoinsAnim(_coinNums, nullptr, false, nullptr);
   TesselFramework::EnumEventSystem::S().Send(EventID::OnBeeRewardDialogPanelClose);
-  PlayerDataHost::Current().Report("prop_bee_get", "num", _beeNums);
+  EventReportMgr::S().ReportEvent(
+      GameReportEvents::prop_bee_get,
+      GameReportEvents::GetPropBeeLogParam(_beeNums, EconomyHost::Current().CurrentLevelNum()));
 }
 
 // ---- BeeProgressIcon ----

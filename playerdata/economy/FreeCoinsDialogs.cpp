@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "playerdata/economy/EconomyHost.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/BackMgr.h"
+#include "presentation/panels/UIMgr.h"
 
 namespace MainGame {
 namespace {
@@ -36,6 +38,8 @@ void FreeCoinsDialogPanel::DescribeView(engine::ViewFields<FreeCoinsDialogPanel>
   v.Bind<&FreeCoinsDialogPanel::coinText>("+bgTrans/reward/+coinText");
   v.Bind<&FreeCoinsDialogPanel::adBtn>("+bgTrans/+adBtn")
       .OnClick<&FreeCoinsDialogPanel::OnClickAdBtn>();
+  v.Bind<&FreeCoinsDialogPanel::dailyRewardBtnText>("+bgTrans/dailyRewardBtn/+dailyRewardBtnText");
+  v.Bind<&FreeCoinsDialogPanel::dailyRewardTipObj>("+bgTrans/dailyRewardBtn/+dailyRewardTipObj");
 }
 
 void FreeCoinsDialogPanel::OnUIInit() {
@@ -72,6 +76,20 @@ void FreeCoinsDialogPanel::OnEarnedReward(bool reward) {
   const int32_t coins = EconomyHost::Current().AdRewardCoins();
   DoClose();
   PayAdCoins(coins);
+}
+
+void FreeCoinsDialogPanel::OnClickDailyRewardBtn() {
+  TesselFramework::UIMgr::S()->OpenDialogPanel(TesselFramework::UIID::NewDailyRewardDialogPanel,
+                                               TesselFramework::UIMgr::DialogShowType::ShowNew);
+  const bool collected = SaveDataMgr::S().GetGameData().IsTodayHasCollectReward();
+  PlayerDataHost::Current().Report(collected ? "click_store_DG_open" : "click_store_DG_claim");
+}
+
+void FreeCoinsDialogPanel::RefreshNewDailyCollectState() {
+  const bool collected = SaveDataMgr::S().GetGameData().IsTodayHasCollectReward();
+  if (engine::Text* t = dailyRewardBtnText.get())
+    t->set_text(TesselFramework::I18NMgr::S().GetCurrentLanguageStr(collected ? "open" : "claim"));
+  if (engine::GameObject* tip = dailyRewardTipObj.get()) tip->SetActive(!collected);
 }
 
 // ---- AdFreeCoinPanel ----

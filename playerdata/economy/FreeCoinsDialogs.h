@@ -29,6 +29,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -49,6 +50,15 @@ class FreeCoinsDialogPanel : public TesselFramework::BaseDialogPanel {
   engine::Ref<engine::Button> adBtn;
   engine::Ref<engine::Text> coinText;
   engine::Ref<engine::RectTransform> bgTrans;
+  // The daily login gift's button and its "not collected yet" mark. The dialog keeps them hidden:
+  // no button leads here from this dialog, and nothing refreshes them.
+  engine::Ref<engine::Text> dailyRewardBtnText;
+  engine::Ref<engine::GameObject> dailyRewardTipObj;
+
+  // Opens the daily login gift at once, reporting whether today's gift was collected already.
+  void OnClickDailyRewardBtn();
+  // "open" once today's gift was collected, else "claim" with the mark shown.
+  void RefreshNewDailyCollectState();
 
  protected:
   void OnUIInit() override;

@@ -306,6 +306,18 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   // The level reached: level 12 is behind the player.
   EXPECT_GE(after["game"]["level"].get<int>(), 13) << after["game"].dump();
   EXPECT_GE(after["game"]["playCount"].get<int>(), 12);
+  // Each win reached the analytics service once, in order, with the play count beside it (the
+  // tutorial of level 1 ends its level itself, without the win's report).
+  std::vector<int> won;
+  std::ifstream analytics(data_ / "analytics.jsonl");
+  for (std::string line; std::getline(analytics, line);) {
+    const json call = json::parse(line);
+    if (call["call"] != "LogEvent" || call["name"] != "game_succeed") continue;
+    won.push_back(call["params"]["level"].get<int>());
+    EXPECT_EQ(call["params"]["alllevel"], won.back()) << line;
+    EXPECT_GT(call["params"]["time"].get<int64_t>(), 0) << line;
+  }
+  EXPECT_EQ(won, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 
   // A start argument for the theme button while the home screen is open presses it: the themes
   // are a placeholder still, so the home screen stays.

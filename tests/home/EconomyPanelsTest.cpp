@@ -3,6 +3,7 @@
 // purchase and opening, and the bonus dialogs' single press and grants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -159,6 +160,30 @@ TEST_F(EconomyPanelsTest, AFreeCoinDialogClosesAndPaysOnlyWhenTheVideoPays) {
   // The popup counted its showing and its watch button for the store's leaving rule.
   EXPECT_EQ(gameData().freeAdShowCount, 1);
   EXPECT_TRUE(gameData().clickFreeAd);
+}
+
+TEST_F(EconomyPanelsTest, TheFreeCoinDialogsDailyGiftButtonFollowsTodaysCollection) {
+  mgr().OpenDialogPanel(UIID::FreeCoinsDialogPanel,
+                        TesselFramework::UIMgr::DialogShowType::ShowNew);
+  Settle();
+  auto* free = dynamic_cast<FreeCoinsDialogPanel*>(mgr().FindPanel(UIID::FreeCoinsDialogPanel));
+  ASSERT_NE(free, nullptr);
+  ASSERT_TRUE(free->dailyRewardTipObj);
+  free->RefreshNewDailyCollectState();
+  EXPECT_EQ(TextOf(free->dailyRewardBtnText), "Claim");
+  EXPECT_TRUE(free->dailyRewardTipObj->activeSelf());
+  free->OnClickDailyRewardBtn();
+
+  GameData& data = gameData();
+  data.newDailyRewardCollectedDayIndex.push_back(data.GetNewDailyRewardDayIndex());
+  free->RefreshNewDailyCollectState();
+  EXPECT_EQ(TextOf(free->dailyRewardBtnText), "Open");
+  EXPECT_FALSE(free->dailyRewardTipObj->activeSelf());
+  free->OnClickDailyRewardBtn();
+  const auto& reports = videos->reports;
+  const auto claim = std::find(reports.begin(), reports.end(), "click_store_DG_claim");
+  EXPECT_NE(claim, reports.end());
+  EXPECT_NE(std::find(claim, reports.end(), "click_store_DG_open"), reports.end());
 }
 
 TEST_F(EconomyPanelsTest, TheVaultIsBoughtWhenThePlayerCanPayAndOpensIntoTheBalance) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "base/DebugLog.h"
 #include "platform/Settings.h"
 #include "services/EventReportMgr.h"
@@ -129,6 +130,69 @@ TEST_F(GameReportEventsTest, TheRevenueCombinationReportsTheGreatestTierThatHasA
   asked.clear();
   GameReportEvents::TryCheckReportDaily03Revenue(25, unset);
   EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(GameReportEventsTest, TheLevelWinEventComesBeforeItsMilestones) {
+  GameReportEvents::WinFacts facts = Win(10, 3, 0, 10);
+  facts.uniqueId = 77;
+  facts.errorCount = 2;
+  facts.timeMs = 41250;
+  facts.coins = 350;
+  facts.totalFreeDegree = 31;
+  facts.shuffleUse = 1;
+  facts.languageCode = "es";
+  facts.shuffle = 3;
+  facts.search = 2;
+  facts.tips = 1;
+  const std::string succeed =
+      "game_succeed@1 level=10 uniqueId=77 error_count=2 coins=350 time=41250 totalfreedegree=31 "
+      "shuffleuse=1 gamelan=es alllevel=10 shuffle=3 search=2 tips=1";
+  GameReportEvents::LogWinGameEvent(facts);
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked[0], succeed);
+  EXPECT_EQ(asked[1], "k_game_succeed_level_10@3");
+
+  // A single level adds its own event, with the level's booster counts.
+  asked.clear();
+  facts.singleLevel = GameReportEvents::SingleLevelFacts{
+      .languageCode = "es", .group = 3, .key = "a7", .useSearch = 1, .useTip = 2, .useShuffle = 1};
+  GameReportEvents::LogWinGameEvent(facts);
+  ASSERT_EQ(asked.size(), 5u);
+  EXPECT_EQ(asked[0], succeed);
+  EXPECT_EQ(asked[1],
+            "game_success1@1 language=es level=10 group=3 key=a7 time=41250 use_search=1 "
+            "use_hint=0 use_tip=2 use_shuffle=1");
+  EXPECT_EQ(asked[2], "k_game_succeed_level_10@3");
+}
+
+TEST_F(GameReportEventsTest, TheNetworkStateMilestoneNeedsTheInstallDayLevelEightAndTheNetwork) {
+  platform::Settings::SetOverride("attribution.tokens.game_pass_level_eight_with_net",
+                                  std::string("k_net"));
+  struct Case {
+    bool installDay;
+    int32_t level;
+    bool offlineIn8Min;
+    size_t sent;
+  };
+  for (const Case& c : {Case{true, 8, true, 3}, Case{false, 8, true, 0}, Case{true, 9, true, 0},
+                        Case{true, 8, false, 0}}) {
+    asked.clear();
+    GameReportEvents::ReportUserNetState(c.installDay, c.level, c.offlineIn8Min);
+    EXPECT_EQ(asked.size(), c.sent) << c.installDay << " " << c.level << " " << c.offlineIn8Min;
+  }
+  GameReportEvents::ReportUserNetState(true, 8, true);
+  EXPECT_EQ(asked, (std::vector<std::string>{"k_net@3", "game_pass_level_eight_with_net@1",
+                                             "game_pass_level_eight_with_net@2"}));
+}
+
+TEST_F(GameReportEventsTest, TheChallengeWinAndTheBeeBuilder) {
+  const base::DateTime today = base::DateTime::Today();
+  GameReportEvents::LogWinDCGameEvent(3, 90000);
+  EventReportMgr::S().ReportEvent("prop_bee_get", GameReportEvents::GetPropBeeLogParam(2, 14));
+  EXPECT_EQ(asked, (std::vector<std::string>{
+                       "DC_game_succeed@1 month=" + std::to_string(today.Month()) +
+                           " day=" + std::to_string(today.Day()) + " error_count=3 time=90000",
+                       "prop_bee_get@1 num=2 level=14"}));
 }
 
 TEST_F(GameReportEventsTest, TheSideFeaturesAndAchievementsEvents) {
