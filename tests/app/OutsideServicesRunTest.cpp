@@ -139,5 +139,31 @@ TEST_F(OutsideServicesRun, TheStartSetsTheAlarmsAndTheSettingsSwitchAsksTheBlock
   EXPECT_EQ(answers, std::vector<std::string>(3, R"({"status":"0"})"));
 }
 
+// With the system allowing them, the dialog shows notifications on: a tap and the confirmation
+// turn them off, the next tap on again without asking the system.
+TEST_F(OutsideServicesRun, TheSettingsSwitchTurnsNotificationsOffAndOnWhileTheSystemAllows) {
+  const std::string dialog = "click UIRoot/PanelRoot/SettingDialogPanel/";
+  const std::string rest = "open-dialog SettingDialogPanel\nwait 1\n" + dialog +
+                           "newBg/notificationBtn\nwait 1\n" + dialog +
+                           "confirmGroup/confirmAnimRoot/okBtn\nwait 1\n" + dialog +
+                           "newBg/notificationBtn\nwait 1\n";
+  auto r = RunPastStartup(dir_, {"--data-dir", data_.string(), "--now", "2026-03-10T09:00:00"},
+                          rest + "quit\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::string> switches;
+  for (const auto& line : LinesOfCall("notification_calls.jsonl", "setNotiOpen"))
+    switches.push_back(line["args"].dump());
+  EXPECT_EQ(switches, (std::vector<std::string>{"[true]", "[false]", "[true]"}));
+  // Only the first start asked, and the system said yes.
+  EXPECT_EQ(LinesOfCall("notification_calls.jsonl", "requestNotificationPermission").size(), 1u);
+  std::vector<std::string> answers;
+  for (const auto& line : LinesOfCall("analytics.jsonl", "LogEvent"))
+    if (line["name"] == "notification_status") answers.push_back(line["params"].dump());
+  EXPECT_EQ(answers, std::vector<std::string>{R"({"status":"1"})"});
+  // Turning on set the day's alarms again; turning off took none away.
+  EXPECT_EQ(LinesOfCall("notification_calls.jsonl", "setDailyNotificationAlarm").size(), 6u);
+  EXPECT_EQ(ReadJson(data_ / "notifications.json").size(), 3u);
+}
+
 }  // namespace
 }  // namespace apptest
