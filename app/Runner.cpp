@@ -28,6 +28,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "platform/SystemPrompt.h"
 
 namespace app {
 namespace {
@@ -102,6 +103,19 @@ int Runner::Run() {
     engine::AudioSystem::OpenDevice();
   }
   engine::RenderDevice* device = engine.renderDevice();
+
+  // On a phone the app pauses while a system prompt (a permission request) is up and resumes when
+  // it closes. The desktop answers the prompt at once, so the resume follows a frame later.
+  bool promptUp = false;
+  engine::HookHandle promptPause = engine.AddHook(engine::FramePhase::Input, [&engine, &promptUp] {
+    if (promptUp) {
+      promptUp = false;
+      engine.SetPaused(false);
+    } else if (platform::SystemPrompt::TakeShown() > 0 && !engine::Application::isPaused()) {
+      promptUp = true;
+      engine.SetPaused(true);
+    }
+  });
 
   StateDump dump;
   std::string startScene = setup_(engine, dump);

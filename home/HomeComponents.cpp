@@ -33,6 +33,7 @@
 #include "presentation/panels/UIMgr.h"
 #include "presentation/widgets/CustomGridLayout.h"
 #include "presentation/widgets/FlowLights.h"
+#include "services/NotiPrePermissionPanel.h"
 
 namespace MainGame {
 
@@ -69,6 +70,7 @@ void RegisterDialogs(engine::ComponentRegistry& r) {
   TesselFramework::RegisterPanel<WordCheckerDialogPanel>(r);
   r.Register<WordItem>();
   TesselFramework::RegisterPanel<ShareDialogPanel>(r);
+  TesselFramework::RegisterPanel<SdkAdapter::NotiPrePermissionPanel>(r);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "app/services/GameFlowPanels.h"
 #include "app/services/GameLevelPassHost.h"
+#include "app/services/GameNativeHost.h"
+#include "app/services/GameNotificationHost.h"
+#include "app/services/GamePushTokenHost.h"
 #include "app/services/GameRemoteConfig.h"
 #include "app/services/Wiring.h"
 #include "app/services/placeholders/FlowPlaceholders.h"
@@ -10,16 +13,19 @@
 #include "flow/game/GameAds.h"
 #include "flow/game/GameFlowHost.h"
 #include "flow/game/GameMgrStartHost.h"
+#include "platform/DesktopNativeClasses.h"
 
 namespace app::wiring {
 
 void WireFlowServices() {
   using base::Service;
   using namespace MainGame;
+  // The desktop's answers to the app's native classes, which the native layer's managers call.
+  platform::DesktopNativeClasses::Register();
   // Built: the flow's own host (localisation, location, server time, analytics, audio, the level
   // in play), the start-up's hand-over to the game manager, the level progress's features, the
-  // ad manager, the remote configuration, the panels that exist and the level-complete screen's
-  // themes.
+  // ad manager, the remote configuration, the native layer, the local notifications, the push
+  // token, the panels that exist and the level-complete screen's themes.
   Service<FlowHost>::Wire(std::make_shared<GameFlowHost>());
   Service<GameStartHost>::Wire(std::make_shared<GameMgrStartHost>());
   Service<LevelFeatureHost>::Wire(std::make_shared<FeatureLevelHost>());
@@ -28,8 +34,11 @@ void WireFlowServices() {
   Service<LevelPassHost>::Wire(
       std::make_shared<GameLevelPassHost>(std::make_shared<placeholders::LevelPassPlaceholder>()));
   Service<RemoteConfigHost>::Wire(std::make_shared<app::GameRemoteConfig>());
+  Service<NativeHost>::Wire(std::make_shared<app::GameNativeHost>());
+  Service<SdkAdapter::NotificationHost>::Wire(std::make_shared<app::GameNotificationHost>());
+  Service<NotificationBridge>::Wire(std::make_shared<app::GameNotificationBridge>());
+  Service<PushTokenHost>::Wire(std::make_shared<app::GamePushTokenHost>());
   // Not built yet: each placeholder names itself in the start-up log and the state dump.
-  Service<NativeHost>::Wire(std::make_shared<placeholders::NativePlaceholder>());
   Service<TournamentHost>::Wire(std::make_shared<placeholders::TournamentPlaceholder>());
   Service<DailyTaskHost>::Wire(std::make_shared<placeholders::DailyTaskPlaceholder>());
   Service<SeasonalEventsHost>::Wire(std::make_shared<placeholders::SeasonalEventsPlaceholder>());
@@ -48,11 +57,15 @@ void UnwireFlowServices() {
   Service<LevelPassHost>::Wire(nullptr);
   Service<RemoteConfigHost>::Wire(nullptr);
   Service<NativeHost>::Wire(nullptr);
+  Service<SdkAdapter::NotificationHost>::Wire(nullptr);
+  Service<NotificationBridge>::Wire(nullptr);
+  Service<PushTokenHost>::Wire(nullptr);
   Service<TournamentHost>::Wire(nullptr);
   Service<DailyTaskHost>::Wire(nullptr);
   Service<SeasonalEventsHost>::Wire(nullptr);
   Service<SideModesHost>::Wire(nullptr);
   Service<SkinsHost>::Wire(nullptr);
+  platform::DesktopNativeClasses::Unregister();
 }
 
 }  // namespace app::wiring

@@ -13,6 +13,7 @@
 #include "playerdata/SaveDataMgr.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
+#include "services/GameReportEventNames.h"
 
 namespace MainGame {
 namespace {
@@ -65,7 +66,7 @@ void GameVersionMgr::ReportMilestone(const char* eventName) {
   EventReportMgr& reports = EventReportMgr::S();
   reports.ReportEvent(eventName, EventPlatform::Firebase, true);
   reports.ReportEvent(eventName, EventPlatform::Facebook, true);
-  const std::string token = NativeHost::Current().AttributionToken(eventName);
+  const std::string token = GameReportEventNames::AttributionToken(eventName);
   if (!token.empty()) reports.ReportEvent(token, EventPlatform::Adjust, true);
 }
 

@@ -36,6 +36,7 @@
 #include "services/AdsMgr.h"
 #include "services/EventReportMgr.h"
 #include "services/FirebaseMgr.h"
+#include "services/NotificationMgr.h"
 
 namespace MainGame {
 
@@ -74,7 +75,8 @@ engine::Routine GameMgr::PreLoad() {
   timer.ShowCostTime("handle location mgr");
   co_await engine::WaitFrame();
 
-  // 2. The user groups, then the ad layer. A fault of the groups is reported and boot goes on.
+  // 2. The user groups, then the ad layer and the local notifications. A fault of the groups is
+  // reported and boot goes on.
   timer.StartRecord();
   try {
     GameVersionMgr::S().HandlerVersion();
@@ -89,6 +91,7 @@ engine::Routine GameMgr::PreLoad() {
     return GameUtility::IsNewBackKey() || SaveDataMgr::S().GetGameData().backKeyGroup < 0;
   });
   co_await SdkAdapter::AdsMgr::S().Init(SdkAdapter::AdsMgr::m_DefaultAdConfig);
+  co_await SdkAdapter::NotificationMgr::S().Init();
   timer.ShowCostTime("handle version and ads");
   co_await engine::WaitFrame();
 

@@ -22,6 +22,7 @@
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/panels/Dialogs.h"
 #include "services/EventReportMgr.h"
+#include "services/GameReportEventNames.h"
 
 namespace MainGame {
 
@@ -49,7 +50,7 @@ void ReportMilestone(const std::string& name, bool once) {
 
 // The attribution service's event of a milestone, when its token is configured.
 void ReportAttribution(const std::string& name, bool once) {
-  const std::string token = NativeHost::Current().AttributionToken(name);
+  const std::string token = GameReportEventNames::AttributionToken(name);
   if (!token.empty()) EventReportMgr::S().ReportEvent(token, EventPlatform::Adjust, once);
 }
 

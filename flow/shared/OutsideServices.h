@@ -1,7 +1,7 @@
 #pragma once
-// What the game flow needs of the outside services that are not built on this desktop yet: the
-// remote configuration and the app's native layer (its key-value store, the share sheet, the
-// attribution account, the store page). Each is read through its slot (base/Service.h).
+// What the game flow needs of the outside services wired above it: the remote configuration and
+// the app's native layer (its key-value store, the share sheet, the store page). Each is read
+// through its slot (base/Service.h).
 //
 //   RemoteConfigHost::Current().RemoteConfigValue("level_clean_coins_config");
 //   NativeHost::Current().SaveNativeProperty("game_play_level", "12");
@@ -25,15 +25,12 @@ class RemoteConfigHost {
   static std::string RemoteConfigDefault(const std::string& key);
 };
 
-// NativeMgr and the app's settings of the outside accounts.
+// NativeMgr, the native tools' share and the app's store page.
 class NativeHost {
  public:
   virtual ~NativeHost() = default;
   static NativeHost& Current() { return base::Service<NativeHost>::Get(); }
 
-  // The attribution service's token of a milestone event ("day_2_open", "second_day_retention"),
-  // a setting of the attribution account; empty when not configured (nothing is sent).
-  virtual std::string AttributionToken(const std::string& eventName) const = 0;
   // NativeMgr.SaveProperty / ClearProperty: the app's native key-value store, read by the
   // notification code.
   virtual void SaveNativeProperty(const std::string& key, const std::string& value) = 0;

@@ -28,7 +28,6 @@
 #include "framework/app/ServiceHooks.h"
 #include "framework/logging/Log.h"
 #include "framework/threading/ThreadMgr.h"
-#include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "playerdata/GameData.h"
 #include "playerdata/SaveDataMgr.h"
@@ -40,10 +39,14 @@
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
 #include "presentation/resources/ResMgr.h"
+#include "services/BrindleTools.h"
 #include "services/EventPlatform.h"
 #include "services/EventReportMgr.h"
+#include "services/FirebaseMessageMgr.h"
 #include "services/FirebaseMgr.h"
 #include "services/FirebaseRemoteConfigMgr.h"
+#include "services/GooglePlayMgr.h"
+#include "services/NativeMgr.h"
 
 namespace MainGame {
 
@@ -110,8 +113,8 @@ void ApplicationMgr::OnAppPause(bool paused) {
 
 void ApplicationMgr::TryCleanNoti() {
   if (SaveDataMgr::S().GetGameData().notiClearTestGroup != 1) return;
-  // The desktop keeps no tray of delivered notices, so there is nothing more to clear.
   Log::i("clean all noti", Log::Framework);
+  SdkAdapter::NativeMgr::S().ClearAllNoti();
 }
 
 void ApplicationMgr::ShowLogoPanel() {
@@ -127,7 +130,7 @@ void ApplicationMgr::RequestNetAbData() {
   if (prefs.GetInt(net_data_saved_key, 0) == 1) return;
   Log::Log_Game("start request ab data");
   RequestParams params;
-  params.Add("deviceId", platform::Device::deviceId());
+  params.Add("deviceId", SdkAdapter::NativeMgr::S().GetDeviceId());
   const std::string url =
       WordNetHelper::GetRequestUrl("/user/test-group/", &params, WordNetHelper::urlKey());
   // Without a back-end (offline play) there is nothing to ask; the next start asks again.
@@ -211,6 +214,8 @@ engine::Routine ApplicationMgr::InitThirdSDK() {
   // The analytics service first: the others wait for it to be ready.
   FirebaseMgr::S().Init();
   co_await engine::WaitFrame();
+  FirebaseMessageMgr::S().Init();
+  co_await engine::WaitFrame();
   FirebaseRemoteConfigMgr::S().Init();
   co_await engine::WaitFrame();
   EventReportMgr& report = EventReportMgr::S();
@@ -233,7 +238,14 @@ engine::Routine ApplicationMgr::StartGame() {
   Log::i("start game", Log::Game);
   m_TimeDebugger = std::make_shared<TesselFramework::TimeDebugger>();
   m_TimeDebugger->StartRecord();
+  const std::string adid = Brindle::Tools::AndroidNativeTool::getGoogleAdvertisingID().value_or("");
+  if (!adid.empty()) {
+    EventReportMgr::S().ReportEvent(
+        "user_adid",
+        {{"adid", adid}, {"country_lang", TesselFramework::LocationMgr::S().GetCountryCode()}});
+  }
   RequestNetAbData();
+  StartCoroutine(SdkAdapter::GooglePlayMgr::S().InAppUpdate());
   m_TimeDebugger->ShowCostTime("handle app update");
   m_TimeDebugger->StartRecord();
   co_await GameStartHost::Current().PreLoad();

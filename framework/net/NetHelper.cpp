@@ -41,8 +41,8 @@ std::shared_ptr<CustomWebRequest> NetHelper::GetWebPost(std::string_view url, st
   platform::HttpRequest request = Common("POST", url, timeOut);
   request.body = std::string(body);
   request.contentType = kJsonContentType;
+  // A body may carry the device's ids and tokens: its length is logged, never its text.
   Log::i("upload path=" + UrlPath(url) + " body length=" + std::to_string(body.size()));
-  if (InTestAppMode()) Log::Log_Net("upload body=" + std::string(body));
   return CustomWebRequest::Create(std::make_shared<HalvarWebRequest>(std::move(request)),
                                   std::move(success), std::move(failed));
 }

@@ -1,6 +1,6 @@
 #include "home/dialogs/InAppReview.h"
 
-#include "framework/logging/Log.h"
+#include "services/GooglePlayMgr.h"
 
 namespace MainGame {
 namespace {
@@ -15,9 +15,7 @@ int InAppReview::requests() {
 
 engine::Routine InAppReview::Request() {
   ++g_Requests;
-  TesselFramework::Log::i("in-app review: asked; this platform has no store review to show");
-  co_await engine::WaitFrame{};
-  TesselFramework::Log::i("in-app review: finished");
+  co_await SdkAdapter::GooglePlayMgr::S().InAppReview();
 }
 
 }  // namespace MainGame

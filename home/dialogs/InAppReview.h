@@ -3,9 +3,8 @@
 //
 //   TesselFramework::HalvarBehaviour::S()->StartCoroutine(InAppReview::Request());
 //
-// This desktop build has no app store to ask: the routine logs that the review was asked for and
-// ends in the next frame. It runs on the application object, so a store that shows its own
-// review card after the rating dialog has closed fits in here without the dialog changing.
+// The store's review flow (GooglePlayMgr::InAppReview) on the application object, so that it
+// outlives the rating dialog.
 // Main thread only.
 #include "engine/Routine.h"
 

@@ -19,7 +19,6 @@
 #include "framework/eventing/EventID.h"
 #include "framework/logging/Log.h"
 #include "home/dialogs/FeedBackPanel.h"
-#include "home/settings/NotificationSwitch.h"
 #include "home/themes/ThemeMgr.h"
 #include "playerdata/GameData.h"
 #include "playerdata/SaveDataMgr.h"
@@ -32,6 +31,7 @@
 #include "presentation/tweens/GlideHelper.h"
 #include "presentation/tweens/VibrationMgr.h"
 #include "services/EventReportMgr.h"
+#include "services/NotificationMgr.h"
 
 namespace MainGame {
 
@@ -299,7 +299,8 @@ void SettingDialogPanel::UpdateVibration() {
 // --- Notifications -----------------------------------------------------------------------------
 
 bool SettingDialogPanel::IsNotiOpen() const {
-  return SaveDataMgr::S().GetGameData().isNotiOpen && NotificationSwitch::IsNotiStateOpen();
+  return SaveDataMgr::S().GetGameData().isNotiOpen &&
+         SdkAdapter::NotificationMgr::S().IsNotiStateOpen();
 }
 
 void SettingDialogPanel::RefreshNotification() {
@@ -312,13 +313,13 @@ void SettingDialogPanel::OnNotificationBtnClick() {
     ShowConfirm(true);
   } else {
     Report("push_on_click");
-    NotificationSwitch::SetNotiState(true);
+    SdkAdapter::NotificationMgr::S().SetNotiState(true);
     RefreshNotification();
   }
 }
 
 void SettingDialogPanel::OnConfirmOkBtnClick() {
-  NotificationSwitch::SetNotiState(false);
+  SdkAdapter::NotificationMgr::S().SetNotiState(false);
   Report("push_off_click_sure");
   ShowConfirm(false);
 }

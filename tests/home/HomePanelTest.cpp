@@ -10,14 +10,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "framework/app/HalvarBehaviour.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventPayload.h"
 #include "home/settings/SettingDialogPanel.h"
+#include "platform/DesktopNativeClasses.h"
+#include "platform/Preferences.h"
 #include "playerdata/GameData.h"
 #include "playerdata/records/SaveProgressData.h"
 #include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/audio/AudioMgr.h"
 #include "presentation/localisation/MyText.h"
+#include "services/NotificationHost.h"
+#include "services/NotificationMgr.h"
 #include "tests/home/HomeFixture.h"
 
 namespace MainGame::testing {
@@ -280,7 +285,36 @@ TEST_F(SettingsTest, TheSwitchesSurviveARestart) {
   EXPECT_EQ(later->newMusicImg->sprite()->name(), "ic_music_off");
 }
 
+// The local notifications on the player record's switch, nothing unlocked.
+class RecordNotificationHost final : public SdkAdapter::NotificationHost {
+ public:
+  bool IsNotiOpen() const override { return SaveDataMgr::S().GetGameData().isNotiOpen; }
+  void SetNotiOpen(bool open) override { SaveDataMgr::S().GetGameData().SetNotiOpen(open); }
+  bool DcUnlockTiped() const override { return false; }
+  bool TopicUnlocked() const override { return false; }
+  base::DateTime LastOpenTime() const override { return base::DateTime::Now(); }
+  bool IsDailyTaskUnlocked() const override { return false; }
+  bool IsTournamentUnlocked() const override { return false; }
+  bool IsStampUnlocked() const override { return false; }
+  bool IsThanksgivingUnlocked() const override { return false; }
+  bool IsGardenMissionUnlocked() const override { return false; }
+  bool IsNewDay() const override { return false; }
+  int32_t OpenDays() const override { return 0; }
+  void HideBanner() override {}
+  void ShowBanner() override {}
+  bool OpenPrePermissionPanel() override { return false; }
+};
+
 TEST_F(SettingsTest, NotificationsGoOnAtOnceAndOffOnlyAfterTheConfirmation) {
+  // The notifications started as the game starts them, over the desktop's native helper, which
+  // the system lets post; the one request of an install is past.
+  platform::DesktopNativeClasses::Register();
+  base::ScopedService<SdkAdapter::NotificationHost> notifications(
+      std::make_shared<RecordNotificationHost>());
+  platform::Preferences::S().SetInt(SdkAdapter::NotificationMgr::kPushFlowKey, 1);
+  SdkAdapter::NotificationMgr::ResetInstance();
+  TesselFramework::HalvarBehaviour::S()->StartCoroutine(SdkAdapter::NotificationMgr::S().Init());
+  Frames(2);
   SettingDialogPanel* settings = OpenSettings(OpenHome());
   ASSERT_TRUE(settings->IsNotiOpen());
   settings->notificationBtn->onClick().Invoke();
@@ -301,6 +335,7 @@ TEST_F(SettingsTest, NotificationsGoOnAtOnceAndOffOnlyAfterTheConfirmation) {
   settings->notificationBtn->onClick().Invoke();  // on: no question asked
   EXPECT_FALSE(settings->isConfirmShown());
   EXPECT_TRUE(SaveDataMgr::S().GetGameData().isNotiOpen);
+  platform::DesktopNativeClasses::Unregister();
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ TEST_F(SmallDialogsTest, YesThenRateStartsTheReviewAtTheClickAndItOutlivesTheDia
   EXPECT_FALSE(Active(rating->enjoy));
   ASSERT_TRUE(Active(rating->rate));
 
+  TesselFramework::Log::set_CurLogFlag(
+      TesselFramework::Log::ALL);  // the review's end is an SDK line
   base::ScopedLogCapture capture;
   const int before = InAppReview::requests();
   rating->rateBtn->onClick().Invoke();
@@ -123,7 +125,10 @@ TEST_F(SmallDialogsTest, YesThenRateStartsTheReviewAtTheClickAndItOutlivesTheDia
   EXPECT_NE(mgr().FindPanel<TopRatePanel>(), nullptr);
   Frames(12);  // past 0.2 s
   EXPECT_EQ(mgr().FindPanel<TopRatePanel>(), nullptr);
-  EXPECT_TRUE(capture.Contains("in-app review: finished"));
+  EXPECT_TRUE(capture.Contains("try do review"));
+  EXPECT_TRUE(capture.Contains("open review over !"));  // the store's flow ran to its end
+  TesselFramework::Log::set_CurLogFlag(TesselFramework::Log::Normal |
+                                       TesselFramework::Log::Warning | TesselFramework::Log::Error);
   EXPECT_EQ(ReportNames(),
             (std::vector<std::string>{"Are_you_enjoy_yes_click", "Ask_reviews_sure_click"}));
 }

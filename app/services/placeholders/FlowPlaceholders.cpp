@@ -13,7 +13,6 @@ namespace {
 
 using base::ServicePlaceholders;
 
-constexpr const char* kNative = "NativeMgr";
 constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kDailyTask = "DailyTaskMgr";
 constexpr const char* kChristmas = "ChristmasMgr";
@@ -32,28 +31,6 @@ constexpr const char* kUnwiredPanel = "FlowPanels";
 constexpr const char* kUnwiredLevelPass = "LevelPassHost";
 
 }  // namespace
-
-NativePlaceholder::NativePlaceholder() {
-  ServicePlaceholders::Wired(kNative);
-}
-std::string NativePlaceholder::AttributionToken(const std::string&) const {
-  ServicePlaceholders::Used(kNative);
-  return {};
-}
-void NativePlaceholder::SaveNativeProperty(const std::string&, const std::string&) {
-  ServicePlaceholders::Used(kNative);
-}
-void NativePlaceholder::ClearNativeProperty(const std::string&) {
-  ServicePlaceholders::Used(kNative);
-}
-bool NativePlaceholder::ShareToApp(const std::string&, const std::string&) {
-  ServicePlaceholders::Used(kNative);
-  return false;
-}
-std::string NativePlaceholder::StorePageLink() const {
-  ServicePlaceholders::Used(kNative);
-  return {};
-}
 
 TournamentPlaceholder::TournamentPlaceholder() {
   ServicePlaceholders::Wired(kTournament);

@@ -11,22 +11,10 @@
 
 #include "flow/screens/LevelPassHost.h"
 #include "flow/shared/FlowPanels.h"
-#include "flow/shared/OutsideServices.h"
 #include "flow/shared/SideModeHosts.h"
 #include "flow/shared/SkinsHost.h"
 
 namespace app::placeholders {
-
-// "NativeMgr": no native store, no share sheet, no attribution account, no store page.
-class NativePlaceholder : public MainGame::NativeHost {
- public:
-  NativePlaceholder();
-  std::string AttributionToken(const std::string& eventName) const override;
-  void SaveNativeProperty(const std::string& key, const std::string& value) override;
-  void ClearNativeProperty(const std::string& key) override;
-  bool ShareToApp(const std::string& package, const std::string& message) override;
-  std::string StorePageLink() const override;
-};
 
 // "TournamentMgr": never active, no season; the unlock still sets the player record's flag.
 class TournamentPlaceholder : public MainGame::TournamentHost {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kDailyTasks = "DailyTaskMgr";
 constexpr const char* kTournament = "TournamentMgr";
-constexpr const char* kNotifications = "NotificationMgr";
 constexpr const char* kSunLight = "SunLightBTMgr";
 constexpr const char* kStamps = "StampActivityMgr";
 constexpr const char* kLevelRewards = "FeatureLevelRewards";
@@ -71,13 +70,6 @@ TournamentGemsPlaceholder::TournamentGemsPlaceholder() {
 }
 void TournamentGemsPlaceholder::AddTournamentGems(int32_t /*count*/) {
   Used(kTournament);
-}
-
-NotificationBridgePlaceholder::NotificationBridgePlaceholder() {
-  base::ServicePlaceholders::Wired(kNotifications);
-}
-void NotificationBridgePlaceholder::SetDcOpenState(bool /*open*/) {
-  Used(kNotifications);
 }
 
 SunLightBoosterPlaceholder::SunLightBoosterPlaceholder() {
@@ -151,7 +143,6 @@ struct SlotTable {
 using HomeFeatureSlots =
     SlotTable<Slot<MainGame::DailyTasks, DailyTasksPlaceholder>,
               Slot<MainGame::TournamentGems, TournamentGemsPlaceholder>,
-              Slot<MainGame::NotificationBridge, NotificationBridgePlaceholder>,
               Slot<MainGame::SunLightBooster, SunLightBoosterPlaceholder>,
               Slot<MainGame::StampAlbum, StampAlbumPlaceholder>,
               Slot<MainGame::HomeLevelRewards, HomeLevelRewardsPlaceholder>,

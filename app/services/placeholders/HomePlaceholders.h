@@ -36,13 +36,6 @@ class TournamentGemsPlaceholder final : public MainGame::TournamentGems {
   void AddTournamentGems(int32_t count) override;
 };
 
-// No notifications: the switch is not sent anywhere.
-class NotificationBridgePlaceholder final : public MainGame::NotificationBridge {
- public:
-  NotificationBridgePlaceholder();
-  void SetDcOpenState(bool open) override;
-};
-
 // No sunlight booster: it never runs.
 class SunLightBoosterPlaceholder final : public MainGame::SunLightBooster {
  public:

@@ -5,6 +5,7 @@
 #include "home/themes/ThemeMgr.h"
 #include "playerdata/economy/FreeCoinsDialogs.h"
 #include "presentation/panels/UIMgr.h"
+#include "services/NotificationMgr.h"
 
 namespace app {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr const char* kStamp = "StampActivityMgr";
 constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kDailyTasks = "DailyTaskMgr";
-constexpr const char* kNotifications = "NotificationMgr";
 
 void Used(const char* name) {
   base::ServicePlaceholders::Used(name);
@@ -21,7 +21,7 @@ void Used(const char* name) {
 }  // namespace
 
 ProgramLevelScreenHost::ProgramLevelScreenHost() {
-  for (const char* name : {kStamp, kTournament, kDailyTasks, kNotifications})
+  for (const char* name : {kStamp, kTournament, kDailyTasks})
     base::ServicePlaceholders::Wired(name);
 }
 
@@ -67,11 +67,10 @@ void ProgramLevelScreenHost::AddSelfBadge(engine::Vector3) {
   Used(kTournament);
 }
 int32_t ProgramLevelScreenHost::NotificationOpenType() const {
-  Used(kNotifications);
-  return 0;
+  return SdkAdapter::NotificationMgr::S().GetOpenType();
 }
 void ProgramLevelScreenHost::ResetNotificationOpenType() {
-  Used(kNotifications);
+  SdkAdapter::NotificationMgr::S().SetOpenType();
 }
 void ProgramLevelScreenHost::OpenFeedBackPanel() {
   if (TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S())

@@ -136,7 +136,7 @@ TEST_F(WebRequestTest, PostSendsItsBodyAsJsonAndLogsOnlyItsSize) {
   EXPECT_FALSE(capture.Contains("upload body="));
 }
 
-TEST_F(WebRequestTest, ThePostBodyIsLoggedInTheTestAppModeOnly) {
+TEST_F(WebRequestTest, ThePostBodyIsNotLoggedEvenInTheTestAppMode) {
   const std::shared_ptr<AppConfig> config = AppConfig::S();
   ASSERT_NE(config, nullptr);
   const auto saved = config->appMode;
@@ -144,7 +144,8 @@ TEST_F(WebRequestTest, ThePostBodyIsLoggedInTheTestAppModeOnly) {
   base::ScopedLogCapture capture;
   NetHelper::GetWebPost(server_.Url("/p"), "{\"a\":1}", 5, nullptr, nullptr);
   config->appMode = saved;
-  EXPECT_TRUE(capture.Contains("upload body={\"a\":1}"));
+  EXPECT_TRUE(capture.Contains("upload path=/p body length=7"));
+  EXPECT_FALSE(capture.Contains("{\"a\":1}"));
 }
 
 TEST_F(WebRequestTest, AnEmptyPostSendsZeroBytes) {
