@@ -8,6 +8,7 @@
 #include "base/Service.h"
 #include "flow/features/FeatureLevelHost.h"
 #include "flow/game/GameAds.h"
+#include "flow/game/GameAdsHost.h"
 #include "flow/game/GameFlowHost.h"
 #include "flow/game/GameMgrStartHost.h"
 
@@ -24,6 +25,7 @@ void WireFlowServices() {
   Service<GameStartHost>::Wire(std::make_shared<GameMgrStartHost>());
   Service<LevelFeatureHost>::Wire(std::make_shared<FeatureLevelHost>());
   Service<GameAds>::Wire(std::make_shared<SdkGameAds>());
+  Service<SdkAdapter::AdsHost>::Wire(std::make_shared<GameAdsHost>());
   Service<FlowPanels>::Wire(std::make_shared<GameFlowPanels>());
   Service<LevelPassHost>::Wire(
       std::make_shared<GameLevelPassHost>(std::make_shared<placeholders::LevelPassPlaceholder>()));
@@ -44,6 +46,7 @@ void UnwireFlowServices() {
   Service<GameStartHost>::Wire(nullptr);
   Service<LevelFeatureHost>::Wire(nullptr);
   Service<GameAds>::Wire(nullptr);
+  Service<SdkAdapter::AdsHost>::Wire(nullptr);
   Service<FlowPanels>::Wire(nullptr);
   Service<LevelPassHost>::Wire(nullptr);
   Service<RemoteConfigHost>::Wire(nullptr);
