@@ -47,6 +47,16 @@ class AdsHost {
   virtual void ShowBanner() = 0;
   // LocationMgr.GetCountryCode, as it answers.
   virtual std::string CountryCode() const = 0;
+
+  // What the dormant in-house bidding reads. The no-ads state (GameData.noAd or a RemoveAd prop).
+  virtual bool HasNoAds() const = 0;
+  // BidAdData's revenues of the format with from <= moment < to; `count` gets how many.
+  virtual double RevenueHistory(AdType type, const base::DateTime& from, const base::DateTime& to,
+                                int32_t& count) const = 0;
+  // NativeMgr.GetAdId: the advertising id, empty when it cannot be read.
+  virtual std::string AdvertisingId() const = 0;
+  // The app's application id, as the bid request names the app.
+  virtual std::string AppBundle() const = 0;
 };
 
 // The ad code without a game: no records, no user groups but the always-on retry, no banner.
@@ -63,6 +73,14 @@ class NoGameAdsHost : public AdsHost {
   bool BannerWanted() const override { return false; }
   void ShowBanner() override {}
   std::string CountryCode() const override { return ""; }
+  bool HasNoAds() const override { return false; }
+  double RevenueHistory(AdType, const base::DateTime&, const base::DateTime&,
+                        int32_t& count) const override {
+    count = 0;
+    return 0;
+  }
+  std::string AdvertisingId() const override { return ""; }
+  std::string AppBundle() const override { return ""; }
 };
 
 inline AdsHost& AdsHost::Current() {

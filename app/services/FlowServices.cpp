@@ -11,6 +11,7 @@
 #include "flow/game/GameAdsHost.h"
 #include "flow/game/GameFlowHost.h"
 #include "flow/game/GameMgrStartHost.h"
+#include "platform/AudienceNetworkHelper.h"
 
 namespace app::wiring {
 
@@ -26,6 +27,7 @@ void WireFlowServices() {
   Service<LevelFeatureHost>::Wire(std::make_shared<FeatureLevelHost>());
   Service<GameAds>::Wire(std::make_shared<SdkGameAds>());
   Service<SdkAdapter::AdsHost>::Wire(std::make_shared<GameAdsHost>());
+  platform::AudienceNetworkHelper::Register();
   Service<FlowPanels>::Wire(std::make_shared<GameFlowPanels>());
   Service<LevelPassHost>::Wire(
       std::make_shared<GameLevelPassHost>(std::make_shared<placeholders::LevelPassPlaceholder>()));
@@ -47,6 +49,7 @@ void UnwireFlowServices() {
   Service<LevelFeatureHost>::Wire(nullptr);
   Service<GameAds>::Wire(nullptr);
   Service<SdkAdapter::AdsHost>::Wire(nullptr);
+  platform::AudienceNetworkHelper::Unregister();
   Service<FlowPanels>::Wire(nullptr);
   Service<LevelPassHost>::Wire(nullptr);
   Service<RemoteConfigHost>::Wire(nullptr);

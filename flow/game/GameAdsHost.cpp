@@ -7,6 +7,9 @@
 
 #include "flow/game/GameMgr.h"
 #include "flow/shared/GameUtility.h"
+#include "platform/Settings.h"
+#include "playerdata/GameData.h"
+#include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/AdData.h"
 #include "playerdata/records/BidAdData.h"
@@ -88,6 +91,28 @@ void GameAdsHost::ShowBanner() {
 
 std::string GameAdsHost::CountryCode() const {
   return TesselFramework::LocationMgr::S().GetCountryCode();
+}
+
+bool GameAdsHost::HasNoAds() const {
+  return SaveDataMgr::S().GetGameData().noAd || PropMgr::S().GetPropCount(PropEnum::RemoveAd) > 0;
+}
+
+double GameAdsHost::RevenueHistory(AdType type, const base::DateTime& from,
+                                   const base::DateTime& to, int32_t& count) const {
+  const BidAdData& history = SaveDataMgr::S().GetBidAdData();
+  count = 0;
+  if (type == AdType::Banner) return history.GetBannerRevenue(from, to, count);
+  if (type == AdType::Interstitial) return history.GetInterRevenue(from, to, count);
+  if (type == AdType::Reward) return history.GetRewardRevenue(from, to, count);
+  return 0;
+}
+
+std::string GameAdsHost::AdvertisingId() const {
+  return "";
+}
+
+std::string GameAdsHost::AppBundle() const {
+  return platform::Settings::Get("app.bundle").value_or("");
 }
 
 }  // namespace MainGame

@@ -20,6 +20,13 @@ class GameAdsHost : public SdkAdapter::AdsHost {
   bool BannerWanted() const override;
   void ShowBanner() override;
   std::string CountryCode() const override;
+  bool HasNoAds() const override;
+  double RevenueHistory(SdkAdapter::AdType type, const base::DateTime& from,
+                        const base::DateTime& to, int32_t& count) const override;
+  // The desktop's native layer gives no advertising id yet: empty.
+  std::string AdvertisingId() const override;
+  // The setting "app.bundle" (the application id the app is published under), else empty.
+  std::string AppBundle() const override;
 };
 
 }  // namespace MainGame

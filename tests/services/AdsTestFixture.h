@@ -50,6 +50,20 @@ class StandInAdsHost : public AdsHost {
   bool BannerWanted() const override { return bannerWanted; }
   void ShowBanner() override { ++showBannerCalls; }
   std::string CountryCode() const override { return country; }
+  bool HasNoAds() const override { return false; }
+  double RevenueHistory(AdType type, const base::DateTime& from, const base::DateTime& to,
+                        int32_t& count) const override {
+    count = 0;
+    double sum = 0;
+    for (const auto& [time, revenue] : bannerHistory) {
+      if (type != AdType::Banner || time < from || !(time < to)) continue;
+      ++count;
+      sum += revenue;
+    }
+    return sum;
+  }
+  std::string AdvertisingId() const override { return "ifa"; }
+  std::string AppBundle() const override { return "app.bundle"; }
 
   int32_t dailyInterAdCount = 0;
   int32_t bannerAdCount = 0;
@@ -60,6 +74,7 @@ class StandInAdsHost : public AdsHost {
   std::string country = "US";
   std::vector<Revenue> statistics;
   std::vector<Revenue> history;
+  std::vector<std::pair<base::DateTime, double>> bannerHistory;  // what RevenueHistory answers
 };
 
 class AdsTest : public MainGame::testing::AnalyticsTest {
