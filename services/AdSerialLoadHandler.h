@@ -29,9 +29,6 @@
 
 namespace SdkAdapter {
 
-// "Banner", "Interstitial", "Reward" (member names, as the serial layer's log lines print them).
-const char* AdTypeName(AdType type);
-
 template <class T>
 class AdSerialLoadHandler {
  public:

@@ -210,28 +210,25 @@ void AdmobAdapter::Init(AdPlatform plat, const std::string& appId) {
   Ads().Log(base::Format("init ad platform={0},appId={1}", EnumMemberName(plat), appId));
 }
 
+void AdmobAdapter::AddFullScreen(std::unique_ptr<AdmobFullScreenAd> ad,
+                                 std::vector<std::unique_ptr<BaseAd>>& list,
+                                 const std::string& unit, const std::string& adScene) {
+  ad->m_TryReloadMax = 6;  // the wrapper's own start may lower it
+  ad->Init(unit);
+  BaseAd* raw = ad.get();
+  list.push_back(std::move(ad));
+  raw->m_AdScene = adScene;
+  InitAdScene(adScene, raw);
+}
+
 void AdmobAdapter::InitAd(AdType adType, const std::string& unit, const std::string& adScene) {
   switch (adType) {
-    case AdType::Reward: {
-      auto ad = std::make_unique<AdmobReward>();
-      ad->m_TryReloadMax = 6;
-      ad->Init(unit);
-      BaseAd* raw = ad.get();
-      rewardAds.push_back(std::move(ad));
-      raw->m_AdScene = adScene;
-      InitAdScene(adScene, raw);
+    case AdType::Reward:
+      AddFullScreen(std::make_unique<AdmobReward>(), rewardAds, unit, adScene);
       break;
-    }
-    case AdType::Interstitial: {
-      auto ad = std::make_unique<AdmobInterstitial>();
-      ad->m_TryReloadMax = 6;
-      ad->Init(unit);
-      BaseAd* raw = ad.get();
-      interstitialAds.push_back(std::move(ad));
-      raw->m_AdScene = adScene;
-      InitAdScene(adScene, raw);
+    case AdType::Interstitial:
+      AddFullScreen(std::make_unique<AdmobInterstitial>(), interstitialAds, unit, adScene);
       break;
-    }
     case AdType::Banner: {
       for (const auto& [id, banner] : bannerAds)
         if (id == unit) return;

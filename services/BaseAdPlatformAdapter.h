@@ -20,6 +20,8 @@ namespace SdkAdapter {
 enum class AdPlatform : int32_t { Admob = 0, TradPlus = 1, Max = 2 };
 const char* EnumMemberName(AdPlatform platform);
 
+class AdmobFullScreenAd;
+
 class BaseAdPlatformAdapter {
  public:
   using InterCallback = std::function<void(const std::string& info)>;
@@ -67,6 +69,11 @@ class AdmobAdapter : public BaseAdPlatformAdapter {
   void OnCurrentAdChange(BaseAd* previous) override;
   bool ShowInterstitialAd(const std::string& sceneName, InterCallback callback) override;
   bool ShowRewardAd(const std::string& sceneName, RewardCallback callback) override;
+
+ private:
+  void AddFullScreen(std::unique_ptr<AdmobFullScreenAd> ad,
+                     std::vector<std::unique_ptr<BaseAd>>& list, const std::string& unit,
+                     const std::string& adScene);
 };
 
 }  // namespace SdkAdapter

@@ -6,23 +6,6 @@
 #include "framework/logging/Log.h"
 
 namespace SdkAdapter {
-namespace {
-
-const char* TypeName(AdType type) {
-  switch (type) {
-    case AdType::Banner:
-      return "Banner";
-    case AdType::Interstitial:
-      return "Interstitial";
-    case AdType::Reward:
-      return "Reward";
-    case AdType::NativeAd:
-      return "NativeAd";
-  }
-  return "";
-}
-
-}  // namespace
 
 KorvelCloudData::KorvelCloudData() {
   const float rates[] = {1.0f, 0.8f, 0.8f, 0.9f, 0.9f, 0.9f, 0.95f, 0.95f, 0.95f, 0.95f};
@@ -41,7 +24,7 @@ void KorvelCloudData::DescribeJson(base::JsonFields<KorvelCloudData>& f) {
 
 int32_t KorvelCloudData::GetTimeOut(const std::string& countryCode, AdType type) const {
   for (const TimeOutData& row : timeoutData) {
-    if (row.country == countryCode && row.ad_format == TypeName(type)) return row.timeout;
+    if (row.country == countryCode && row.ad_format == AdTypeName(type)) return row.timeout;
   }
   return kDefaultTimeOut;
 }

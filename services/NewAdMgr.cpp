@@ -35,20 +35,6 @@ std::vector<std::string> Units(const base::Json& config, const char* key, size_t
 
 }  // namespace
 
-const char* AdTypeName(AdType type) {
-  switch (type) {
-    case AdType::Banner:
-      return "Banner";
-    case AdType::Interstitial:
-      return "Interstitial";
-    case AdType::Reward:
-      return "Reward";
-    case AdType::NativeAd:
-      return "NativeAd";
-  }
-  return "";
-}
-
 NewAdMgr::NewAdMgr() {
   ReadUnits();
 }
