@@ -61,6 +61,7 @@ class Network {
     int64_t endNs = 0;  // the end of its view time
     bool watched = false;
     std::shared_ptr<AdNetworkSdk::FullScreenAd> ad;
+    std::function<void()> earned;  // a rewarded ad's, until it has run
   };
 
   ~Network() {
@@ -258,8 +259,15 @@ void AdNetworkSdk::Close(uint64_t id) {
   auto it = net.onScreen.find(id);
   if (it == net.onScreen.end()) return;
   std::shared_ptr<FullScreenAd> ad = it->second.ad;
+  // Watched by the clock, whether or not the network's thread has told of it yet.
+  std::function<void()> earned;
+  if (!it->second.watched && Clock::MonotonicNs() >= it->second.endNs)
+    earned = std::move(it->second.earned);
   net.onScreen.erase(it);
-  net.PostLocked(0, [ad] { Fire(ad->OnAdFullScreenContentClosed); });
+  net.PostLocked(0, [ad, earned = std::move(earned)] {
+    if (earned) earned();
+    Fire(ad->OnAdFullScreenContentClosed);
+  });
 }
 
 void AdNetworkSdk::Reset() {
@@ -440,6 +448,7 @@ void AdNetworkSdk::FullScreenAd::Show(std::function<void()> earned) {
   shown.unit = m_Unit;
   shown.endNs = Clock::MonotonicNs() + static_cast<int64_t>(outcomes.viewSeconds * kNsPerSecond);
   shown.ad = self;
+  shown.earned = std::move(earned);
   net.PostLocked(0, [self, outcomes] {
     Fire(self->OnAdImpressionRecorded);
     if (outcomes.revenueMicros > 0) Fire(self->OnAdPaid, PaidValue(outcomes));
@@ -447,14 +456,16 @@ void AdNetworkSdk::FullScreenAd::Show(std::function<void()> earned) {
   // Watched once the view time has passed while it still shows; then, headless, it closes.
   const bool selfClose = net.selfClose;
   const uint64_t id = m_Id;
-  net.PostLocked(outcomes.viewSeconds, [self, id, selfClose, earned = std::move(earned)] {
+  net.PostLocked(outcomes.viewSeconds, [self, id, selfClose] {
+    std::function<void()> watched;
     {
       std::lock_guard inner(Net().mutex);
       auto shownIt = Net().onScreen.find(id);
       if (shownIt == Net().onScreen.end()) return;
       shownIt->second.watched = true;
+      watched = std::move(shownIt->second.earned);
     }
-    if (earned) earned();
+    if (watched) watched();
     if (!selfClose) return;
     {
       std::lock_guard inner(Net().mutex);

@@ -115,6 +115,31 @@ TEST_F(TestAdTest, ATestInterstitialCallsBackAtOnceAndStillShows) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(TestAdTest, InAWindowThePlayerClosesTheAdAndAnEarlyCloseEarnsNothing) {
+  platform::AdNetworkSdk::SetSelfClose(false);
+  InitAds();
+  ASSERT_TRUE(FramesUntil([] { return AdsMgr::S().IsAdReady(AdType::Reward); }));
+  std::vector<bool> calls;
+  ASSERT_TRUE(AdsMgr::S().ShowReward("", [&](const std::string&, bool e) { calls.push_back(e); }));
+  ASSERT_TRUE(FramesUntil([this] { return OverlayShown(); }));
+  Frames(200);  // past the view time: a window's ad stays until the player closes it
+  EXPECT_TRUE(OverlayShown());
+  EXPECT_TRUE(calls.empty());
+  // Close by the button's handler, as a click runs it.
+  for (const platform::AdNetworkSdk::OnScreenAd& ad : platform::AdNetworkSdk::OnScreen())
+    if (ad.format != platform::AdNetworkSdk::Format::Banner) platform::AdNetworkSdk::Close(ad.id);
+  ASSERT_TRUE(FramesUntil([&] { return !calls.empty(); }));
+  EXPECT_EQ(calls, std::vector<bool>{true});
+  // The next one closed at once has not been watched.
+  ASSERT_TRUE(FramesUntil([] { return AdsMgr::S().IsAdReady(AdType::Reward); }));
+  ASSERT_TRUE(AdsMgr::S().ShowReward("", [&](const std::string&, bool e) { calls.push_back(e); }));
+  ASSERT_TRUE(FramesUntil([this] { return OverlayShown(); }));
+  for (const platform::AdNetworkSdk::OnScreenAd& ad : platform::AdNetworkSdk::OnScreen())
+    if (ad.format != platform::AdNetworkSdk::Format::Banner) platform::AdNetworkSdk::Close(ad.id);
+  ASSERT_TRUE(FramesUntil([&] { return calls.size() == 2; }));
+  EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+}
+
 TEST_F(AdsMgrTest, AnInterstitialWithNothingReadyReportsItsPreparationAndFails) {
   host->dailyInterAdCount = 4;
   std::vector<int32_t> prepared;

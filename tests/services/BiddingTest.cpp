@@ -8,6 +8,7 @@
 
 #include "base/DebugLog.h"
 #include "base/Json.h"
+#include "platform/AudienceNetworkHelper.h"
 #include "platform/NativeBridge.h"
 #include "services/FBAdMgr.h"
 #include "services/InHouseBiddingMgr.h"
@@ -154,6 +155,29 @@ TEST_F(BiddingTest,
   for (size_t i = 1; i < loads.size(); ++i)
     EXPECT_NEAR(loads[i] - failures[i - 1], 3, 0.05) << i;
   EXPECT_TRUE(logs.Contains("[bidFBAd]:change banner:False"));
+}
+
+TEST_F(BiddingTest, AWonRewardedBidLoadsAndPaysThroughTheDesktopHelperAndTheNetwork) {
+  Set("ads.fill", "1");
+  Set("ads.delay", "0");
+  platform::AudienceNetworkHelper::Register();
+  FBAdMgr* network = FBAdMgr::S();
+  network->Init();
+  EXPECT_EQ(network->GetFbToken(), platform::AudienceNetworkHelper::kToken);
+  network->LoadReward("markup");
+  network->LoadReward("markup");  // one load at a time
+  ASSERT_TRUE(FramesUntil([&] { return network->m_RewardLoaded; }));
+  EXPECT_EQ(Named("Prebid_Load_Request").size(), 1u);
+  EXPECT_EQ(Named("Prebid_Load_Suc").size(), 1u);
+  std::vector<bool> calls;
+  network->ShowReward([&](const std::string&, bool earned) { calls.push_back(earned); });
+  ASSERT_TRUE(FramesUntil([&] { return !calls.empty(); }));
+  EXPECT_EQ(calls, std::vector<bool>{true});
+  EXPECT_EQ(Named("Prebid_Load_IMP").size(), 1u);
+  // A rewarded bid pays nothing of its own: the revenue entry reports 0.
+  ASSERT_EQ(Named("ad_impression_revenue").size(), 1u);
+  EXPECT_EQ(Param(*Named("ad_impression_revenue")[0], "value"), "0");
+  platform::AudienceNetworkHelper::Unregister();
 }
 
 }  // namespace
