@@ -51,45 +51,28 @@ void BaseAdPlatformAdapter::AllAdPreLoad() {
     ad->PreloadAd();
 }
 
-bool BaseAdPlatformAdapter::IsAdReady(AdType type) {
-  BaseAd* ad = nullptr;
+BaseAd* BaseAdPlatformAdapter::FirstReadyOf(AdType type) {
   switch (type) {
     case AdType::Banner:
       for (auto& [unit, banner] : bannerAds)
-        if (banner->AdReady()) return true;
-      return false;
+        if (banner->AdReady()) return banner.get();
+      return nullptr;
     case AdType::Interstitial:
-      ad = FirstReady(interstitialAds);
-      break;
+      return FirstReady(interstitialAds);
     case AdType::Reward:
-      ad = FirstReady(rewardAds);
-      break;
+      return FirstReady(rewardAds);
     case AdType::NativeAd:
-      return false;
+      return nullptr;
   }
-  return ad != nullptr;
+  return nullptr;
+}
+
+bool BaseAdPlatformAdapter::IsAdReady(AdType type) {
+  return FirstReadyOf(type) != nullptr;
 }
 
 bool BaseAdPlatformAdapter::CheckAdReady(AdType type, BaseAd*& ad) {
-  ad = nullptr;
-  switch (type) {
-    case AdType::Banner:
-      for (auto& [unit, banner] : bannerAds) {
-        if (banner->AdReady()) {
-          ad = banner.get();
-          break;
-        }
-      }
-      break;
-    case AdType::Interstitial:
-      ad = FirstReady(interstitialAds);
-      break;
-    case AdType::Reward:
-      ad = FirstReady(rewardAds);
-      break;
-    case AdType::NativeAd:
-      break;
-  }
+  ad = FirstReadyOf(type);
   const bool ready = ad != nullptr;
   Ads().Log(base::Format("{0} ad ready:{1}", AdTypeName(type), BoolText(ready)));
   return ready;

@@ -60,6 +60,10 @@ class BaseAdPlatformAdapter {
   BaseAd* currentInterstitial = nullptr;
   BaseAd* currentReward = nullptr;
   bool inited = false;
+
+ private:
+  // The first ready wrapper of the format, in list order, or none.
+  BaseAd* FirstReadyOf(AdType type);
 };
 
 class AdmobAdapter : public BaseAdPlatformAdapter {

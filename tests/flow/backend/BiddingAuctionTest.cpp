@@ -22,8 +22,11 @@ class BiddingAuctionTest : public testsupport::FakeBackendTest {
     const std::string url = backend().url();
     platform::Settings::SetOverride(SdkAdapter::InHouseBiddingMgr::kHostSetting,
                                     url.substr(url.find("://") + 3));
-    m_Previous = EventReportMgr::SetReporter(
-        [this](const EventReportMgr::Report& r) { events.push_back(r.eventName); });
+    m_Previous = EventReportMgr::SetReporter([this](const EventReportMgr::Report& r) {
+      // The bidding's own events: ad layers of earlier tests may still be loading.
+      if (r.eventName.starts_with("Prebid_") || r.eventName.starts_with("stand_"))
+        events.push_back(r.eventName);
+    });
   }
   ~BiddingAuctionTest() override {
     EventReportMgr::SetReporter(std::move(m_Previous));
