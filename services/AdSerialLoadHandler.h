@@ -138,7 +138,8 @@ class AdSerialLoadHandler {
 
   void CancelTimer() {
     if (m_TimerId < 0) return;
-    TesselFramework::Timer::S()->Cancel(m_TimerId);
+    // None while the app quits: its timers go with it.
+    if (TesselFramework::Timer* timers = TesselFramework::Timer::S()) timers->Cancel(m_TimerId);
     m_TimerId = -1;
   }
 

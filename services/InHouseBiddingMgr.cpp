@@ -111,7 +111,7 @@ void InHouseBiddingMgr::OnBannerRequestTimerTick(int) {
 
 void InHouseBiddingMgr::CancelBannerTimer() {
   if (m_BannerTimerId < 0) return;
-  TesselFramework::Timer::S()->Cancel(m_BannerTimerId);
+  if (TesselFramework::Timer* timers = TesselFramework::Timer::S()) timers->Cancel(m_BannerTimerId);
   m_BannerTimerId = -1;
 }
 

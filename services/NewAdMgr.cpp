@@ -42,9 +42,11 @@ NewAdMgr::NewAdMgr() {
 NewAdMgr::~NewAdMgr() {
   // Only a test replaces the layer; the timers of the old one go with it.
   if (!m_Timers.empty()) {
-    TesselFramework::Timer* timers = TesselFramework::Timer::S();
-    for (int32_t id : m_Timers)
-      timers->Cancel(id);
+    // None while the app quits: its timers go with it.
+    if (TesselFramework::Timer* timers = TesselFramework::Timer::S()) {
+      for (int32_t id : m_Timers)
+        timers->Cancel(id);
+    }
   }
 }
 
