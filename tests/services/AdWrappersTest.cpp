@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/DebugLog.h"
 #include "services/AdSerialLoadHandler.h"
 #include "services/AdmobBanner.h"
 #include "services/AdmobFullScreenAd.h"
@@ -120,6 +122,28 @@ TEST_F(AdWrappersTest, AFailedShowTellsTheWaitingCloseListenerAndEmptiesIt) {
   EXPECT_EQ(Named("ad_show_failed").size(), 1u);
   reward.OnAdClose("");
   EXPECT_EQ(closes.size(), 1u);
+}
+
+TEST_F(AdWrappersTest, AThrowingCloseListenerIsLoggedEmptiedAndTheCloseGoesOn) {
+  Set("ads.noAnswer", "1");
+  AdmobInterstitial inter;
+  inter.Init("i1");
+  int throws = 0;
+  int lifetime = 0;
+  inter.RegisterAdClose(BaseAd::AdCloseAction([&](BaseAd*, bool) {
+    ++throws;
+    throw std::runtime_error("listener broke");
+  }));
+  inter.RegisterAdLifeClose(BaseAd::AdCloseAction([&](BaseAd*, bool) { ++lifetime; }));
+  base::ScopedLogCapture logs;
+  inter.OnAdClose("");
+  EXPECT_TRUE(logs.Contains("listener broke")) << logs.Text();
+  EXPECT_EQ(lifetime, 0);  // the listeners after it do not run
+  inter.OnAdClose("");
+  EXPECT_EQ(throws, 1);  // emptied all the same
+  EXPECT_EQ(lifetime, 1);
+  Frames(70);  // both closes still reload the older path's unit
+  EXPECT_EQ(RequestTimes("i1").size(), 2u);
 }
 
 TEST_F(AdWrappersTest, ARewardClosedAfterItWasEarnedPassesTrueOnce) {
