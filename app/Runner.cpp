@@ -23,6 +23,7 @@
 #include "engine/Window.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/setup/EngineSetup.h"
+#include "platform/AdNetworkSdk.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
@@ -72,6 +73,8 @@ int Runner::Run() {
   } else if (o.nowUnixMs) {
     platform::Clock::StartAt(*o.nowUnixMs);
   }
+  // Nobody presses a headless run's close button: its full-screen ads close themselves.
+  platform::AdNetworkSdk::SetSelfClose(o.headless);
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
 

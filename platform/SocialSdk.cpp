@@ -47,6 +47,18 @@ void SocialSdk::LogAppEvent(std::string_view name, std::optional<double> valueTo
   Write(line);
 }
 
+void SocialSdk::LogAppEvent(std::string_view name, std::optional<double> valueToSum,
+                            const std::map<std::string, std::string>& params) {
+  base::Json line = Line("LogAppEvent");
+  line["name"] = std::string(name);
+  if (valueToSum) line["valueToSum"] = *valueToSum;
+  base::Json values = base::Json::object();
+  for (const auto& [key, value] : params)
+    values[key] = value;
+  line["params"] = std::move(values);
+  Write(line);
+}
+
 void SocialSdk::Reset() {
   g_Initialized = false;
 }

@@ -12,4 +12,8 @@ enum class AdType : int32_t {
   NativeAd = 3,  // no format serves it: never ready
 };
 
+// The member name ("Banner", "Interstitial", "Reward", "NativeAd"), as the ad layer's log lines,
+// events and settings name a format.
+const char* AdTypeName(AdType type);
+
 }  // namespace SdkAdapter

@@ -11,8 +11,10 @@
 #include "base/Service.h"
 #include "flow/features/FeatureLevelHost.h"
 #include "flow/game/GameAds.h"
+#include "flow/game/GameAdsHost.h"
 #include "flow/game/GameFlowHost.h"
 #include "flow/game/GameMgrStartHost.h"
+#include "platform/AudienceNetworkHelper.h"
 #include "platform/DesktopNativeClasses.h"
 
 namespace app::wiring {
@@ -30,6 +32,8 @@ void WireFlowServices() {
   Service<GameStartHost>::Wire(std::make_shared<GameMgrStartHost>());
   Service<LevelFeatureHost>::Wire(std::make_shared<FeatureLevelHost>());
   Service<GameAds>::Wire(std::make_shared<SdkGameAds>());
+  Service<SdkAdapter::AdsHost>::Wire(std::make_shared<GameAdsHost>());
+  platform::AudienceNetworkHelper::Register();
   Service<FlowPanels>::Wire(std::make_shared<GameFlowPanels>());
   Service<LevelPassHost>::Wire(
       std::make_shared<GameLevelPassHost>(std::make_shared<placeholders::LevelPassPlaceholder>()));
@@ -53,6 +57,8 @@ void UnwireFlowServices() {
   Service<GameStartHost>::Wire(nullptr);
   Service<LevelFeatureHost>::Wire(nullptr);
   Service<GameAds>::Wire(nullptr);
+  Service<SdkAdapter::AdsHost>::Wire(nullptr);
+  platform::AudienceNetworkHelper::Unregister();
   Service<FlowPanels>::Wire(nullptr);
   Service<LevelPassHost>::Wire(nullptr);
   Service<RemoteConfigHost>::Wire(nullptr);

@@ -32,6 +32,7 @@
 #include "framework/app/TSingleton.h"
 #include "framework/eventing/OnEvent.h"
 #include "playerdata/Define.h"
+#include "services/SDKEvent.h"
 
 namespace engine {
 class GameObject;
@@ -44,13 +45,8 @@ class KeyCodeTracker;
 
 namespace MainGame {
 
-// The payloads of the ad service's events (GameMgr::kSdkAdRevenue, kSdkAdShow, kSdkAdPrepare).
-struct SdkAdRevenue {
-  double revenue = 0;
-};
-struct SdkAdEvent {
-  int32_t type = 0;  // 1 an interstitial, 2 a rewarded ad
-};
+// The payloads of the ad service's events (GameMgr::kSdkAdRevenue, kSdkAdShow, kSdkAdPrepare)
+// are SdkAdRevenue and SdkAdEvent (services/SDKEvent.h).
 
 class GameMgr : public TesselFramework::TSingleton<GameMgr> {
  public:

@@ -22,6 +22,8 @@ using MainGame::RequestParams;
 using MainGame::WordNetHelper;
 
 constexpr const char* kFilesPrefix = "/files/";
+// The in-house bidding's OpenRTB auction: unsigned JSON in, the fixture's bid response out.
+constexpr const char* kAuctionPath = "/openrtb2/auction";
 constexpr const char* kEncipherMarker = "$encipher";
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
@@ -262,6 +264,15 @@ void FakeBackend::Serve(const httplib::Request& request, httplib::Response& resp
     if (!found) response.status = 404;
     seen.status = response.status;
     seen.verdict = found ? "ok" : "no such file";
+  } else if (request.path == kAuctionPath) {
+    const std::optional<base::Json> bid = base::ParseJson(request.body);
+    const bool ok = request.method == "POST" && bid && bid->is_object() && bid->contains("imp");
+    const Reply reply = ok ? FixtureFor(request.path, "") : Reply{400, "", true};
+    response.status = ok ? reply.status : 400;
+    response.set_content(ok ? reply.body : std::string(R"({"error":"not a bid request"})"),
+                         "application/json");
+    seen.status = response.status;
+    seen.verdict = ok ? "ok" : "not a bid request";
   } else {
     Verdict verdict = Check(request, seen);
     const Route* route = FindRoute(request.path);
