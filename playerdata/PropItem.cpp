@@ -1,8 +1,5 @@
 #include "playerdata/PropItem.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "config/SkinAndAvatarTables.h"
 #include "config/TableMgr.h"
 #include "engine/ui/AssetSource.h"
@@ -34,14 +31,9 @@ std::shared_ptr<engine::Sprite> PropItem::GetPropIcon(PropEnum propId, int32_t b
   const auto id = static_cast<int32_t>(propId);
   if (id >= static_cast<int32_t>(PropEnum::Pumpkin) &&
       id <= static_cast<int32_t>(PropEnum::SailboatPro)) {
-    // GameMgr.GetBadgeSprite: the prop's name in lower case, "_" and the badge id.
+    // GameMgr.GetBadgeSprite's picture: the prop's name in lower case, "_" and the badge id.
     if (badgeValue == -1) return nullptr;
-    std::string name;
-    for (const auto& [value, member] : kPropEnumNames)
-      if (value == propId) name = std::string(member);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return SpriteNamed(name + "_" + std::to_string(badgeValue));
+    return SpriteNamed(BadgeSpriteName(propId, badgeValue));
   }
   switch (propId) {
     case PropEnum::Bg:

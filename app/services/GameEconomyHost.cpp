@@ -5,7 +5,6 @@
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
 #include "flow/shared/RewardCoins.h"
-#include "playerdata/PropMgr.h"
 #include "puzzle/screen/MainGamePanel.h"
 
 namespace app {
@@ -56,8 +55,7 @@ void GameEconomyHost::HideBanner() {
   GameMgr::S().HideBanner();
 }
 void GameEconomyHost::ShowGetPropAnim(MainGame::PropEnum prop, int32_t count) {
-  MainGame::PropMgr::S().AddProp(prop, count, true);
-  if (!IsLevelScreenOpen()) StartGameLevel();
+  GameMgr::S().ShowGetPropAnim(prop, count);
 }
 void GameEconomyHost::ReportEventByConfig(const std::string& eventName) {
   MainGame::FlowHost::Current().ReportEventByConfig(eventName, false, false);

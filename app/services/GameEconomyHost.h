@@ -22,7 +22,8 @@ class GameEconomyHost final : public MainGame::EconomyHost {
   void StartGameLevel() override;
   void ShowBanner() override;
   void HideBanner() override;
-  // The boosters are added with their events; the level starts when its screen is not open.
+  // GameMgr's flight into the level screen's booster buttons (the level starts first when its
+  // screen is not open).
   void ShowGetPropAnim(MainGame::PropEnum prop, int32_t count) override;
   void ReportEventByConfig(const std::string& eventName) override;
 };

@@ -11,6 +11,9 @@
 //   pause and quit, server time, network, play time, days, music    GameMgr_Time.cpp
 //   the level finish chain                                          GameMgr_Finish.cpp
 //   start arguments, coin rewards, ad revenue milestones            GameMgr_Services.cpp
+//   coin flights and boosters flying into the level screen          GameMgr_Coins.cpp
+//   the in-level hooks of tutorials and dialogs                     GameMgr_LevelHooks.cpp
+//   badge pictures, reward trails, textures, kept effects           GameMgr_Lookups.cpp
 //
 // Screens are opened by name through GameScreens, so a screen this build does not have is logged
 // and the flow goes on; ads go through GameAds, whose stand-in has none (every callback still
@@ -25,7 +28,9 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "config/PropEnum.h"
 #include "engine/MathTypes.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "flow/features/FunctionMgr.h"
 #include "flow/game/InterstitialRules.h"
@@ -36,17 +41,22 @@
 
 namespace engine {
 class GameObject;
+class Sprite;
+class Texture;
 class Transform;
 }  // namespace engine
 
 namespace TesselFramework {
 class KeyCodeTracker;
-}
+class ResLoader;
+}  // namespace TesselFramework
 
 namespace MainGame {
 
 // The payloads of the ad service's events (GameMgr::kSdkAdRevenue, kSdkAdShow, kSdkAdPrepare)
 // are SdkAdRevenue and SdkAdEvent (services/SDKEvent.h).
+
+class TrailReward;
 
 class GameMgr : public TesselFramework::TSingleton<GameMgr> {
  public:
@@ -101,7 +111,7 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   void ShowLevelPass(int32_t level, const std::string& title);
   void OnMissionRewardFinish();
 
-  // ===== Coin effects (GameMgr_Coins.cpp) =====
+  // ===== Coin and prop effects (GameMgr_Coins.cpp) =====
   // The add-coins burst into the top bar's coin counter (PropMgr::OldAddCoinsAnim): adds the
   // coins unless isOnlyEffect; finished runs when the burst ends, at once without a top bar.
   engine::GameObject* PlayAddCoinsAnim(int32_t addCoinsNum, std::function<void()> finished,
@@ -111,11 +121,57 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   engine::GameObject* PlayAddCoinsFlyAnimWithPos(int32_t addCoinsNum, engine::Transform* root,
                                                  engine::Vector3 position, int32_t sortOrder,
                                                  std::function<void()> finished);
+  // Boosters granted outside a level's own flow (the store, a timed reward) fly into the level
+  // screen's buttons: with the screen open at once (PlayGetPropAnim), otherwise the level in play
+  // starts first and they fly once its play has begun. A grant no flight can show is added at
+  // once.
+  void ShowGetPropAnim(PropEnum prop, int32_t count);
+  // With the level screen open: the props fly from the screen's middle to their button
+  // (GetPropPos) for kPropFlySeconds, land kPropLandSeconds after the last icon set off (added
+  // without the prop events) and the tips or search button counts them. Without the screen they
+  // are added at once.
+  void PlayGetPropAnim(PropEnum prop, int32_t count);
+  static constexpr float kPropFlySeconds = 1.2f;
+  static constexpr float kPropLandSeconds = 0.8f;
+  static constexpr float kLevelOpenWaitSeconds = 1;  // game time after StartGameLevel
   void OnFindGameWord() {}
   int32_t CalcBrillianceScore(int64_t timeMs) const;
   void SetEsAlSplitLevel();
   void SetPtBrSplitLevel();
   void TryUnlockActivityNextLevel();
+
+  // ===== In-level hooks (GameMgr_LevelHooks.cpp): nothing while the level screen is not open =====
+  // After a bonus word's flight to the bonus button: the bonus tip the first time
+  // (ExtraTipPanel on the button), then the button's counter.
+  void UpdateFindExtra();
+  // The booster guides' and the hard-mode hint's taps: the screen's booster of that name.
+  void OnGuideClickSearch();
+  void OnGuideClickShuffle();
+  void OnGuideClickTips();
+  // The lightning's first unlock on the screen (MainGamePanel::UnlockSplashTool).
+  void FirstUnlockSplash();
+  // At the start of play: the missions dialog once a run, when the last open lies two whole
+  // days or more before the server's date and word missions are on (never in this build).
+  void Check2DaysShowMissionDialog();
+  static bool IsMissionDialogDue(const base::DateTime& lastOpen, const base::DateTime& now,
+                                 bool missionsOn, bool shown);
+
+  // ===== Lookups (GameMgr_Lookups.cpp) =====
+  // The loader of the lookups below is made on first use ("texture_loader") and kept for the run.
+  // The badge prop's picture of that level: BadgeSpriteName through the sprite loader.
+  std::shared_ptr<engine::Sprite> GetBadgeSprite(PropEnum badge, int32_t level) const;
+  // The reward-trail template `name` under parent (none: a root); null when it is missing.
+  TrailReward* CreateRewardTrail(const std::string& name, engine::Transform* parent);
+  // A built-in texture by name; null, with the error "load sprite <name> error !", when there is
+  // none.
+  std::shared_ptr<engine::Texture> GetTextureByName(const std::string& name);
+  // The background effect `name`, made hidden on first use and kept for the run (made again
+  // when it was destroyed); null when the template is missing.
+  engine::GameObject* GetEffects(const std::string& name);
+  // Parks the kept effect under the resource manager at hideEffectPosition, hidden; forgets one
+  // that was destroyed.
+  void HideEffects(const std::string& name);
+  static constexpr engine::Vector3 hideEffectPosition{10000, 10000, 10000};
 
   // ===== Ads (GameMgr_Ads.cpp) =====
   // The interstitial gate; the callback runs whether or not an ad shows.
@@ -248,6 +304,10 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   bool m_NightSky = false;    // ShowSky
   double m_BgmClipStart = 0;  // monotonic seconds at which m_BgmClip started
   bool m_MissionShowed = false;
+  TesselFramework::ResLoader& ResourceLoader();
+  std::shared_ptr<TesselFramework::ResLoader> m_ResLoader;
+  std::map<std::string, std::shared_ptr<engine::Texture>> m_DixTextures;  // nothing fills it
+  std::map<std::string, engine::Ref<engine::GameObject>> _bgEffects;
   // Monotonic seconds of the last interstitial; none before the first of the run.
   std::optional<double> m_LastShowInterTime;
   int32_t m_RewardAdTimerId = -1;

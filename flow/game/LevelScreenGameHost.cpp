@@ -1,6 +1,8 @@
 #include "flow/game/LevelScreenGameHost.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "config/PropEnum.h"
@@ -19,6 +21,7 @@
 #include "flow/shared/SideModeHosts.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
+#include "framework/logging/Log.h"
 #include "framework/net/AndroidNativeHelper.h"
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
@@ -169,6 +172,7 @@ void LevelScreenGameHost::OnPlayStarted() {
     GameUtility::CheckNewMissionFirstUnlock();
     if (!GameUtility::IsTestElderlyAnimation()) GameUtility::CheckDailyTaskFirstUnlock();
   }
+  GameMgr::S().Check2DaysShowMissionDialog();
 }
 
 void LevelScreenGameHost::TryShowStartOffers() {
@@ -494,12 +498,18 @@ void LevelScreenGameHost::OnFindGameWord() {
 }
 
 void LevelScreenGameHost::UpdateFindExtra() {
-  if (MainGamePanel* screen = MainGamePanel::Current()) screen->RefreshFindExtra();
+  GameMgr::S().UpdateFindExtra();
 }
 
 void LevelScreenGameHost::ShowFlySearch() {
+  TesselFramework::Log::Log_Game("search fly");
   m_FlyIndex = 0;
-  if (MainGamePanel* screen = MainGamePanel::Current()) screen->StartSearchFly();
+  // The bubble is a bonus: a failure to start it must not end the word's handling.
+  try {
+    if (MainGamePanel* screen = MainGamePanel::Current()) screen->StartSearchFly();
+  } catch (const std::exception& e) {
+    TesselFramework::Log::ErrorLog_Game(std::string("fly search error:") + e.what());
+  }
 }
 
 int32_t LevelScreenGameHost::FlyIndex() const {
@@ -639,7 +649,7 @@ void LevelScreenGameHost::ShowRewardFlyItem(int32_t item, engine::Vector3 from, 
   FlyPropItem* fly = PropMgr::S().GetRewardFlyItem(
       nullptr, PropItem(static_cast<PropEnum>(item), 1), sortingOrder, from, to, nullptr);
   // The icon flies on its own object, so the flight outlives the screen that asked for it.
-  if (fly) fly->StartCoroutine(fly->DoFlyToTarget(1));
+  if (fly) fly->StartFlyToTarget(1);
 }
 
 }  // namespace MainGame

@@ -569,7 +569,7 @@ void RewardCommonDialogPanel::ShowRewardFly() {
                                       cell->transform()->position(), target->second, {});
     if (!icon) continue;
     // The icon lives under the target's parent: its flight ends with that, not with the dialog.
-    icon->StartCoroutine(icon->DoFlyToTarget(1));
+    icon->StartFlyToTarget(1);
     flying = true;
   }
   if (flying) TesselFramework::AudioMgr::S()->PlaySoundShoot("fly_trail");

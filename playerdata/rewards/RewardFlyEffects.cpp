@@ -136,6 +136,20 @@ engine::Routine FlyPropItem::DoFlyToTarget(float time) {
   }
 }
 
+engine::RoutineHandle FlyPropItem::StartFlyToTarget(float time) {
+  engine::RoutineHandle flight = StartCoroutine(DoFlyToTarget(time));
+  StartCoroutine(RecycleAfterFlight(flight, time));
+  return flight;
+}
+
+engine::Routine FlyPropItem::RecycleAfterFlight(engine::RoutineHandle flight, float time) {
+  co_await flight;
+  // The icons still in the air and the resting icon's fade each take at most the flight time
+  // after the last take-off.
+  co_await engine::WaitForSeconds(FlyTime(time, flyInterval, propIcons.size()).value_or(0));
+  TesselFramework::EffectMgr::S()->RecycleEffect(gameObject());
+}
+
 void FlyPropItem::ResizeIcon(engine::Image* icon, float time) {
   if (engine::RectTransform* rect = icon->rectTransform())
     DoSquareSize(rect, kArrivedSize, time).SetEase(engine::Ease::InSine).SetLink(gameObject());

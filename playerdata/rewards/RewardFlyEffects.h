@@ -86,6 +86,11 @@ class FlyPropItem : public engine::Cloneable<FlyPropItem, TesselFramework::PoolO
   void ResetState();
   void SetTrailSortOrder(int order);
   engine::Routine DoFlyToTarget(float time);
+  // DoFlyToTarget(time) on this item, for callers that only start a flight: once its last
+  // icon has landed and its count has faded the item goes back to its pool, so the icons of a
+  // shown reward do not stay in the scene. The handle is DoFlyToTarget's: it ends when the last
+  // icon has set off, as a caller that waits for the flight expects.
+  engine::RoutineHandle StartFlyToTarget(float time);
   engine::Routine DoFlyToTargetWithTrail(float flyTime);
   void TryAddTagEffect();
   void OnReset2Cache() override;
@@ -98,6 +103,7 @@ class FlyPropItem : public engine::Cloneable<FlyPropItem, TesselFramework::PoolO
 
  private:
   void OnArrive();
+  engine::Routine RecycleAfterFlight(engine::RoutineHandle flight, float time);
   void ResizeIcon(engine::Image* icon, float time);
   engine::Routine TagEffect();
   std::vector<engine::TrailRenderer*> Trails() const;

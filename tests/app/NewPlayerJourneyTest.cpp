@@ -196,6 +196,9 @@ class NewPlayerJourneyTest : public ::testing::Test {
     } else if (top == "RewardCommonDialogPanel") {
       if (!coinsBeforeReward) coinsBeforeReward = coins;
       move = Tap(state["objects"], "claimBtn");
+    } else if (top == "ExtraTipPanel") {
+      // The first bonus word's tip points at the bonus button it lifted: the player taps it.
+      move = Tap(state["objects"], "ExtraBtn");
     } else if (top == "TopRatePanel") {
       // The rating question: not enjoying it, and no feedback either, as a hurried player
       // answers.
@@ -286,6 +289,9 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   const int bonusBefore = before["level"]["bonus"]["count"].get<int>();
   EXPECT_TRUE(journey_.bonusWord.has_value());
   EXPECT_GE(bonusBefore, 1) << journey_.bonusWord.value_or("no bonus word on the boards");
+  // The first bonus word brought the bonus tip, once.
+  EXPECT_EQ(std::count(journey_.dialogs.begin(), journey_.dialogs.end(), "ExtraTipPanel"), 1)
+      << testing::PrintToString(journey_.dialogs);
 
   // On to level 13, past the booster guides of levels 7 and 10.
   PlayUntil(13);

@@ -65,7 +65,11 @@ TEST_F(RewardFlyTargetTest, TargetedRewardsFlyUnderTheOpenersTransformAndThePosi
   ASSERT_NE(fly, nullptr);
   EXPECT_EQ(fly->propItem.propEnum, PropEnum::Tip);
   EXPECT_LT((fly->endPos - tipCounter).magnitude(), 1);
+  const engine::Ref<FlyPropItem> flight(fly);
   Frames(90);  // the 1 s flight runs to its end after the dialog has gone
+  // Then the icon goes back to the effects: nothing of it stays under the opener.
+  EXPECT_TRUE(!flight || !flight->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(!flight || flight->transform()->parent() != opener->transform());
 }
 
 }  // namespace
