@@ -1,7 +1,10 @@
 #include "app/services/GameFlowPanels.h"
 
+#include <string>
 #include <utility>
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "flow/features/BonusRewardDialog.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
@@ -14,7 +17,10 @@
 #include "presentation/panels/Dialogs.h"
 #include "presentation/panels/FloatMessagePanel.h"
 #include "presentation/panels/UIMgr.h"
+#include "presentation/widgets/EffectMgr.h"
+#include "presentation/widgets/RewardAnims.h"
 #include "puzzle/screen/DictionaryDialogPanel.h"
+#include "puzzle/screen/MainGamePanel.h"
 #include "puzzle/screen/SmallDialogs.h"
 
 namespace app {
@@ -90,6 +96,21 @@ void GameFlowPanels::OpenCongratulationDialog(const std::vector<PropItem>& rewar
 
 void GameFlowPanels::ShowFloatMsg(const std::string& text) {
   TesselFramework::FloatMessagePanel::ShowFloatMsg(text);
+}
+
+void GameFlowPanels::PlayUpAnim(MainGame::PropEnum prop, int32_t count, engine::GameObject* over) {
+  MainGame::MainGamePanel* screen = MainGame::MainGamePanel::Current();
+  if (!screen || !over || !screen->uiEffectRoot) return;
+  // The label fades out and takes itself off within a second; its object goes a little later.
+  constexpr float kLifeTime = 1.5f;
+  const engine::Vector3 at = over->transform()->position() + engine::Vector3{0, 62, 0};
+  engine::GameObject* label = TesselFramework::EffectMgr::S()->ShowUIEffectInPanel(
+      "WordObjUpAnim", at, kLifeTime, screen->uiEffectRoot.get(), screen->sortOrder() + 10);
+  if (!label) return;
+  if (auto* anim = label->GetComponent<TesselFramework::WordObjUpAnim>()) {
+    anim->UpdateIcon(MainGame::PropMgr::S().GetPropSprite(static_cast<int32_t>(prop)));
+    anim->UpdateText("+" + std::to_string(count));
+  }
 }
 
 }  // namespace app

@@ -47,6 +47,7 @@ class Transform;
 }  // namespace engine
 
 namespace TesselFramework {
+class IArchitecture;
 class KeyCodeTracker;
 class ResLoader;
 }  // namespace TesselFramework
@@ -172,6 +173,10 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   // that was destroyed.
   void HideEffects(const std::string& name);
   static constexpr engine::Vector3 hideEffectPosition{10000, 10000, 10000};
+  // Where the top bar's coin counter is (the coin flights' target); zero while it is closed.
+  engine::Vector3 GetTopCoinPos() const;
+  // The game's architecture object, through which the systems of the side modes are reached.
+  TesselFramework::IArchitecture& GetArchitecture() const;
 
   // ===== Ads (GameMgr_Ads.cpp) =====
   // The interstitial gate; the callback runs whether or not an ad shows.

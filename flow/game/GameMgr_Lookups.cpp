@@ -11,8 +11,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITemplate.h"
 #include "flow/game/GameMgr.h"
+#include "framework/architecture/PlayerArchitecture.h"
 #include "framework/logging/Log.h"
 #include "playerdata/rewards/RewardFlyEffects.h"
+#include "playerdata/rewards/TopBarPanel.h"
+#include "presentation/panels/UIMgr.h"
 #include "presentation/resources/ResLoader.h"
 #include "presentation/resources/ResMgr.h"
 #include "presentation/resources/SpriteLoader.h"
@@ -73,6 +76,16 @@ void GameMgr::HideEffects(const std::string& name) {
     effect->transform()->SetParent(resources->transform(), false);
   effect->transform()->set_position(hideEffectPosition);
   effect->SetActive(false);
+}
+
+engine::Vector3 GameMgr::GetTopCoinPos() const {
+  TesselFramework::UIMgr* ui = TesselFramework::UIMgr::S();
+  const TopBarPanel* bar = ui ? ui->FindPanel<TopBarPanel>() : nullptr;
+  return bar ? bar->GetCoinsPosition() : engine::Vector3{};
+}
+
+TesselFramework::IArchitecture& GameMgr::GetArchitecture() const {
+  return PlayerArchitecture::Interface();
 }
 
 }  // namespace MainGame

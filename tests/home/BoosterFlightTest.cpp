@@ -9,15 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "app/services/GameFlowPanels.h"
 #include "base/DebugLog.h"
 #include "base/Service.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "flow/game/GameMgr.h"
 #include "flow/game/GameScreens.h"
+#include "framework/architecture/PlayerArchitecture.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/rewards/RewardFlyEffects.h"
 #include "presentation/widgets/EffectMgr.h"
+#include "presentation/widgets/RewardAnims.h"
 #include "puzzle/board/BoardHost.h"
 #include "puzzle/model/BoardCreator.h"
 #include "puzzle/screen/LevelScreenHost.h"
@@ -162,6 +165,32 @@ TEST_F(BoosterFlightTest, TheLookupsFindBadgesTexturesAndKeptEffects) {
   engine::GameObject* again = game.GetEffects(name);
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again, effect);
+
+  // No top bar: the coin counter's place is zero; the architecture is the game's one object.
+  EXPECT_EQ(game.GetTopCoinPos(), engine::Vector3{});
+  EXPECT_EQ(&game.GetArchitecture(), &PlayerArchitecture::Interface());
+}
+
+TEST_F(BoosterFlightTest, ACollectedObjectsCountRisesOverItOnTheLevelScreenOnly) {
+  app::GameFlowPanels panels;
+  engine::GameObject* word = engine::GameObject::Create("word");
+  panels.PlayUpAnim(PropEnum::Christmas, 2, word);  // no level screen: nothing
+  MainGamePanel* screen = OpenLevel();
+  ASSERT_NE(screen, nullptr);
+  engine::Transform* effects = screen->uiEffectRoot.get();
+  const int before = effects->childCount();
+  panels.PlayUpAnim(PropEnum::Christmas, 2, word);
+  ASSERT_EQ(effects->childCount(), before + 1);
+  engine::GameObject* label = effects->GetChild(before)->gameObject();
+  auto* anim = label->GetComponent<TesselFramework::WordObjUpAnim>();
+  ASSERT_NE(anim, nullptr);
+  EXPECT_EQ(anim->text->text(), "+2");
+  const engine::Vector3 above = word->transform()->position() + engine::Vector3{0, 62, 0};
+  EXPECT_EQ(label->transform()->position(), above);
+  // It rises, fades and goes.
+  Frames(120);
+  EXPECT_EQ(effects->childCount(), before);
+  engine::Destroy(word);
 }
 
 TEST_F(BoosterFlightTest, TheMissionsDialogIsDueAfterTwoWholeDaysWithMissionsOnOnceARun) {
