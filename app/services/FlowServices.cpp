@@ -10,6 +10,9 @@
 #include "flow/game/GameAds.h"
 #include "flow/game/GameFlowHost.h"
 #include "flow/game/GameMgrStartHost.h"
+#include "playerdata/FeatureServices.h"
+#include "playerdata/records/DailyTaskRecordHost.h"
+#include "tasks/GameDailyTasks.h"
 
 namespace app::wiring {
 
@@ -28,10 +31,14 @@ void WireFlowServices() {
   Service<LevelPassHost>::Wire(
       std::make_shared<GameLevelPassHost>(std::make_shared<placeholders::LevelPassPlaceholder>()));
   Service<RemoteConfigHost>::Wire(std::make_shared<app::GameRemoteConfig>());
+  // The daily tasks: one manager behind the flow's, the player data's and its record's slots.
+  auto dailyTasks = std::make_shared<GameDailyTasks>();
+  Service<DailyTaskHost>::Wire(dailyTasks);
+  Service<DailyTasks>::Wire(dailyTasks);
+  Service<DailyTaskRecordHost>::Wire(dailyTasks);
   // Not built yet: each placeholder names itself in the start-up log and the state dump.
   Service<NativeHost>::Wire(std::make_shared<placeholders::NativePlaceholder>());
   Service<TournamentHost>::Wire(std::make_shared<placeholders::TournamentPlaceholder>());
-  Service<DailyTaskHost>::Wire(std::make_shared<placeholders::DailyTaskPlaceholder>());
   Service<SeasonalEventsHost>::Wire(std::make_shared<placeholders::SeasonalEventsPlaceholder>());
   Service<SideModesHost>::Wire(std::make_shared<placeholders::SideModesPlaceholder>());
   Service<SkinsHost>::Wire(std::make_shared<placeholders::SkinsPlaceholder>());
@@ -50,6 +57,8 @@ void UnwireFlowServices() {
   Service<NativeHost>::Wire(nullptr);
   Service<TournamentHost>::Wire(nullptr);
   Service<DailyTaskHost>::Wire(nullptr);
+  Service<DailyTasks>::Wire(nullptr);
+  Service<DailyTaskRecordHost>::Wire(nullptr);
   Service<SeasonalEventsHost>::Wire(nullptr);
   Service<SideModesHost>::Wire(nullptr);
   Service<SkinsHost>::Wire(nullptr);

@@ -23,6 +23,7 @@
 #include "flow/shared/RewardCoins.h"
 #include "framework/eventing/Timer.h"
 #include "framework/logging/Log.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/GameData.h"
 #include "playerdata/SaveDataMgr.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -35,6 +36,10 @@ namespace MainGame {
 using TesselFramework::Log;
 
 namespace {
+
+// DailyTaskMgr's task kinds of a won level and a won daily challenge (CompleteTaskType).
+constexpr int32_t kTaskPassLv = 1;
+constexpr int32_t kTaskPassDailyChallenge = 6;
 
 constexpr const char* kInterScene = "inter1";
 
@@ -118,6 +123,7 @@ void GameMgr::OnCleanLevel() {
   // 4 .. 8. Per mode.
   if (isInChallenge) {
     AddDcFinishDay();
+    DailyTasks::Current().CompleteTask(kTaskPassDailyChallenge, -1, -1);
   } else if (isInThemeLevel) {
     const std::string level = std::to_string(progress.CurrentLevelNum());
     const std::string type = std::to_string(progress.CurrentLevelThemeId());
@@ -126,6 +132,7 @@ void GameMgr::OnCleanLevel() {
   } else if (isOldLevelMode) {
     report.ReportEvent("past_level_pass", "level", progress.CurrentLevelNum());
   } else if (isFunctionLevelMode) {
+    DailyTasks::Current().CompleteTask(kTaskPassLv, errorCount, -1);
     if (auto handler = FunctionMgr::S().GetFunctionLevelHandler(functionLevelMode)) {
       handler->StopFunctionLevel(true);
     }
@@ -137,6 +144,8 @@ void GameMgr::OnCleanLevel() {
 }
 
 void GameMgr::OnCleanMainLevel(int64_t time) {
+  // The Christmas gingerbread comes first, with its subsystem; then the daily tasks.
+  DailyTasks::Current().CompleteTask(kTaskPassLv, errorCount, -1);
   GameProgressMgr& progress = GameProgressMgr::S();
   SaveProgressData& record = SaveDataMgr::S().GetLevelData();
   const auto& info = progress.CurrentLevelInfo();

@@ -1,14 +1,13 @@
 #pragma once
 // The level screen's and the bonus words' hosts completed for the program: the game's own
 // answers (flow/game), the home screen's theme for the word list's colour, the feedback form,
-// and placeholders for
+// the daily tasks, and placeholders for
 // the subsystems not built yet. Each placeholder answers the way the level plays on without it
 // (nothing counted, nothing shown, no tickets or badges) and reports itself in the placeholder
 // list (base::ServicePlaceholders):
 //
 //   "StampActivityMgr"   the stamp event's tickets and guides
 //   "TournamentMgr"      the tournament's badges on found words
-//   "DailyTaskMgr"       daily tasks and achievements counted in a level
 //   "NotificationMgr"    the notification that launched the game
 #include "flow/game/LevelScreenGameHost.h"
 #include "flow/game/WordFeatureGameHost.h"
