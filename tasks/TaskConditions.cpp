@@ -57,62 +57,42 @@ std::string BaseCondition::GetDes() const {
                       GetTargetValue());
 }
 
-// ----- coins
-// ---------------------------------------------------------------------------------------
+// ----- counted on events ----------------------------------------------------------------------
 
-EarnCoinCondition::~EarnCoinCondition() {
+EventCountCondition::~EventCountCondition() {
   if (m_Listening)
     EnumEventSystem::S().UnRegister(
-        EventID::OnCoinRefresh, TesselFramework::OnEvent(this, &EarnCoinCondition::OnCoinRefresh));
+        m_EventId, TesselFramework::OnEvent(this, &EventCountCondition::OnCountEvent));
 }
 
-void EarnCoinCondition::Init() {
+void EventCountCondition::Init() {
   m_Listening = EnumEventSystem::S().Register(
-      EventID::OnCoinRefresh, TesselFramework::OnEvent(this, &EarnCoinCondition::OnCoinRefresh));
+      m_EventId, TesselFramework::OnEvent(this, &EventCountCondition::OnCountEvent));
 }
 
-void EarnCoinCondition::Close() {
+void EventCountCondition::Close() {
   EnumEventSystem::S().UnRegister(
-      EventID::OnCoinRefresh, TesselFramework::OnEvent(this, &EarnCoinCondition::OnCoinRefresh));
+      m_EventId, TesselFramework::OnEvent(this, &EventCountCondition::OnCountEvent));
   m_Listening = false;
   m_Controller->CheckFinish();
 }
 
-int32_t EarnCoinCondition::GetNowValue() const {
-  return static_cast<int32_t>(Data().allGetCoins);
-}
-
-void EarnCoinCondition::OnCoinRefresh(int32_t, TesselFramework::EventArgs&) {
+void EventCountCondition::OnCountEvent(int32_t, TesselFramework::EventArgs&) {
   if (IsFinish()) Close();
 }
 
-// ----- levels
-// --------------------------------------------------------------------------------------
+EarnCoinCondition::EarnCoinCondition(BaseController* controller)
+    : EventCountCondition(controller, static_cast<int32_t>(EventID::OnCoinRefresh)) {}
 
-LevelPassCondition::~LevelPassCondition() {
-  if (m_Listening)
-    EnumEventSystem::S().UnRegister(
-        EventID::OnLevelPass, TesselFramework::OnEvent(this, &LevelPassCondition::OnLevelPass));
+int32_t EarnCoinCondition::GetNowValue() const {
+  return Data().allGetCoins;
 }
 
-void LevelPassCondition::Init() {
-  m_Listening = EnumEventSystem::S().Register(
-      EventID::OnLevelPass, TesselFramework::OnEvent(this, &LevelPassCondition::OnLevelPass));
-}
-
-void LevelPassCondition::Close() {
-  EnumEventSystem::S().UnRegister(EventID::OnLevelPass,
-                                  TesselFramework::OnEvent(this, &LevelPassCondition::OnLevelPass));
-  m_Listening = false;
-  m_Controller->CheckFinish();
-}
+LevelPassCondition::LevelPassCondition(BaseController* controller)
+    : EventCountCondition(controller, static_cast<int32_t>(EventID::OnLevelPass)) {}
 
 int32_t LevelPassCondition::GetNowValue() const {
   return Data().playCount;
-}
-
-void LevelPassCondition::OnLevelPass(int32_t, TesselFramework::EventArgs&) {
-  if (IsFinish()) Close();
 }
 
 // ----- login days

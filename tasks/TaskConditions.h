@@ -67,32 +67,34 @@ class BaseCondition {
   BaseController* m_Controller;
 };
 
-// Coins ever gained (GameData.allGetCoins), checked on every coin change.
-class EarnCoinCondition final : public BaseCondition {
+// A condition that checks its value on every event of one id, and stops listening once the
+// target is reached (or when it is closed).
+class EventCountCondition : public BaseCondition {
  public:
-  using BaseCondition::BaseCondition;
-  ~EarnCoinCondition() override;
+  EventCountCondition(BaseController* controller, int32_t eventId)
+      : BaseCondition(controller), m_EventId(eventId) {}
+  ~EventCountCondition() override;
   void Init() override;
   void Close() override;
-  int32_t GetNowValue() const override;
 
  private:
-  void OnCoinRefresh(int32_t id, TesselFramework::EventArgs& args);
+  void OnCountEvent(int32_t id, TesselFramework::EventArgs& args);
+  int32_t m_EventId;
   bool m_Listening = false;
 };
 
-// Levels cleared (GameData.playCount), checked on every level pass.
-class LevelPassCondition final : public BaseCondition {
+// Coins ever gained (GameData.allGetCoins), checked on every coin change.
+class EarnCoinCondition final : public EventCountCondition {
  public:
-  using BaseCondition::BaseCondition;
-  ~LevelPassCondition() override;
-  void Init() override;
-  void Close() override;
+  explicit EarnCoinCondition(BaseController* controller);
   int32_t GetNowValue() const override;
+};
 
- private:
-  void OnLevelPass(int32_t id, TesselFramework::EventArgs& args);
-  bool m_Listening = false;
+// Levels cleared (GameData.playCount), checked on every level pass.
+class LevelPassCondition final : public EventCountCondition {
+ public:
+  explicit LevelPassCondition(BaseController* controller);
+  int32_t GetNowValue() const override;
 };
 
 // Days from the install date to today, counting both: 1 on the install day.
