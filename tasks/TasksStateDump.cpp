@@ -8,8 +8,7 @@
 namespace MainGame {
 
 nlohmann::json TasksStateJson() {
-  const auto* record = SaveDataMgr::Data<DailyTaskData>();
-  if (!record) return nullptr;
+  const DailyTaskData* record = &SaveDataMgr::S().GetDailyTaskData();
   DailyTaskMgr& mgr = DailyTaskMgr::S();
   nlohmann::json out;
   out["unlocked"] = record->Unlocked;

@@ -1,8 +1,7 @@
 // The program itself, headless, two minutes before midnight: a returning player at level 20
-// plays the level from the home screen (the daily tasks unlock as it starts, with the guide to
-// their button), the level's win
-// pays star task 300's stars, and the day renews at midnight with no stars left. Read off the
-// state dump the way a player reads the screen.
+// with the daily tasks unlocked gets the day's list at start-up, plays the level from the home
+// screen, the level's win pays star task 300's stars, and the day renews at midnight with no
+// stars left. Read off the state dump the way a player reads the screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,12 +27,13 @@ using nlohmann::json;
 
 class DailyTasksRunTest : public ::testing::Test {
  protected:
-  // A player who has won 19 levels and stands at level 20.
+  // A player who has won 19 levels, stands at level 20 and has the daily tasks unlocked.
   void WriteReturningPlayer() {
     const std::filesystem::path data = dir / "data";
     std::filesystem::remove_all(data);
     Write(data, "GameData", "", {{"playCount", 19}});
     Write(data, "SaveProgressData", "m_SaveProgressData_English_Handler", {{"levelNum", 20}});
+    Write(data, "DailyTaskData", "", {{"Unlocked", true}});
   }
 
   static void Write(const std::filesystem::path& data, const std::string& recordClass,
@@ -91,22 +91,15 @@ TEST_F(DailyTasksRunTest, ALevelWonBeforeMidnightPaysItsStarsAndTheNewDayTakesTh
   std::string steps = "wait 3\n";
   json state = Replay(steps);
   ASSERT_FALSE(state.is_discarded());
-  EXPECT_EQ(state["tasks"]["unlocked"], false);
-  const std::string play = TapOn(state, "LevelBtn");
-  ASSERT_FALSE(play.empty()) << "no level button on the home screen";
-  steps += play + "wait 3\n";
-  state = Replay(steps);
-  ASSERT_EQ(state["level"]["level"], 20) << state["level"].dump();
-  // The level's start unlocked the day's tasks and points at their button over a dim mask;
-  // its button leads on (to the task screen, which this build does not have yet).
+  // The start-up renewed the day: fourteen tasks, none done, the next renewal at midnight.
   EXPECT_EQ(state["tasks"]["unlocked"], true);
   EXPECT_EQ(state["tasks"]["day"].size(), 14u);
-  const json* guide = FindObject(state["objects"], "TaskBtnGuide");
-  ASSERT_NE(guide, nullptr);
-  EXPECT_EQ((*guide)["active"], true);
-  steps += TapOn(state, "GuideBtn") + "wait 1\n";
+  EXPECT_EQ(state["tasks"]["nextRefresh"]["time"], "2026-12-25T00:00:00");
+  const std::string play = TapOn(state, "playBtn");
+  ASSERT_FALSE(play.empty()) << "no play button on the home screen";
+  steps += play + "wait 3\n";
   state = Replay(steps);
-  EXPECT_EQ((*FindObject(state["objects"], "TaskBtnGuide"))["active"], false);
+  ASSERT_EQ(state["level"]["level"], 20) << state["panels"].dump();
 
   for (int move = 0; move < 12 && state["level"].is_object() && state["level"]["level"] == 20 &&
                      state["game"]["playCount"] == 19;
