@@ -19,6 +19,7 @@
 #include "puzzle/board/BoardStateDump.h"
 #include "puzzle/level/LevelComponents.h"
 #include "puzzle/screen/LevelStateDump.h"
+#include "tasks/TasksStateDump.h"
 
 namespace app {
 
@@ -43,6 +44,7 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
   dump.AddSection("levelPlay", [] { return UI::DescribeLevelPlay(); });
   dump.AddSection("game", [] { return MainGame::GameStateJson(); });
+  dump.AddSection("tasks", [] { return MainGame::TasksStateJson(); });
   dump.AddSection("startup", [] {
     auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
     return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};

@@ -14,6 +14,8 @@
 #include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/economy/GameStore.h"
+#include "playerdata/records/DailyTaskData.h"
+#include "tasks/DailyTaskMgr.h"
 
 namespace app {
 namespace {
@@ -56,6 +58,27 @@ class PreviewHomeHost final : public MainGame::HomeHost {
   bool m_IsHomePanelShow = false;
 };
 
+// The star box of a day just begun: the boxes' stars and rewards as the daily tasks have them,
+// none opened, none claimable without stars, nothing counted.
+class PreviewDailyTasks final : public MainGame::DailyTasks {
+ public:
+  int32_t GetBoxNeedStar(int32_t index) const override {
+    return MainGame::DailyTaskMgr::GetBoxNeedStar(index);
+  }
+  std::vector<int32_t> GetTaskBoxState() const override {
+    return std::vector<int32_t>(MainGame::DailyTaskData::kBoxCount, 0);
+  }
+  std::vector<MainGame::PropItem> GetBoxRewards(int32_t index) const override {
+    return MainGame::DailyTaskMgr::GetBoxReward(index);
+  }
+  bool IsCanClaimBox(int32_t /*index*/) const override { return false; }
+  int32_t GetStarNums() const override { return 0; }
+  void SetStarNums(int32_t /*value*/) override {}
+  void CollectStarTaskBox(int32_t /*index*/) override {}
+  void CheckAchieve(int32_t /*achieveType*/) override {}
+  void CompleteTask(int32_t /*taskType*/, int32_t /*errorTimes*/, int32_t /*continues*/) override {}
+};
+
 template <class Interface, class Implementation>
 void WireOne() {
   base::Service<Interface>::Wire(std::make_shared<Implementation>());
@@ -68,6 +91,7 @@ void WireHomePreview() {
   WireOne<PlayerDataHost, PreviewPlayerDataHost>();
   WireOne<HomeHost, PreviewHomeHost>();
   placeholders::WireHomeFeaturePlaceholders();
+  WireOne<DailyTasks, PreviewDailyTasks>();
   WireOne<StoreEntry, GameStore>();
 }
 

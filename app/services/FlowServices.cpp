@@ -16,6 +16,9 @@
 #include "flow/game/GameMgrStartHost.h"
 #include "platform/AudienceNetworkHelper.h"
 #include "platform/DesktopNativeClasses.h"
+#include "playerdata/FeatureServices.h"
+#include "playerdata/records/DailyTaskRecordHost.h"
+#include "tasks/GameDailyTasks.h"
 
 namespace app::wiring {
 
@@ -42,9 +45,13 @@ void WireFlowServices() {
   Service<SdkAdapter::NotificationHost>::Wire(std::make_shared<app::GameNotificationHost>());
   Service<NotificationBridge>::Wire(std::make_shared<app::GameNotificationBridge>());
   Service<PushTokenHost>::Wire(std::make_shared<app::GamePushTokenHost>());
+  // The daily tasks: one manager behind the flow's, the player data's and its record's slots.
+  auto dailyTasks = std::make_shared<GameDailyTasks>();
+  Service<DailyTaskHost>::Wire(dailyTasks);
+  Service<DailyTasks>::Wire(dailyTasks);
+  Service<DailyTaskRecordHost>::Wire(dailyTasks);
   // Not built yet: each placeholder names itself in the start-up log and the state dump.
   Service<TournamentHost>::Wire(std::make_shared<placeholders::TournamentPlaceholder>());
-  Service<DailyTaskHost>::Wire(std::make_shared<placeholders::DailyTaskPlaceholder>());
   Service<SeasonalEventsHost>::Wire(std::make_shared<placeholders::SeasonalEventsPlaceholder>());
   Service<SideModesHost>::Wire(std::make_shared<placeholders::SideModesPlaceholder>());
   Service<SkinsHost>::Wire(std::make_shared<placeholders::SkinsPlaceholder>());
@@ -68,6 +75,8 @@ void UnwireFlowServices() {
   Service<PushTokenHost>::Wire(nullptr);
   Service<TournamentHost>::Wire(nullptr);
   Service<DailyTaskHost>::Wire(nullptr);
+  Service<DailyTasks>::Wire(nullptr);
+  Service<DailyTaskRecordHost>::Wire(nullptr);
   Service<SeasonalEventsHost>::Wire(nullptr);
   Service<SideModesHost>::Wire(nullptr);
   Service<SkinsHost>::Wire(nullptr);

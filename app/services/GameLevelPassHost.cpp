@@ -9,6 +9,7 @@
 #include "home/themes/ThemeMgr.h"
 #include "playerdata/economy/VaultStateIcon.h"
 #include "presentation/panels/UIMgr.h"
+#include "tasks/DailyTaskMgr.h"
 
 namespace app {
 namespace {
@@ -57,7 +58,7 @@ void GameLevelPassHost::ShowReward(std::function<void(bool rewarded)> done) {
 }
 
 void GameLevelPassHost::CompleteStarTask(int32_t taskId) {
-  m_Unbuilt->CompleteStarTask(taskId);
+  MainGame::DailyTaskMgr::S().CompleteStarTaskById(taskId);
 }
 
 void GameLevelPassHost::ShowTaskStars(bool show) {

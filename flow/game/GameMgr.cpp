@@ -14,6 +14,7 @@
 #include "flow/levels/LevelConfigMgr.h"
 #include "flow/screens/ScreenArgs.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/SideModeHosts.h"
 #include "flow/startup/ApplicationMgr.h"
 #include "framework/app/HalvarBehaviour.h"
 #include "framework/app/TimeDebugger.h"
@@ -133,7 +134,11 @@ engine::Routine GameMgr::PreLoad() {
   }
   co_await engine::WaitFrame();
 
-  // 13 .. 16: daily tasks, stamps, achievements and the tournament come with their subsystems.
+  // 13. The daily tasks (the day's renewal, the login, the timers).
+  DailyTaskHost::Current().Init();
+  co_await engine::WaitFrame();
+
+  // 14 .. 16: stamps, achievements and the tournament come with their subsystems.
 
   // 17. Props (timed props that ran out while the game was closed expire now, the rest get their
   // timers) and the preloads. The back key was set up with the user groups; the garden race

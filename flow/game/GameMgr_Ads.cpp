@@ -14,6 +14,7 @@
 #include "framework/eventing/EventID.h"
 #include "framework/eventing/Timer.h"
 #include "framework/logging/Log.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
@@ -26,6 +27,9 @@ namespace MainGame {
 using TesselFramework::Log;
 
 namespace {
+
+// DailyTaskMgr's task kind of a paid-out rewarded ad (CompleteTaskType).
+constexpr int32_t kTaskWatchRewardVideos = 7;
 
 constexpr const char* kPauseBackInter = "pauseBackInter";
 
@@ -151,7 +155,9 @@ bool GameMgr::DoShowReward(std::function<void(const std::string&, bool)> callbac
   // The caller's callback, then the daily task of a paid-out ad.
   auto done = [callback](const std::string& info, bool rewarded) {
     callback(info, rewarded);
-    if (rewarded) TesselFramework::EnumEventSystem::S().Send(EventID::OnCompleteWatchAdTask);
+    if (!rewarded) return;
+    DailyTasks::Current().CompleteTask(kTaskWatchRewardVideos, -1, -1);
+    TesselFramework::EnumEventSystem::S().Send(EventID::OnCompleteWatchAdTask);
   };
   if (GameAds::Current().ShowReward(done)) {
     pauseByAd = true;

@@ -23,6 +23,7 @@
 #include "flow/shared/RewardCoins.h"
 #include "framework/eventing/Timer.h"
 #include "framework/logging/Log.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
@@ -36,6 +37,10 @@ namespace MainGame {
 using TesselFramework::Log;
 
 namespace {
+
+// DailyTaskMgr's task kinds of a won level and a won daily challenge (CompleteTaskType).
+constexpr int32_t kTaskPassLv = 1;
+constexpr int32_t kTaskPassDailyChallenge = 6;
 
 constexpr const char* kInterScene = "inter1";
 
@@ -151,6 +156,7 @@ void GameMgr::OnCleanLevel() {
     // then the win reports this level's time.
     GameReportEvents::LogWinDCGameEvent(errorCount, time);
     AddDcFinishDay();
+    DailyTasks::Current().CompleteTask(kTaskPassDailyChallenge, -1, -1);
   } else if (isInThemeLevel) {
     const std::string level = std::to_string(progress.CurrentLevelNum());
     const std::string type = std::to_string(progress.CurrentLevelThemeId());
@@ -159,6 +165,7 @@ void GameMgr::OnCleanLevel() {
   } else if (isOldLevelMode) {
     report.ReportEvent("past_level_pass", "level", progress.CurrentLevelNum());
   } else if (isFunctionLevelMode) {
+    DailyTasks::Current().CompleteTask(kTaskPassLv, errorCount, -1);
     if (auto handler = FunctionMgr::S().GetFunctionLevelHandler(functionLevelMode)) {
       handler->StopFunctionLevel(true);
     }
@@ -170,6 +177,8 @@ void GameMgr::OnCleanLevel() {
 }
 
 void GameMgr::OnCleanMainLevel(int64_t time) {
+  // The Christmas gingerbread comes first, with its subsystem; then the daily tasks.
+  DailyTasks::Current().CompleteTask(kTaskPassLv, errorCount, -1);
   GameProgressMgr& progress = GameProgressMgr::S();
   SaveProgressData& record = SaveDataMgr::S().GetLevelData();
   const auto& info = progress.CurrentLevelInfo();

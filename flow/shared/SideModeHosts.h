@@ -35,6 +35,8 @@ class DailyTaskHost {
   virtual ~DailyTaskHost() = default;
   static DailyTaskHost& Current() { return base::Service<DailyTaskHost>::Get(); }
 
+  // DailyTaskMgr.Init: the start-up's step of the daily tasks.
+  virtual void Init() = 0;
   // DailyTaskMgr.UnlockDailyTask, and the task-button guide of the in-level screen.
   virtual void UnlockDailyTask() = 0;
   virtual void ShowTaskGuide() = 0;

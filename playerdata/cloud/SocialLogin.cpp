@@ -4,6 +4,7 @@
 #include "framework/eventing/EventID.h"
 #include "framework/logging/Log.h"
 #include "platform/SocialSignIn.h"
+#include "playerdata/FeatureServices.h"
 #include "playerdata/GameData.h"
 #include "playerdata/NetSaveDataMgr.h"
 #include "playerdata/SaveDataMgr.h"
@@ -13,6 +14,11 @@
 namespace MainGame {
 
 using TesselFramework::Log;
+
+namespace {
+// DailyTaskData.CheckAchieve's kind of a social sign-in.
+constexpr int32_t kAchieveSignFB = 5;
+}  // namespace
 
 void SocialLogin::LoginFB() {
   platform::SocialSignIn::SignIn([](const platform::SocialSignIn::Result& result) {
@@ -28,6 +34,7 @@ void SocialLogin::LoginFB() {
     if (first || *data.fbOldUserId == result.accountId) {
       data.SetFbUserId(result.accountId);
       data.SetFbOldUserId(result.accountId);
+      DailyTasks::Current().CheckAchieve(kAchieveSignFB);
       events.Send(EventID::OnFbSignIn);
       ui->ClosePanel<FBSaveDataDialogPanel>();
     } else {

@@ -43,24 +43,6 @@ void DailyTaskData::CheckBoxStateForPet() {
   SetDataDirty();
 }
 
-void DailyTaskData::TryAddNetPetTask() {
-  // Inserting each at the tenth row in the order 315, 314, 313 leaves 313, 314, 315 there.
-  constexpr size_t kPetRow = 9;
-  for (int32_t id : kPetTasks) {
-    const bool present = std::any_of(TaskStarStates.begin(), TaskStarStates.end(),
-                                     [&](const TaskStarState& task) { return task.id == id; });
-    if (present) continue;
-    TaskStarState task;
-    task.id = id;
-    if (TaskStarStates.size() >= kPetRow + 1) {
-      TaskStarStates.insert(TaskStarStates.begin() + kPetRow, task);
-    } else {
-      TaskStarStates.push_back(task);
-    }
-  }
-  SetDataDirty();
-}
-
 void DailyTaskData::AddMissingAchievements() {
   for (const auto& [id, row] : TableMgr::GetDataConfig<AchieveDataConfig>()->data()) {
     const bool present = std::any_of(AchieveStates.begin(), AchieveStates.end(),

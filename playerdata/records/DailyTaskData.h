@@ -83,6 +83,9 @@ class DailyTaskData : public TesselFramework::IDataClass {
   bool unlockBox5 = false;
   int32_t adBoxId = -1;  // opening this box sets it back to -1
 
+  // The achievement counts read from other records (CheckAchieve).
+  enum class AchieveType : int32_t { Stamp = 1, Themes = 2, Crown = 3, Garden = 4, SignFB = 5 };
+
   // A new record: one achievement state per row of the achievement table, in table order.
   void InitWithDefaultData() override;
   // Completes a loaded or new record: older stars into the inventory, missing achievements,
@@ -90,12 +93,78 @@ class DailyTaskData : public TesselFramework::IDataClass {
   void OnDataLoadFinish() override;
   std::string ToString() const override { return DescribeFields(*this); }
 
+  // ----- The star tasks of the day (DailyTaskData_Stars.cpp) -----
+  // The rules reach the manager's configuration through DailyTaskRecordHost. Event 13 is
+  // OnDailyTaskAndAchieveComplete; analytics go to the main service, every time.
+
   // Older stars into the inventory (without the prop's change events).
   void MigrateStarNum();
   // Pads both box lists to seven entries.
   void CheckBoxStateForPet();
   // The three pet tasks join the list from its tenth row on.
   void TryAddNetPetTask();
+  void TryAddNewTask() {
+    if (Unlocked) TryAddNetPetTask();
+  }
+  // A new day: the list 300 .. 310 (306/307/312 by the stamp-period rules), the pet tasks, boxes
+  // closed, milestones cleared, no stars, no play time. isFirst unlocks the feature first.
+  void RefreshDailyStarTask(bool isFirst);
+  // The stamp event's tasks 312 and 307 join or leave when the event starts or ends.
+  void UpdateStampTask();
+  void ResetBoxState();
+  // A game event (CompleteTaskType) to its star task; event 13 in every case.
+  void CompleteTaskStar(int32_t taskType, int32_t errorTimes, int32_t continues);
+  // One completion: counted, reported, paid at once through the manager's collect-all.
+  void CompleteDailyStarTaskById(int32_t starTaskId);
+  // The state rule: 2 at the cap, 1 with stars to collect, else 0.
+  static void RefreshTaskStarState(TaskStarState& state, int32_t maxCompleteNum);
+  // Collects one task's stars and moves its row (state 1 first, then 0 by Ordering, then 2).
+  void CollectedDailyStarTask(int32_t starTaskId);
+  // Collects every task in state 1, rows unmoved; true when anything was collected.
+  bool CollectedStarAll();
+  // The highest star milestone reached today, once: "collect_20_stars" .. "collect_140_stars".
+  void ReportBoxUnlock();
+  // Marks box boxId opened ("collect_1_chest" ..); an index outside the list is logged.
+  void CollectTaskStarBox(int32_t boxId);
+  // TaskStarStates, or null when empty; the first entry with the id, or null.
+  std::vector<TaskStarState>* GetStarTaskStates();
+  TaskStarState* GetStarTaskState(int32_t id);
+  int32_t DailyStarTaskCanCollectNum() const;
+  // The red dot of the task and achievement buttons.
+  int32_t CanCollectNum() const;
+  // Today's date text differs from the last one seen: stored, true.
+  bool SetLoginDate();
+  void SetLoginTotalSeconds(int32_t seconds);
+  void ShowGuide();
+
+  // ----- The staged achievements (DailyTaskData_Achieve.cpp) -----
+  // The guard: nothing counts while locked outside the achieve-together group, nor ever in the
+  // new-achievement group.
+  void CompleteAchieve(int32_t achieveId);
+  void RefreshAchieveState(int32_t achieveId);
+  void CheckAchieve(AchieveType type);
+  void CheckOldAchieve(int32_t taskType, int32_t errorTimes, int32_t continues);
+  void CollectedAchieve(int32_t achieveId);
+  void ChangeToNextStage(int32_t achieveId);
+  std::vector<AchieveState>& GetAchieveStates() { return AchieveStates; }
+  AchieveState* GetAchieveState(int32_t id);
+  int32_t AchieveCanCollectNum() const;
+  int32_t AchieveCanCollectId() const;
+  void TEST_CompleteAchieve(int32_t achieveId);
+  void TEST_ResetAchieve();
+
+  // ----- The classic daily tasks (DailyTaskData_Classic.cpp; the star tasks are in use) -----
+  void RefreshDailyTask(bool isFirst);
+  void RefreshDailyTask(std::vector<TaskState> todayTasks);
+  TaskState getNewTaskState(int32_t card, int32_t lastTaskType);
+  bool CheckTodayTaskContainType(int32_t type) const;
+  void CompleteTask(int32_t taskType, int32_t errorTimes, int32_t continues);
+  void completetTaskByType(int32_t type);
+  void completetTaskById(int32_t id);
+  void CollectedTask(int32_t id);
+  std::vector<TaskState>* GetTaskStates();
+  TaskState* GetTaskState(int32_t id);
+  int32_t DailyTaskCanCollectNum() const;
 
   static void DescribeJson(base::JsonFields<DailyTaskData>& f);
 

@@ -339,9 +339,9 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   // on the game's own services: a placeholder used on the way stands for a feature the game does
   // not have yet.
   static const std::set<std::string> notBuilt = {
-      "DailyTaskMgr",        "TournamentMgr",  "SunLightBTMgr",    "StampActivityMgr",
-      "FeatureLevelRewards", "DailyChallenge", "GardenMissionMgr", "GameThemePanel",
-      "DCConfigMgr",         "SkinsSystem"};
+      "DailyTaskStarPanel", "TaskProgressIcon",    "TournamentMgr",  "SunLightBTMgr",
+      "StampActivityMgr",   "FeatureLevelRewards", "DailyChallenge", "GardenMissionMgr",
+      "GameThemePanel",     "DCConfigMgr",         "SkinsSystem"};
   for (const json& name : after["services"]["used"]) {
     EXPECT_TRUE(notBuilt.count(name.get<std::string>())) << name;
   }

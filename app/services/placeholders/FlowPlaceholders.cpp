@@ -14,7 +14,7 @@ namespace {
 using base::ServicePlaceholders;
 
 constexpr const char* kTournament = "TournamentMgr";
-constexpr const char* kDailyTask = "DailyTaskMgr";
+constexpr const char* kTaskIcon = "TaskProgressIcon";
 constexpr const char* kChristmas = "ChristmasMgr";
 constexpr const char* kStamp = "StampActivityMgr";
 constexpr const char* kDailyChallenge = "DCConfigMgr";
@@ -53,16 +53,6 @@ base::DateTime TournamentPlaceholder::GetSeasonStartTime(int32_t) const {
 }
 void TournamentPlaceholder::UpNewTour() {
   ServicePlaceholders::Used(kTournament);
-}
-
-DailyTaskPlaceholder::DailyTaskPlaceholder() {
-  ServicePlaceholders::Wired(kDailyTask);
-}
-void DailyTaskPlaceholder::UnlockDailyTask() {
-  ServicePlaceholders::Used(kDailyTask);
-}
-void DailyTaskPlaceholder::ShowTaskGuide() {
-  ServicePlaceholders::Used(kDailyTask);
 }
 
 SeasonalEventsPlaceholder::SeasonalEventsPlaceholder() {
@@ -171,7 +161,7 @@ void PanelsPlaceholder::PlayUpAnim(MainGame::PropEnum, int32_t, engine::GameObje
 }
 
 LevelPassPlaceholder::LevelPassPlaceholder() {
-  ServicePlaceholders::Wired(kDailyTask);
+  ServicePlaceholders::Wired(kTaskIcon);
 }
 std::vector<Model::ThemeConfig> LevelPassPlaceholder::Themes() const {
   ServicePlaceholders::Used(kUnwiredLevelPass);
@@ -192,10 +182,10 @@ void LevelPassPlaceholder::ShowReward(std::function<void(bool rewarded)> done) {
   if (done) done(false);
 }
 void LevelPassPlaceholder::CompleteStarTask(int32_t) {
-  ServicePlaceholders::Used(kDailyTask);
+  ServicePlaceholders::Used(kUnwiredLevelPass);
 }
 void LevelPassPlaceholder::ShowTaskStars(bool) {
-  ServicePlaceholders::Used(kDailyTask);
+  ServicePlaceholders::Used(kTaskIcon);
 }
 void LevelPassPlaceholder::VaultIconOpen() {
   ServicePlaceholders::Used(kUnwiredLevelPass);

@@ -27,14 +27,6 @@ class TournamentPlaceholder : public MainGame::TournamentHost {
   void UpNewTour() override;
 };
 
-// "DailyTaskMgr": no tasks, no guide.
-class DailyTaskPlaceholder : public MainGame::DailyTaskHost {
- public:
-  DailyTaskPlaceholder();
-  void UnlockDailyTask() override;
-  void ShowTaskGuide() override;
-};
-
 // "ChristmasMgr" (items on 2 words) and "StampActivityMgr" (one ticket, no tester's event).
 class SeasonalEventsPlaceholder : public MainGame::SeasonalEventsHost {
  public:
@@ -88,7 +80,7 @@ class PanelsPlaceholder : public MainGame::FlowPanels {
   void PlayUpAnim(MainGame::PropEnum prop, int32_t count, engine::GameObject* over) override;
 };
 
-// The level-complete screen's parts not built yet: "DailyTaskMgr" (the star task and its icon).
+// The level-complete screen's parts not built yet: "TaskProgressIcon" (the star icon).
 // The game's host (GameLevelPassHost) hands these on to it.
 class LevelPassPlaceholder : public MainGame::LevelPassHost {
  public:

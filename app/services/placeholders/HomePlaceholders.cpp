@@ -4,13 +4,11 @@
 
 #include "base/Service.h"
 #include "base/ServicePlaceholders.h"
-#include "playerdata/SaveDataMgr.h"
-#include "playerdata/records/DailyTaskData.h"
 
 namespace app::placeholders {
 namespace {
 
-constexpr const char* kDailyTasks = "DailyTaskMgr";
+constexpr const char* kDailyTasks = "DailyTaskStarPanel";
 constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kSunLight = "SunLightBTMgr";
 constexpr const char* kStamps = "StampActivityMgr";
@@ -24,46 +22,6 @@ void Used(const char* name) {
 }
 
 }  // namespace
-
-DailyTasksPlaceholder::DailyTasksPlaceholder() {
-  base::ServicePlaceholders::Wired(kDailyTasks);
-}
-int32_t DailyTasksPlaceholder::GetBoxNeedStar(int32_t index) const {
-  Used(kDailyTasks);
-  return 20 * (index + 1);
-}
-std::vector<int32_t> DailyTasksPlaceholder::GetTaskBoxState() const {
-  Used(kDailyTasks);
-  const auto* record = MainGame::SaveDataMgr::Data<MainGame::DailyTaskData>();
-  std::vector<int32_t> states = record ? record->TaskStarBoxStates : std::vector<int32_t>{};
-  states.resize(MainGame::DailyTaskData::kBoxCount, 0);
-  return states;
-}
-std::vector<MainGame::PropItem> DailyTasksPlaceholder::GetBoxRewards(int32_t /*index*/) const {
-  Used(kDailyTasks);
-  return {};
-}
-bool DailyTasksPlaceholder::IsCanClaimBox(int32_t /*index*/) const {
-  Used(kDailyTasks);
-  return false;
-}
-int32_t DailyTasksPlaceholder::GetStarNums() const {
-  Used(kDailyTasks);
-  return 0;
-}
-void DailyTasksPlaceholder::SetStarNums(int32_t /*value*/) {
-  Used(kDailyTasks);
-}
-void DailyTasksPlaceholder::CollectStarTaskBox(int32_t /*index*/) {
-  Used(kDailyTasks);
-}
-void DailyTasksPlaceholder::CheckAchieve(int32_t /*achieveType*/) {
-  Used(kDailyTasks);
-}
-void DailyTasksPlaceholder::CompleteTask(int32_t /*taskType*/, int32_t /*errorTimes*/,
-                                         int32_t /*continues*/) {
-  Used(kDailyTasks);
-}
 
 TournamentGemsPlaceholder::TournamentGemsPlaceholder() {
   base::ServicePlaceholders::Wired(kTournament);
@@ -141,8 +99,7 @@ struct SlotTable {
 };
 
 using HomeFeatureSlots =
-    SlotTable<Slot<MainGame::DailyTasks, DailyTasksPlaceholder>,
-              Slot<MainGame::TournamentGems, TournamentGemsPlaceholder>,
+    SlotTable<Slot<MainGame::TournamentGems, TournamentGemsPlaceholder>,
               Slot<MainGame::SunLightBooster, SunLightBoosterPlaceholder>,
               Slot<MainGame::StampAlbum, StampAlbumPlaceholder>,
               Slot<MainGame::HomeLevelRewards, HomeLevelRewardsPlaceholder>,

@@ -13,22 +13,6 @@
 
 namespace app::placeholders {
 
-// No daily tasks: the boxes need 20, 40 ... 140 stars, their states are the record's, none has
-// rewards, so none can be claimed; no stars are pending; tasks and achievements are not counted.
-class DailyTasksPlaceholder final : public MainGame::DailyTasks {
- public:
-  DailyTasksPlaceholder();
-  int32_t GetBoxNeedStar(int32_t index) const override;
-  std::vector<int32_t> GetTaskBoxState() const override;
-  std::vector<MainGame::PropItem> GetBoxRewards(int32_t index) const override;
-  bool IsCanClaimBox(int32_t index) const override;
-  int32_t GetStarNums() const override;
-  void SetStarNums(int32_t value) override;
-  void CollectStarTaskBox(int32_t index) override;
-  void CheckAchieve(int32_t achieveType) override;
-  void CompleteTask(int32_t taskType, int32_t errorTimes, int32_t continues) override;
-};
-
 // No tournament: gems are not counted.
 class TournamentGemsPlaceholder final : public MainGame::TournamentGems {
  public:
@@ -59,7 +43,8 @@ class HomeLevelRewardsPlaceholder final : public MainGame::HomeLevelRewards {
 };
 
 // None of the features behind the home screen's feature buttons (daily challenge, stamps,
-// tournament, daily tasks, garden race, themes): a tap opens nothing and the home screen stays.
+// tournament, the daily task panel, garden race, themes): a tap opens nothing and the home
+// screen stays.
 class HomeFeatureEntriesPlaceholder final : public MainGame::HomeFeatureEntries {
  public:
   HomeFeatureEntriesPlaceholder();

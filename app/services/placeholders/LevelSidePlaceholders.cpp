@@ -6,13 +6,13 @@
 #include "playerdata/economy/FreeCoinsDialogs.h"
 #include "presentation/panels/UIMgr.h"
 #include "services/NotificationMgr.h"
+#include "tasks/DailyTaskMgr.h"
 
 namespace app {
 namespace {
 
 constexpr const char* kStamp = "StampActivityMgr";
 constexpr const char* kTournament = "TournamentMgr";
-constexpr const char* kDailyTasks = "DailyTaskMgr";
 
 void Used(const char* name) {
   base::ServicePlaceholders::Used(name);
@@ -21,7 +21,7 @@ void Used(const char* name) {
 }  // namespace
 
 ProgramLevelScreenHost::ProgramLevelScreenHost() {
-  for (const char* name : {kStamp, kTournament, kDailyTasks})
+  for (const char* name : {kStamp, kTournament})
     base::ServicePlaceholders::Wired(name);
 }
 
@@ -30,12 +30,13 @@ bool ProgramLevelScreenHost::WordListColorDark() const {
   return theme && theme->wordListColor != 0;
 }
 
-void ProgramLevelScreenHost::CompleteDailyTask(int32_t, int32_t, int32_t) {
-  Used(kDailyTasks);
+void ProgramLevelScreenHost::CompleteDailyTask(int32_t type, int32_t errorTimes,
+                                               int32_t continues) {
+  MainGame::DailyTaskMgr::S().CompleteTask(static_cast<MainGame::CompleteTaskType>(type),
+                                           errorTimes, continues);
 }
 int32_t ProgramLevelScreenHost::DailyTaskCanCollectNum() const {
-  Used(kDailyTasks);
-  return 0;
+  return MainGame::DailyTaskMgr::S().CanCollectNum();
 }
 void ProgramLevelScreenHost::ShowStampGuides() {
   Used(kStamp);
@@ -81,12 +82,13 @@ void ProgramLevelScreenHost::OpenFreeCoinsDialog() {
     ui->OpenPanel<MainGame::FreeCoinsDialogPanel>();
 }
 
-ProgramWordFeatureHost::ProgramWordFeatureHost() {
-  base::ServicePlaceholders::Wired(kDailyTasks);
-}
+ProgramWordFeatureHost::ProgramWordFeatureHost() = default;
 
 void ProgramWordFeatureHost::OnBonusWordCounted() {
-  Used(kDailyTasks);
+  // ExtraWordMgr.AddExtra: the bonus-word achievement and star task.
+  MainGame::DailyTaskMgr& tasks = MainGame::DailyTaskMgr::S();
+  tasks.CompleteAchieve(static_cast<int32_t>(MainGame::CompleteAchieveType::CollectXBonusWords));
+  tasks.CompleteStarTaskById(301);
 }
 
 }  // namespace app

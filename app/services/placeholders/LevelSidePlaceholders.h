@@ -1,14 +1,13 @@
 #pragma once
 // The level screen's and the bonus words' hosts completed for the program: the game's own
 // answers (flow/game), the home screen's theme for the word list's colour, the feedback form,
-// the notification that launched the game (NotificationMgr), and placeholders for the
-// subsystems not built yet. Each placeholder answers the way the level plays on without it
+// the notification that launched the game (NotificationMgr), the daily tasks, and placeholders
+// for the subsystems not built yet. Each placeholder answers the way the level plays on without it
 // (nothing counted, nothing shown, no tickets or badges) and reports itself in the placeholder
 // list (base::ServicePlaceholders):
 //
 //   "StampActivityMgr"   the stamp event's tickets and guides
 //   "TournamentMgr"      the tournament's badges on found words
-//   "DailyTaskMgr"       daily tasks and achievements counted in a level
 #include "flow/game/LevelScreenGameHost.h"
 #include "flow/game/WordFeatureGameHost.h"
 

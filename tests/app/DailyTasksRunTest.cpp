@@ -1,0 +1,133 @@
+// The program itself, headless, two minutes before midnight: a returning player at level 20
+// with the daily tasks unlocked gets the day's list at start-up, plays the level from the home
+// screen, the level's win pays star task 300's stars, and the day renews at midnight with no
+// stars left. Read off the state dump the way a player reads the screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/storage/SerializeHelper.h"
+#include "playerdata/SaveRecordCatalogue.h"
+#include "tests/app/BoardDump.h"
+#include "tests/app/StateDump.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
+
+namespace apptest {
+namespace {
+
+using nlohmann::json;
+
+class DailyTasksRunTest : public ::testing::Test {
+ protected:
+  // A player who has won 19 levels, stands at level 20 and has the daily tasks unlocked.
+  void WriteReturningPlayer() {
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::remove_all(data);
+    Write(data, "GameData", "", {{"playCount", 19}});
+    Write(data, "SaveProgressData", "m_SaveProgressData_English_Handler", {{"levelNum", 20}});
+    Write(data, "DailyTaskData", "", {{"Unlocked", true}});
+  }
+
+  static void Write(const std::filesystem::path& data, const std::string& recordClass,
+                    const std::string& netKey, const json& fields) {
+    for (const MainGame::SaveRecordInfo& info : MainGame::SaveRecordCatalogue::Records()) {
+      if (info.recordClass != recordClass || (!netKey.empty() && info.netDataKey != netKey))
+        continue;
+      std::filesystem::create_directories(data / "cache");
+      std::ofstream(data / "cache" / info.savedName, std::ios::binary)
+          << TesselFramework::SerializeHelper::EncodeBody(fields.dump(), info.encry);
+      return;
+    }
+    FAIL() << "no record " << recordClass;
+  }
+
+  // Replays `steps` from the same start and returns the state dumped at the end.
+  json Replay(const std::string& steps) {
+    WriteReturningPlayer();
+    const std::string script = (dir / "steps.txt").string();
+    const std::string out = (dir / "state.json").string();
+    std::ofstream(script) << steps << "dump-state " << out << "\n";
+    testsupport::ProgramRun r =
+        testsupport::RunProgram(WORDGAME_EXECUTABLE,
+                                {"--headless", "--lang", "en", "--now", "2026-12-24T23:58:00",
+                                 "--data-dir", (dir / "data").string(), "--script", script},
+                                dir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str(), nullptr, false);
+  }
+
+  static std::string TapOn(const json& state, const std::string& name) {
+    const json* found = FindObject(state["objects"], name);
+    if (!found) return {};
+    const json& r = (*found)["rect"];
+    return "tap " +
+           std::to_string(static_cast<int>(r["x"].get<double>() + r["width"].get<double>() / 2)) +
+           " " +
+           std::to_string(static_cast<int>(r["y"].get<double>() + r["height"].get<double>() / 2)) +
+           "\n";
+  }
+
+  static const json* DayTask(const json& state, int id) {
+    for (const json& t : state["tasks"]["day"])
+      if (t["id"] == id) return &t;
+    return nullptr;
+  }
+
+  testsupport::TempDir dir;
+};
+
+TEST_F(DailyTasksRunTest, ALevelWonBeforeMidnightPaysItsStarsAndTheNewDayTakesThem) {
+  std::string steps = "wait 3\n";
+  json state = Replay(steps);
+  ASSERT_FALSE(state.is_discarded());
+  // The start-up renewed the day: fourteen tasks, none done, the next renewal at midnight.
+  EXPECT_EQ(state["tasks"]["unlocked"], true);
+  EXPECT_EQ(state["tasks"]["day"].size(), 14u);
+  EXPECT_EQ(state["tasks"]["nextRefresh"]["time"], "2026-12-25T00:00:00");
+  const std::string play = TapOn(state, "playBtn");
+  ASSERT_FALSE(play.empty()) << "no play button on the home screen";
+  steps += play + "wait 3\n";
+  state = Replay(steps);
+  ASSERT_EQ(state["level"]["level"], 20) << state["panels"].dump();
+
+  for (int move = 0; move < 12 && state["level"].is_object() && state["level"]["level"] == 20 &&
+                     state["game"]["playCount"] == 19;
+       ++move) {
+    std::vector<std::string> words;
+    for (const json& w : state["level"]["words"])
+      if (!w["found"].get<bool>()) words.push_back(w["word"]);
+    std::optional<BoardRun> run = FindWordOnBoard(state["board"], words);
+    ASSERT_TRUE(run.has_value()) << state["board"].dump();
+    steps += DragStep(state["board"], run->cells.front(), run->cells.back()) + "wait 2\n";
+    state = Replay(steps);
+  }
+  ASSERT_EQ(state["game"]["playCount"], 20);
+  const json* clear = DayTask(state, 300);
+  ASSERT_NE(clear, nullptr);
+  EXPECT_EQ((*clear)["completed"], 1);
+  EXPECT_EQ((*clear)["collected"], 1);
+  EXPECT_GT(state["tasks"]["stars"].get<int>(), 0);
+  EXPECT_EQ(state["tasks"]["nextRefresh"]["time"], "2026-12-25T00:00:00");
+
+  // Past midnight the day is new: nothing done, no stars, the next renewal a day later.
+  state = Replay(steps + "wait 120\n");
+  clear = DayTask(state, 300);
+  ASSERT_NE(clear, nullptr);
+  EXPECT_EQ((*clear)["completed"], 0);
+  EXPECT_EQ(state["tasks"]["stars"], 0);
+  EXPECT_EQ(state["tasks"]["nextRefresh"]["time"], "2026-12-26T00:00:00");
+}
+
+}  // namespace
+}  // namespace apptest
