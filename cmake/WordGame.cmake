@@ -77,18 +77,52 @@ function(wordgame_library name)
   endif()
 endfunction()
 
-# Test folders marked UNITY compile their sources a few at a time as one source, so the headers
-# they share are read and their templates instantiated once per batch rather than once per test
-# file. Helpers in a test file's anonymous namespace then need names of their own within the
-# folder. WORDGAME_UNITY_TESTS=OFF compiles every test file alone (to check its includes).
-option(WORDGAME_UNITY_TESTS "Compile the test folders marked UNITY in batches" ON)
-set(WORDGAME_UNITY_BATCH 8 CACHE STRING "Test files compiled together in a UNITY test folder")
+# Every test folder compiles its sources a few at a time as one source, so the headers they share
+# are read and their templates instantiated once per batch rather than once per test file. What a
+# test file defines outside its classes and functions then needs a name of its own within the
+# folder: the UnityTestNames test (scripts/unity_names.py) names any that two files share, before a
+# change of batches puts them together. WORDGAME_UNITY_TESTS=OFF compiles every test file alone (to
+# check its includes).
+option(WORDGAME_UNITY_TESTS "Compile the test folders in batches" ON)
+set(WORDGAME_UNITY_BATCH 8 CACHE STRING "Test files compiled together in a test folder")
 
-# wordgame_tests(<folder> [UNITY] [TIMEOUT seconds] [DEPS targets...])
+# The project's headers that bring in OpenSSL (directly, through the HTTP library or through
+# each other). OpenSSL declares a global type UI, which the game's namespace UI clashes with: a
+# test file that includes one of these compiles alone, outside the batches, as it did before.
+function(_wordgame_openssl_headers out_var)
+  get_property(_known GLOBAL PROPERTY WORDGAME_OPENSSL_HEADERS SET)
+  if(NOT _known)
+    set(_folders ${WORDGAME_LAYERS} app tests tools)
+    list(TRANSFORM _folders REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/\\1/*.h")
+    file(GLOB_RECURSE _headers RELATIVE ${PROJECT_SOURCE_DIR} ${_folders})
+    set(_pattern "<(httplib\\.h|openssl/)")
+    set(_found "")
+    set(_grew TRUE)
+    while(_grew)
+      set(_grew FALSE)
+      foreach(_header IN LISTS _headers)
+        if(NOT _header IN_LIST _found)
+          file(STRINGS ${PROJECT_SOURCE_DIR}/${_header} _hits REGEX "^#include (${_pattern})")
+          if(_hits)
+            list(APPEND _found ${_header})
+            string(REPLACE "." "\\." _escaped ${_header})
+            string(APPEND _pattern "|\"${_escaped}\"")
+            set(_grew TRUE)
+          endif()
+        endif()
+      endforeach()
+    endwhile()
+    set_property(GLOBAL PROPERTY WORDGAME_OPENSSL_HEADERS "${_pattern}")
+  endif()
+  get_property(_pattern GLOBAL PROPERTY WORDGAME_OPENSSL_HEADERS)
+  set(${out_var} "${_pattern}" PARENT_SCOPE)
+endfunction()
+
+# wordgame_tests(<folder> [TIMEOUT seconds] [DEPS targets...])
 # One test executable per folder under tests/, registered test by test with CTest. TIMEOUT gives
 # each test of the folder its own limit, for folders whose tests run the whole program many times.
 function(wordgame_tests folder)
-  cmake_parse_arguments(ARG "UNITY" "TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT _sources)
     return()
@@ -96,10 +130,18 @@ function(wordgame_tests folder)
   string(REPLACE "/" "_" _name "tests_${folder}")
   add_executable(${_name} ${_sources})
   target_link_libraries(${_name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-  if(ARG_UNITY AND WORDGAME_UNITY_TESTS)
+  if(WORDGAME_UNITY_TESTS)
     set_target_properties(${_name} PROPERTIES UNITY_BUILD ON
                                               UNITY_BUILD_BATCH_SIZE ${WORDGAME_UNITY_BATCH})
+    _wordgame_openssl_headers(_openssl)
+    foreach(_source IN LISTS _sources)
+      file(STRINGS ${_source} _hits REGEX "^#include (${_openssl})")
+      if(_hits)
+        set_source_files_properties(${_source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
   endif()
+  set_property(GLOBAL APPEND PROPERTY WORDGAME_TEST_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
   # A test that reaches the default data folder (preferences, downloads) writes under the build
   # tree, never into the machine's own: one test's saved language must not leak into the next run.
   set(_data_home ${CMAKE_BINARY_DIR}/tests/data-home/${folder})

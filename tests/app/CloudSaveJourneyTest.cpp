@@ -27,21 +27,21 @@ using nlohmann::json;
 constexpr const char* kAccount = "20001";
 constexpr const char* kToken = "journey-token";
 
-std::vector<std::string> OpenPanels(const json& state) {
+std::vector<std::string> PanelsOpen(const json& state) {
   std::vector<std::string> names;
   for (const json& p : state["panels"]["open"])
     names.push_back(p["name"]);
   return names;
 }
 
-bool IsOpen(const json& state, const std::string& name) {
-  for (const std::string& open : OpenPanels(state))
+bool IsPanelOpen(const json& state, const std::string& name) {
+  for (const std::string& open : PanelsOpen(state))
     if (open == name) return true;
   return false;
 }
 
 // A tap in the middle of the named object when it shows.
-std::optional<std::string> Tap(const json& state, const std::string& name) {
+std::optional<std::string> TapButton(const json& state, const std::string& name) {
   const json* button = FindObject(state["objects"], name);
   if (!button || !(*button)["active"].get<bool>()) return std::nullopt;
   const json& rect = (*button)["rect"];
@@ -104,7 +104,7 @@ class CloudSaveJourneyTest : public ::testing::Test {
           if (state.is_discarded()) return "frames 5\ndump-state -\n";
           last = state;
           if (++rounds > 600) return std::nullopt;
-          if (state["startup"]["finished"] != true || OpenPanels(state).empty())
+          if (state["startup"]["finished"] != true || PanelsOpen(state).empty())
             return "frames 5\ndump-state -\n";
           std::optional<std::string> move = step(state);
           if (!move) return std::nullopt;
@@ -117,15 +117,15 @@ class CloudSaveJourneyTest : public ::testing::Test {
 
   // Signs in through the settings: the save-progress button, then the dialog's sign-in.
   static std::optional<std::string> SignInStep(const json& state, bool& signedIn) {
-    if (!signedIn && IsOpen(state, "FBSaveDataDialogPanel")) {
-      if (std::optional<std::string> tap = Tap(state, "+signBtn")) {
+    if (!signedIn && IsPanelOpen(state, "FBSaveDataDialogPanel")) {
+      if (std::optional<std::string> tap = TapButton(state, "+signBtn")) {
         signedIn = true;
         return tap;
       }
       return "wait 1\n";
     }
-    if (!signedIn && IsOpen(state, "SettingDialogPanel")) {
-      if (std::optional<std::string> tap = Tap(state, "saveprogressBtn")) return tap;
+    if (!signedIn && IsPanelOpen(state, "SettingDialogPanel")) {
+      if (std::optional<std::string> tap = TapButton(state, "saveprogressBtn")) return tap;
       return "wait 1\n";
     }
     if (!signedIn) return "open-dialog SettingDialogPanel\nwait 1\n";
@@ -162,15 +162,15 @@ TEST_F(CloudSaveJourneyTest, ASecondDeviceSignsInAndTakesTheFirstOnesProgress) {
   bool chosen = false;
   const json end = Play(second, [&](const json& state) -> std::optional<std::string> {
     if (std::optional<std::string> move = SignInStep(state, signedIn)) return move;
-    if (!chosen && IsOpen(state, "SaveDataSelectDialogPanel")) {
+    if (!chosen && IsPanelOpen(state, "SaveDataSelectDialogPanel")) {
       offered = true;
-      if (std::optional<std::string> tap = Tap(state, "+useBtn")) {
+      if (std::optional<std::string> tap = TapButton(state, "+useBtn")) {
         chosen = true;
         return tap;
       }
       return "wait 1\n";
     }
-    if (chosen && IsOpen(state, "HomePanel") && state["game"]["playCount"] == 5)
+    if (chosen && IsPanelOpen(state, "HomePanel") && state["game"]["playCount"] == 5)
       return std::nullopt;
     return "wait 1\n";
   });
@@ -178,7 +178,7 @@ TEST_F(CloudSaveJourneyTest, ASecondDeviceSignsInAndTakesTheFirstOnesProgress) {
   EXPECT_TRUE(chosen);
   EXPECT_EQ(end["game"]["playCount"], 5);
   EXPECT_EQ(end["game"]["level"], 6);
-  EXPECT_TRUE(IsOpen(end, "HomePanel"));
+  EXPECT_TRUE(IsPanelOpen(end, "HomePanel"));
 }
 
 }  // namespace

@@ -27,15 +27,15 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<std::string> OpenPanels(const json& state) {
+std::vector<std::string> PanelsShown(const json& state) {
   std::vector<std::string> names;
   for (const json& p : state["panels"]["open"])
     names.push_back(p["name"]);
   return names;
 }
 
-bool IsOpen(const json& state, const std::string& panel) {
-  const std::vector<std::string> open = OpenPanels(state);
+bool HasPanelOpen(const json& state, const std::string& panel) {
+  const std::vector<std::string> open = PanelsShown(state);
   return std::find(open.begin(), open.end(), panel) != open.end();
 }
 
@@ -106,8 +106,8 @@ TEST_F(EconomyJourneyTest, ThePlayerTakesFreeCoinsForAVideoFromTheTopBar) {
   const json& home = states[0];
   const json& dialog = states[1];
   const json& after = states[2];
-  ASSERT_TRUE(IsOpen(home, "HomePanel"));
-  ASSERT_TRUE(IsOpen(dialog, "FreeCoinsDialogPanel"));
+  ASSERT_TRUE(HasPanelOpen(home, "HomePanel"));
+  ASSERT_TRUE(HasPanelOpen(dialog, "FreeCoinsDialogPanel"));
   const json* panel = FindObject(dialog["objects"], "FreeCoinsDialogPanel");
   ASSERT_NE(panel, nullptr);
   const json* amount = FindObject((*panel)["children"], "+coinText");
@@ -115,7 +115,7 @@ TEST_F(EconomyJourneyTest, ThePlayerTakesFreeCoinsForAVideoFromTheTopBar) {
   const int paid = std::stoi((*amount)["text"].get<std::string>());
   EXPECT_GT(paid, 0);
   EXPECT_EQ(after["props"]["coins"].get<int>(), home["props"]["coins"].get<int>() + paid);
-  EXPECT_FALSE(IsOpen(after, "FreeCoinsDialogPanel"));
+  EXPECT_FALSE(HasPanelOpen(after, "FreeCoinsDialogPanel"));
   EXPECT_EQ(FindObject(after["objects"], "TestAdOverlay"), nullptr);
 }
 
@@ -145,10 +145,10 @@ TEST_F(EconomyJourneyTest, TheVaultIsOfferedBoughtAndFilledByAWonLevel) {
   const json& offered = states[0];
   const json& bought = states[1];
   const json& won = states[2];
-  ASSERT_TRUE(IsOpen(offered, "CoinVaultShopDialogPanel")) << offered["panels"].dump();
+  ASSERT_TRUE(HasPanelOpen(offered, "CoinVaultShopDialogPanel")) << offered["panels"].dump();
   EXPECT_EQ(offered["props"]["coins"].get<int>(), 600);
   EXPECT_EQ(bought["props"]["coins"].get<int>(), 200);
-  EXPECT_TRUE(IsOpen(bought, "CoinVaultStateDialogPanel")) << bought["panels"].dump();
+  EXPECT_TRUE(HasPanelOpen(bought, "CoinVaultStateDialogPanel")) << bought["panels"].dump();
   // The level-complete screen's vault icon counts the level's 10 coins.
   const json* icon = FindObject(won["objects"], "vaultStateIcon");
   ASSERT_NE(icon, nullptr);

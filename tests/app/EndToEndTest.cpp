@@ -62,7 +62,7 @@ class EndToEnd : public ::testing::Test {
 };
 
 // The open panels from the top down, by name.
-std::vector<std::string> OpenPanels(const nlohmann::json& state) {
+std::vector<std::string> OpenPanelNames(const nlohmann::json& state) {
   std::vector<std::string> names;
   for (const auto& p : state["panels"]["open"])
     names.push_back(p["name"]);
@@ -109,7 +109,7 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
 
   nlohmann::json back = nlohmann::json::parse(Slurp(home));
   EXPECT_TRUE(back["panels"]["showing"].is_null());
-  std::vector<std::string> panels = OpenPanels(back);
+  std::vector<std::string> panels = OpenPanelNames(back);
   ASSERT_GE(panels.size(), 2u);
   EXPECT_EQ(panels[0], "TopBarPanel");
   EXPECT_EQ(panels[1], "HomePanel");
@@ -117,7 +117,7 @@ TEST_F(EndToEnd, TapsReachTheHomeScreensButtons) {
   nlohmann::json state = nlohmann::json::parse(r.out);
   EXPECT_EQ(state["scene"], "Game");
   EXPECT_EQ(state["screen"]["width"], 1080);
-  EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
+  EXPECT_EQ(OpenPanelNames(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_EQ(state["level"]["level"], 1);
   EXPECT_GT(fs::file_size(shot), 1000u);
   // This second level screen of the run takes its tiles from the tile pool like the first:
@@ -150,8 +150,8 @@ TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json open = nlohmann::json::parse(Slurp(shown));
   // Over the game's first screen: level 1, for a new player.
-  EXPECT_EQ(OpenPanels(open), (std::vector<std::string>{"TipDialogPanel", "MaskPanel",
-                                                        "TopBarPanel", "MainGamePanel"}));
+  EXPECT_EQ(OpenPanelNames(open), (std::vector<std::string>{"TipDialogPanel", "MaskPanel",
+                                                            "TopBarPanel", "MainGamePanel"}));
   EXPECT_EQ(open["panels"]["open"][0]["state"], "Interactive");
   EXPECT_EQ(open["panels"]["showing"], "TipDialogPanel");
   const nlohmann::json* desc = FindObject(open["objects"], "+desc");
@@ -159,7 +159,7 @@ TEST_F(EndToEnd, AScriptOpensATipDialogAndTheBackKeyClosesIt) {
   EXPECT_EQ((*desc)["text"], "Your progress is saved.");
   // Only the dialog closes: the level stays on screen.
   nlohmann::json closed = nlohmann::json::parse(r.out);
-  EXPECT_EQ(OpenPanels(closed), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
+  EXPECT_EQ(OpenPanelNames(closed), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_TRUE(closed["panels"]["showing"].is_null());
 }
 
@@ -177,7 +177,7 @@ TEST_F(EndToEnd, AScriptOpensTheCommonRewardDialogWithAListAndItsClaimGrantsIt) 
   RunResult r = RunPastStartup({"--data-dir", dataDir_.string()}, script);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   nlohmann::json open = nlohmann::json::parse(Slurp(shown));
-  EXPECT_EQ(OpenPanels(open),
+  EXPECT_EQ(OpenPanelNames(open),
             (std::vector<std::string>{"RewardCommonDialogPanel", "TopBarPanel", "MainGamePanel"}));
   const nlohmann::json* grid = FindObject(open["objects"], "grid");
   ASSERT_NE(grid, nullptr);
@@ -188,7 +188,7 @@ TEST_F(EndToEnd, AScriptOpensTheCommonRewardDialogWithAListAndItsClaimGrantsIt) 
   }
   EXPECT_EQ(counts, (std::vector<std::string>{"x20", "x2"}));
   nlohmann::json claimed = nlohmann::json::parse(r.out);
-  EXPECT_EQ(OpenPanels(claimed), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
+  EXPECT_EQ(OpenPanelNames(claimed), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_EQ(claimed["level"]["coins"], 20);
 }
 
@@ -244,7 +244,7 @@ TEST_F(EndToEnd, TheLevelCompleteScreenOpensFromAScriptAndLeadsHome) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ((*label)["text"], "Next gift (1/5)");
   nlohmann::json closed = nlohmann::json::parse(r.out);
-  std::vector<std::string> after = OpenPanels(closed);
+  std::vector<std::string> after = OpenPanelNames(closed);
   EXPECT_EQ(std::count(after.begin(), after.end(), "LevelPassPanel"), 0);
   EXPECT_EQ(std::count(after.begin(), after.end(), "HomePanel"), 1);
 }
@@ -267,8 +267,8 @@ TEST_F(EndToEnd, StepsReadFromStandardInputAnswerWithOneStateLineEach) {
   ASSERT_TRUE(std::getline(lines, first));
   ASSERT_TRUE(std::getline(lines, second));
   // The dialog and its mask over the game's first screen, then that screen alone.
-  EXPECT_EQ(OpenPanels(nlohmann::json::parse(first)).size(), 3u);
-  EXPECT_EQ(OpenPanels(nlohmann::json::parse(second)),
+  EXPECT_EQ(OpenPanelNames(nlohmann::json::parse(first)).size(), 3u);
+  EXPECT_EQ(OpenPanelNames(nlohmann::json::parse(second)),
             (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
 }
 
@@ -300,11 +300,11 @@ TEST_F(EndToEnd, TerminatingARunThatWaitsForItsNextStepEndsItAtOnce) {
         const nlohmann::json state = nlohmann::json::parse(line, nullptr, false);
         // The level screen has settled: its currency bar comes once the level has entered.
         return !state.is_discarded() && state["startup"]["finished"] == true &&
-               OpenPanels(state).size() == 2;
+               OpenPanelNames(state).size() == 2;
       },
       kStartupFrameCap / 5, "", SIGTERM);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(OpenPanels(nlohmann::json::parse(r.out)),
+  EXPECT_EQ(OpenPanelNames(nlohmann::json::parse(r.out)),
             (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_FALSE(fs::is_empty(dataDir_ / "cache"));
 }
@@ -414,7 +414,7 @@ TEST_F(EndToEnd, TheGameStartsThroughItsApplicationManager) {
   EXPECT_NE(FindObject((*app)["children"], "ThreadMgr"), nullptr);
   // The first scene is the game's own; a new player's first screen is level 1.
   EXPECT_EQ(state["scene"], "Game");
-  EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
+  EXPECT_EQ(OpenPanelNames(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
 }
 
 // Damaged files in the data folder, each once a crash or a stop at the logo: every one is named
@@ -432,7 +432,7 @@ TEST_F(EndToEnd, DamagedFilesInTheDataFolderAreLoggedAndTheGameStartsAllTheSame)
   RunResult r = RunPastStartup({"--data-dir", dataDir_.string()}, "wait 1\ndump-state -\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const nlohmann::json state = nlohmann::json::parse(r.out);
-  EXPECT_EQ(OpenPanels(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
+  EXPECT_EQ(OpenPanelNames(state), (std::vector<std::string>{"TopBarPanel", "MainGamePanel"}));
   EXPECT_EQ(state["level"]["level"], 1);  // the record's defaults, not its zero values
   for (const std::string& line :
        {(dataDir_ / "settings.json").string() +

@@ -22,7 +22,7 @@ namespace {
 
 using nlohmann::json;
 
-json ReadJson(const std::filesystem::path& p) {
+json ReadState(const std::filesystem::path& p) {
   std::ifstream in(p);
   std::stringstream text;
   text << in.rdbuf();
@@ -41,7 +41,7 @@ TEST(HomeAfterLevel, TheFlyInEndsWithThePlayButtonShownAndTheCoinsCounted) {
                                                  after + "\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
 
-  const json state = ReadJson(after);
+  const json state = ReadState(after);
   std::vector<std::string> open;
   for (const json& p : state["panels"]["open"])
     open.push_back(p["name"]);

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p) {
+std::string ReadWhole(const fs::path& p) {
   std::ifstream in(p);
   std::stringstream s;
   s << in.rdbuf();
@@ -130,7 +130,7 @@ TEST_F(WindowRun, UnderAVirtualDisplayTheDialogOpensAndEscapeClosesItAsHeadless)
   ASSERT_EQ(headless.exitCode, 0) << headless.err;
 
   for (const std::string& state : {windowState, headlessState}) {
-    nlohmann::json dump = nlohmann::json::parse(Slurp(state));
+    nlohmann::json dump = nlohmann::json::parse(ReadWhole(state));
     // The dialog closed (the game's own screens may stay below it).
     for (const auto& panel : dump["panels"]["open"]) {
       EXPECT_NE(panel["name"], "TipDialogPanel") << state;

@@ -12,8 +12,8 @@ struct Greeter {
   virtual std::string Greet() const = 0;
 };
 
-struct Plain : Greeter {
-  explicit Plain(std::string word) : word_(std::move(word)) {}
+struct PlainGreeter : Greeter {
+  explicit PlainGreeter(std::string word) : word_(std::move(word)) {}
   std::string Greet() const override { return word_; }
   std::string word_;
 };
@@ -29,9 +29,9 @@ TEST(ServiceTest, AnUnwiredSlotNamesItsInterface) {
 }
 
 TEST(ServiceTest, AScopedWiringPutsBackWhatWasThere) {
-  base::ScopedService<Greeter> outer(std::make_shared<Plain>("outer"));
+  base::ScopedService<Greeter> outer(std::make_shared<PlainGreeter>("outer"));
   {
-    base::ScopedService<Greeter> inner(std::make_shared<Plain>("inner"));
+    base::ScopedService<Greeter> inner(std::make_shared<PlainGreeter>("inner"));
     EXPECT_EQ(base::Service<Greeter>::Get().Greet(), "inner");
   }
   EXPECT_EQ(base::Service<Greeter>::Get().Greet(), "outer");

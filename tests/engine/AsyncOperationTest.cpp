@@ -35,15 +35,15 @@ static_assert(!AwaitableAsTemporary<AsyncResult<int>>);
 static_assert(!AwaitableAsTemporary<engine::Tween>);
 static_assert(AwaitableAsTemporary<const AsyncOperation&>);
 
-class Host : public Behaviour {};
+class OperationHost : public Behaviour {};
 
 class AsyncOperationTest : public EngineFixture {
  protected:
   AsyncOperationTest() {
-    host = GameObject::Create("host")->AddComponent<Host>();
+    host = GameObject::Create("host")->AddComponent<OperationHost>();
     Frame();
   }
-  Host* host = nullptr;
+  OperationHost* host = nullptr;
 };
 
 struct StateCase {

@@ -30,7 +30,7 @@ class CountingSystem : public engine::EngineSystem {
 };
 
 // Registered before any engine exists, as a program's start-up does.
-const bool kRegistered = [] {
+const bool kSystemsRegistered = [] {
   engine::RegisterEngineSystem<CountingSystem>();
   return true;
 }();
@@ -56,7 +56,7 @@ class EngineSystemTest : public EngineFixture {
 };
 
 TEST_F(EngineSystemTest, EachEngineHasItsOwnSystemsMadeAndDestroyedWithIt) {
-  ASSERT_TRUE(kRegistered);
+  ASSERT_TRUE(kSystemsRegistered);
   CountingSystem& first = engine_->system<CountingSystem>();
   Frames(3);
   EXPECT_EQ(first.frames, 3);

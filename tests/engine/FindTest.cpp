@@ -6,7 +6,7 @@
 namespace enginetest {
 namespace {
 
-class Marker : public engine::Behaviour {};
+class FindMarker : public engine::Behaviour {};
 
 using FindTest = EngineFixture;
 
@@ -15,19 +15,19 @@ TEST_F(FindTest, FindsActiveObjectsAndComponentsAnywhereInTheScene) {
   GameObject* a = GameObject::Create("A");
   GameObject* hidden = GameObject::Create("B", a->transform());
   hidden->SetActive(false);
-  hidden->AddComponent<Marker>();
+  hidden->AddComponent<FindMarker>();
   GameObject* b = GameObject::Create("B");
   GameObject* deep = GameObject::Create("Deep", b->transform());
 
   EXPECT_EQ(GameObject::Find("B"), b);  // the inactive one is not seen
   EXPECT_EQ(GameObject::Find("Deep"), deep);
   EXPECT_EQ(GameObject::Find("Missing"), nullptr);
-  EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), nullptr);
+  EXPECT_EQ(GameObject::FindObjectOfType<FindMarker>(), nullptr);
 
-  Marker* visible = deep->AddComponent<Marker>();
-  EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), visible);
+  FindMarker* visible = deep->AddComponent<FindMarker>();
+  EXPECT_EQ(GameObject::FindObjectOfType<FindMarker>(), visible);
   hidden->SetActive(true);
-  EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), hidden->GetComponent<Marker>());
+  EXPECT_EQ(GameObject::FindObjectOfType<FindMarker>(), hidden->GetComponent<FindMarker>());
 }
 
 }  // namespace

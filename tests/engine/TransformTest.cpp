@@ -16,7 +16,7 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
+void ExpectNearPoint(Vector3 actual, Vector3 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-3) << "x";
   EXPECT_NEAR(actual.y, expected.y, 1e-3) << "y";
   EXPECT_NEAR(actual.z, expected.z, 1e-3) << "z";
@@ -78,15 +78,15 @@ TEST_F(Transforms, WorldPlacementComposesTranslationRotationAndScale) {
   GameObject* child = GameObject::Create("child", parent->transform());
   child->transform()->set_localPosition({10, 0, 0});
   // (10, 0) scaled by 2 is (20, 0), turned 90 degrees is (0, 20), moved by (100, 50).
-  ExpectNear(child->transform()->position(), {100, 70, 0});
+  ExpectNearPoint(child->transform()->position(), {100, 70, 0});
   EXPECT_NEAR(child->transform()->eulerAngles().z, 90, 1e-3);
-  ExpectNear(child->transform()->lossyScale(), {2, 2, 1});
+  ExpectNearPoint(child->transform()->lossyScale(), {2, 2, 1});
 
   child->transform()->set_position({100, 50, 0});
-  ExpectNear(child->transform()->localPosition(), {0, 0, 0});
+  ExpectNearPoint(child->transform()->localPosition(), {0, 0, 0});
   // Moving the parent moves the child's cached world position.
   parent->transform()->set_localPosition({0, 0, 0});
-  ExpectNear(child->transform()->position(), {0, 0, 0});
+  ExpectNearPoint(child->transform()->position(), {0, 0, 0});
 }
 
 TEST_F(Transforms, SetParentKeepsWorldPlacementOrLocalValues) {
@@ -97,12 +97,12 @@ TEST_F(Transforms, SetParentKeepsWorldPlacementOrLocalValues) {
   b->transform()->set_position({150, 120, 0});
 
   b->transform()->SetParent(a->transform(), true);
-  ExpectNear(b->transform()->position(), {150, 120, 0});
-  ExpectNear(b->transform()->localPosition(), {25, 10, 0});
-  ExpectNear(b->transform()->localScale(), {0.5f, 0.5f, 1});
+  ExpectNearPoint(b->transform()->position(), {150, 120, 0});
+  ExpectNearPoint(b->transform()->localPosition(), {25, 10, 0});
+  ExpectNearPoint(b->transform()->localScale(), {0.5f, 0.5f, 1});
 
   b->transform()->SetParent(nullptr, false);
-  ExpectNear(b->transform()->position(), {25, 10, 0});  // local values kept, now at the root
+  ExpectNearPoint(b->transform()->position(), {25, 10, 0});  // local values kept, now at the root
   EXPECT_EQ(engine_->roots().size(), 2u);
 
   // Under itself or its own child: refused.
@@ -164,7 +164,7 @@ TEST_F(Transforms, PlainTransformBecomesARectInPlace) {
   kid->rectTransform()->set_anchorMin({0, 0});
   kid->rectTransform()->set_anchorMax({0, 0});
   go->transform()->set_localPosition({5, 6, 0});
-  ExpectNear(kid->transform()->position(), {5, 6, 0});  // a plain parent has no rectangle
+  ExpectNearPoint(kid->transform()->position(), {5, 6, 0});  // a plain parent has no rectangle
 
   RectTransform* r = go->AddComponent<RectTransform>();
   ASSERT_NE(r, nullptr);
@@ -172,7 +172,7 @@ TEST_F(Transforms, PlainTransformBecomesARectInPlace) {
   EXPECT_EQ(r->anchoredPosition(), Vector2(5, 6));
   EXPECT_EQ(r->childCount(), 1);
   // Now the kid hangs from the bottom-left corner of a 100 x 100 rectangle.
-  ExpectNear(kid->transform()->position(), {-45, -44, 0});
+  ExpectNearPoint(kid->transform()->position(), {-45, -44, 0});
   EXPECT_EQ(go->AddComponent<Transform>(), r);  // a second transform is never added
 }
 
@@ -181,10 +181,10 @@ TEST(MathTypes, EulerAnglesRoundTrip) {
                            {0, 45, 0}, {10, 20, 30}, {0, 0, 270}};
   for (Vector3 e : cases) {
     Vector3 back = Quaternion::Euler(e).eulerAngles();
-    ExpectNear(back, e);
+    ExpectNearPoint(back, e);
   }
   // Rotation about z turns x into y.
-  ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3(1, 0, 0), {0, 1, 0});
+  ExpectNearPoint(Quaternion::Euler(0, 0, 90) * Vector3(1, 0, 0), {0, 1, 0});
 }
 
 TEST_F(Transforms, DirectionsFollowTheWorldRotation) {
@@ -192,11 +192,11 @@ TEST_F(Transforms, DirectionsFollowTheWorldRotation) {
   parent->transform()->set_localEulerAngles({0, 0, 90});
   GameObject* kid = GameObject::Create("kid", parent->transform());
   Transform* t = kid->transform();
-  ExpectNear(t->right(), {0, 1, 0});
-  ExpectNear(t->up(), {-1, 0, 0});
-  ExpectNear(t->forward(), {0, 0, 1});
+  ExpectNearPoint(t->right(), {0, 1, 0});
+  ExpectNearPoint(t->up(), {-1, 0, 0});
+  ExpectNearPoint(t->forward(), {0, 0, 1});
   t->set_localEulerAngles({0, 90, 0});  // then the parent's 90 about z
-  ExpectNear(t->forward(), {0, 1, 0});
+  ExpectNearPoint(t->forward(), {0, 1, 0});
 }
 
 TEST_F(Transforms, RotateAboutOwnOrWorldAxes) {
@@ -238,8 +238,8 @@ TEST_F(Transforms, RotateAboutOwnOrWorldAxes) {
     SCOPED_TRACE(c.name);
     t->set_localRotation(Quaternion::identity());
     c.turn(t);
-    ExpectNear(t->up(), c.up);
-    ExpectNear(t->forward(), c.forward);
+    ExpectNearPoint(t->up(), c.up);
+    ExpectNearPoint(t->forward(), c.forward);
   }
 }
 
@@ -253,7 +253,7 @@ TEST_F(Transforms, LookAtPointsForwardAtTheTarget) {
   for (Vector3 target : targets) {
     SCOPED_TRACE(::testing::Message() << target.x << "," << target.y << "," << target.z);
     t->LookAt(target);
-    ExpectNear(t->forward(), (target - t->position()).normalized());
+    ExpectNearPoint(t->forward(), (target - t->position()).normalized());
     // up leans towards the world's up: never below the horizon unless looking straight down.
     EXPECT_GE(t->up().y, -1e-4f);
     EXPECT_NEAR(t->right().y, 0, 1e-4f);
@@ -266,18 +266,18 @@ TEST_F(Transforms, LookAtPointsForwardAtTheTarget) {
   Transform* other = GameObject::Create("other")->transform();
   other->set_position({1, 2, -4});
   t->LookAt(other, {1, 0, 0});
-  ExpectNear(t->forward(), {0, 0, -1});
-  ExpectNear(t->up(), {1, 0, 0});
+  ExpectNearPoint(t->forward(), {0, 0, -1});
+  ExpectNearPoint(t->up(), {1, 0, 0});
 }
 
 TEST(MathTypes, LookRotationOfTheAxesIsTheIdentityAndTurnsLikeEuler) {
-  ExpectNear(Quaternion::LookRotation({0, 0, 1}) * Vector3(1, 0, 0), {1, 0, 0});
-  ExpectNear(Quaternion::LookRotation({0, 0, 1}) * Vector3(0, 1, 0), {0, 1, 0});
-  ExpectNear(Quaternion::LookRotation({0, 0, 0}) * Vector3(0, 1, 0), {0, 1, 0});
-  ExpectNear(Quaternion::LookRotation({1, 0, 0}).eulerAngles(), {0, 90, 0});
+  ExpectNearPoint(Quaternion::LookRotation({0, 0, 1}) * Vector3(1, 0, 0), {1, 0, 0});
+  ExpectNearPoint(Quaternion::LookRotation({0, 0, 1}) * Vector3(0, 1, 0), {0, 1, 0});
+  ExpectNearPoint(Quaternion::LookRotation({0, 0, 0}) * Vector3(0, 1, 0), {0, 1, 0});
+  ExpectNearPoint(Quaternion::LookRotation({1, 0, 0}).eulerAngles(), {0, 90, 0});
   // Straight up: the smallest turn, about x.
-  ExpectNear(Quaternion::LookRotation({0, 1, 0}) * Vector3(0, 1, 0), {0, 0, -1});
-  ExpectNear(Quaternion::LookRotation({0, 1, 0}) * Vector3(1, 0, 0), {1, 0, 0});
+  ExpectNearPoint(Quaternion::LookRotation({0, 1, 0}) * Vector3(0, 1, 0), {0, 0, -1});
+  ExpectNearPoint(Quaternion::LookRotation({0, 1, 0}) * Vector3(1, 0, 0), {1, 0, 0});
 }
 
 }  // namespace

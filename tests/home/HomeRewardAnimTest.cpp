@@ -27,7 +27,7 @@ namespace {
 using TesselFramework::BackMgr;
 
 // A game whose features left level rewards behind for the home screen.
-class RewardHost : public CountingHomeHost {
+class AnimRewardHost : public CountingHomeHost {
  public:
   std::map<PropEnum, int32_t> pending;
   std::vector<PropEnum> taken;
@@ -62,7 +62,7 @@ class HomeRewardAnimTest : public HomeFixture {
       if (ref) items.push_back(ref.get());
     return items;
   }
-  std::shared_ptr<RewardHost> rewardHost = std::make_shared<RewardHost>();
+  std::shared_ptr<AnimRewardHost> rewardHost = std::make_shared<AnimRewardHost>();
 };
 
 TEST_F(HomeRewardAnimTest, TheDrainReadsTheCountersInOrderAndLeavesStarsAndWordPassPending) {

@@ -19,7 +19,7 @@
 namespace MainGame::testing {
 namespace {
 
-class RewardHost : public RecordingHost {
+class DialogRewardHost : public RecordingHost {
  public:
   std::vector<int32_t> collectedBoxes;
   std::function<void(bool)> video;  // the rewarded video waiting for its end
@@ -52,7 +52,7 @@ class RewardCommonDialogTest : public HomeFixture {
     return n;
   }
 
-  std::shared_ptr<RewardHost> rewards = std::make_shared<RewardHost>();
+  std::shared_ptr<DialogRewardHost> rewards = std::make_shared<DialogRewardHost>();
 };
 
 // An opener of the reward dialog that waits for its answer.

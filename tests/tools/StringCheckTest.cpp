@@ -188,18 +188,18 @@ TEST(StringCheckInventory, MustListExactlyTheEnglishKeysWithTheirArguments) {
                                    "key \"b\" is in the English table but not in the inventory"}));
 }
 
-void Write(const std::filesystem::path& path, const std::string& text) {
+void WriteText(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
 }
 
 TEST(StringCheckAll, ChecksEveryRequiredLanguageFromDisk) {
   testsupport::TempDir dir;
-  Write(dir / "Localization/English/strings.json",
-        R"([{"key":"ok","data":"OK"},{"key":"n","data":"{0} coins"}])");
-  Write(dir / "Localization/Spanish/strings.json",
-        R"([{"key":"ok","data":"Vale"},{"key":"n","data":"{0} monedas"}])");
-  Write(dir / "keys.tsv", "ok\t0\tbutton\nn\t1\tcoins\n");
+  WriteText(dir / "Localization/English/strings.json",
+            R"([{"key":"ok","data":"OK"},{"key":"n","data":"{0} coins"}])");
+  WriteText(dir / "Localization/Spanish/strings.json",
+            R"([{"key":"ok","data":"Vale"},{"key":"n","data":"{0} monedas"}])");
+  WriteText(dir / "keys.tsv", "ok\t0\tbutton\nn\t1\tcoins\n");
   EXPECT_TRUE(CheckAll(dir / "Localization", dir / "keys.tsv", {"English", "Spanish"}).empty());
 
   const std::vector<Problem> problems =

@@ -32,7 +32,7 @@ class EventLog : public Cloneable<EventLog> {
   std::vector<std::string>* log_;
 };
 
-const bool kRegistered = [] {
+const bool kClipTypesRegistered = [] {
   AnimationEvents::Register<EventLog>("Ping", &EventLog::Ping);
   AnimationEvents::Register<EventLog>("Count", &EventLog::Count);
   AnimationEvents::Register<EventLog>("Say", &EventLog::Say);
@@ -56,7 +56,7 @@ const char* kPop = R"({
 class ClipAnimationTest : public uitest::UIFixture {
  protected:
   ClipAnimationTest() {
-    (void)kRegistered;
+    (void)kClipTypesRegistered;
     sprites["a"] = Sprite::FromTexture(SolidTexture(4, 4, {255, 0, 0, 255}));
     sprites["b"] = Sprite::FromTexture(SolidTexture(4, 4, {0, 255, 0, 255}));
     root = Make("Root", {100, 100});

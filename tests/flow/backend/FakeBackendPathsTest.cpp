@@ -28,7 +28,7 @@ using TesselFramework::AppConfig;
 using TesselFramework::NetHelper;
 using testsupport::BackendTestKeys;
 
-class Host : public engine::Behaviour {};
+class PathsHost : public engine::Behaviour {};
 
 // The outcome of one request, written by whichever thread calls back.
 struct Result {
@@ -39,7 +39,7 @@ struct Result {
 
 class FakeBackendPathsTest : public testsupport::FakeBackendTest {
  protected:
-  FakeBackendPathsTest() { host_ = engine::GameObject::Create("host")->AddComponent<Host>(); }
+  FakeBackendPathsTest() { host_ = engine::GameObject::Create("host")->AddComponent<PathsHost>(); }
 
   // A record upload in the cloud save's form: the array of one {"key", "value"} pair.
   static constexpr const char* kUploadPairs =
@@ -128,7 +128,7 @@ class FakeBackendPathsTest : public testsupport::FakeBackendTest {
     }
   }
 
-  Host* host_ = nullptr;
+  PathsHost* host_ = nullptr;
 };
 
 TEST_F(FakeBackendPathsTest, EveryPathIsTakenInTheReleaseMode) {

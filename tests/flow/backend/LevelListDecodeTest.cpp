@@ -9,11 +9,11 @@ namespace {
 
 using testsupport::BackendTestKeys;
 
-constexpr const char* kKey = BackendTestKeys::kPayloadKey;
-constexpr const char* kIv = BackendTestKeys::kPayloadIv;
+constexpr const char* kListKey = BackendTestKeys::kPayloadKey;
+constexpr const char* kListIv = BackendTestKeys::kPayloadIv;
 
 std::string Sealed(std::string_view words) {
-  return *WordNetHelper::EncryptSeverString(words, kKey, kIv);
+  return *WordNetHelper::EncryptSeverString(words, kListKey, kListIv);
 }
 
 std::string List(const std::vector<std::pair<int, std::string>>& chapters) {
@@ -27,7 +27,7 @@ std::string List(const std::vector<std::pair<int, std::string>>& chapters) {
 
 TEST(LevelListDecodeTest, DecipheredWordsAreTrimmedAndSplit) {
   std::optional<std::vector<Model::LevelInfo>> levels = WordNetHelper::DecodeLevelInfo(
-      List({{1, Sealed("CAT,DOG")}, {2, Sealed(" SUN,,MOON ")}}), kKey, kIv);
+      List({{1, Sealed("CAT,DOG")}, {2, Sealed(" SUN,,MOON ")}}), kListKey, kListIv);
   ASSERT_TRUE(levels);
   ASSERT_EQ(levels->size(), 2u);
   EXPECT_EQ((*levels)[0].levelNumber, 1);
@@ -44,7 +44,7 @@ TEST(LevelListDecodeTest, OneBadChapterDropsTheWholeList) {
         List({{1, Sealed("   ")}}), std::string("{not json"), std::string("null"),
         std::string(R"({"chapters": [{"levelNumber": "one"}]})")}) {
     base::ScopedLogCapture capture;
-    EXPECT_EQ(WordNetHelper::DecodeLevelInfo(text, kKey, kIv), std::nullopt) << text;
+    EXPECT_EQ(WordNetHelper::DecodeLevelInfo(text, kListKey, kListIv), std::nullopt) << text;
     const std::string logged = capture.Text();
     EXPECT_EQ(logged.find("decode net level error:"), 0u) << logged;
     EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
@@ -70,22 +70,23 @@ TEST(LevelListDecodeTest, PlainListsKeepTheirWordsAndNoIds) {
 
 TEST(LevelListDecodeTest, PackersEncipherAndDecipherWholeLists) {
   const std::string plain = List({{1, " CAT,DOG "}, {2, "ЁЖИК"}});
-  std::optional<std::string> sealed = WordNetHelper::EncryptLevelInfo(plain, kKey, kIv);
+  std::optional<std::string> sealed = WordNetHelper::EncryptLevelInfo(plain, kListKey, kListIv);
   ASSERT_TRUE(sealed);
-  auto levels = WordNetHelper::DecodeLevelInfo(*sealed, kKey, kIv);
+  auto levels = WordNetHelper::DecodeLevelInfo(*sealed, kListKey, kListIv);
   ASSERT_TRUE(levels);
   EXPECT_EQ((*levels)[1].words, std::vector<std::string>{"ЁЖИК"});
-  std::optional<NetLevelInfoResult> opened = WordNetHelper::DecodeServerResult(*sealed, kKey, kIv);
+  std::optional<NetLevelInfoResult> opened =
+      WordNetHelper::DecodeServerResult(*sealed, kListKey, kListIv);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->data_ver, "7");
   EXPECT_EQ(opened->chapters[0].words, "CAT,DOG");
 
   base::ScopedLogCapture capture;
-  EXPECT_EQ(WordNetHelper::DecodeServerResult(List({{1, ""}}), kKey, kIv), std::nullopt);
+  EXPECT_EQ(WordNetHelper::DecodeServerResult(List({{1, ""}}), kListKey, kListIv), std::nullopt);
   EXPECT_TRUE(capture.Contains("decode server result err"));
-  EXPECT_EQ(WordNetHelper::DecodeServerResult(List({{1, "XYZ"}}), kKey, kIv), std::nullopt);
+  EXPECT_EQ(WordNetHelper::DecodeServerResult(List({{1, "XYZ"}}), kListKey, kListIv), std::nullopt);
   EXPECT_TRUE(capture.Contains("decode server error:"));
-  EXPECT_EQ(WordNetHelper::EncryptLevelInfo(List({{1, ""}}), kKey, kIv), std::nullopt);
+  EXPECT_EQ(WordNetHelper::EncryptLevelInfo(List({{1, ""}}), kListKey, kListIv), std::nullopt);
   EXPECT_TRUE(capture.Contains("加密错误"));
 }
 

@@ -16,7 +16,7 @@ using TesselFramework::EnumEventSystem;
 using TesselFramework::EventArgs;
 using TesselFramework::OnEvent;
 
-class Host : public engine::Behaviour {};
+class ClockHost : public engine::Behaviour {};
 
 class ServerTimeTest : public testsupport::FakeBackendTest {
  protected:
@@ -26,7 +26,7 @@ class ServerTimeTest : public testsupport::FakeBackendTest {
       received_.push_back(TesselFramework::DateHelper::GetTimeStampMil(local));
     });
     EnumEventSystem::S().Register(MainGame::EventID::OnGetServerTime, onEvent_);
-    host_ = engine::GameObject::Create("host")->AddComponent<Host>();
+    host_ = engine::GameObject::Create("host")->AddComponent<ClockHost>();
   }
   ~ServerTimeTest() override {
     EnumEventSystem::S().UnRegister(MainGame::EventID::OnGetServerTime, onEvent_);
@@ -43,7 +43,7 @@ class ServerTimeTest : public testsupport::FakeBackendTest {
     ASSERT_TRUE(FramesUntil([&] { return !fetch.IsRunning(); }));
   }
 
-  Host* host_ = nullptr;
+  ClockHost* host_ = nullptr;
   std::vector<int64_t> received_;
   int events_ = 0;
   OnEvent onEvent_ = [this](int32_t, EventArgs&) { ++events_; };

@@ -197,10 +197,10 @@ TEST_F(WordNetHelperTest, RequestBuildersSignTheirPathsWithTheirTimeOuts) {
   EXPECT_EQ(theme->web()->request().timeoutMs, 20000);
 }
 
-struct GameData {
+struct ArchivedGameData {
   static constexpr const char* kClassFullName = "MainGame.GameData";
 };
-struct LegacyGameData : GameData {};  // names no class of its own: its base's path
+struct LegacyGameData : ArchivedGameData {};  // names no class of its own: its base's path
 struct OtherData {
   static constexpr const char* kClassFullName = "MainGame.OtherData";
 };
@@ -226,7 +226,7 @@ TEST_F(WordNetHelperTest, RecordsUploadToTheirOwnPath) {
   const OtherData other;
   EXPECT_EQ(WordNetHelper::GetDataApi(&legacy), "/user/archive/update/game-data/");
   EXPECT_EQ(WordNetHelper::GetDataApi(&other), std::nullopt);
-  EXPECT_EQ(WordNetHelper::GetDataApi(static_cast<const GameData*>(nullptr)), std::nullopt);
+  EXPECT_EQ(WordNetHelper::GetDataApi(static_cast<const ArchivedGameData*>(nullptr)), std::nullopt);
   EXPECT_EQ(WordNetHelper::GetDataRequestUrl(&other, nullptr), std::nullopt);
 
   testsupport::ScopedBackendSettings settings("https://game.example");

@@ -32,7 +32,7 @@ constexpr const char* kDefinitions = R"({"code":0,"results":[
   {"word":"apple","exist":1,"existGender":0,"language":"en","content":[]},
   {"word":"zzz","exist":0,"existGender":-1,"language":"en","content":[]}]})";
 
-class Host : public engine::Behaviour {};
+class DictionaryHost : public engine::Behaviour {};
 
 class WordDictionaryMgrTest : public testsupport::FakeBackendTest {
  protected:
@@ -152,7 +152,7 @@ TEST_F(WordDictionaryMgrTest, AddedBonusWordsAreLookedUp) {
 }
 
 TEST_F(WordDictionaryMgrTest, AWordReportIsSentAndTellsWhetherTheBackEndTookIt) {
-  Host* host = engine::GameObject::Create("dialog")->AddComponent<Host>();
+  DictionaryHost* host = engine::GameObject::Create("dialog")->AddComponent<DictionaryHost>();
   base::ScopedLogCapture capture;
   std::vector<bool> outcomes;
   auto done = [&outcomes](bool reached) { outcomes.push_back(reached); };
@@ -174,7 +174,7 @@ TEST_F(WordDictionaryMgrTest, AWordReportIsSentAndTellsWhetherTheBackEndTookIt) 
 
   // Abandoned with its behaviour: no outcome at all, so the word is not taken as reported.
   backend().SetReply(WordNetHelper::misspelled, {200, R"({"code":0})"});
-  Host* closing = engine::GameObject::Create("closing")->AddComponent<Host>();
+  DictionaryHost* closing = engine::GameObject::Create("closing")->AddComponent<DictionaryHost>();
   closing->StartCoroutine(WordReport::Send("TEH", done));
   engine::Destroy(closing->gameObject());
   Frames(30);
@@ -183,7 +183,7 @@ TEST_F(WordDictionaryMgrTest, AWordReportIsSentAndTellsWhetherTheBackEndTookIt) 
 
 TEST_F(WordDictionaryMgrTest, WithoutABackEndAddressAReportFailsAtOnceAndSendsNothing) {
   testsupport::ScopedBackendSettings offline("", "");
-  Host* host = engine::GameObject::Create("dialog")->AddComponent<Host>();
+  DictionaryHost* host = engine::GameObject::Create("dialog")->AddComponent<DictionaryHost>();
   base::ScopedLogCapture capture;
   std::vector<bool> outcomes;
   host->StartCoroutine(

@@ -12,7 +12,7 @@
 namespace MainGame {
 namespace {
 
-LimitTimeActivityConfigClass Row(int32_t id, int32_t level, int32_t needValue) {
+LimitTimeActivityConfigClass ActivityRow(int32_t id, int32_t level, int32_t needValue) {
   LimitTimeActivityConfigClass row;
   row.id = id;
   row.level = level;
@@ -21,8 +21,8 @@ LimitTimeActivityConfigClass Row(int32_t id, int32_t level, int32_t needValue) {
 }
 
 TEST(WordPassLevelRule, PointsReachTheLevelBeforeTheFirstRowThatNeedsMore) {
-  const std::vector<LimitTimeActivityConfigClass> rows{Row(100, 1, 0), Row(101, 2, 5),
-                                                       Row(102, 3, 12)};
+  const std::vector<LimitTimeActivityConfigClass> rows{
+      ActivityRow(100, 1, 0), ActivityRow(101, 2, 5), ActivityRow(102, 3, 12)};
   const std::pair<int32_t, int32_t> cases[] = {{0, 1}, {4, 1}, {5, 2}, {11, 2}, {12, 3}, {99, 3}};
   for (const auto& [points, level] : cases)
     EXPECT_EQ(WordPassLevel::LevelFor(rows, points), level) << points;

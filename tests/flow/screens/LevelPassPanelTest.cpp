@@ -74,7 +74,7 @@ class RewardProbe : public TesselFramework::AbstractPanel {
   }
 };
 
-class Host : public LevelPassStandIn {
+class PassHost : public LevelPassStandIn {
  public:
   std::vector<Model::ThemeConfig> themes;
   bool adWatched = true;
@@ -186,7 +186,7 @@ class LevelPassPanelTest : public FlowFixture {
     }
   };
   std::shared_ptr<Source> source_;
-  std::shared_ptr<Host> host_ = std::make_shared<Host>();
+  std::shared_ptr<PassHost> host_ = std::make_shared<PassHost>();
 };
 
 TEST_F(LevelPassPanelTest, TheGiftBarCountsTheLevelsOfItsIntervalAndTheGiftLevelPaysOnce) {

@@ -29,7 +29,8 @@ Data Package(std::string key, int64_t buildTime, std::vector<std::string> bundle
   return data;
 }
 
-std::string WriteTable(const testsupport::TempDir& dir, const std::string& file, const Data& data) {
+std::string WritePackage(const testsupport::TempDir& dir, const std::string& file,
+                         const Data& data) {
   auto bytes = AssetTableFile::Write(data);
   EXPECT_TRUE(bytes);
   std::string path = (dir / file).string();
@@ -126,17 +127,17 @@ TEST(AssetTableTest, AFileWrittenReadsBackTheSame) {
 TEST(AssetTableTest, LaterFilesWinTiesAndOlderOnesAreDropped) {
   testsupport::TempDir dir;
   AssetDataTable table;
-  table.LoadPackageFromFile(WriteTable(dir, "a.bin", Package("ui", 10, {"ui/first"})));
-  table.LoadPackageFromFile(WriteTable(dir, "b.bin", Package("art", 10, {"art/x"})));
-  table.LoadPackageFromFile(WriteTable(dir, "c.bin", Package("ui", 10, {"ui/second"})));
+  table.LoadPackageFromFile(WritePackage(dir, "a.bin", Package("ui", 10, {"ui/first"})));
+  table.LoadPackageFromFile(WritePackage(dir, "b.bin", Package("art", 10, {"art/x"})));
+  table.LoadPackageFromFile(WritePackage(dir, "c.bin", Package("ui", 10, {"ui/second"})));
   ASSERT_EQ(table.allAssetDataPackages().size(), 2u);
   EXPECT_EQ(table.allAssetDataPackages()[1]->key(), "ui");  // moved to the end
   EXPECT_NE(table.GetABUnit("ui/second"), nullptr);
   EXPECT_EQ(table.GetABUnit("ui/first"), nullptr);
 
-  table.LoadPackageFromFile(WriteTable(dir, "d.bin", Package("ui", 9, {"ui/older"})));
+  table.LoadPackageFromFile(WritePackage(dir, "d.bin", Package("ui", 9, {"ui/older"})));
   EXPECT_EQ(table.GetABUnit("ui/older"), nullptr);
-  table.LoadPackageFromFile(WriteTable(dir, "e.bin", Package("ui", 11, {"ui/newer"})));
+  table.LoadPackageFromFile(WritePackage(dir, "e.bin", Package("ui", 11, {"ui/newer"})));
   EXPECT_NE(table.GetABUnit("ui/newer"), nullptr);
   EXPECT_EQ(table.GetAllABUnit().front().abName, "ui/newer");  // last package first
 }
@@ -144,9 +145,11 @@ TEST(AssetTableTest, LaterFilesWinTiesAndOlderOnesAreDropped) {
 TEST(AssetTableTest, LanguagePackagesOfOtherKeysAreHiddenFromNameLookups) {
   AssetDataTable table;
   testsupport::TempDir dir;
-  table.LoadPackageFromFile(WriteTable(dir, "en.bin", Package("i18res/[EN]", 1, {"i18res/EN/w"})));
-  table.LoadPackageFromFile(WriteTable(dir, "fr.bin", Package("i18res/[FR]", 1, {"i18res/FR/w"})));
-  table.LoadPackageFromFile(WriteTable(dir, "ui.bin", Package("ui", 1, {"ui/home"})));
+  table.LoadPackageFromFile(
+      WritePackage(dir, "en.bin", Package("i18res/[EN]", 1, {"i18res/EN/w"})));
+  table.LoadPackageFromFile(
+      WritePackage(dir, "fr.bin", Package("i18res/[FR]", 1, {"i18res/FR/w"})));
+  table.LoadPackageFromFile(WritePackage(dir, "ui.bin", Package("ui", 1, {"ui/home"})));
   base::ScopedLogCapture log;
   table.SetI18NRes("EN");
   EXPECT_TRUE(log.Contains("change i18n res:EN"));
@@ -164,7 +167,7 @@ TEST(AssetTableTest, ANullEntryArrayLoadsAsAnEmptyMap) {
   testsupport::TempDir dir;
   Data data = Package("ui", 1, {"ui/home"});
   data.m_AssetDataArray.reset();
-  const std::string path = WriteTable(dir, "t.bin", data);
+  const std::string path = WritePackage(dir, "t.bin", data);
   AssetDataPackage package(Package("ui", 1, {"ui/old"}), "old");
   ASSERT_TRUE(package.LoadFromFile(path));
   ASSERT_NE(package.assetDataList(), nullptr);
@@ -204,7 +207,7 @@ TEST(AssetTableTest, DamagedAndForeignFilesAreLoggedAndSkipped) {
     const std::string path = (dir / ("bad" + std::to_string(i))).string();
     ASSERT_TRUE(IOHelper::WriteFile(path, cases[i].bytes));
     AssetDataTable table;
-    table.LoadPackageFromFile(WriteTable(dir, "ok.bin", Package("art", 1, {"art/a"})));
+    table.LoadPackageFromFile(WritePackage(dir, "ok.bin", Package("art", 1, {"art/a"})));
     base::ScopedLogCapture log;
     table.LoadPackageFromFile(path);
     EXPECT_TRUE(log.Contains(std::string(cases[i].line) + path)) << cases[i].what << log.Text();
@@ -225,8 +228,8 @@ TEST(AssetTableTest, TheLateListTakesChangedOlderBundlesAndNewOnesOnRequest) {
       Package("ui", 2, {"ui/same", "ui/changed", "ui/newer_same_md5", "ui/younger", "ui/only_new"});
   newData.m_ABUnitArray[0].buildTime = 1;
   AssetDataTable oldTable, newTable;
-  oldTable.LoadPackageFromFile(WriteTable(dir, "old.bin", oldData));
-  newTable.LoadPackageFromFile(WriteTable(dir, "new.bin", newData));
+  oldTable.LoadPackageFromFile(WritePackage(dir, "old.bin", oldData));
+  newTable.LoadPackageFromFile(WritePackage(dir, "new.bin", newData));
   auto names = [](const std::optional<std::vector<ABUnit>>& list) {
     std::vector<std::string> out;
     for (const ABUnit& unit : *list)

@@ -15,7 +15,7 @@
 namespace TesselFramework::testing {
 namespace {
 
-std::string Text(const std::vector<uint8_t>& bytes) {
+std::string BytesText(const std::vector<uint8_t>& bytes) {
   return {bytes.begin(), bytes.end()};
 }
 
@@ -32,10 +32,10 @@ class NetResTest : public ResourceFixture {
  protected:
   NetResTest() {
     server_.Get("/pic.png", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(Text(TinyPng()), "image/png");
+      res.set_content(BytesText(TinyPng()), "image/png");
     });
     server_.Get("/huge.png", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(Text(HugePngHeader()), "image/png");
+      res.set_content(BytesText(HugePngHeader()), "image/png");
     });
     server_.Get("/words.txt", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("hello, words", "text/plain");
@@ -101,7 +101,7 @@ TEST_F(NetResTest, FailedDownloadsNotifyFalseAndCanBeTriedAgain) {
   EXPECT_EQ(res->resState(), eResState::kWaiting);
 
   server_.Get("/later.png", [](const httplib::Request&, httplib::Response& reply) {
-    reply.set_content(Text(TinyPng()), "image/png");
+    reply.set_content(BytesText(TinyPng()), "image/png");
   });
   res->LoadAsync();
   ASSERT_TRUE(FramesUntil([&res] { return res->resState() != eResState::kLoading; }));
@@ -151,7 +151,7 @@ TEST_F(NetResTest, HotUpdateFilesAreCheckedBeforeTheyAreKept) {
   res->SetUpdateInfo(file, server_.Url("/words.txt"), 12,
                      [&checked](const std::vector<uint8_t>& raw) {
                        checked = true;
-                       return Text(raw) == "hello, words";
+                       return BytesText(raw) == "hello, words";
                      });
   res->AddRef();
   res->LoadAsync();

@@ -38,10 +38,10 @@ Quads QuadsOf(const engine::VertexHelper& vh) {
   return q;
 }
 
-float Width(const std::vector<UIVertex>& quad) {
+float QuadWidth(const std::vector<UIVertex>& quad) {
   return quad[1].position.x - quad[0].position.x;
 }
-float Height(const std::vector<UIVertex>& quad) {
+float QuadHeight(const std::vector<UIVertex>& quad) {
   return quad[3].position.y - quad[0].position.y;
 }
 
@@ -104,7 +104,7 @@ TEST_F(EmojiTextTest, AGameTagLaysOutAsTwoPlaceholdersAndDrawsOneSquareOverThem)
   ASSERT_EQ(q.cells, std::vector<size_t>{3});
   const std::vector<UIVertex>& x = p.all[3];  // the first X
   const std::vector<UIVertex>& cell = q.all[3];
-  const float e = 2 * Width(x) * 0.7f;
+  const float e = 2 * QuadWidth(x) * 0.7f;
   // Bottom-left, bottom-right, top-right, top-left; e wide and high, 0.3 e right of the glyph,
   // centred on its height.
   EXPECT_NEAR(cell[0].position.x, x[0].position.x + 0.3f * e, 1e-3);
@@ -155,7 +155,7 @@ TEST_F(EmojiTextTest, AFrameworkTagBecomesASquareAndTheRestOfTheLineClosesUp) {
   const std::vector<UIVertex>& cell = q.all[2];
   EXPECT_EQ(cell[0].position, bracket[3].position);  // bottom-left kept
   EXPECT_EQ(cell[3].position, bracket[0].position);  // top-left kept
-  EXPECT_NEAR(cell[1].position.x - cell[0].position.x, Height(bracket) * -1, 1e-3);
+  EXPECT_NEAR(cell[1].position.x - cell[0].position.x, QuadHeight(bracket) * -1, 1e-3);
   // "there" moves left by the gap between the square's right edge and the tag's end.
   const float gap = p.all[8][1].position.x - cell[1].position.x;
   for (size_t k = 3; k < 8; ++k)

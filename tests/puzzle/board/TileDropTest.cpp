@@ -11,7 +11,7 @@
 namespace puzzletest {
 namespace {
 
-using Picture = std::vector<std::string>;
+using TilePicture = std::vector<std::string>;
 
 class TileDropTest : public BoardFixture {
  protected:
@@ -43,9 +43,9 @@ class TileDropTest : public BoardFixture {
 
 struct DropCase {
   const char* name;
-  Picture before;
+  TilePicture before;
   std::vector<CellPos> removed;
-  Picture after;
+  TilePicture after;
 };
 
 TEST_F(TileDropTest, RemovalDropsTheTilesAboveAndClosesTheBottomGapTowardTheCentre) {
@@ -95,8 +95,8 @@ TEST_F(TileDropTest, TheDropWaitsForTheRemovalAndTheGridRefusesInputUntilTheMove
   Listen();
   grid->NotifyWordFound({{0, 0}, {0, 1}});
   EXPECT_TRUE(grid->waitingEffect());
-  EXPECT_EQ(ModelPicture(), (Picture{"..", "CD"}));  // the model changes at once
-  Frames(20);                                        // 0.33 s: still waiting
+  EXPECT_EQ(ModelPicture(), (TilePicture{"..", "CD"}));  // the model changes at once
+  Frames(20);                                            // 0.33 s: still waiting
   EXPECT_TRUE(grid->waitingEffect());
   Frames(6);  // past 0.4 s: the drops run
   EXPECT_FALSE(grid->waitingEffect());
@@ -115,7 +115,7 @@ TEST_F(TileDropTest, ACellWithoutATileIsSkippedAndItsModelCellKept) {
   grid->CellAt(0, 1)->letterTile.reset();  // a cell whose tile is gone
   grid->NotifyWordFound({{0, 1}});
   Frames(40);
-  EXPECT_EQ(ModelPicture(), (Picture{"AB"}));
+  EXPECT_EQ(ModelPicture(), (TilePicture{"AB"}));
 }
 
 TEST_F(TileDropTest, AShuffleToTheSameSizeKeepsTheCellsAndMovesTheTiles) {
@@ -133,7 +133,7 @@ TEST_F(TileDropTest, AShuffleToTheSameSizeKeepsTheCellsAndMovesTheTiles) {
   Frames(30);
   EXPECT_TRUE(grid->ready());
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(CellPicture(), (Picture{"DOG", "CAT"}));
+  EXPECT_EQ(CellPicture(), (TilePicture{"DOG", "CAT"}));
   ExpectTilesAtTheirCells();
 }
 
@@ -149,7 +149,7 @@ TEST_F(TileDropTest, AShuffleToANewSizeKeepsTheScaleAndRecomputesTheCells) {
   EXPECT_EQ(grid->gridCol(), 6);
   EXPECT_FLOAT_EQ(grid->activeTileScale(), scale);
   EXPECT_FLOAT_EQ(grid->activeTileWidth(), 152 * scale);
-  EXPECT_EQ(CellPicture(), (Picture{"RQPONM", "LKJIHG", "FEDCBA"}));
+  EXPECT_EQ(CellPicture(), (TilePicture{"RQPONM", "LKJIHG", "FEDCBA"}));
   ExpectTilesAtTheirCells();
 }
 

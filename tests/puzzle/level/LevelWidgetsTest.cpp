@@ -16,7 +16,7 @@ namespace {
 
 // A combo effect is a fresh object with the "num" image of the test look and the word image of
 // the standard look.
-class EffectHost : public RecordingHost {
+class WidgetsEffectHost : public RecordingHost {
  public:
   engine::GameObject* ShowUIEffect(const std::string& name, engine::Vector3, float,
                                    engine::Transform* root, int) override {
@@ -33,13 +33,13 @@ class EffectHost : public RecordingHost {
 class ComboTest : public LevelFixture {
  protected:
   ComboTest() {
-    effects = std::make_shared<EffectHost>();
+    effects = std::make_shared<WidgetsEffectHost>();
     host = effects;
     base::Service<UI::Board::BoardHost>::Wire(host);
     combo = Make("Combo", {10, 10})->AddComponent<UI::Combo>();
     board->combo = combo;
   }
-  std::shared_ptr<EffectHost> effects;
+  std::shared_ptr<WidgetsEffectHost> effects;
   UI::Combo* combo = nullptr;
 };
 

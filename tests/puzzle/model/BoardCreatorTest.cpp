@@ -54,7 +54,7 @@ Board Copy(const Board& board) {
   return copy;
 }
 
-std::string Draw(const Board& board) {
+std::string DrawBoard(const Board& board) {
   BoardData data;
   data.rows = board.yCells;
   data.cols = board.xCells;
@@ -139,7 +139,7 @@ TEST(BoardCreatorTest, UndoKeysAndExactRollBack) {
   Board board = MakeBoard({"....", "....", "....", ".X..", "AB.."});
   base::Random source(7);
   board.rand = &source;
-  const std::string before = Draw(board);
+  const std::string before = DrawBoard(board);
 
   board.undos.emplace_back();
   BoardCreator::PlaceWordAt(board, u"OK", Placement{board.grid[1][0], Type::ShiftRight});
@@ -159,7 +159,7 @@ TEST(BoardCreatorTest, UndoKeysAndExactRollBack) {
 
   BoardCreator::UndoChanges(board);
   EXPECT_TRUE(board.undos.empty());
-  EXPECT_EQ(Draw(board), before);
+  EXPECT_EQ(DrawBoard(board), before);
   EXPECT_EQ(board.placedVerticals, std::vector<bool>(4, false));
 }
 
@@ -198,12 +198,12 @@ TEST(BoardCreatorTest, EveryPlacementRollsBackExactly) {
           board.placedVerticals[0] = true;
           const std::vector<bool> flags = board.placedVerticals;
           board.rand = &source;
-          const std::string before = Draw(board);
+          const std::string before = DrawBoard(board);
           board.undos.emplace_back();
           BoardCreator::PlaceWordAt(board, std::u16string(len, u'W'), p);
-          EXPECT_NE(Draw(board), before);
+          EXPECT_NE(DrawBoard(board), before);
           BoardCreator::UndoChanges(board);
-          EXPECT_EQ(Draw(board), before) << "type " << static_cast<int>(p.type);
+          EXPECT_EQ(DrawBoard(board), before) << "type " << static_cast<int>(p.type);
           EXPECT_EQ(board.placedVerticals, flags);
         }
       }

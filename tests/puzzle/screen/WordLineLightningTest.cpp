@@ -12,7 +12,7 @@ namespace screentest {
 namespace {
 
 // Makes each effect a bare object where it was asked for, and remembers the request.
-class EffectHost : public UI::Board::BoardStandIn {
+class LightningEffectHost : public UI::Board::BoardStandIn {
  public:
   struct Shown {
     std::string name;
@@ -43,7 +43,7 @@ class EffectHost : public UI::Board::BoardStandIn {
 class WordLineLightningTest : public ScreenFixture {
  protected:
   WordLineLightningTest() {
-    effects = std::make_shared<EffectHost>();
+    effects = std::make_shared<LightningEffectHost>();
     base::Service<UI::Board::BoardHost>::Wire(effects);
     host->SetShowedNoviceGuide(true);
     host->SetStandInPlayer(30, 0);
@@ -64,7 +64,7 @@ class WordLineLightningTest : public ScreenFixture {
     return std::hypot(a.x - b.x, a.y - b.y);
   }
 
-  std::shared_ptr<EffectHost> effects;
+  std::shared_ptr<LightningEffectHost> effects;
   int dogIndex = -1;
   UI::WordLine* dog = nullptr;
 };

@@ -11,7 +11,7 @@
 namespace sounds {
 namespace {
 
-Pcm Tone(double hz, int64_t frames, int channels) {
+Pcm FrameTone(double hz, int64_t frames, int channels) {
   Pcm pcm;
   pcm.channels = channels;
   for (int64_t i = 0; i < frames; ++i) {
@@ -26,7 +26,7 @@ TEST(VorbisTest, RoundTripKeepsTheExactLength) {
   // Lengths that fill no block evenly, mono and stereo.
   for (int channels : {1, 2}) {
     for (int64_t frames : {1323, 4096, 10007}) {
-      Pcm in = Tone(440, frames, channels);
+      Pcm in = FrameTone(440, frames, channels);
       std::vector<uint8_t> ogg = EncodeVorbis(in, 0.4f, 7);
       std::string error;
       std::optional<Pcm> out = DecodeVorbis(ogg, &error);
@@ -45,7 +45,7 @@ TEST(VorbisTest, RoundTripKeepsTheExactLength) {
 }
 
 TEST(VorbisTest, RoundTripStaysCloseToTheSignal) {
-  Pcm in = Tone(440, 22050, 2);
+  Pcm in = FrameTone(440, 22050, 2);
   std::string error;
   std::optional<Pcm> out = DecodeVorbis(EncodeVorbis(in, 0.4f, 7), &error);
   ASSERT_TRUE(out) << error;
@@ -59,7 +59,7 @@ TEST(VorbisTest, RoundTripStaysCloseToTheSignal) {
 }
 
 TEST(VorbisTest, TheSameClipEncodesToTheSameBytes) {
-  Pcm in = Tone(660, 5000, 1);
+  Pcm in = FrameTone(660, 5000, 1);
   EXPECT_EQ(EncodeVorbis(in, 0.4f, 3), EncodeVorbis(in, 0.4f, 3));
 }
 
@@ -67,7 +67,7 @@ TEST(VorbisTest, RefusesWhatIsNotVorbis) {
   std::string error;
   EXPECT_FALSE(DecodeVorbis({'R', 'I', 'F', 'F', 0, 0, 0, 0}, &error));
   EXPECT_EQ(error, "not an Ogg Vorbis stream");
-  std::vector<uint8_t> cut = EncodeVorbis(Tone(440, 4410, 1), 0.4f, 1);
+  std::vector<uint8_t> cut = EncodeVorbis(FrameTone(440, 4410, 1), 0.4f, 1);
   cut.resize(40);
   EXPECT_FALSE(DecodeVorbis(cut, &error));
 }
