@@ -6,6 +6,7 @@
 #include "playerdata/SaveDataMgr.h"
 #include "presentation/panels/UIMgr.h"
 #include "puzzle/screen/MainGamePanel.h"
+#include "services/NotificationMgr.h"
 #include "tasks/DailyTaskMgr.h"
 
 namespace MainGame {
@@ -90,8 +91,10 @@ void GameDailyTasks::AddShowHintId(int32_t id) {
 void GameDailyTasks::OnFirstUnlock() {
   NativeHost& native = NativeHost::Current();
   native.SaveNativeProperty("daily_task_unlock", "1");
-  // NotificationMgr.TrySetBlockSkinUnlock: the daily tasks are unlocked now.
-  native.SaveNativeProperty("theme_unlock", "1");
+  SdkAdapter::NotificationMgr::S().TrySetBlockSkinUnlock();
+}
+void GameDailyTasks::OnMostTasksCollected() {
+  SdkAdapter::NotificationMgr::S().SetSkipActivityAlarm21();
 }
 int32_t GameDailyTasks::GetAllCrownCount() const {
   // The tournament's crowns come with the tournament.

@@ -45,6 +45,7 @@ class GameDailyTasks : public DailyTasks, public DailyTaskHost, public DailyTask
   void OnStarTaskPaid(int32_t stars) override;
   void AddShowHintId(int32_t id) override;
   void OnFirstUnlock() override;
+  void OnMostTasksCollected() override;
   int32_t GetAllCrownCount() const override;
   std::optional<ClassicTaskRule> GetDailyTaskConfig(int32_t id) const override;
   std::optional<int32_t> GetTaskConfigIdByType(int32_t type, int32_t index) const override;

@@ -171,8 +171,9 @@ void DailyTaskData::CollectedTask(int32_t id) {
     SetDataDirty();
   }
   TesselFramework::EnumEventSystem::S().Send(EventID::OnDailyTaskAndAchieveComplete);
-  // The day's activity reminder is skipped once most cards are done; the notifications come
-  // with their subsystem.
+  const auto collected = std::count_if(TaskStates.begin(), TaskStates.end(),
+                                       [](const TaskState& t) { return t.State == 2; });
+  if (collected > 2) Host().OnMostTasksCollected();
 }
 
 std::vector<TaskState>* DailyTaskData::GetTaskStates() {

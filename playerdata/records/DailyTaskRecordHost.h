@@ -51,6 +51,8 @@ class DailyTaskRecordHost {
 
   // The first unlock: the native preference "daily_task_unlock" and the block-skin notice.
   virtual void OnFirstUnlock() = 0;
+  // More than two of the day's classic tasks are collected: the day's evening reminder is skipped.
+  virtual void OnMostTasksCollected() = 0;
   // TournamentMgr.GetAllCrownCount.
   virtual int32_t GetAllCrownCount() const = 0;
 

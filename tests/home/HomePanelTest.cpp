@@ -23,6 +23,7 @@
 #include "presentation/localisation/MyText.h"
 #include "services/NotificationHost.h"
 #include "services/NotificationMgr.h"
+#include "tests/fixtures/flow/NotificationStandIn.h"
 #include "tests/home/HomeFixture.h"
 
 namespace MainGame::testing {
@@ -284,26 +285,6 @@ TEST_F(SettingsTest, TheSwitchesSurviveARestart) {
   SettingDialogPanel* later = OpenSettings(OpenHome());
   EXPECT_EQ(later->newMusicImg->sprite()->name(), "ic_music_off");
 }
-
-// The local notifications on the player record's switch, nothing unlocked.
-class RecordNotificationHost final : public SdkAdapter::NotificationHost {
- public:
-  bool IsNotiOpen() const override { return SaveDataMgr::S().GetGameData().isNotiOpen; }
-  void SetNotiOpen(bool open) override { SaveDataMgr::S().GetGameData().SetNotiOpen(open); }
-  bool DcUnlockTiped() const override { return false; }
-  bool TopicUnlocked() const override { return false; }
-  base::DateTime LastOpenTime() const override { return base::DateTime::Now(); }
-  bool IsDailyTaskUnlocked() const override { return false; }
-  bool IsTournamentUnlocked() const override { return false; }
-  bool IsStampUnlocked() const override { return false; }
-  bool IsThanksgivingUnlocked() const override { return false; }
-  bool IsGardenMissionUnlocked() const override { return false; }
-  bool IsNewDay() const override { return false; }
-  int32_t OpenDays() const override { return 0; }
-  void HideBanner() override {}
-  void ShowBanner() override {}
-  bool OpenPrePermissionPanel() override { return false; }
-};
 
 TEST_F(SettingsTest, NotificationsGoOnAtOnceAndOffOnlyAfterTheConfirmation) {
   // The notifications started as the game starts them, over the desktop's native helper, which

@@ -142,6 +142,19 @@ TEST_F(AchievementsTest, TheClassicTasksDrawTheirCardsFromTheirGroups) {
   EXPECT_EQ(record().GetTaskState(101)->CompletedNum, 1);
 }
 
+TEST_F(AchievementsTest, TheEveningReminderIsSkippedOnceMoreThanTwoClassicTasksAreCollected) {
+  record().Unlocked = true;
+  record().TaskStates = {{.Id = 101, .State = 1},
+                         {.Id = 103, .State = 1},
+                         {.Id = 105, .State = 1},
+                         {.Id = 104, .State = 1}};
+  record().CollectedTask(101);
+  record().CollectedTask(103);
+  EXPECT_EQ(tasks_->mostCollected, 0);
+  record().CollectedTask(105);
+  EXPECT_EQ(tasks_->mostCollected, 1);
+}
+
 TaskConfig Condition(int32_t conditionId, int32_t target) {
   TaskConfig config;
   config.conditionId = conditionId;

@@ -15,6 +15,7 @@
 #include "playerdata/records/DailyTaskRecordHost.h"
 #include "tasks/DailyTaskMgr.h"
 #include "tasks/GameDailyTasks.h"
+#include "tests/fixtures/flow/NotificationStandIn.h"
 #include "tests/flow/shared/FlowFixture.h"
 
 namespace MainGame::testing {
@@ -22,7 +23,12 @@ namespace MainGame::testing {
 class TestDailyTasks : public GameDailyTasks {
  public:
   bool activeStamp = false;
+  int mostCollected = 0;  // evening reminders skipped
   bool IsActiveStamp() const override { return activeStamp; }
+  void OnMostTasksCollected() override {
+    ++mostCollected;
+    GameDailyTasks::OnMostTasksCollected();
+  }
 };
 
 class DailyTaskFixture : public FlowFixture {
@@ -31,7 +37,8 @@ class DailyTaskFixture : public FlowFixture {
       : tasks_(std::make_shared<TestDailyTasks>()),
         wiredTasks_(tasks_),
         wiredHost_(tasks_),
-        wiredRecord_(tasks_) {
+        wiredRecord_(tasks_),
+        wiredNotifications_(notifications_) {
     FunctionMgr::ResetInstance();
     mgr_ = &DailyTaskMgr::ResetInstance();
     mgr_->InitDailyTask();
@@ -60,6 +67,9 @@ class DailyTaskFixture : public FlowFixture {
   base::ScopedService<DailyTasks> wiredTasks_;
   base::ScopedService<DailyTaskHost> wiredHost_;
   base::ScopedService<DailyTaskRecordHost> wiredRecord_;
+  std::shared_ptr<RecordNotificationHost> notifications_ =
+      std::make_shared<RecordNotificationHost>();
+  base::ScopedService<SdkAdapter::NotificationHost> wiredNotifications_;
   DailyTaskMgr* mgr_ = nullptr;
 };
 
