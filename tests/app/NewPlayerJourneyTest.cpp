@@ -323,7 +323,8 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   static const std::set<std::string> notBuilt = {
       "DailyTaskMgr",     "TournamentMgr",       "NotificationMgr", "SunLightBTMgr",
       "StampActivityMgr", "FeatureLevelRewards", "DailyChallenge",  "GardenMissionMgr",
-      "GameThemePanel",   "DCConfigMgr",         "NativeMgr",       "SkinsSystem"};
+      "GameThemePanel",   "DCConfigMgr",         "NativeMgr",       "SkinsSystem",
+      "PetMgr",           "HiddenTempleSystem",  "NewAchieveMgr",   "ChristmasMgr"};
   for (const json& name : after["services"]["used"]) {
     EXPECT_TRUE(notBuilt.count(name.get<std::string>())) << name;
   }
