@@ -196,8 +196,40 @@ void HomePanel::DescribeView(engine::ViewFields<HomePanel>& v) {
   v.Bind<&HomePanel::tournamentRankText_Text>(right +
                                               "tournamentBtnGo/tourRank/tournamentRankText");
   v.Bind<&HomePanel::tournamentGuideObj>(right + "tournamentBtnGo/tournamentGuideObj");
+  const std::string pet = "SafeArea/+petGroup/";
+  v.Bind<&HomePanel::petGroup>("SafeArea/+petGroup");
+  v.Bind<&HomePanel::petImg>(pet + "+petSinewItem/+petImg");
+  v.Bind<&HomePanel::petStartEat_MyButton>(pet + "+petStartEat");
+  v.Bind<&HomePanel::petEatLightImg_Image>(pet + "+petStartEat/+petEatLightImg");
+  v.Bind<&HomePanel::petEattingReward>(pet + "+petEattingReward");
+  v.Bind<&HomePanel::eatRewardTimeText>(pet + "+petEattingReward/CountDown/+eatRewardTimeText");
+  v.Bind<&HomePanel::rewardIcon1>(pet + "+petEattingReward/+rewardIcon1");
+  v.Bind<&HomePanel::eatRewardText1>(pet + "+petEattingReward/+rewardIcon1/+eatRewardText1");
+  v.Bind<&HomePanel::rewardIcon2>(pet + "+petEattingReward/+rewardIcon2");
+  v.Bind<&HomePanel::eatRewardText2>(pet + "+petEattingReward/+rewardIcon2/+eatRewardText2");
+  v.Bind<&HomePanel::completeBtn_Button>(pet + "+petEattingReward/+completeBtn");
+  v.Bind<&HomePanel::compelteCostText>(pet +
+                                       "+petEattingReward/+completeBtn/coin/+compelteCostText");
+  v.Bind<&HomePanel::petEattingIcon>(pet + "+petEattingIcon");
+  v.Bind<&HomePanel::eatprogressImg>(pet + "+petEattingIcon/+eatprogressImg");
+  v.Bind<&HomePanel::eatIconTimeText>(pet + "+petEattingIcon/countDown/+eatIconTimeText");
+  v.Bind<&HomePanel::petEattingComplete>(pet + "+petEattingComplete");
+  v.Bind<&HomePanel::rewardIcon1_1>(pet + "+petEattingComplete/+rewardIcon1_1");
+  v.Bind<&HomePanel::eatRewardText1_1>(pet +
+                                       "+petEattingComplete/+rewardIcon1_1/+eatRewardText1_1");
+  v.Bind<&HomePanel::rewardIcon2_2>(pet + "+petEattingComplete/+rewardIcon2_2");
+  v.Bind<&HomePanel::eatRewardText2_2>(pet +
+                                       "+petEattingComplete/+rewardIcon2_2/+eatRewardText2_2");
+  v.Bind<&HomePanel::collectBtn_Button>(pet + "+petEattingComplete/+collectBtn");
+  v.Bind<&HomePanel::petCompleteStarLightEffect>(
+      pet + "+petEattingComplete/+collectBtn/+petCompleteStarLightEffect");
+  v.Bind<&HomePanel::petBtn_MyButton>(mid + "petBtn");
+  v.Bind<&HomePanel::petLock>(mid + "petBtn/petLock");
+  v.Bind<&HomePanel::petUnlocklv>(mid + "petBtn/petLock/petUnlocklv");
+  v.Bind<&HomePanel::petRedDot>(mid + "petBtn/petRedDot");
   v.Bind<&HomePanel::homeGuide>("homeGuide");
   v.Bind<&HomePanel::lighTrail>("SafeArea/lighTrail");
+  v.Bind<&HomePanel::taskTopBar>("SafeArea/Top/taskTopBarParent/taskTopBar");
 }
 
 void HomePanel::OnUIInit() {
@@ -205,8 +237,7 @@ void HomePanel::OnUIInit() {
   if (engine::GameObject* info = boxRewardInfo.get())
     _bubbleCanvas = info->GetComponent<engine::Canvas>();
   InitIconButtons();
-  if (engine::Button* dcTop = topDcBtn.get())
-    dcTop->onClick().AddListener({this, &HomePanel::OnClickDcBtn});
+  InitPetUI();
   OnClickPass();
 }
 
@@ -231,6 +262,7 @@ void HomePanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
       light->set_rotation(*open.scoreLightRotation);
   }
   Register();
+  OnPanelOpen_Pet();
   RewardFlyHome::SetOpen(this);
   // A reward that lands anywhere while this screen is open pulses its icon here.
   RewardCommonItem::TargetIconAnim() = [](const PropItem& item) {
@@ -487,6 +519,8 @@ void HomePanel::OnClose() {
     m_WordPassTimerId = -1;
   }
   CloseIconTimers();
+  CancelEatTimer();
+  CancelLoopTimer();
   for (auto& obj : m_TempAddObjs)
     if (engine::GameObject* go = obj.get()) engine::Destroy(go);
   m_TempAddObjs.clear();

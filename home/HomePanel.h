@@ -30,6 +30,7 @@
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "flow/screens/ScreenArgs.h"
+#include "home/HomePetRules.h"
 #include "playerdata/PropItem.h"
 #include "playerdata/rewards/RewardFlyHome.h"
 #include "presentation/panels/AbstractPanel.h"
@@ -215,7 +216,36 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   // The one-time guides (HomePanel_Guides.cpp).
   engine::Ref<HomeGuide> homeGuide;
   engine::Ref<engine::Transform> lighTrail;
+  engine::Ref<engine::GameObject> taskTopBar;  // the star box's bar
   engine::Ref<engine::Animation> LightAnimation;
+
+  // The pet area (HomePanel_Pet.cpp).
+  engine::Ref<engine::RectTransform> petGroup;
+  engine::Ref<engine::Image> petImg;  // the current pet's picture
+  engine::Ref<engine::Button> petStartEat_MyButton;
+  engine::Ref<engine::Image> petEatLightImg_Image;
+  engine::Ref<engine::Image> petEattingReward;
+  engine::Ref<engine::Text> eatRewardTimeText;
+  engine::Ref<engine::Image> rewardIcon1;
+  engine::Ref<engine::Text> eatRewardText1;
+  engine::Ref<engine::Image> rewardIcon2;
+  engine::Ref<engine::Text> eatRewardText2;
+  engine::Ref<engine::Button> completeBtn_Button;
+  engine::Ref<engine::Text> compelteCostText;
+  engine::Ref<engine::Button> petEattingIcon;
+  engine::Ref<engine::Image> eatprogressImg;
+  engine::Ref<engine::Text> eatIconTimeText;
+  engine::Ref<engine::Image> petEattingComplete;
+  engine::Ref<engine::Image> rewardIcon1_1;
+  engine::Ref<engine::Text> eatRewardText1_1;
+  engine::Ref<engine::Image> rewardIcon2_2;
+  engine::Ref<engine::Text> eatRewardText2_2;
+  engine::Ref<engine::Button> collectBtn_Button;
+  engine::Ref<engine::GameObject> petCompleteStarLightEffect;
+  engine::Ref<engine::Button> petBtn_MyButton;
+  engine::Ref<engine::GameObject> petLock;
+  engine::Ref<engine::Text> petUnlocklv;
+  engine::Ref<engine::GameObject> petRedDot;
 
   // --- State
   int32_t m_From = 0;  // 1 when opened from the level-complete screen
@@ -235,6 +265,18 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   int32_t _tourTime = -1;
   int32_t m_WordPassTimerId = -1;
   int32_t _curBoxIndex = 0;
+  // The pet area's state.
+  int32_t m_EatTimerId = -1;
+  int32_t m_EatLoopTimerId = -1;
+  PetTypeEnum _swapPet = PetTypeEnum::None;
+  bool m_IsAnimNoRefresh = false;
+  bool m_CanCollectPetReward = false;
+  int32_t m_LoopState = 0;
+  bool m_Eating = false;
+  int32_t m_EatAllTime = 0;
+  bool _isPetGuiding = false;
+  std::string m_PetFace;        // the face shown: "start", "eating", "reward", "" none
+  std::string m_PetBackground;  // the pet scene's background, "" while the theme's shows
   // The feature icons' state.
   engine::Ref<engine::Button> m_DcGuideObj;
   engine::Ref<engine::Button> m_TopicGuideObj;
@@ -314,6 +356,22 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   bool IsGuideShowing() const;
   // --- The pet area (HomePanel_Pet.cpp)
   void RefreshPetUI();
+  void RefreshPetState();
+  void ReShowPet() { RefreshPetState(); }
+  void HidePetUI(bool anim);
+  void OnPetBtnClick();
+  void OnClickStartEat();
+  void OnCompleteClick();
+  void OnClickGetReward();
+  void OnClickEatingIcon();
+  void CollectRewardAndSwapPet(PetTypeEnum pet);
+  void CompleteRewardAndSwapPet(PetTypeEnum pet);
+  bool TryShowEatingGuide();
+  void CancelEatTimer();
+  void CancelLoopTimer();
+  // The current pet's state and seconds of eating left, from its record and table.
+  PetState CurrentPetState() const;
+  int32_t CurrentPetLeftSecs() const;
   // The pet's part of the state dump.
   nlohmann::json PetStateJson() const;
   bool TryShowPetUnlockGuide();
@@ -416,6 +474,26 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   void OnWordPassTimerTick(int tick);
   void RefreshHiddenTempleTimer();
   void CloseIconTimers();
+  // --- The pet area (HomePanel_Pet.cpp)
+  void InitPetUI();
+  void ResetPetUI();
+  void OnPanelOpen_Pet();
+  void RefreshBg();
+  void RefreshPetBtn();
+  void RefreshCompleteBtn();
+  void HandlePetEvent(int32_t id, TesselFramework::EventArgs& args);
+  void OnTimerTick(int tick);
+  void OnLoopTimerTick(int tick);
+  void RefreshEatTimeText();
+  void StartLoopEatUI();
+  void RefreshEatLoopUI();
+  void ShowPetIdleState();
+  void ShowPetEatState();
+  void ShowRewardState();
+  void ShowPetReward();
+  void Grow(engine::Component* face);
+  void Shrink(engine::Component* face);
+  PetState m_ShownPetState = PetState::None;
   // --- The guides (HomePanel_Guides.cpp)
   void SortGuideLayer();
   void AddGuideOn(engine::Button* button, const std::string& tipKey, bool reverse, bool force,

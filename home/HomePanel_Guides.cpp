@@ -48,7 +48,7 @@ bool ActiveAndEnabled(engine::Button* button) {
 }
 
 void RemoveNewState(Feature feature) {
-  if (auto* functions = SaveDataMgr::Data<FunctionData>())
+  if (auto* functions = (&SaveDataMgr::S().GetFunctionData()))
     functions->RemoveFunctionNewState(static_cast<int32_t>(feature));
 }
 
@@ -124,14 +124,14 @@ void HomePanel::ShowGuide() {
   // 4.1 Daily tasks unlock.
   if (!ActiveAndEnabled(dailyTaskBtn.get())) return;
   const int32_t level = FlowHost::Current().CurrentLevelNum();
-  const DailyTaskData* tasks = SaveDataMgr::Data<DailyTaskData>();
+  const DailyTaskData* tasks = (&SaveDataMgr::S().GetDailyTaskData());
   if (level >= Define::starTaskUnlockLevel() && tasks && !tasks->Unlocked) {
     DailyTaskHost::Current().UnlockDailyTask();
     RefreshDailyTask();
     AddGuideOn(dailyTaskBtn.get(), "guide_check_tasks", false, true, nullptr);
     return;
   }
-  StampSaveData* stamps = SaveDataMgr::Data<StampSaveData>();
+  StampSaveData* stamps = (&SaveDataMgr::S().GetStampSaveData());
   const bool stampPeriod = GameUtility::IsTestStampPeriod();
   // 4.2 The stamp-period variant unlocks stamps without a guide.
   if (stamps && stampPeriod && level >= Define::stampUnlockLevel()) {
@@ -296,7 +296,7 @@ void HomePanel::ShowTaskGuideAnim() {
   engine::Tweens::Kill(trail);
   PlaySound("light_fly");
   engine::Vector3 end = start;
-  if (engine::GameObject* bar = topTaskBar.get()) end = bar->transform()->position();
+  if (engine::GameObject* bar = taskTopBar.get()) end = bar->transform()->position();
   TesselFramework::GlideHelper::DoBezierMove(trail, start, start + engine::Vector3{100, 100, 100},
                                              start + engine::Vector3{300, 300, 300}, end, 6, 0.1f,
                                              0.8f, 0)

@@ -29,6 +29,7 @@
 #include "home/HomeIconHandler.h"
 #include "home/HomeIconRules.h"
 #include "home/HomePanel.h"
+#include "home/HomeViewSetters.h"
 #include "home/themes/ThemeMgr.h"
 #include "playerdata/Define.h"
 #include "playerdata/GameData.h"
@@ -57,20 +58,11 @@ using TesselFramework::DateHelper;
 using TesselFramework::GlideHelper;
 using TesselFramework::UIMgr;
 
+using home_view::SetShown;
+using home_view::SetText;
+
 namespace {
 
-template <class C>
-void SetShown(const engine::Ref<C>& ref, bool shown) {
-  if (C* c = ref.get()) {
-    if constexpr (std::is_same_v<C, engine::GameObject>)
-      c->SetActive(shown);
-    else
-      c->gameObject()->SetActive(shown);
-  }
-}
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& text) {
-  if (engine::Text* t = ref.get()) t->set_text(text);
-}
 void Enable(const engine::Ref<engine::Image>& ref, bool on) {
   if (engine::Image* image = ref.get()) image->set_enabled(on);
 }
@@ -173,7 +165,7 @@ void HomePanel::RefreshDcDate() {
   const std::string day = std::to_string(now.Day());
   SetText(dcDateText, day);
   SetText(dcDateTextNew, day);
-  const DCData* dc = Record<DCData>();
+  const DCData* dc = &SaveDataMgr::S().GetDcData();
   const bool finished = dc && std::find(dc->finishDays.begin(), dc->finishDays.end(), now.Day()) !=
                                   dc->finishDays.end();
   Enable(dcStartOnImg, finished);
@@ -184,7 +176,7 @@ void HomePanel::RefreshDcDate() {
 
 void HomePanel::RefreshTournamentShow() {
   SetShown(tournamentRed, false);
-  const TournamentSaveData* save = Record<TournamentSaveData>();
+  const TournamentSaveData* save = &SaveDataMgr::S().GetTournamentSaveData();
   TournamentHost& tour = TournamentHost::Current();
   HomeFeatureStatus& status = HomeFeatureStatus::Current();
   const int32_t season = tour.GetCurSeasonId();
@@ -242,7 +234,7 @@ void HomePanel::HideTournament() {
 }
 
 void HomePanel::RefreshTournamentText() {
-  const TournamentSaveData* save = Record<TournamentSaveData>();
+  const TournamentSaveData* save = &SaveDataMgr::S().GetTournamentSaveData();
   if (!save || save->preSeasonId == -1 || !save->self) return;
   const std::string rank = std::to_string(save->self->rank);
   SetText(tourRankText_Text, rank);
@@ -280,7 +272,7 @@ void HomePanel::RefreshThemeUI() {
 bool HomePanel::DailyTaskFirstUnlock() const {
   // DailyTaskMgr.firstUnlock lives for the run with the daily tasks; the record's unlock with its
   // guide not yet seen is the same moment as far as the home screen can tell.
-  const DailyTaskData* tasks = Record<DailyTaskData>();
+  const DailyTaskData* tasks = &SaveDataMgr::S().GetDailyTaskData();
   return tasks && tasks->Unlocked && !tasks->HasShowGuide;
 }
 
@@ -289,17 +281,17 @@ bool HomePanel::DailyTaskFirstUnlock() const {
 void HomePanel::RefreshAccountUI() {
   engine::Button* button = accountBtn.get();
   if (!button) return;
-  const StampSaveData* stamps = Record<StampSaveData>();
+  const StampSaveData* stamps = &SaveDataMgr::S().GetStampSaveData();
   const bool together = GameUtility::IsTestAchieveTogether();
   const bool shown =
       together || GameUtility::IsTestStampPeriod() || (stamps && stamps->headSystemUnlock);
   button->gameObject()->SetActive(shown);
   if (!shown) return;
-  const AccountData* account = Record<AccountData>();
+  const AccountData* account = &SaveDataMgr::S().GetAccountData();
   const std::string head = account && account->headImg ? *account->headImg : std::string();
   const std::string board = account && account->headBoard ? *account->headBoard : std::string();
-  const DailyTaskData* tasks = Record<DailyTaskData>();
-  const NewAchieveSaveData* achieve = Record<NewAchieveSaveData>();
+  const DailyTaskData* tasks = &SaveDataMgr::S().GetDailyTaskData();
+  const NewAchieveSaveData* achieve = &SaveDataMgr::S().GetNewAchieveData();
   int32_t claimable = 0;
   if (tasks)
     claimable =
@@ -323,7 +315,7 @@ void HomePanel::RefreshAccountUI() {
 
 int32_t HomePanel::DailyTaskCanCollectNum() const {
   // DailyTaskMgr.CanCollectNum: the tasks and achievements whose rewards wait.
-  const DailyTaskData* tasks = Record<DailyTaskData>();
+  const DailyTaskData* tasks = &SaveDataMgr::S().GetDailyTaskData();
   if (!tasks) return 0;
   auto claimable = [](const auto& list) {
     return static_cast<int32_t>(
@@ -336,7 +328,7 @@ void HomePanel::RefreshDailyTask() {
   SetShown(dailyTaskBtn, true);
   if (GameUtility::IsDailyTaskUnlock()) {
     SetShown(dailyTaskLock, false);
-    SetShown(topTaskBar, true);
+    SetShown(taskTopBar, true);
     SetMaterial(dailyTaskBtnBg, nullptr);
     SetMaterial(dailyTaskBtnIcon, nullptr);
     const int32_t count = DailyTaskCanCollectNum();
@@ -348,7 +340,7 @@ void HomePanel::RefreshDailyTask() {
     SetMaterial(dailyTaskBtnIcon, grayMaterial);
     SetShown(dailyTaskRedPoint, false);
     SetShown(dailyTaskLock, true);
-    SetShown(topTaskBar, false);
+    SetShown(taskTopBar, false);
   }
 }
 
@@ -364,7 +356,7 @@ void HomePanel::OnDailyTaskPanelClose() {
 void HomePanel::RefreshStampBtn() {
   engine::Button* button = stampBtn.get();
   if (!button) return;
-  const StampSaveData* stamps = Record<StampSaveData>();
+  const StampSaveData* stamps = &SaveDataMgr::S().GetStampSaveData();
   if (GameUtility::IsTestStampPeriod()) {
     const bool shown = stamps && stamps->stampPeriodGuideFinish;
     button->gameObject()->SetActive(shown);
@@ -396,7 +388,7 @@ void HomePanel::RefreshGarden() {
   engine::Button* button = gardenBtn_MyButton.get();
   if (!button) return;
   button->gameObject()->SetActive(false);
-  const GardenData* garden = Record<GardenData>();
+  const GardenData* garden = &SaveDataMgr::S().GetGardenData();
   if (!FunctionMgr::S().IsUnlock(Feature::GardenMission) || !garden || garden->isOver) return;
   button->gameObject()->SetActive(true);
   SetText(gardenLevel, std::to_string(HomeFeatureStatus::Current().GardenRank()));
@@ -413,7 +405,7 @@ void HomePanel::RefreshGardenTime() {
 }
 
 void HomePanel::RefreshGardenRed() {
-  const GardenData* garden = Record<GardenData>();
+  const GardenData* garden = &SaveDataMgr::S().GetGardenData();
   SetShown(gardenRed, garden && garden->isWin);
 }
 
@@ -595,7 +587,7 @@ void HomePanel::OnClickTopicBtn() {
 
 void HomePanel::OnAccountClick() {
   PlayerDataHost::Current().Report("click_profile");
-  const StampSaveData* stamps = Record<StampSaveData>();
+  const StampSaveData* stamps = &SaveDataMgr::S().GetStampSaveData();
   if (!GameUtility::IsTestAchieveTogether() &&
       (GameUtility::IsTestStampPeriod() || (stamps && stamps->headSystemUnlock)))
     PlayerDataHost::Current().Report("click_avatar_stamps");

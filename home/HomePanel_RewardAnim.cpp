@@ -144,6 +144,7 @@ engine::Routine HomePanel::ElderlyAnim() {
   ShowAllRewardFinishAnim();
   if (!boxAnim) co_await BtnAnim();
 
+  RefreshPetState();  // the pet's widgets waited for the flight
   // A guide that the sequence's end brought up keeps the back key until it hides.
   TesselFramework::BackMgr::S().isPause = IsGuideShowing();
   RunAfterCall();

@@ -20,10 +20,12 @@
 #include "home/HomeStateDump.h"
 #include "platform/Clock.h"
 #include "playerdata/GameData.h"
+#include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/DailyTaskData.h"
 #include "playerdata/records/FunctionData.h"
 #include "playerdata/records/HangManData.h"
+#include "playerdata/records/PetData.h"
 #include "playerdata/records/SaveProgressData.h"
 #include "playerdata/records/StampSaveData.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -48,7 +50,7 @@ class HomeIconsTest : public HomeFixture {
   }
   static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
   void UnlockFeature(Feature feature, int32_t hours) {
-    SaveDataMgr::Data<FunctionData>()->UnlockFunction(static_cast<int32_t>(feature),
+    (&SaveDataMgr::S().GetFunctionData())->UnlockFunction(static_cast<int32_t>(feature),
                                                       platform::Clock::NowUnixMs(), hours);
   }
   // A player some days after the install who has passed `played` levels.
@@ -86,14 +88,7 @@ TEST_F(HomeIconsTest, WithTopicsTheDailyChallengeMovesToTheTopButtonAlone) {
 TEST_F(HomeIconsTest, HangmanShowsOnlyInItsLanguagesAndReportsWhetherItsGuideCameFirst) {
   SaveDataMgr::S().GetGameData().ou_hangmanTestGroup = 1;
   UnlockFeature(Feature::Hangman, 72);
-  TesselFramework::I18NMgr::S().ChangeLanguage(AllLanguage::Russian);
   HomePanel* home = OpenHome();
-  EXPECT_FALSE(Shown(home->hangmanGo.get()));
-  mgr().ClosePanel(home);
-  Frame();
-
-  TesselFramework::I18NMgr::S().ChangeLanguage(AllLanguage::English);
-  home = OpenHome();
   ASSERT_TRUE(Shown(home->hangmanGo.get()));
   EXPECT_TRUE(Shown(home->hangmanRed.get()));  // until the hangman home guide was seen
   // The hangman guide is the last of the chain: it showed at the open.
@@ -106,6 +101,13 @@ TEST_F(HomeIconsTest, HangmanShowsOnlyInItsLanguagesAndReportsWhetherItsGuideCam
   const auto& reports = host_->reports;
   EXPECT_NE(std::find(reports.begin(), reports.end(), "click_Hangman_icon guide=0"), reports.end());
   EXPECT_EQ(reports.back(), "click_Hangman_icon guide=1");
+  mgr().ClosePanel(home);
+  Frame();
+
+  TesselFramework::I18NMgr::S().ChangeLanguage(AllLanguage::Russian);
+  home = OpenHome();
+  EXPECT_FALSE(Shown(home->hangmanGo.get()));
+  EXPECT_FALSE(HomeStateJson()["icons"]["hangman"]["shown"].get<bool>());
 }
 
 TEST_F(HomeIconsTest, ReachingTheStarTaskLevelGuidesToTheDailyTasksFirstAndATapHidesIt) {
@@ -184,6 +186,64 @@ TEST_F(HomeIconsTest, LockedButtonsShowTheirUnlockLevel) {
   EXPECT_EQ(home->starTaskUnlockLevelText->text(), "Lv.15");
   EXPECT_TRUE(Shown(home->stampLock.get()));
   EXPECT_EQ(home->stampUnlockLevelText->text(), "Lv.25");
+}
+
+}  // namespace
+}  // namespace MainGame::testing
+
+namespace MainGame::testing {
+namespace {
+
+class HomePetTest : public HomeFixture {
+ protected:
+  PetData& Pets() { return *(&SaveDataMgr::S().GetPetData()); }
+  void Own(PetTypeEnum pet) {
+    Pets().petCount[pet] = 1;
+    Pets().currentPetId = pet;
+    Pets().startEatGuided = Pets().eatingGuided = true;  // no guides in the way
+  }
+};
+
+TEST_F(HomePetTest, StartingTheFirstEatingShowsTheEatingFaceWithAFreeFinish) {
+  Own(PetTypeEnum::Hamster);
+  HomePanel* home = OpenHome();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->PetStateJson()["state"], "NeedFeed");
+  EXPECT_EQ(home->PetStateJson()["face"], "start");
+  home->petStartEat_MyButton->onClick().Invoke();
+  Frames(30);
+  EXPECT_EQ(home->PetStateJson()["state"], "Feeding");
+  EXPECT_EQ(home->PetStateJson()["face"], "eating");
+  EXPECT_EQ(home->compelteCostText->text(),
+            TesselFramework::I18NMgr::S().GetCurrentLanguageStr("Free"));
+  const int32_t coins = PropMgr::S().GetPropCount(PropEnum::Coin);
+  home->completeBtn_Button->onClick().Invoke();
+  Frames(30);
+  EXPECT_EQ(home->PetStateJson()["state"], "FeedEnd");
+  EXPECT_EQ(home->PetStateJson()["face"], "reward");
+  EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::Coin), coins);  // the first finish is free
+  EXPECT_FALSE(Pets().freeComplete);
+  home->collectBtn_Button->onClick().Invoke();
+  Frames(30);
+  EXPECT_EQ(home->PetStateJson()["state"], "NeedFeed");
+}
+
+TEST_F(HomePetTest, APaidFinishStopsWhenTheCoinsDoNotCoverIt) {
+  Own(PetTypeEnum::Hamster);
+  Pets().freeComplete = false;
+  Pets().startEatTime = platform::Clock::NowUnixMs();
+  PropMgr::S().CostProp(PropEnum::Coin, PropMgr::S().GetPropCount(PropEnum::Coin), false);
+  HomePanel* home = OpenHome();
+  EXPECT_EQ(home->PetStateJson()["state"], "Feeding");
+  EXPECT_FALSE(home->completeBtn_Button->interactable());
+  home->OnCompleteClick();
+  EXPECT_EQ(home->PetStateJson()["state"], "Feeding");
+}
+
+TEST_F(HomePetTest, TheReindeerBringsTheChristmasScene) {
+  Own(PetTypeEnum::Reindeer);
+  HomePanel* home = OpenHome();
+  EXPECT_EQ(home->PetStateJson()["background"], "bg_xmas");
 }
 
 }  // namespace
