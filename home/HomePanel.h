@@ -9,11 +9,17 @@
 // Open, in this order: the margins, the shared flag (HomeHost), the base open, the top bar as a
 // depend panel, the home music under its test, the feature unlocks (Level, LevelLater,
 // LimitTime, PlayTime), the reset (m_From 0, the level groups faded in or not, the side columns
-// put back), the arguments (m_From, the score light's rotation), the event table, the refresh,
-// the banner, the background, and on the next frame the star-box bubble above the top bar.
-// Steps that belong to subsystems the game does not have yet (the pet, notifications' open
-// type, the garden race, the post-level fly-in, the guides) are skipped where they would run.
-// The coin vault's icon opens and closes with the screen.
+// put back), the arguments (m_From, the score light's rotation), the event table and the pet's
+// events, the refresh, the banner, the background, and on the next frame the star-box bubble
+// above the top bar. The guide chain (ShowGuide) runs at the end of the post-level sequence, or
+// on the next frame outside the animation group. The coin vault's icon opens and closes with
+// the screen.
+//
+// Parts: the feature icons and side buttons (HomePanel_Icons.cpp, their rules in
+// HomeIconRules.h), the guides (HomePanel_Guides.cpp, HomeGuide.h), the pet area
+// (HomePanel_Pet.cpp, HomePetRules.h), the star box, the fly-in, the reward targets and the
+// layouts. The features behind the icons are reached through HomeFeatureEntries (taps and
+// pop-ups) and HomeFeatureStatus (their managers' answers).
 //
 // Events are ignored while the shared flag is false: a late event after the close does nothing.
 // The level button closes the screen and then starts the current main level through HomeHost.

@@ -177,21 +177,24 @@ void HomePanel::RefreshDcDate() {
 void HomePanel::RefreshTournamentShow() {
   SetShown(tournamentRed, false);
   const TournamentSaveData* save = &SaveDataMgr::S().GetTournamentSaveData();
-  TournamentHost& tour = TournamentHost::Current();
-  HomeFeatureStatus& status = HomeFeatureStatus::Current();
-  const int32_t season = tour.GetCurSeasonId();
   bool show = false;
   bool finished = false;
-  if (GameUtility::IsTournamentUnlocked() && season >= 0 && status.HasTournamentConfig(season)) {
-    if (tour.IsTournamentActive()) {
-      show = true;
-      if ((save && save->isCleanCurWeek) || !status.IsNextTournamentWeek())
-        RefreshEndTime();
-      else
-        finished = true;
-    } else if (save && save->self && save->self->rank != -1 &&
-               status.TournamentRewardGems(save->self->rank) > 0 && !save->isCleanCurWeek) {
-      show = finished = true;
+  // The tournament is asked only once it is unlocked.
+  if (GameUtility::IsTournamentUnlocked()) {
+    TournamentHost& tour = TournamentHost::Current();
+    HomeFeatureStatus& status = HomeFeatureStatus::Current();
+    const int32_t season = tour.GetCurSeasonId();
+    if (season >= 0 && status.HasTournamentConfig(season)) {
+      if (tour.IsTournamentActive()) {
+        show = true;
+        if ((save && save->isCleanCurWeek) || !status.IsNextTournamentWeek())
+          RefreshEndTime();
+        else
+          finished = true;
+      } else if (save && save->self && save->self->rank != -1 &&
+                 status.TournamentRewardGems(save->self->rank) > 0 && !save->isCleanCurWeek) {
+        show = finished = true;
+      }
     }
   }
   if (!show) {

@@ -105,7 +105,8 @@ void HomePanel::InitPetUI() {
   wire(completeBtn_Button, &HomePanel::OnCompleteClick);
   wire(collectBtn_Button, &HomePanel::OnClickGetReward);
   wire(petEattingIcon, &HomePanel::OnClickEatingIcon);
-  m_EatTimerId = TesselFramework::Timer::S()->Post2Scale({this, &HomePanel::OnTimerTick}, 1, -1);
+  if (auto* timer = TesselFramework::Timer::S())
+    m_EatTimerId = timer->Post2Scale({this, &HomePanel::OnTimerTick}, 1, -1);
   Show(petCompleteStarLightEffect, true);
 }
 
@@ -382,8 +383,8 @@ void HomePanel::StartLoopEatUI() {
   CancelLoopTimer();
   Show(petEattingIcon, true);
   Show(petEattingReward, true);
-  m_EatLoopTimerId =
-      TesselFramework::Timer::S()->Post2Scale({this, &HomePanel::OnLoopTimerTick}, 6, -1);
+  if (auto* timer = TesselFramework::Timer::S())
+    m_EatLoopTimerId = timer->Post2Scale({this, &HomePanel::OnLoopTimerTick}, 6, -1);
   RefreshEatLoopUI();
 }
 
