@@ -68,7 +68,7 @@ void HomeIconHandler::OnTimeTick() {
 namespace {
 
 PetData* Pets() {
-  return (&SaveDataMgr::S().GetPetData());
+  return &SaveDataMgr::S().GetPetData();
 }
 
 int32_t ClaimedCount(const PetData* pets) {
@@ -125,7 +125,7 @@ bool XmasGameIconHandler::TryShowGuide() {
     pets->guideStep = 1;
     pets->SetDataDirty();
   }
-  if (auto* functions = (&SaveDataMgr::S().GetFunctionData()))
+  if (auto* functions = &SaveDataMgr::S().GetFunctionData())
     functions->RemoveFunctionNewState(static_cast<int32_t>(Feature::XMas));
   if (engine::Button* button = btn.get())
     button->onClick().AddListener([g = engine::Ref<HomeGuide>(guide)] {

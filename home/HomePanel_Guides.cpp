@@ -48,7 +48,7 @@ bool ActiveAndEnabled(engine::Button* button) {
 }
 
 void RemoveNewState(Feature feature) {
-  if (auto* functions = (&SaveDataMgr::S().GetFunctionData()))
+  if (auto* functions = &SaveDataMgr::S().GetFunctionData())
     functions->RemoveFunctionNewState(static_cast<int32_t>(feature));
 }
 
@@ -124,14 +124,14 @@ void HomePanel::ShowGuide() {
   // 4.1 Daily tasks unlock.
   if (!ActiveAndEnabled(dailyTaskBtn.get())) return;
   const int32_t level = FlowHost::Current().CurrentLevelNum();
-  const DailyTaskData* tasks = (&SaveDataMgr::S().GetDailyTaskData());
+  const DailyTaskData* tasks = &SaveDataMgr::S().GetDailyTaskData();
   if (level >= Define::starTaskUnlockLevel() && tasks && !tasks->Unlocked) {
     DailyTaskHost::Current().UnlockDailyTask();
     RefreshDailyTask();
     AddGuideOn(dailyTaskBtn.get(), "guide_check_tasks", false, true, nullptr);
     return;
   }
-  StampSaveData* stamps = (&SaveDataMgr::S().GetStampSaveData());
+  StampSaveData* stamps = &SaveDataMgr::S().GetStampSaveData();
   const bool stampPeriod = GameUtility::IsTestStampPeriod();
   // 4.2 The stamp-period variant unlocks stamps without a guide.
   if (stamps && stampPeriod && level >= Define::stampUnlockLevel()) {

@@ -44,7 +44,7 @@ using TesselFramework::DateHelper;
 namespace {
 
 PetData* Pets() {
-  return (&SaveDataMgr::S().GetPetData());
+  return &SaveDataMgr::S().GetPetData();
 }
 
 const PetDataConfigClass* PetRow(PetTypeEnum pet) {
@@ -514,7 +514,7 @@ bool HomePanel::TryShowPetUnlockGuide() {
   if (!FunctionMgr::S().IsNewFunction(Feature::Pet) || !button ||
       !button->gameObject()->activeInHierarchy())
     return false;
-  if (auto* functions = (&SaveDataMgr::S().GetFunctionData()))
+  if (auto* functions = &SaveDataMgr::S().GetFunctionData())
     functions->RemoveFunctionNewState(static_cast<int32_t>(Feature::Pet));
   AddGuideOn(button, "pet_unlocked", false, true, nullptr);
   _isPetGuiding = true;

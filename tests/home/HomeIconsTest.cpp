@@ -50,7 +50,7 @@ class HomeIconsTest : public HomeFixture {
   }
   static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
   void UnlockFeature(Feature feature, int32_t hours) {
-    (&SaveDataMgr::S().GetFunctionData())->UnlockFunction(static_cast<int32_t>(feature),
+    SaveDataMgr::S().GetFunctionData().UnlockFunction(static_cast<int32_t>(feature),
                                                       platform::Clock::NowUnixMs(), hours);
   }
   // A player some days after the install who has passed `played` levels.
@@ -196,7 +196,7 @@ namespace {
 
 class HomePetTest : public HomeFixture {
  protected:
-  PetData& Pets() { return *(&SaveDataMgr::S().GetPetData()); }
+  PetData& Pets() { return SaveDataMgr::S().GetPetData(); }
   void Own(PetTypeEnum pet) {
     Pets().petCount[pet] = 1;
     Pets().currentPetId = pet;

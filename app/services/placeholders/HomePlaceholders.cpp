@@ -203,7 +203,7 @@ HomeFeatureStatusPlaceholder::HomeFeatureStatusPlaceholder() {
 int32_t HomeFeatureStatusPlaceholder::GardenRank() const {
   // The player's place among the saved racers: one more than those ahead.
   Used(kGarden);
-  const auto* garden = (&MainGame::SaveDataMgr::S().GetGardenData());
+  const auto* garden = &MainGame::SaveDataMgr::S().GetGardenData();
   if (!garden) return 1;
   int32_t rank = 1;
   for (const auto& robot : garden->robotItemDatas)
@@ -212,7 +212,7 @@ int32_t HomeFeatureStatusPlaceholder::GardenRank() const {
 }
 base::DateTime HomeFeatureStatusPlaceholder::GardenEndTime() const {
   Used(kGarden);
-  const auto* garden = (&MainGame::SaveDataMgr::S().GetGardenData());
+  const auto* garden = &MainGame::SaveDataMgr::S().GetGardenData();
   if (!garden || garden->curMissionTimeTag <= 0) return base::DateTime::MinValue();
   return TesselFramework::DateHelper::GetLocalZoneDateTimeFromStampMil(garden->curMissionTimeTag);
 }
@@ -240,7 +240,7 @@ int32_t HomeFeatureStatusPlaceholder::TournamentRewardGems(int32_t /*rank*/) con
 int32_t HomeFeatureStatusPlaceholder::ReindeerLevel() const {
   // The highest level whose pieces the saved copies reach; 0 while not owned.
   Used(kPets);
-  const auto* pets = (&MainGame::SaveDataMgr::S().GetPetData());
+  const auto* pets = &MainGame::SaveDataMgr::S().GetPetData();
   if (!pets) return 0;
   auto owned = pets->petCount.find(MainGame::PetTypeEnum::Reindeer);
   if (owned == pets->petCount.end()) return 0;
