@@ -12,9 +12,13 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/Text.h"
 #include "flow/FlowComponents.h"
 #include "home/BubbleItem.h"
+#include "home/ClickPass.h"
+#include "home/FunctionTime.h"
+#include "home/HomeGuide.h"
 #include "home/HomeIconRewardItem.h"
 #include "home/HomePanel.h"
 #include "home/dialogs/FeedBackPanel.h"
@@ -54,6 +58,27 @@ void RegisterHome(engine::ComponentRegistry& r) {
       [](HomePanel& h, const std::vector<engine::Vector3>& v) { h.centerScale = v; });
   r.Register<HomeIconRewardItem>();
   r.Register<BubbleItem>();
+  r.Register<HomeGuide>()
+      .Member("distance", &HomeGuide::distance)
+      .Member("duration", &HomeGuide::duration)
+      .Member("arrowPos", &HomeGuide::arrowPos)
+      .Method("Hide", &HomeGuide::Hide);
+  r.Register<ClickPass>()
+      .Custom<EventID>(
+          "eventID",
+          [](const engine::TemplateJson& j, engine::TemplateParseContext&) {
+            // The event by its member's name, as the event table names it.
+            if (!j.is_string()) engine::detail::ThrowTemplateExpected("an event name", j);
+            std::optional<EventID> id = EventIDFromName(j.get<std::string>());
+            if (!id) engine::detail::ThrowTemplateExpected("an event name", j);
+            return *id;
+          },
+          [](ClickPass& c, const EventID& id) { c.eventID = id; })
+      .Event("callback", &ClickPass::onCallback);
+  r.Register<LevelBtn_Event>().Method("OnComplete", &LevelBtn_Event::OnComplete);
+  r.Register<FunctionTime>()
+      .Member("timeText", &FunctionTime::timeText)
+      .Member("functionEnum", &FunctionTime::functionEnum);
 }
 
 void RegisterSettings(engine::ComponentRegistry& r) {

@@ -43,8 +43,16 @@ class HomeHost {
   virtual int32_t WordPassDelta() const = 0;
   virtual void SetWordPassDelta(int32_t value) = 0;
 
+  // GameMgr.IsTaskStarGuide: the daily star-task screen asked for its light trail on the next
+  // home screen. The daily tasks set it; until they do, it is never set.
+  virtual bool IsTaskStarGuide() const { return m_TaskStarGuide; }
+  virtual void SetTaskStarGuide(bool value) { m_TaskStarGuide = value; }
+
   // Adds the pending points as WordPass props (without prop events) and clears them.
   void CreditWordPass();
+
+ private:
+  bool m_TaskStarGuide = false;
 };
 
 // The level rewards that features leave for the home screen's fly-in. Each counter is read once

@@ -18,8 +18,11 @@
 #include "framework/extensions/CustomExtensions_Scene.h"
 #include "framework/logging/Log.h"
 #include "home/BubbleItem.h"
+#include "home/FunctionTime.h"
 #include "home/HomeFeatureEntries.h"
+#include "home/HomeGuide.h"
 #include "home/HomeHost.h"
+#include "home/HomeIconHandler.h"
 #include "home/themes/ThemeMgr.h"
 #include "home/themes/ThemeViews.h"
 #include "playerdata/FeatureServices.h"
@@ -111,12 +114,130 @@ void HomePanel::DescribeView(engine::ViewFields<HomePanel>& v) {
   v.Bind<&HomePanel::skipGo>("SafeArea/Bottom/+skipGo");
   v.Bind<&HomePanel::skipAnimBtn_Button>("SafeArea/Bottom/+skipGo/+skipAnimBtn")
       .OnClick<&HomePanel::OnAnimAccelerationClick>();
+  // The feature icons and buttons.
+  const std::string dc = "SafeArea/DcAndTopic/";
+  v.Bind<&HomePanel::bigDcBtn>(dc + "bigDcBtn");
+  v.Bind<&HomePanel::smallDcBtn>(dc + "smallDcBtn");
+  v.Bind<&HomePanel::bigTopicBtn>(dc + "bigTopicBtn");
+  v.Bind<&HomePanel::smallTopicBtn>(dc + "smallTopicBtn");
+  v.Bind<&HomePanel::dcDateText>(dc + "bigDcBtn/icon/dcDateText");
+  v.Bind<&HomePanel::dcStartOnImg>(dc + "bigDcBtn/dcStartOnImg");
+  v.Bind<&HomePanel::topDcBtn>("SafeArea/topDcBtn");
+  v.Bind<&HomePanel::dcDateTextNew>("SafeArea/topDcBtn/icon/dcDateTextNew");
+  v.Bind<&HomePanel::dcStarOnImgNew>("SafeArea/topDcBtn/dcStarOnImgNew");
+  const std::string top = "SafeArea/Top/topBtns/";
+  v.Bind<&HomePanel::themeBtnRedDotImg>(top + "themeBtn/themeBtnRedDotImg");
+  v.Bind<&HomePanel::themeCountBg>(top + "themeBtn/themeCountBg");
+  v.Bind<&HomePanel::themeProgressImg>(top + "themeBtn/themeCountBg/themeProgressImg");
+  v.Bind<&HomePanel::themeCountText>(top + "themeBtn/themeCountBg/themeCountText");
+  v.Bind<&HomePanel::accountBtn>(top + "accountBtn");
+  v.Bind<&HomePanel::headBgImg>(top + "accountBtn/headBgImg");
+  v.Bind<&HomePanel::headImg>(top + "accountBtn/headImg");
+  v.Bind<&HomePanel::headBoardImg>(top + "accountBtn/headBoardImg");
+  v.Bind<&HomePanel::headRedDotImg>(top + "accountBtn/headRedDotImg");
+  v.Bind<&HomePanel::beeNumObj>(top + "beeNumObj");
+  v.Bind<&HomePanel::beeNumTxt>(top + "beeNumObj/beeNumTxt");
+  const std::string mid = "SafeArea/Bottom/BottomMid/";
+  v.Bind<&HomePanel::dailyTaskBtn>(mid + "dailyTaskBtn");
+  v.Bind<&HomePanel::dailyTaskBtnBg>(mid + "dailyTaskBtn");
+  v.Bind<&HomePanel::dailyTaskBtnIcon>(mid + "dailyTaskBtn/dailyTaskBtnIcon");
+  v.Bind<&HomePanel::dailyTaskLock>(mid + "dailyTaskBtn/dailyTaskLock");
+  v.Bind<&HomePanel::starTaskUnlockLevelText>(mid +
+                                              "dailyTaskBtn/dailyTaskLock/starTaskUnlockLevelText");
+  v.Bind<&HomePanel::dailyTaskRedPoint>(mid + "dailyTaskBtn/dailyTaskRedPoint");
+  v.Bind<&HomePanel::dailyTaskCompleteNum>(mid +
+                                           "dailyTaskBtn/dailyTaskRedPoint/dailyTaskCompleteNum");
+  v.Bind<&HomePanel::stampBtn>(mid + "stampBtn");
+  v.Bind<&HomePanel::stampBtnBg>(mid + "stampBtn");
+  v.Bind<&HomePanel::stampBtnIcon>(mid + "stampBtn/stampBtnIcon");
+  v.Bind<&HomePanel::stampLock>(mid + "stampBtn/stampLock");
+  v.Bind<&HomePanel::stampUnlockLevelText>(mid + "stampBtn/stampLock/stampUnlockLevelText");
+  v.Bind<&HomePanel::stampRedPoint>(mid + "stampBtn/stampRedPoint");
+  v.Bind<&HomePanel::levelSelectBtn>(mid + "levelSelectBtn");
+  const std::string left = "SafeArea/LeftActivity/leftLayout/";
+  v.Bind<&HomePanel::gardenBtn_MyButton>(left + "gardenBtn");
+  v.Bind<&HomePanel::gardenBtn_Animation>(left + "gardenBtn");
+  v.Bind<&HomePanel::gardenRed>(left + "gardenBtn/gardenRed");
+  v.Bind<&HomePanel::gardenLevel>(left + "gardenBtn/gardenLevelBg/gardenLevel");
+  v.Bind<&HomePanel::gardenLeftTime>(left + "gardenBtn/gardenTimeBg/gardenLeftTime");
+  v.Bind<&HomePanel::wordPassGroup>(left + "wordPassGroup");
+  v.Bind<&HomePanel::wordPassBtn>(left + "wordPassGroup/wordPassBtn");
+  v.Bind<&HomePanel::wordPassRed>(left + "wordPassGroup/wordPassRed");
+  v.Bind<&HomePanel::wordPassTimeObj>(left + "wordPassGroup/wordPassTimeObj");
+  v.Bind<&HomePanel::wordPassLeftTimeText>(left +
+                                           "wordPassGroup/wordPassTimeObj/wordPassLeftTimeText");
+  v.Bind<&HomePanel::wordPassIconObj>(left + "wordPassGroup/wordPassBtn/wordPassIconObj");
+  v.Bind<&HomePanel::wordPassLevelText>(
+      left + "wordPassGroup/wordPassBtn/wordPassIconObj/wordPassLevelText");
+  v.Bind<&HomePanel::wordPassIcon>(left + "wordPassGroup/wordPassBtn/wordPassIconObj/wordPassIcon");
+  v.Bind<&HomePanel::hiddenTempleGo>(left + "hiddenTempleGo");
+  v.Bind<&HomePanel::hiddenBtn>(left + "hiddenTempleGo/hiddenBtn");
+  v.Bind<&HomePanel::hiddenRed>(left + "hiddenTempleGo/hiddenRed");
+  v.Bind<&HomePanel::hiddenLeftBg>(left + "hiddenTempleGo/hiddenLeftBg");
+  v.Bind<&HomePanel::hiddenText>(left + "hiddenTempleGo/hiddenLeftBg/hiddenText");
+  v.Bind<&HomePanel::hangmanGo>(left + "hangmanGo");
+  v.Bind<&HomePanel::hangmanBtn>(left + "hangmanGo/hangmanBtn");
+  v.Bind<&HomePanel::hangmanRed>(left + "hangmanGo/hangmanRed");
+  v.Bind<&HomePanel::hangmanText_FunctionTime>(left + "hangmanGo/hangmanTimeBg/hangmanText");
+  const std::string right = "SafeArea/RightActivity/rightLayout/";
+  v.Bind<&HomePanel::xmasPetGo>(right + "xmasPetGo");
+  v.Bind<&HomePanel::xmasGameBtn>(right + "xmasPetGo/xmasGameBtn");
+  v.Bind<&HomePanel::xmasRed>(right + "xmasPetGo/xmasRed");
+  v.Bind<&HomePanel::xmasLeftText>(right + "xmasPetGo/xmasTimeBg/xmasLeftText");
+  v.Bind<&HomePanel::tournamentBtnGo>(right + "tournamentBtnGo");
+  v.Bind<&HomePanel::tournamentBtn_Button>(right + "tournamentBtnGo/tournamentBtn");
+  v.Bind<&HomePanel::tournamentRed>(right + "tournamentBtnGo/tournamentRed");
+  v.Bind<&HomePanel::tournamentObj>(right + "tournamentBtnGo/tournamentObj");
+  v.Bind<&HomePanel::tournamentDesc>(right + "tournamentBtnGo/tournamentObj/tournamentDesc");
+  v.Bind<&HomePanel::tournamentSinew>(right + "tournamentBtnGo/tournamentSinew");
+  v.Bind<&HomePanel::tournamentDesc_sinew>(right +
+                                           "tournamentBtnGo/tournamentSinew/tournamentDesc_sinew");
+  v.Bind<&HomePanel::tourRankText_Text>(right + "tournamentBtnGo/tourRank/tourRankText");
+  v.Bind<&HomePanel::tournamentRankText_Text>(right +
+                                              "tournamentBtnGo/tourRank/tournamentRankText");
+  v.Bind<&HomePanel::tournamentGuideObj>(right + "tournamentBtnGo/tournamentGuideObj");
+  const std::string pet = "SafeArea/+petGroup/";
+  v.Bind<&HomePanel::petGroup>("SafeArea/+petGroup");
+  v.Bind<&HomePanel::petImg>(pet + "+petSinewItem/+petImg");
+  v.Bind<&HomePanel::petStartEat_MyButton>(pet + "+petStartEat");
+  v.Bind<&HomePanel::petEatLightImg_Image>(pet + "+petStartEat/+petEatLightImg");
+  v.Bind<&HomePanel::petEattingReward>(pet + "+petEattingReward");
+  v.Bind<&HomePanel::eatRewardTimeText>(pet + "+petEattingReward/CountDown/+eatRewardTimeText");
+  v.Bind<&HomePanel::rewardIcon1>(pet + "+petEattingReward/+rewardIcon1");
+  v.Bind<&HomePanel::eatRewardText1>(pet + "+petEattingReward/+rewardIcon1/+eatRewardText1");
+  v.Bind<&HomePanel::rewardIcon2>(pet + "+petEattingReward/+rewardIcon2");
+  v.Bind<&HomePanel::eatRewardText2>(pet + "+petEattingReward/+rewardIcon2/+eatRewardText2");
+  v.Bind<&HomePanel::completeBtn_Button>(pet + "+petEattingReward/+completeBtn");
+  v.Bind<&HomePanel::compelteCostText>(pet +
+                                       "+petEattingReward/+completeBtn/coin/+compelteCostText");
+  v.Bind<&HomePanel::petEattingIcon>(pet + "+petEattingIcon");
+  v.Bind<&HomePanel::eatprogressImg>(pet + "+petEattingIcon/+eatprogressImg");
+  v.Bind<&HomePanel::eatIconTimeText>(pet + "+petEattingIcon/countDown/+eatIconTimeText");
+  v.Bind<&HomePanel::petEattingComplete>(pet + "+petEattingComplete");
+  v.Bind<&HomePanel::rewardIcon1_1>(pet + "+petEattingComplete/+rewardIcon1_1");
+  v.Bind<&HomePanel::eatRewardText1_1>(pet +
+                                       "+petEattingComplete/+rewardIcon1_1/+eatRewardText1_1");
+  v.Bind<&HomePanel::rewardIcon2_2>(pet + "+petEattingComplete/+rewardIcon2_2");
+  v.Bind<&HomePanel::eatRewardText2_2>(pet +
+                                       "+petEattingComplete/+rewardIcon2_2/+eatRewardText2_2");
+  v.Bind<&HomePanel::collectBtn_Button>(pet + "+petEattingComplete/+collectBtn");
+  v.Bind<&HomePanel::petCompleteStarLightEffect>(
+      pet + "+petEattingComplete/+collectBtn/+petCompleteStarLightEffect");
+  v.Bind<&HomePanel::petBtn_MyButton>(mid + "petBtn");
+  v.Bind<&HomePanel::petLock>(mid + "petBtn/petLock");
+  v.Bind<&HomePanel::petUnlocklv>(mid + "petBtn/petLock/petUnlocklv");
+  v.Bind<&HomePanel::petRedDot>(mid + "petBtn/petRedDot");
+  v.Bind<&HomePanel::homeGuide>("homeGuide");
+  v.Bind<&HomePanel::lighTrail>("SafeArea/lighTrail");
+  v.Bind<&HomePanel::taskTopBar>("SafeArea/Top/taskTopBarParent/taskTopBar");
 }
 
 void HomePanel::OnUIInit() {
   AbstractPanel::OnUIInit();
   if (engine::GameObject* info = boxRewardInfo.get())
     _bubbleCanvas = info->GetComponent<engine::Canvas>();
+  InitIconButtons();
+  InitPetUI();
   OnClickPass();
 }
 
@@ -141,6 +262,7 @@ void HomePanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
       light->set_rotation(*open.scoreLightRotation);
   }
   Register();
+  OnPanelOpen_Pet();
   RewardFlyHome::SetOpen(this);
   // A reward that lands anywhere while this screen is open pulses its icon here.
   RewardCommonItem::TargetIconAnim() = [](const PropItem& item) {
@@ -217,7 +339,27 @@ void HomePanel::SetCanvasSort() {
 void HomePanel::HandleEvent(int32_t id, EventArgs&) {
   if (!HomeHost::Current().isHomePanelShow()) return;
   switch (static_cast<EventID>(id)) {
+    case EventID::OnAccountChange:
+      RefreshAccountUI();
+      break;
+    case EventID::OnDailyTaskPanelClose:
+      OnDailyTaskPanelClose();
+      break;
+    case EventID::OnGetStamp:
+      RefreshStampBtn();
+      RefreshAccountUI();
+      break;
+    case EventID::OnSelfWeekRankChange:
+      RefreshTournamentText();
+      break;
+    case EventID::OnActivityPopFinish:
+      ShowGuide();
+      break;
+    case EventID::OnGetBlockSkin:
+      RefreshThemeUI();
+      break;
     case EventID::OnDailyTaskAndAchieveComplete:
+      RefreshDailyTask();
       RefreshTaskProgressForCur();
       DailyTasks::Current().SetStarNums(0);
       ShowBoxAnim();
@@ -238,8 +380,6 @@ void HomePanel::HandleEvent(int32_t id, EventArgs&) {
       RefreshUIInfo();
       break;
     default:
-      // The achievements, daily tasks, stamps, tournament, guides and skins that the other
-      // entries refresh are not part of the game yet.
       break;
   }
 }
@@ -247,10 +387,22 @@ void HomePanel::HandleEvent(int32_t id, EventArgs&) {
 // --- Refresh -----------------------------------------------------------------------------------
 
 void HomePanel::RefreshUI() {
+  RefreshDCAndTopicBtns();
+  RefreshTournamentShow();
   RefreshElderlyUI();
   RefreshUIMissionTest();
   RefreshText();
+  RefreshAccountUI();
+  RefreshDailyTask();
+  RefreshStampBtn();
+  RefreshGarden();
+  RefreshBeeNum();
   RefreshRed();
+  RefreshPetUI();
+  RefreshWordPassShow();
+  RefreshHiddenTemple();
+  RefreshHangmanShow();
+  RefreshActivityIcon();
 }
 
 void HomePanel::RefreshUIMissionTest() {
@@ -262,6 +414,8 @@ void HomePanel::RefreshUIMissionTest() {
 void HomePanel::RefreshText() {
   RefreshScoreUI();
   RefreshLevelText();
+  RefreshDcDate();
+  RefreshThemeUI();
 }
 
 void HomePanel::RefreshScoreUI() {
@@ -285,6 +439,8 @@ void HomePanel::RefreshUIInfo() {
   RefreshLevelText();
   RefreshText();
   RefreshUIMissionTest();
+  RefreshDCAndTopicBtns();
+  RefreshPetUI();
 }
 
 void HomePanel::RefreshXmasUI() {
@@ -362,6 +518,9 @@ void HomePanel::OnClose() {
     TesselFramework::Timer::S()->Cancel(m_WordPassTimerId);
     m_WordPassTimerId = -1;
   }
+  CloseIconTimers();
+  CancelEatTimer();
+  CancelLoopTimer();
   for (auto& obj : m_TempAddObjs)
     if (engine::GameObject* go = obj.get()) engine::Destroy(go);
   m_TempAddObjs.clear();

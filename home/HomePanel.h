@@ -9,23 +9,34 @@
 // Open, in this order: the margins, the shared flag (HomeHost), the base open, the top bar as a
 // depend panel, the home music under its test, the feature unlocks (Level, LevelLater,
 // LimitTime, PlayTime), the reset (m_From 0, the level groups faded in or not, the side columns
-// put back), the arguments (m_From, the score light's rotation), the event table, the refresh,
-// the banner, the background, and on the next frame the star-box bubble above the top bar.
-// Steps that belong to subsystems the game does not have yet (the pet, notifications' open
-// type, the garden race, the post-level fly-in, the guides) are skipped where they would run.
-// The coin vault's icon opens and closes with the screen.
+// put back), the arguments (m_From, the score light's rotation), the event table and the pet's
+// events, the refresh, the banner, the background, and on the next frame the star-box bubble
+// above the top bar. The guide chain (ShowGuide) runs at the end of the post-level sequence, or
+// on the next frame outside the animation group. The coin vault's icon opens and closes with
+// the screen.
+//
+// Parts: the feature icons and side buttons (HomePanel_Icons.cpp, their rules in
+// HomeIconRules.h), the guides (HomePanel_Guides.cpp, HomeGuide.h), the pet area
+// (HomePanel_Pet.cpp, HomePetRules.h), the star box, the fly-in, the reward targets and the
+// layouts. The features behind the icons are reached through HomeFeatureEntries (taps and
+// pop-ups) and HomeFeatureStatus (their managers' answers).
 //
 // Events are ignored while the shared flag is false: a late event after the close does nothing.
 // The level button closes the screen and then starts the current main level through HomeHost.
 // Main thread only.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/MathTypes.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "flow/screens/ScreenArgs.h"
+#include "home/HomePetRules.h"
 #include "playerdata/PropItem.h"
 #include "playerdata/rewards/RewardFlyHome.h"
 #include "presentation/panels/AbstractPanel.h"
@@ -37,6 +48,7 @@ class Canvas;
 class CanvasGroup;
 class GameObject;
 class Image;
+class Material;
 class RawImage;
 class RectTransform;
 class SkeletonGraphic;
@@ -53,6 +65,9 @@ class UIFlowLight;
 namespace MainGame {
 
 class FlyPropItem;
+class FunctionTime;
+class HomeGuide;
+class XmasGameIconHandler;
 class BubbleItem;
 class ThemeBgEffect;
 class VaultStateIcon;
@@ -133,6 +148,111 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Ref<engine::Image> btnLightImg;                 // the score button's light
   engine::Ref<engine::SkeletonGraphic> watchAdSinew;  // the offer's clip, played before it shows
 
+  // --- The feature icons and buttons (HomePanel_Icons.cpp)
+  engine::Ref<engine::Button> bigDcBtn;
+  engine::Ref<engine::Button> smallDcBtn;
+  engine::Ref<engine::Button> topDcBtn;
+  engine::Ref<engine::Button> bigTopicBtn;
+  engine::Ref<engine::Button> smallTopicBtn;
+  engine::Ref<engine::Text> dcDateText;
+  engine::Ref<engine::Text> dcDateTextNew;
+  engine::Ref<engine::Image> dcStartOnImg;
+  engine::Ref<engine::Image> dcStarOnImgNew;
+  engine::Ref<engine::Text> themeCountText;
+  engine::Ref<engine::GameObject> themeCountBg;
+  engine::Ref<engine::Image> themeBtnRedDotImg;
+  engine::Ref<engine::Image> themeProgressImg;
+  engine::Ref<engine::Button> accountBtn;
+  engine::Ref<engine::Image> headImg;
+  engine::Ref<engine::Image> headBgImg;
+  engine::Ref<engine::Image> headRedDotImg;
+  engine::Ref<engine::Image> headBoardImg;
+  engine::Ref<engine::Button> dailyTaskBtn;
+  engine::Ref<engine::Image> dailyTaskBtnBg;
+  engine::Ref<engine::Image> dailyTaskBtnIcon;
+  engine::Ref<engine::GameObject> dailyTaskLock;
+  engine::Ref<engine::GameObject> dailyTaskRedPoint;
+  engine::Ref<engine::Text> dailyTaskCompleteNum;
+  engine::Ref<engine::Text> starTaskUnlockLevelText;
+  engine::Ref<engine::Button> stampBtn;
+  engine::Ref<engine::Image> stampBtnBg;
+  engine::Ref<engine::Image> stampBtnIcon;
+  engine::Ref<engine::GameObject> stampLock;
+  engine::Ref<engine::GameObject> stampRedPoint;
+  engine::Ref<engine::Text> stampUnlockLevelText;
+  engine::Ref<engine::GameObject> beeNumObj;
+  engine::Ref<engine::Text> beeNumTxt;
+  engine::Ref<engine::Button> levelSelectBtn;
+  engine::Ref<engine::Button> gardenBtn_MyButton;
+  engine::Ref<engine::Animation> gardenBtn_Animation;
+  engine::Ref<engine::GameObject> gardenRed;
+  engine::Ref<engine::Text> gardenLevel;
+  engine::Ref<engine::Text> gardenLeftTime;
+  engine::Ref<engine::GameObject> wordPassGroup;  // the parent of wordPassBtn
+  engine::Ref<engine::Button> wordPassBtn;
+  engine::Ref<engine::GameObject> wordPassRed;
+  engine::Ref<engine::Text> wordPassLeftTimeText;
+  engine::Ref<engine::GameObject> wordPassTimeObj;
+  engine::Ref<engine::Transform> wordPassIconObj;
+  engine::Ref<engine::Text> wordPassLevelText;
+  engine::Ref<engine::Image> wordPassIcon;
+  engine::Ref<engine::GameObject> hiddenTempleGo;
+  engine::Ref<engine::Button> hiddenBtn;
+  engine::Ref<engine::GameObject> hiddenRed;
+  engine::Ref<engine::Text> hiddenText;
+  engine::Ref<engine::GameObject> hiddenLeftBg;
+  engine::Ref<engine::GameObject> hangmanGo;
+  engine::Ref<engine::Button> hangmanBtn;
+  engine::Ref<engine::GameObject> hangmanRed;
+  engine::Ref<FunctionTime> hangmanText_FunctionTime;
+  engine::Ref<engine::GameObject> xmasPetGo;
+  engine::Ref<engine::Button> xmasGameBtn;
+  engine::Ref<engine::Image> xmasRed;
+  engine::Ref<engine::Text> xmasLeftText;
+  engine::Ref<engine::GameObject> tournamentBtnGo;
+  engine::Ref<engine::Button> tournamentBtn_Button;
+  engine::Ref<engine::GameObject> tournamentRed;
+  engine::Ref<engine::Text> tournamentDesc;
+  engine::Ref<engine::Text> tournamentDesc_sinew;
+  engine::Ref<engine::GameObject> tournamentObj;
+  engine::Ref<engine::GameObject> tournamentSinew;
+  engine::Ref<engine::Text> tourRankText_Text;
+  engine::Ref<engine::Text> tournamentRankText_Text;
+  engine::Ref<engine::RectTransform> tournamentGuideObj;
+  // The one-time guides (HomePanel_Guides.cpp).
+  engine::Ref<HomeGuide> homeGuide;
+  engine::Ref<engine::Transform> lighTrail;
+  engine::Ref<engine::GameObject> taskTopBar;  // the star box's bar
+  engine::Ref<engine::Animation> LightAnimation;
+
+  // The pet area (HomePanel_Pet.cpp).
+  engine::Ref<engine::RectTransform> petGroup;
+  engine::Ref<engine::Image> petImg;  // the current pet's picture
+  engine::Ref<engine::Button> petStartEat_MyButton;
+  engine::Ref<engine::Image> petEatLightImg_Image;
+  engine::Ref<engine::Image> petEattingReward;
+  engine::Ref<engine::Text> eatRewardTimeText;
+  engine::Ref<engine::Image> rewardIcon1;
+  engine::Ref<engine::Text> eatRewardText1;
+  engine::Ref<engine::Image> rewardIcon2;
+  engine::Ref<engine::Text> eatRewardText2;
+  engine::Ref<engine::Button> completeBtn_Button;
+  engine::Ref<engine::Text> compelteCostText;
+  engine::Ref<engine::Button> petEattingIcon;
+  engine::Ref<engine::Image> eatprogressImg;
+  engine::Ref<engine::Text> eatIconTimeText;
+  engine::Ref<engine::Image> petEattingComplete;
+  engine::Ref<engine::Image> rewardIcon1_1;
+  engine::Ref<engine::Text> eatRewardText1_1;
+  engine::Ref<engine::Image> rewardIcon2_2;
+  engine::Ref<engine::Text> eatRewardText2_2;
+  engine::Ref<engine::Button> collectBtn_Button;
+  engine::Ref<engine::GameObject> petCompleteStarLightEffect;
+  engine::Ref<engine::Button> petBtn_MyButton;
+  engine::Ref<engine::GameObject> petLock;
+  engine::Ref<engine::Text> petUnlocklv;
+  engine::Ref<engine::GameObject> petRedDot;
+
   // --- State
   int32_t m_From = 0;  // 1 when opened from the level-complete screen
   RectOffset m_RectOffset;
@@ -151,6 +271,31 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   int32_t _tourTime = -1;
   int32_t m_WordPassTimerId = -1;
   int32_t _curBoxIndex = 0;
+  // The pet area's state.
+  int32_t m_EatTimerId = -1;
+  int32_t m_EatLoopTimerId = -1;
+  PetTypeEnum _swapPet = PetTypeEnum::None;
+  bool m_IsAnimNoRefresh = false;
+  bool m_CanCollectPetReward = false;
+  int32_t m_LoopState = 0;
+  bool m_Eating = false;
+  int32_t m_EatAllTime = 0;
+  bool _isPetGuiding = false;
+  std::string m_PetFace;        // the face shown: "start", "eating", "reward", "" none
+  std::string m_PetBackground;  // the pet scene's background, "" while the theme's shows
+  // The feature icons' state.
+  engine::Ref<engine::Button> m_DcGuideObj;
+  engine::Ref<engine::Button> m_TopicGuideObj;
+  bool m_WordPassFirstUnlock = false;
+  int32_t m_WordPassLeftTime = 0;
+  int32_t _hiddenLeftTime = 0;
+  bool m_HangManGuide = false;
+  std::vector<std::string> m_HangmanLans;
+  engine::Tween _gardenTween;
+  engine::Tween _hiddenTweenTimer;
+  engine::Tween _timeBeeTweener;
+  std::shared_ptr<XmasGameIconHandler> m_XmasGameIconHandler;
+  std::shared_ptr<engine::Material> grayMaterial;
   int32_t m_BoxNeedStar = 0;
   float _elderlyAnimDelay = 0;
   bool m_AnimSound = false;  // an icon reward played in this run of the sequence
@@ -171,8 +316,72 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   void OnClickThemeBtn();
   void HandleEvent(int32_t id, TesselFramework::EventArgs& args);
   void RefreshUI();
-  void RefreshRed() {}
-  void RefreshWordPassRed() {}  // the word-pass button is not part of the screen yet
+  void RefreshRed();
+  void RefreshWordPassRed();
+  // --- The feature icons (HomePanel_Icons.cpp)
+  void RefreshDCAndTopicBtns();
+  void RefreshTournamentShow();
+  void RefreshTournamentText();
+  void RefreshThemeUI();
+  void RefreshAccountUI();
+  void RefreshDailyTask();
+  void RefreshStampBtn();
+  void RefreshGarden();
+  void RefreshBeeNum();
+  void RefreshWordPassShow();
+  void RefreshHiddenTemple();
+  void RefreshHangmanShow();
+  void RefreshActivityIcon();
+  void RefreshActivityRed();
+  void RefreshGardenRed();
+  void RefreshHiddenTempleRed();
+  void OnClickTopicBtn();
+  void OnAccountClick();
+  void OnClickLevelSelect();
+  void OnClickScoreBtn();
+  void OnWordPassGroupBtnClick();
+  void OnHiddenTempleClick();
+  void OnHangmanBtnClick();
+  void OnClickStampBtn();
+  void OnDailyTaskPanelClose();
+  bool PlayButterflyAnim();
+  void ShowBtnStarEffect();
+  XmasGameIconHandler* XmasHandler() const { return m_XmasGameIconHandler.get(); }
+  // --- The guides (HomePanel_Guides.cpp)
+  void ShowGuide();
+  bool ShowTopicGuide();
+  bool TryShowTournamentUnlock();
+  bool TryShowTaskStarGuide();
+  bool TryShowWordPassGuide();
+  bool TryShowHiddenGuide();
+  bool TryShowHangManGuide();
+  bool TryShowActivityGuide();
+  void GM_ShowTopicGuide();
+  void TestGuide();
+  void ShowTaskGuideAnim();
+  bool IsGuideShowing() const;
+  // --- The pet area (HomePanel_Pet.cpp)
+  void RefreshPetUI();
+  void RefreshPetState();
+  void ReShowPet() { RefreshPetState(); }
+  void HidePetUI(bool anim);
+  void OnPetBtnClick();
+  void OnClickStartEat();
+  void OnCompleteClick();
+  void OnClickGetReward();
+  void OnClickEatingIcon();
+  void CollectRewardAndSwapPet(PetTypeEnum pet);
+  void CompleteRewardAndSwapPet(PetTypeEnum pet);
+  bool TryShowEatingGuide();
+  void CancelEatTimer();
+  void CancelLoopTimer();
+  // The current pet's state and seconds of eating left, from its record and table.
+  PetState CurrentPetState() const;
+  int32_t CurrentPetLeftSecs() const;
+  // The pet's part of the state dump.
+  nlohmann::json PetStateJson() const;
+  bool TryShowPetUnlockGuide();
+  bool TryShowStartEatGuide();
   void RefreshText();
   void RefreshLevelText();
   void RefreshScoreUI();
@@ -257,6 +466,44 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   void OnClose() override;
 
  private:
+  // --- The feature icons (HomePanel_Icons.cpp)
+  void InitIconButtons();
+  void InitIconHandler();
+  void RefreshDcDate();
+  void ShowTournamentBtn();
+  void HideTournament();
+  void RefreshEndTime();
+  void RefreshTourText(int tick);
+  bool DailyTaskFirstUnlock() const;
+  int32_t DailyTaskCanCollectNum() const;
+  void RefreshGardenTime();
+  void OnWordPassTimerTick(int tick);
+  void RefreshHiddenTempleTimer();
+  void CloseIconTimers();
+  // --- The pet area (HomePanel_Pet.cpp)
+  void InitPetUI();
+  void ResetPetUI();
+  void OnPanelOpen_Pet();
+  void RefreshBg();
+  void RefreshPetBtn();
+  void RefreshCompleteBtn();
+  void HandlePetEvent(int32_t id, TesselFramework::EventArgs& args);
+  void OnTimerTick(int tick);
+  void OnLoopTimerTick(int tick);
+  void RefreshEatTimeText();
+  void StartLoopEatUI();
+  void RefreshEatLoopUI();
+  void ShowPetIdleState();
+  void ShowPetEatState();
+  void ShowRewardState();
+  void ShowPetReward();
+  void Grow(engine::Component* face);
+  void Shrink(engine::Component* face);
+  PetState m_ShownPetState = PetState::None;
+  // --- The guides (HomePanel_Guides.cpp)
+  void SortGuideLayer();
+  void AddGuideOn(engine::Button* button, const std::string& tipKey, bool reverse, bool force,
+                  std::function<void()> onTap);
   void CheckFunction();
   void ResetState();
   void Register();
@@ -277,7 +524,7 @@ class HomePanel : public TesselFramework::AbstractPanel, public RewardFlyHome {
   engine::Routine BtnAnim();
   void ShowAllRewardFinishAnim();
   void SetStateAfterDaly() { HideAccelerationBtn(); }
-  void OnElderlyUIAnimFinish() {}
+  void OnElderlyUIAnimFinish() { ShowGuide(); }
   void ResetAnim() { SetAnimTimeScale(1); }
   std::vector<engine::Animation*> GetAnims() const;
   FlyPropItem* MakeFlyItem(const PropItem& item, engine::Transform* grid);

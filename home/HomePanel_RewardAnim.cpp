@@ -16,6 +16,7 @@
 #include "flow/shared/GameUtility.h"
 #include "framework/extensions/CustomExtensions_Scene.h"
 #include "framework/logging/Log.h"
+#include "home/HomeGuide.h"
 #include "home/HomeHost.h"
 #include "home/HomePanel.h"
 #include "playerdata/FeatureServices.h"
@@ -84,7 +85,11 @@ void HomePanel::RefreshAnim() {
   // sets it right after the open is served too.
   HideAccelerationBtn();
   TesselFramework::CustomExtensions::CallWithDelay(this, -1, [self = engine::Ref<HomePanel>(this)] {
-    if (HomePanel* home = self.get()) home->RunAfterCall();
+    if (HomePanel* home = self.get()) {
+      // Nothing flies first, so the guides come at once.
+      home->ShowGuide();
+      home->RunAfterCall();
+    }
   });
 }
 
@@ -139,7 +144,9 @@ engine::Routine HomePanel::ElderlyAnim() {
   ShowAllRewardFinishAnim();
   if (!boxAnim) co_await BtnAnim();
 
-  TesselFramework::BackMgr::S().isPause = false;
+  RefreshPetState();  // the pet's widgets waited for the flight
+  // A guide that the sequence's end brought up keeps the back key until it hides.
+  TesselFramework::BackMgr::S().isPause = IsGuideShowing();
   RunAfterCall();
 }
 

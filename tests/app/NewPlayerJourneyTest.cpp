@@ -341,7 +341,8 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   static const std::set<std::string> notBuilt = {
       "DailyTaskStarPanel", "TaskProgressIcon",    "TournamentMgr",  "SunLightBTMgr",
       "StampActivityMgr",   "FeatureLevelRewards", "DailyChallenge", "GardenMissionMgr",
-      "GameThemePanel",     "DCConfigMgr",         "SkinsSystem"};
+      "GameThemePanel",     "DCConfigMgr",         "SkinsSystem",    "PetMgr",
+      "HiddenTempleSystem", "NewAchieveMgr",       "ChristmasMgr"};
   for (const json& name : after["services"]["used"]) {
     EXPECT_TRUE(notBuilt.count(name.get<std::string>())) << name;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "home/HomeFeatureEntries.h"
+#include "home/HomeFeatureStatus.h"
 #include "home/HomeHost.h"
 #include "playerdata/FeatureServices.h"
 
@@ -54,6 +55,34 @@ class HomeFeatureEntriesPlaceholder final : public MainGame::HomeFeatureEntries 
   bool OpenDailyTasks() override;
   bool OpenGardenRace() override;
   bool OpenThemes() override;
+  bool OpenTopics() override;
+  bool OpenWordPass(bool guideShowed) override;
+  bool OpenHiddenTemple() override;
+  bool OpenHangman() override;
+  bool OpenXmasPet() override;
+  bool OpenProfile() override;
+  bool TryShowPrePermission() override;
+  bool TryShowAchieveRewardPop() override;
+  bool TryOpenChristmasDialog() override;
+  bool TryShowStampPeriodTip() override;
+  bool TryShowGardenStarDialog() override;
+};
+
+// None of the managers behind the home screen's timed icons (garden race, hidden temple,
+// tournament, pets): each answers from its saved record the way its manager reads it, and says
+// nothing that would need the manager's tables or the back-end (no tournament season, no pillar
+// box waiting).
+class HomeFeatureStatusPlaceholder final : public MainGame::HomeFeatureStatus {
+ public:
+  HomeFeatureStatusPlaceholder();
+  int32_t GardenRank() const override;
+  base::DateTime GardenEndTime() const override;
+  bool HiddenTempleRedPoint() const override;
+  bool HiddenTempleAllPass() const override;
+  bool HasTournamentConfig(int32_t seasonId) const override;
+  bool IsNextTournamentWeek() const override;
+  int32_t TournamentRewardGems(int32_t rank) const override;
+  int32_t ReindeerLevel() const override;
 };
 
 // The home screen's and the player data's feature slots that still have a placeholder, in one

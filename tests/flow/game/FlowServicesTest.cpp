@@ -48,7 +48,8 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
   EXPECT_TRUE(base::Service<SkinsHost>::IsWired());
   const std::vector<std::string> wired = base::ServicePlaceholders::WiredNames();
   for (const char* name : {"TournamentMgr", "TaskProgressIcon", "ChristmasMgr", "StampActivityMgr",
-                           "DCConfigMgr", "SearchGameSystem", "SkinsSystem"})
+                           "DCConfigMgr", "SearchGameSystem", "SkinsSystem", "PetMgr",
+                           "HiddenTempleSystem", "GardenMissionMgr"})
     EXPECT_TRUE(Has(wired, name)) << name;
   // A built subsystem is no placeholder.
   for (const char* name :
