@@ -21,7 +21,7 @@ TEST(HomeIconRules, DailyChallengeAndTopicButtons) {
                         Case{true, false, true, false, false, true, 770},
                         Case{false, true, false, true, false, true, 770},
                         Case{true, true, false, false, true, true, 770}}) {
-    SCOPED_TRACE(testing::Message() << "dc " << c.dc << " topic " << c.topic);
+    SCOPED_TRACE(::testing::Message() << "dc " << c.dc << " topic " << c.topic);
     const auto layout = HomeIconRules::DcAndTopic(c.dc, c.topic);
     EXPECT_EQ(layout.bigDc, c.bigDc);
     EXPECT_EQ(layout.bigTopic, c.bigTopic);
