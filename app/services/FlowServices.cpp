@@ -10,6 +10,7 @@
 #include "flow/game/GameAds.h"
 #include "flow/game/GameFlowHost.h"
 #include "flow/game/GameMgrStartHost.h"
+#include "home/themes/SkinsSystem.h"
 
 namespace app::wiring {
 
@@ -28,13 +29,14 @@ void WireFlowServices() {
   Service<LevelPassHost>::Wire(
       std::make_shared<GameLevelPassHost>(std::make_shared<placeholders::LevelPassPlaceholder>()));
   Service<RemoteConfigHost>::Wire(std::make_shared<app::GameRemoteConfig>());
+  // The tile skins' table, answered by the architecture's SkinsSystem.
+  Service<SkinsHost>::Wire(std::make_shared<ArchitectureSkins>());
   // Not built yet: each placeholder names itself in the start-up log and the state dump.
   Service<NativeHost>::Wire(std::make_shared<placeholders::NativePlaceholder>());
   Service<TournamentHost>::Wire(std::make_shared<placeholders::TournamentPlaceholder>());
   Service<DailyTaskHost>::Wire(std::make_shared<placeholders::DailyTaskPlaceholder>());
   Service<SeasonalEventsHost>::Wire(std::make_shared<placeholders::SeasonalEventsPlaceholder>());
   Service<SideModesHost>::Wire(std::make_shared<placeholders::SideModesPlaceholder>());
-  Service<SkinsHost>::Wire(std::make_shared<placeholders::SkinsPlaceholder>());
 }
 
 void UnwireFlowServices() {

@@ -48,13 +48,13 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
   EXPECT_TRUE(base::Service<SkinsHost>::IsWired());
   const std::vector<std::string> wired = base::ServicePlaceholders::WiredNames();
   for (const char* name : {"NativeMgr", "TournamentMgr", "DailyTaskMgr", "ChristmasMgr",
-                           "StampActivityMgr", "DCConfigMgr", "SearchGameSystem", "SkinsSystem"})
+                           "StampActivityMgr", "DCConfigMgr", "SearchGameSystem"})
     EXPECT_TRUE(Has(wired, name)) << name;
   // A built subsystem is no placeholder.
   for (const char* name :
        {"FlowPanels", "LevelPassHost", "CongratulationDialogPanel", "VaultStateIcon",
         "CoinVaultShopDialogPanel", "SurpriseGiftsPopPanel", "RemoteConfigMgr", "TopRatePanel",
-        "FeedBackPanel", "WordCheckerDialogPanel"})
+        "FeedBackPanel", "WordCheckerDialogPanel", "SkinsSystem", "GameThemePanel"})
     EXPECT_FALSE(Has(wired, name)) << name;
   app::UnwireGameServices();
   EXPECT_FALSE(base::Service<FlowHost>::IsWired());
