@@ -10,6 +10,7 @@
 #include "flow/AppLoader.h"
 #include "flow/game/GameStateDump.h"
 #include "flow/startup/ApplicationMgr.h"
+#include "home/themes/ThemeStateDump.h"
 #include "playerdata/PropMgr.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -43,6 +44,7 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("level", [] { return MainGame::DescribeLevel(); });
   dump.AddSection("levelPlay", [] { return UI::DescribeLevelPlay(); });
   dump.AddSection("game", [] { return MainGame::GameStateJson(); });
+  dump.AddSection("themes", [] { return MainGame::ThemeStateJson(); });
   dump.AddSection("startup", [] {
     auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
     return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/services/GameHomeFeatureEntries.h"
+#include "app/services/placeholders/ThemePlaceholders.h"
 #include "base/Service.h"
 #include "base/ServicePlaceholders.h"
 #include "playerdata/SaveDataMgr.h"
@@ -18,7 +20,6 @@ constexpr const char* kStamps = "StampActivityMgr";
 constexpr const char* kLevelRewards = "FeatureLevelRewards";
 constexpr const char* kDailyChallenge = "DailyChallenge";
 constexpr const char* kGarden = "GardenMissionMgr";
-constexpr const char* kThemes = "GameThemePanel";
 
 void Used(const char* name) {
   base::ServicePlaceholders::Used(name);
@@ -106,7 +107,7 @@ int32_t HomeLevelRewardsPlaceholder::TakeLevelReward(MainGame::PropEnum /*prop*/
 }
 
 HomeFeatureEntriesPlaceholder::HomeFeatureEntriesPlaceholder() {
-  for (const char* name : {kDailyChallenge, kStamps, kTournament, kDailyTasks, kGarden, kThemes})
+  for (const char* name : {kDailyChallenge, kStamps, kTournament, kDailyTasks, kGarden})
     base::ServicePlaceholders::Wired(name);
 }
 bool HomeFeatureEntriesPlaceholder::OpenDailyChallenge() {
@@ -127,10 +128,6 @@ bool HomeFeatureEntriesPlaceholder::OpenDailyTasks() {
 }
 bool HomeFeatureEntriesPlaceholder::OpenGardenRace() {
   Used(kGarden);
-  return false;
-}
-bool HomeFeatureEntriesPlaceholder::OpenThemes() {
-  Used(kThemes);
   return false;
 }
 
@@ -155,7 +152,8 @@ using HomeFeatureSlots =
               Slot<MainGame::SunLightBooster, SunLightBoosterPlaceholder>,
               Slot<MainGame::StampAlbum, StampAlbumPlaceholder>,
               Slot<MainGame::HomeLevelRewards, HomeLevelRewardsPlaceholder>,
-              Slot<MainGame::HomeFeatureEntries, HomeFeatureEntriesPlaceholder>>;
+              Slot<MainGame::ThemePageHost, ThemePagePlaceholder>,
+              Slot<MainGame::HomeFeatureEntries, GameHomeFeatureEntries>>;
 
 }  // namespace
 

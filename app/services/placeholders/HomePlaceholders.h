@@ -65,9 +65,10 @@ class HomeLevelRewardsPlaceholder final : public MainGame::HomeLevelRewards {
   int32_t TakeLevelReward(MainGame::PropEnum prop) override;
 };
 
-// None of the features behind the home screen's feature buttons (daily challenge, stamps,
-// tournament, daily tasks, garden race, themes): a tap opens nothing and the home screen stays.
-class HomeFeatureEntriesPlaceholder final : public MainGame::HomeFeatureEntries {
+// The features behind the home screen's feature buttons not built yet (daily challenge, stamps,
+// tournament, daily tasks, garden race): a tap opens nothing and the home screen stays. The
+// game's entries (GameHomeFeatureEntries) derive from it and open the built ones.
+class HomeFeatureEntriesPlaceholder : public MainGame::HomeFeatureEntries {
  public:
   HomeFeatureEntriesPlaceholder();
   bool OpenDailyChallenge() override;
@@ -75,7 +76,6 @@ class HomeFeatureEntriesPlaceholder final : public MainGame::HomeFeatureEntries 
   bool OpenTournament() override;
   bool OpenDailyTasks() override;
   bool OpenGardenRace() override;
-  bool OpenThemes() override;
 };
 
 // The home screen's and the player data's feature slots that still have a placeholder, in one

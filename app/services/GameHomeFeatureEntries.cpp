@@ -1,0 +1,13 @@
+#include "app/services/GameHomeFeatureEntries.h"
+
+#include "home/themes/GameThemePanel.h"
+#include "presentation/panels/UIMgr.h"
+
+namespace app {
+
+bool GameHomeFeatureEntries::OpenThemes() {
+  auto* ui = TesselFramework::UIMgr::S();
+  return ui && ui->OpenPanel<MainGame::GameThemePanel>(MainGame::ThemePageArgs{.from = 1});
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+// The home screen's feature buttons: the theme button opens the theme page (with 1, so that its
+// closing brings the home screen back); the other features are still placeholders.
+#include "app/services/placeholders/HomePlaceholders.h"
+
+namespace app {
+
+class GameHomeFeatureEntries final : public placeholders::HomeFeatureEntriesPlaceholder {
+ public:
+  bool OpenThemes() override;
+};
+
+}  // namespace app
