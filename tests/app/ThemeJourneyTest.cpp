@@ -90,7 +90,7 @@ TEST_F(ThemeJourneyTest, APlayerBuysTheYarnTilesWithStickersAndWearsThem) {
   const std::vector<json> states =
       Run("open-dialog LevelPassPanel 1\n"
           "wait 8\n"
-          "click UIRoot/PanelRoot/HomePanel/SafeArea/Top/topBtns/themeBtn\n"
+          "click UIRoot/PanelRoot/HomePanel/SafeArea/Bottom/BottomMid/themeBtn\n"
           "wait 1\n"
           "DUMP\n"
           "click " +

@@ -11,6 +11,8 @@
 #include "base/DebugLog.h"
 #include "base/Service.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "flow/game/GameBoardHost.h"
 #include "flow/shared/GameUtility.h"
 #include "framework/architecture/PlayerArchitecture.h"
@@ -61,9 +63,18 @@ class ThemePageTest : public HomeFixture {
     previousReporter_ = EventReportMgr::SetReporter(
         [this](const EventReportMgr::Report& r) { reports_.push_back(r); });
     ThemeMgr::S().InitNow();
+    // The tap on a price is reported through the analytics event table.
+    EventReportMgr::S().SetEventTable(
+        [](std::string_view name) -> std::optional<EventReportMgr::EventRoute> {
+          if (name != "click_buy_block_theme") return std::nullopt;
+          EventReportMgr::EventRoute route;
+          route.platform = {1};
+          return route;
+        });
   }
   ~ThemePageTest() override {
     EventReportMgr::SetReporter(previousReporter_);
+    EventReportMgr::S().SetEventTable({});
     PlayerArchitecture::ResetInterface();
   }
 
@@ -71,6 +82,7 @@ class ThemePageTest : public HomeFixture {
   int Stickers() { return PropMgr::S().GetPropCount(PropEnum::Sticker); }
 
   GameThemePanel* OpenPage() {
+    Frames(2);  // the panel root is laid out, so the lists can measure their views
     mgr().OpenPanel<GameThemePanel>(ThemePageArgs{.from = 1});
     Frames(6);
     return mgr().FindPanel<GameThemePanel>();
@@ -177,7 +189,9 @@ TEST(ThemePageRulesTest, BackgroundCellsTabsAndSkinLists) {
     if (c.unlocked) continue;
     EXPECT_EQ(state.shownLevel, c.shown);
     ASSERT_EQ(state.progress.has_value(), c.fill.has_value()) << c.unlock;
-    if (c.fill) EXPECT_FLOAT_EQ(*state.progress, *c.fill);
+    if (c.fill) {
+      EXPECT_FLOAT_EQ(*state.progress, *c.fill);
+    }
   }
 
   EXPECT_EQ(ThemePageRules::BlockSkinIdOfIndex(10), 10);
@@ -253,7 +267,7 @@ TEST_F(ThemePageTest, BuyingASkinSpendsStickersAddsItShowsTheRewardAndDoesNotWea
 
   // 29 stickers: the sticker tip, nothing spent, the tap still reported.
   yarn->OnClickBuy();
-  Frames(2);
+  Frames(30);
   EXPECT_EQ(Stickers(), 29);
   EXPECT_NE(mgr().FindPanel<StickerTipDialogPanel>(), nullptr);
   EXPECT_EQ(Reported("click_buy_block_theme").size(), 1u);
@@ -329,7 +343,7 @@ TEST_F(ThemePageTest, TheStickerTipGoesToTheStarTasksOnlyWhenTheGameHasThem) {
   GameThemePanel* page = OpenPage();
   ASSERT_NE(page, nullptr);
   page->OnClickStickerBtn();
-  Frames(2);
+  Frames(30);  // past the pop
   StickerTipDialogPanel* tip = mgr().FindPanel<StickerTipDialogPanel>();
   ASSERT_NE(tip, nullptr);
   // No star-task screen yet: go acts as later, the page stays.
@@ -340,7 +354,7 @@ TEST_F(ThemePageTest, TheStickerTipGoesToTheStarTasksOnlyWhenTheGameHasThem) {
 
   pageHost->starPanel = true;
   mgr().FindPanel<GameThemePanel>()->OnClickStickerBtn();
-  Frames(2);
+  Frames(30);
   mgr().FindPanel<StickerTipDialogPanel>()->OnClickGo();
   Frames(30);
   EXPECT_EQ(pageHost->calls, std::vector<std::string>{"star"});

@@ -1,5 +1,6 @@
-// The theme picture download against the local back-end: what is queued, what is written, the
-// version file after each picture, and the bodies and addresses that are refused.
+// The theme picture download against the local back-end, which serves two pictures and a video
+// among its files: what is queued, what is written, the version file after each picture, and
+// the bodies and addresses that are refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,18 +24,11 @@ namespace fs = std::filesystem;
 
 class Host : public engine::Behaviour {};
 
-// A picture the game takes: a tiny PNG from the content folder.
-std::string SamplePicture() {
-  std::ifstream in(platform::Paths::ContentDir() / "Art" / "ui" / "tick.png", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class ThemePictureDownloadTest : public testsupport::FakeBackendTest {
  protected:
   ThemePictureDownloadTest() {
     TesselFramework::ThreadMgr::S();
     host_ = engine::GameObject::Create("host")->AddComponent<Host>();
-    picture_ = SamplePicture();
   }
 
   std::string Url(const std::string& file) const { return backend().url() + "/files/" + file; }
@@ -51,9 +45,6 @@ class ThemePictureDownloadTest : public testsupport::FakeBackendTest {
                  R"(","md5":")" + md5 + R"("})";
     }
     backend().SetReply(WordNetHelper::bgApi, {200, R"({"code":0,"results":[)" + results + "]}"});
-  }
-  void Serve(const std::string& file, const std::string& body) {
-    backend().SetReply("/files/" + file, {200, body, true});
   }
   // One start: the list, then every download, to the end of the chain.
   std::shared_ptr<ThemePictureDownload> Start() {
@@ -81,7 +72,6 @@ class ThemePictureDownloadTest : public testsupport::FakeBackendTest {
   }
 
   Host* host_ = nullptr;
-  std::string picture_;
 };
 
 TEST(ThemeDownloadRulesTest, FileNamesAndTheQueueRule) {
@@ -115,9 +105,7 @@ TEST(ThemeDownloadRulesTest, FileNamesAndTheQueueRule) {
 }
 
 TEST_F(ThemePictureDownloadTest, AFirstStartFetchesEveryPictureInOrderAndTheVersionFileFollows) {
-  Serve("theme/a.png", picture_);
-  Serve("theme/b.png", picture_);
-  List({{300011, "v1", Url("theme/a.png")}, {42, "v1", Url("theme/b.png")}});
+  List({{300011, "v1", Url("theme/300011.png")}, {42, "v1", Url("theme/300012.png")}});
   Start();
   EXPECT_TRUE(fs::exists(Folder() / "300011.jpg"));
   EXPECT_TRUE(fs::exists(Folder() / "000042.jpg"));
@@ -126,49 +114,47 @@ TEST_F(ThemePictureDownloadTest, AFirstStartFetchesEveryPictureInOrderAndTheVers
   std::vector<std::string> order;
   for (const auto& r : backend().Received())
     if (r.path.rfind("/files/", 0) == 0) order.push_back(r.path);
-  EXPECT_EQ(order, (std::vector<std::string>{"/files/theme/a.png", "/files/theme/b.png"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"/files/theme/300011.png", "/files/theme/300012.png"}));
 
   // Next start: nothing changed, nothing fetched; a deleted file comes again; a new tag once.
   Start();
-  EXPECT_EQ(Fetches("theme/a.png"), 1);
+  EXPECT_EQ(Fetches("theme/300011.png"), 1);
   fs::remove(Folder() / "000042.jpg");
   Start();
-  EXPECT_EQ(Fetches("theme/b.png"), 2);
-  List({{300011, "v2", Url("theme/a.png")}});
+  EXPECT_EQ(Fetches("theme/300012.png"), 2);
+  List({{300011, "v2", Url("theme/300011.png")}});
   Start();
   Start();
-  EXPECT_EQ(Fetches("theme/a.png"), 2);
+  EXPECT_EQ(Fetches("theme/300011.png"), 2);
   // 42 is no longer listed: it stays on the device and in the version file.
   EXPECT_TRUE(fs::exists(Folder() / "000042.jpg"));
   EXPECT_EQ(VersionIds(), (std::vector<int>{300011, 42}));
 }
 
 TEST_F(ThemePictureDownloadTest, AVersionFileOfNullOrJunkFetchesEverythingAgain) {
-  Serve("theme/a.png", picture_);
-  List({{7, "v1", Url("theme/a.png")}});
+  List({{7, "v1", Url("theme/300011.png")}});
   Start();
   for (const char* text : {"null", "{not json"}) {
     std::ofstream(Folder() / ThemePictureDownload::kVersionFile, std::ios::trunc) << text;
     Start();
   }
-  EXPECT_EQ(Fetches("theme/a.png"), 3);
+  EXPECT_EQ(Fetches("theme/300011.png"), 3);
   EXPECT_EQ(VersionIds(), std::vector<int>{7});
 }
 
 TEST_F(ThemePictureDownloadTest, ABodyThatIsNoPictureAndAPlainAddressElsewhereAreFailedDownloads) {
-  Serve("theme/page.html", "<html>error</html>");
-  Serve("theme/a.png", picture_);
   base::ScopedLogCapture capture;
-  List({{1, "v1", Url("theme/page.html")},
+  List({{1, "v1", Url("video/intro.mp4")},
         {2, "v1", "http://192.0.2.1/theme.jpg"},
-        {-5, "v1", Url("theme/a.png")},
-        {3, "v1", Url("theme/a.png")}});
+        {-5, "v1", Url("theme/300011.png")},
+        {3, "v1", Url("theme/300011.png")}});
   Start();
   EXPECT_TRUE(capture.Contains("theme bg download failed")) << capture.Text();
   EXPECT_FALSE(fs::exists(Folder() / "000001.jpg"));
   EXPECT_FALSE(fs::exists(Folder() / "000002.jpg"));
   // The negative id is skipped without a fetch; the chain goes on to the last picture.
-  EXPECT_EQ(Fetches("theme/a.png"), 1);
+  EXPECT_EQ(Fetches("theme/300011.png"), 1);
   EXPECT_TRUE(fs::exists(Folder() / "000003.jpg"));
   EXPECT_EQ(VersionIds(), std::vector<int>{3});
 }
