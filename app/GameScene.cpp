@@ -11,6 +11,7 @@
 #include "flow/game/GameStateDump.h"
 #include "flow/startup/ApplicationMgr.h"
 #include "home/HomeStateDump.h"
+#include "home/themes/ThemeStateDump.h"
 #include "playerdata/PropMgr.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -47,6 +48,7 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("game", [] { return MainGame::GameStateJson(); });
   dump.AddSection("tasks", [] { return MainGame::TasksStateJson(); });
   dump.AddSection("home", [] { return MainGame::HomeStateJson(); });
+  dump.AddSection("themes", [] { return MainGame::ThemeStateJson(); });
   dump.AddSection("startup", [] {
     auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
     return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};

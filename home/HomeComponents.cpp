@@ -26,6 +26,11 @@
 #include "home/dialogs/TopRatePanel.h"
 #include "home/dialogs/WordCheckerDialogPanel.h"
 #include "home/settings/SettingDialogPanel.h"
+#include "home/themes/BgSelectCell.h"
+#include "home/themes/BgSelectPanel.h"
+#include "home/themes/GameThemePanel.h"
+#include "home/themes/SkinCells.h"
+#include "home/themes/StickerTipDialogPanel.h"
 #include "home/themes/ThemeViews.h"
 #include "playerdata/cloud/CloudSaveComponents.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
@@ -50,6 +55,21 @@ void RegisterThemeViews(engine::ComponentRegistry& r) {
       .Member("isPropUI1", &ThemeImage::isPropUI1);
   r.Register<ThemeColorImage>();
   r.Register<ThemeBgEffect>().Member("m_HasPet", &ThemeBgEffect::m_HasPet);
+}
+
+void RegisterThemePage(engine::ComponentRegistry& r) {
+  r.Register<BgSelectCell>();
+  r.Register<BlockSkinItem>()
+      .Member("blockSkin", &BlockSkinItem::blockSkin)
+      .Member("grayColor", &BlockSkinItem::grayColor);
+  r.Register<ActivitySkinItem>()
+      .Member("blockSkin", &ActivitySkinItem::blockSkin)
+      .Member("lockImg", &ActivitySkinItem::lockImg)
+      .Member("grayColor", &ActivitySkinItem::grayColor);
+  r.Register<EffectGroupItem>();
+  TesselFramework::RegisterPanel<GameThemePanel>(r);
+  TesselFramework::RegisterPanel<StickerTipDialogPanel>(r);
+  TesselFramework::RegisterPanel<BgSelectPanel>(r);
 }
 
 void RegisterHome(engine::ComponentRegistry& r) {
@@ -109,6 +129,7 @@ void RegisterHomeTypes() {
   std::call_once(once, [] {
     auto& r = engine::ComponentRegistry::Instance();
     RegisterThemeViews(r);
+    RegisterThemePage(r);
     RegisterHome(r);
     RegisterSettings(r);
     RegisterDialogs(r);
@@ -122,6 +143,7 @@ void RegisterHomePanels() {
   TesselFramework::UIHashIDOf<RewardDialogPanel>();
   TesselFramework::UIHashIDOf<FeedBackPanel>();
   TesselFramework::UIHashIDOf<WordCheckerDialogPanel>();
+  TesselFramework::UIHashIDOf<GameThemePanel>();
 }
 
 }  // namespace MainGame

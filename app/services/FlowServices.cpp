@@ -14,6 +14,7 @@
 #include "flow/game/GameAdsHost.h"
 #include "flow/game/GameFlowHost.h"
 #include "flow/game/GameMgrStartHost.h"
+#include "home/themes/SkinsSystem.h"
 #include "platform/AudienceNetworkHelper.h"
 #include "platform/DesktopNativeClasses.h"
 #include "playerdata/FeatureServices.h"
@@ -50,11 +51,12 @@ void WireFlowServices() {
   Service<DailyTaskHost>::Wire(dailyTasks);
   Service<DailyTasks>::Wire(dailyTasks);
   Service<DailyTaskRecordHost>::Wire(dailyTasks);
+  // The tile skins' table, answered by the architecture's SkinsSystem.
+  Service<SkinsHost>::Wire(std::make_shared<ArchitectureSkins>());
   // Not built yet: each placeholder names itself in the start-up log and the state dump.
   Service<TournamentHost>::Wire(std::make_shared<placeholders::TournamentPlaceholder>());
   Service<SeasonalEventsHost>::Wire(std::make_shared<placeholders::SeasonalEventsPlaceholder>());
   Service<SideModesHost>::Wire(std::make_shared<placeholders::SideModesPlaceholder>());
-  Service<SkinsHost>::Wire(std::make_shared<placeholders::SkinsPlaceholder>());
 }
 
 void UnwireFlowServices() {

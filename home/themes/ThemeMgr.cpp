@@ -10,10 +10,12 @@
 #include "engine/Texture.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/Sprite.h"
+#include "framework/app/HalvarBehaviour.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "framework/logging/Log.h"
 #include "framework/storage/PathHelper.h"
+#include "home/themes/ThemePictureDownload.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/DCData.h"
 #include "playerdata/records/SaveProgressData.h"
@@ -90,7 +92,11 @@ engine::Routine ThemeMgr::Init() {
   co_await engine::WaitFrame{};
   InitTheme();
   InitGradientColors();
-  // The picture download from the back-end goes on by itself; it has no part here yet.
+  // The picture download from the back-end goes on by itself on the framework's behaviour.
+  if (TesselFramework::HalvarBehaviour* host = TesselFramework::HalvarBehaviour::S()) {
+    m_PictureDownload = ThemePictureDownload::Make();
+    host->StartCoroutine(m_PictureDownload->DownLoadThemeInfo());
+  }
 }
 
 void ThemeMgr::InitNow() {

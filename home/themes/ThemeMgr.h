@@ -41,6 +41,7 @@ class Texture;
 
 namespace MainGame {
 
+class ThemePictureDownload;
 using Model::ThemeConfig;
 
 // The two colours of a theme's vertical gradient.
@@ -148,7 +149,8 @@ class ThemeMgr : public TesselFramework::TSingleton<ThemeMgr> {
   std::vector<ThemeConfig> m_OriginThemeConfigs;
   ThemeColorEnum m_CurrentColor = ThemeColorEnum::red;
   std::optional<ThemeConfig> m_CurrentTheme;
-  std::vector<GradientColors> m_GradientColors;  // index = colour number - 1
+  std::vector<GradientColors> m_GradientColors;             // index = colour number - 1
+  std::shared_ptr<ThemePictureDownload> m_PictureDownload;  // the run's one picture download
 };
 
 constexpr auto EnumNames(ThemeMgr::ThemeColorEnum) {

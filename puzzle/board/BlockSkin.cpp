@@ -7,10 +7,21 @@
 
 namespace UI::Board {
 
+namespace {
+
+// The plain block (id 0 or less) is the tile of the theme's colour, lit or not; a skin has a
+// picture of its own and a lit one.
+std::shared_ptr<engine::Sprite> SkinSprite(BoardHost& host, int32_t id, bool on) {
+  if (id <= 0) return host.GetThemeSprite("_block_");
+  return host.GetSprite("block_skin_" + std::to_string(id) + (on ? "_on" : ""));
+}
+
+}  // namespace
+
 void BlockSkin::Refresh(int32_t id) {
   m_SkinId = id;
   BoardHost& host = BoardHost::Current();
-  if (skinImage) skinImage->set_sprite(host.GetSprite("block_skin_" + std::to_string(id)));
+  if (skinImage) skinImage->set_sprite(SkinSprite(host, id, false));
   m_NormalColor = host.BlockSkinTextColor(id);
   if (skinText) {
     skinText->set_color(m_NormalColor);
@@ -21,8 +32,7 @@ void BlockSkin::Refresh(int32_t id) {
 }
 
 void BlockSkin::SetSelect(bool on, engine::Color colour) {
-  std::string name = "block_skin_" + std::to_string(m_SkinId) + (on ? "_on" : "");
-  if (skinImage) skinImage->set_sprite(BoardHost::Current().GetSprite(name));
+  if (skinImage) skinImage->set_sprite(SkinSprite(BoardHost::Current(), m_SkinId, on));
   if (skinText) skinText->set_color(on ? colour : m_NormalColor);
 }
 

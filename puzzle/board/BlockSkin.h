@@ -1,7 +1,8 @@
 #pragma once
-// BlockSkin: a bought tile skin drawn in place of the plain letter tile: the skin's picture
-// ("block_skin_<id>", "block_skin_<id>_on" while selected) with the letter in the skin's own
-// colour and offset.
+// BlockSkin: a letter block drawn in a tile skin, on the board in place of the plain tile and in
+// the theme page's cells: the skin's picture ("block_skin_<id>", "block_skin_<id>_on" while
+// selected; for id 0 or less the plain tile of the theme's colour, "_block_<colour>", lit or not)
+// with the letter in the skin's own colour and offset.
 #include <string>
 #include <string_view>
 

@@ -7,12 +7,17 @@
 //   LeavesEffect 44      "lv"                             "lv"
 //   SnowEffect 45        "lan"                            "lan"
 //   any other id         "bai"                            "huang"
+//
+// It is a system of the game's architecture object (PlayerArchitecture) with nothing to set up;
+// the two lookups are static, so the board asks them without the architecture.
 #include <cstdint>
 #include <string>
 
+#include "framework/architecture/Architecture.h"
+
 namespace UI {
 
-class BlockEffectSystem {
+class BlockEffectSystem : public TesselFramework::AbstractSystem {
  public:
   static constexpr int32_t kDefaultEffect = 43;
   static constexpr int32_t kLeavesEffect = 44;
@@ -20,6 +25,9 @@ class BlockEffectSystem {
 
   static std::string GetSinewBlockEffectName(int32_t effectId);
   static std::string GetSinewWordEffectName(int32_t effectId);
+
+ protected:
+  void OnInit() override {}
 };
 
 }  // namespace UI

@@ -325,24 +325,25 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   }
   EXPECT_EQ(won, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 
-  // A start argument for the theme button while the home screen is open presses it: the themes
-  // are a placeholder still, so the home screen stays.
+  // A start argument for the theme button while the home screen is open presses it: the theme
+  // page opens in place of the home screen.
   testsupport::ProgramRun themes = RunPastStartup(
       dir_.path(), {"--data-dir", data_.string(), "--start-arg", "9"}, "wait 2\ndump-state -\n");
   ASSERT_EQ(themes.exitCode, 0) << themes.err;
-  const json atHome = json::parse(themes.out);
-  EXPECT_EQ(TopPanel(atHome), "HomePanel");
-  const json& used = atHome["services"]["used"];
-  EXPECT_NE(std::find(used.begin(), used.end(), "GameThemePanel"), used.end()) << used;
+  const json atThemes = json::parse(themes.out);
+  EXPECT_EQ(TopPanel(atThemes), "GameThemePanel");
+  EXPECT_TRUE(atThemes["themes"]["page"]["open"].get<bool>()) << atThemes["themes"].dump();
 
   // The journey's paths (level play, the level-complete screen, the gifts, the bonus words) ran
   // on the game's own services: a placeholder used on the way stands for a feature the game does
   // not have yet.
-  static const std::set<std::string> notBuilt = {
-      "DailyTaskStarPanel", "TaskProgressIcon",    "TournamentMgr",  "SunLightBTMgr",
-      "StampActivityMgr",   "FeatureLevelRewards", "DailyChallenge", "GardenMissionMgr",
-      "GameThemePanel",     "DCConfigMgr",         "SkinsSystem",    "PetMgr",
-      "HiddenTempleSystem", "NewAchieveMgr",       "ChristmasMgr"};
+  static const std::set<std::string> notBuilt = {"DailyTaskStarPanel", "TaskProgressIcon",
+                                                 "TournamentMgr",      "SunLightBTMgr",
+                                                 "StampActivityMgr",   "FeatureLevelRewards",
+                                                 "DailyChallenge",     "GardenMissionMgr",
+                                                 "DCConfigMgr",        "PetMgr",
+                                                 "HiddenTempleSystem", "NewAchieveMgr",
+                                                 "ChristmasMgr"};
   for (const json& name : after["services"]["used"]) {
     EXPECT_TRUE(notBuilt.count(name.get<std::string>())) << name;
   }

@@ -25,6 +25,7 @@ constexpr const char* kFilesPrefix = "/files/";
 // The in-house bidding's OpenRTB auction: unsigned JSON in, the fixture's bid response out.
 constexpr const char* kAuctionPath = "/openrtb2/auction";
 constexpr const char* kEncipherMarker = "$encipher";
+constexpr const char* kFileMarker = "$file";
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -446,8 +447,14 @@ std::string FakeBackend::Complete(const std::string& fixture, const std::string&
   const std::string& payloadKey =
       mode == "test" ? m_Options.keys.test.payloadKey : m_Options.keys.production.payloadKey;
   const std::string& iv = m_Options.keys.payloadIv;
-  // Replaces every {"$encipher": value} below `node`.
+  // Replaces every {"$encipher": value} below `node`, and every {"$file": name} by the address
+  // at which this back-end serves the file (its port is chosen when it starts).
   auto seal = [&](auto& self, base::Json& node) -> void {
+    if (node.is_object() && node.size() == 1 && node.contains(kFileMarker) &&
+        node[kFileMarker].is_string()) {
+      node = url() + kFilesPrefix + node[kFileMarker].get<std::string>();
+      return;
+    }
     if (node.is_object() && node.size() == 1 && node.contains(kEncipherMarker)) {
       const base::Json& value = node[kEncipherMarker];
       const std::string text = value.is_string() ? value.get<std::string>() : base::DumpJson(value);

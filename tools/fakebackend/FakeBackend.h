@@ -16,8 +16,9 @@
 // <fixtures>/a/b/reply.json, an envelope that is completed before it goes out: "st" (the clock,
 // epoch ms) is added when missing, and every {"$encipher": value} is replaced by the payload
 // cipher's text of the value (a text as it is, anything else as its JSON) with the payload key of
-// the mode that signed the request. The sign-in exchange "/user/authorize/<network>/" falls back
-// to <fixtures>/user/authorize/reply.json. A path without a fixture answers
+// the mode that signed the request, and every {"$file": name} by the address of the file
+// <fixtures>/files/<name> on this back-end. The sign-in exchange "/user/authorize/<network>/"
+// falls back to <fixtures>/user/authorize/reply.json. A path without a fixture answers
 // {"code":0,"st":...,"message":"success","results":null}. The cloud save's archive,
 // "/user/archive/get/info/" and "/user/archive/get/all/", is the records that the uploads of the
 // same "Authorization" header left (a later upload of a key replaces the earlier), answered as the

@@ -19,7 +19,6 @@ constexpr const char* kChristmas = "ChristmasMgr";
 constexpr const char* kStamp = "StampActivityMgr";
 constexpr const char* kDailyChallenge = "DCConfigMgr";
 constexpr const char* kWordSearch = "SearchGameSystem";
-constexpr const char* kSkins = "SkinsSystem";
 
 // The panels not built yet.
 constexpr const char* kMissionTip = "NewMissionFinishTipPanel";
@@ -82,34 +81,6 @@ bool SideModesPlaceholder::HasDcNetInfo(const std::string&) const {
 }
 void SideModesPlaceholder::OnSearchGameUnlock() {
   ServicePlaceholders::Used(kWordSearch);
-}
-
-SkinsPlaceholder::SkinsPlaceholder() {
-  ServicePlaceholders::Wired(kSkins);
-}
-std::string SkinsPlaceholder::GetSkinsName(int32_t id) const {
-  ServicePlaceholders::Used(kSkins);
-  return "no_" + std::to_string(id);
-}
-engine::Color SkinsPlaceholder::GetSkinsTextColor(int32_t) const {
-  ServicePlaceholders::Used(kSkins);
-  return engine::Color::white();
-}
-engine::Vector2 SkinsPlaceholder::GetSkinsWordOffset(int32_t) const {
-  ServicePlaceholders::Used(kSkins);
-  return {};
-}
-engine::Vector2 SkinsPlaceholder::GetSkinsOffset(int32_t) const {
-  ServicePlaceholders::Used(kSkins);
-  return {};
-}
-engine::Vector2 SkinsPlaceholder::GetSkinsPivot(int32_t) const {
-  ServicePlaceholders::Used(kSkins);
-  return {0.5f, 0.5f};
-}
-int32_t SkinsPlaceholder::GetStickerPrice(int32_t) const {
-  ServicePlaceholders::Used(kSkins);
-  return 0;
 }
 
 PanelsPlaceholder::PanelsPlaceholder() {

@@ -12,7 +12,6 @@
 #include "flow/screens/LevelPassHost.h"
 #include "flow/shared/FlowPanels.h"
 #include "flow/shared/SideModeHosts.h"
-#include "flow/shared/SkinsHost.h"
 
 namespace app::placeholders {
 
@@ -42,18 +41,6 @@ class SideModesPlaceholder : public MainGame::SideModesHost {
   SideModesPlaceholder();
   bool HasDcNetInfo(const std::string& yearMonth) const override;
   void OnSearchGameUnlock() override;
-};
-
-// "SkinsSystem": the answers for a missing skin.
-class SkinsPlaceholder : public MainGame::SkinsHost {
- public:
-  SkinsPlaceholder();
-  std::string GetSkinsName(int32_t id) const override;
-  engine::Color GetSkinsTextColor(int32_t id) const override;
-  engine::Vector2 GetSkinsWordOffset(int32_t id) const override;
-  engine::Vector2 GetSkinsOffset(int32_t id) const override;
-  engine::Vector2 GetSkinsPivot(int32_t id) const override;
-  int32_t GetStickerPrice(int32_t id) const override;
 };
 
 // The panels not built yet, each under its own name. The game's panels (GameFlowPanels) derive

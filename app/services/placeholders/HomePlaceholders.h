@@ -43,10 +43,10 @@ class HomeLevelRewardsPlaceholder final : public MainGame::HomeLevelRewards {
   int32_t TakeLevelReward(MainGame::PropEnum prop) override;
 };
 
-// None of the features behind the home screen's feature buttons (daily challenge, stamps,
-// tournament, the daily task panel, garden race, themes): a tap opens nothing and the home
-// screen stays.
-class HomeFeatureEntriesPlaceholder final : public MainGame::HomeFeatureEntries {
+// The features behind the home screen's feature buttons not built yet (daily challenge, stamps,
+// tournament, daily tasks, garden race): a tap opens nothing and the home screen stays. The
+// game's entries (GameHomeFeatureEntries) derive from it and open the built ones.
+class HomeFeatureEntriesPlaceholder : public MainGame::HomeFeatureEntries {
  public:
   HomeFeatureEntriesPlaceholder();
   bool OpenDailyChallenge() override;
