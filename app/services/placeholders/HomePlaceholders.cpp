@@ -102,34 +102,135 @@ bool HomeFeatureEntriesPlaceholder::OpenGardenRace() {
   Used(kGarden);
   return false;
 }
-for (const char* name :
-     {kDailyChallenge, kStamps, kTournament, kDailyTasks, kGarden, kTopics, kWordPass,
-      kHiddenTemple, kHangman, kXmasPet, kProfile, kAchievements, kChristmas})
+bool HomeFeatureEntriesPlaceholder::OpenThemes() {
+  Used(kThemes);
+  return false;
+}
+bool HomeFeatureEntriesPlaceholder::OpenTopics() {
+  Used(kTopics);
+  return false;
+}
+bool HomeFeatureEntriesPlaceholder::OpenWordPass(bool /*guideShowed*/) {
+  Used(kWordPass);
+  return false;
+}
+bool HomeFeatureEntriesPlaceholder::OpenHiddenTemple() {
+  Used(kHiddenTemple);
+  return false;
+}
+bool HomeFeatureEntriesPlaceholder::OpenHangman() {
+  Used(kHangman);
+  return false;
+}
+bool HomeFeatureEntriesPlaceholder::OpenXmasPet() {
+  Used(kXmasPet);
+  return false;
+}
+bool HomeFeatureEntriesPlaceholder::OpenProfile() {
+  Used(kProfile);
+  return false;
+}
+bool HomeFeatureEntriesPlaceholder::TryShowPrePermission() {
+  Used(kPrePermission);
+  return false;
+}
+bool HomeFeatureEntriesPlaceholder::TryShowAchieveRewardPop() {
+  Used(kAchievements);
+  return false;
+}
+bool HomeFeatureEntriesPlaceholder::TryOpenChristmasDialog() {
+  Used(kChristmas);
+  return false;
+}
+bool HomeFeatureEntriesPlaceholder::TryShowStampPeriodTip() {
+  Used(kStamps);
+  return false;
+}
+bool HomeFeatureEntriesPlaceholder::TryShowGardenStarDialog() {
+  Used(kGarden);
+  return false;
+}
 
-  namespace {
+HomeFeatureStatusPlaceholder::HomeFeatureStatusPlaceholder() {
+  for (const char* name : {kGarden, kHiddenTemple, kTournament, kPets})
+    base::ServicePlaceholders::Wired(name);
+}
+int32_t HomeFeatureStatusPlaceholder::GardenRank() const {
+  // The player's place among the saved racers: one more than those ahead.
+  Used(kGarden);
+  const auto* garden = &MainGame::SaveDataMgr::S().GetGardenData();
+  if (!garden) return 1;
+  int32_t rank = 1;
+  for (const auto& robot : garden->robotItemDatas)
+    if (robot.passLevel > garden->curPassLevel) ++rank;
+  return rank;
+}
+base::DateTime HomeFeatureStatusPlaceholder::GardenEndTime() const {
+  Used(kGarden);
+  const auto* garden = &MainGame::SaveDataMgr::S().GetGardenData();
+  if (!garden || garden->curMissionTimeTag <= 0) return base::DateTime::MinValue();
+  return TesselFramework::DateHelper::GetLocalZoneDateTimeFromStampMil(garden->curMissionTimeTag);
+}
+bool HomeFeatureStatusPlaceholder::HiddenTempleRedPoint() const {
+  Used(kHiddenTemple);
+  return false;
+}
+bool HomeFeatureStatusPlaceholder::HiddenTempleAllPass() const {
+  Used(kHiddenTemple);
+  const auto* temple = MainGame::SaveDataMgr::Data<MainGame::HiddenTempleData>();
+  return temple && temple->levelInfo && temple->levelInfo->curLevel >= 5;
+}
+bool HomeFeatureStatusPlaceholder::HasTournamentConfig(int32_t /*seasonId*/) const {
+  Used(kTournament);
+  return false;
+}
+bool HomeFeatureStatusPlaceholder::IsNextTournamentWeek() const {
+  Used(kTournament);
+  return false;
+}
+int32_t HomeFeatureStatusPlaceholder::TournamentRewardGems(int32_t /*rank*/) const {
+  Used(kTournament);
+  return 0;
+}
+int32_t HomeFeatureStatusPlaceholder::ReindeerLevel() const {
+  // The highest level whose pieces the saved copies reach; 0 while not owned.
+  Used(kPets);
+  const auto* pets = &MainGame::SaveDataMgr::S().GetPetData();
+  if (!pets) return 0;
+  auto owned = pets->petCount.find(MainGame::PetTypeEnum::Reindeer);
+  if (owned == pets->petCount.end()) return 0;
+  auto table = MainGame::TableMgr::GetDataConfig<MainGame::PetDataConfig>();
+  const auto* row = table ? table->Get(MainGame::PetTypeEnum::Reindeer) : nullptr;
+  if (!row) return 0;
+  int32_t level = 0;
+  for (const auto& step : row->levelConfig)
+    if (owned->second >= step.levelCount) ++level;
+  return level;
+}
 
-  template <class Interface, class Placeholder>
-  struct Slot {
-    static void Wire() { base::Service<Interface>::Wire(std::make_shared<Placeholder>()); }
-    static void Unwire() { base::Service<Interface>::Wire(nullptr); }
-  };
+namespace {
 
-  template <class... Slots>
-  struct SlotTable {
-    static void Wire() { (Slots::Wire(), ...); }
-    static void Unwire() { (Slots::Unwire(), ...); }
-  };
+template <class Interface, class Placeholder>
+struct Slot {
+  static void Wire() { base::Service<Interface>::Wire(std::make_shared<Placeholder>()); }
+  static void Unwire() { base::Service<Interface>::Wire(nullptr); }
+};
 
-  using HomeFeatureSlots =
-      SlotTable<Slot<MainGame::TournamentGems, TournamentGemsPlaceholder>,
-                Slot<MainGame::SunLightBooster, SunLightBoosterPlaceholder>,
-                Slot<MainGame::StampAlbum, StampAlbumPlaceholder>,
-                Slot<MainGame::HomeLevelRewards, HomeLevelRewardsPlaceholder>,
-                Slot<MainGame::ThemePageHost, GameThemePageHost>,
-                Slot<MainGame::HomeFeatureEntries, GameHomeFeatureEntries>,
-                Slot<MainGame::HomeFeatureStatus, HomeFeatureStatusPlaceholder>>;
+template <class... Slots>
+struct SlotTable {
+  static void Wire() { (Slots::Wire(), ...); }
+  static void Unwire() { (Slots::Unwire(), ...); }
+};
 
-  }  // namespace
+using HomeFeatureSlots = SlotTable<Slot<MainGame::TournamentGems, TournamentGemsPlaceholder>,
+                                   Slot<MainGame::SunLightBooster, SunLightBoosterPlaceholder>,
+                                   Slot<MainGame::StampAlbum, StampAlbumPlaceholder>,
+                                   Slot<MainGame::HomeLevelRewards, HomeLevelRewardsPlaceholder>,
+                                   Slot<MainGame::ThemePageHost, GameThemePageHost>,
+                                   Slot<MainGame::HomeFeatureEntries, GameHomeFeatureEntries>,
+                                   Slot<MainGame::HomeFeatureStatus, HomeFeatureStatusPlaceholder>>;
+
+}  // namespace
 
 void WireHomeFeaturePlaceholders() {
   HomeFeatureSlots::Wire();
