@@ -95,6 +95,14 @@ TEST_F(DailyTasksRunTest, ALevelWonBeforeMidnightPaysItsStarsAndTheNewDayTakesTh
   EXPECT_EQ(state["tasks"]["unlocked"], true);
   EXPECT_EQ(state["tasks"]["day"].size(), 14u);
   EXPECT_EQ(state["tasks"]["nextRefresh"]["time"], "2026-12-25T00:00:00");
+  // The home screen's one-time guides of a level-20 player come first: each is answered by
+  // tapping what it points at.
+  for (int guide = 0; guide < 5 && state["home"]["guide"]["showing"] == true; ++guide) {
+    const std::string lifted = TapOn(state, state["home"]["guide"]["lifted"].get<std::string>());
+    ASSERT_FALSE(lifted.empty()) << state["home"]["guide"].dump();
+    steps += lifted + "wait 2\n";
+    state = Replay(steps);
+  }
   const std::string play = TapOn(state, "playBtn");
   ASSERT_FALSE(play.empty()) << "no play button on the home screen";
   steps += play + "wait 3\n";
