@@ -502,7 +502,31 @@ std::string DateTime::ToString(std::string_view format) const {
 }
 
 std::string DateTime::ToIso8601() const {
-  return FormatCustom(*this, "yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFFK");
+  // The pattern "yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFFK" written out by hand: records keyed by
+  // moments turn thousands of them into text at every save.
+  std::string out;
+  out.reserve(33);
+  AppendDigits(out, Year(), 4);
+  out.push_back('-');
+  AppendDigits(out, Month(), 2);
+  out.push_back('-');
+  AppendDigits(out, Day(), 2);
+  out.push_back('T');
+  AppendDigits(out, Hour(), 2);
+  out.push_back(':');
+  AppendDigits(out, Minute(), 2);
+  out.push_back(':');
+  AppendDigits(out, Second(), 2);
+  if (const long long fraction = Ticks() % TimeSpan::TicksPerSecond; fraction != 0) {
+    out.push_back('.');
+    std::string digits;
+    AppendDigits(digits, fraction, 7);
+    while (digits.back() == '0')
+      digits.pop_back();
+    out += digits;
+  }
+  FormatToken(out, *this, 'K', 1);
+  return out;
 }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view format) {

@@ -50,6 +50,8 @@ TimeSpan TimeZone::GetUtcOffsetFromLocal(int64_t localTicks) const {
   // local time back to itself.
   const TimeSpan before = GetUtcOffsetFromUtc(localTicks - TimeSpan::TicksPerDay);
   const TimeSpan after = GetUtcOffsetFromUtc(localTicks + TimeSpan::TicksPerDay);
+  // The usual case, no transition near: both fit or neither does, and the answer is the same.
+  if (before == after) return before;
   const bool beforeFits = GetUtcOffsetFromUtc(localTicks - before.Ticks()) == before;
   const bool afterFits = GetUtcOffsetFromUtc(localTicks - after.Ticks()) == after;
   if (beforeFits && !afterFits) return before;

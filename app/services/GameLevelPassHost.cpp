@@ -34,6 +34,10 @@ MainGame::ThemeMgr& Themes() {
 GameLevelPassHost::GameLevelPassHost(std::shared_ptr<MainGame::LevelPassHost> unbuilt)
     : m_Unbuilt(std::move(unbuilt)) {}
 
+engine::Routine GameLevelPassHost::InitThemes() {
+  co_await MainGame::ThemeMgr::S().Init();
+}
+
 std::vector<Model::ThemeConfig> GameLevelPassHost::Themes() const {
   return app::Themes().ThemeConfigs();
 }

@@ -20,6 +20,7 @@ class GameLevelPassHost : public MainGame::LevelPassHost {
 
   // The theme manager's live list: the daily challenge's reward themes (unlock 0, never the
   // next one on the bar), then the shipped themes in unlock order.
+  engine::Routine InitThemes() override;
   std::vector<Model::ThemeConfig> Themes() const override;
   std::shared_ptr<engine::Sprite> ThemeBackground(const Model::ThemeConfig& theme) override;
   void UpdateTheme(const Model::ThemeConfig& theme) override;

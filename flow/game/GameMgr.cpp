@@ -12,6 +12,7 @@
 #include "flow/game/GameScreens.h"
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/levels/LevelConfigMgr.h"
+#include "flow/screens/LevelPassHost.h"
 #include "flow/screens/ScreenArgs.h"
 #include "flow/shared/GameUtility.h"
 #include "flow/shared/SideModeHosts.h"
@@ -114,7 +115,12 @@ engine::Routine GameMgr::PreLoad() {
   co_await LevelConfigMgr::S().CheckConfigVersion();
   timer.ShowCostTime("handle level config");
 
-  // 7 .. 9: the daily challenge, themes and badges come with their subsystems.
+  // 7. The daily challenge's configuration comes with its mode.
+  // 8. The themes: the list, the saved theme, the background pictures' download.
+  timer.StartRecord();
+  co_await LevelPassHost::Current().InitThemes();
+  timer.ShowCostTime("init themes");
+  // 9. The badges come with their subsystem.
 
   // 10. The level position.
   timer.StartRecord();

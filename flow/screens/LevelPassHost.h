@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/Service.h"
+#include "engine/Routine.h"
 #include "playerdata/records/ThemeConfig.h"
 
 namespace engine {
@@ -29,6 +30,9 @@ class LevelPassHost {
   static LevelPassHost& Current() { return base::Service<LevelPassHost>::Get(); }
 
   // --- Themes (ThemeMgr) ---
+  // The start-up's theme step: the theme list, the saved theme, then the background pictures'
+  // download, which goes on by itself.
+  virtual engine::Routine InitThemes() = 0;
   // The theme list in unlock order.
   virtual std::vector<Model::ThemeConfig> Themes() const = 0;
   // The first theme whose unlock level is above `level`; null when none is left.

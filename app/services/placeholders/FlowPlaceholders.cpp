@@ -134,6 +134,10 @@ void PanelsPlaceholder::PlayUpAnim(MainGame::PropEnum, int32_t, engine::GameObje
 LevelPassPlaceholder::LevelPassPlaceholder() {
   ServicePlaceholders::Wired(kTaskIcon);
 }
+engine::Routine LevelPassPlaceholder::InitThemes() {
+  ServicePlaceholders::Used(kUnwiredLevelPass);
+  co_return;
+}
 std::vector<Model::ThemeConfig> LevelPassPlaceholder::Themes() const {
   ServicePlaceholders::Used(kUnwiredLevelPass);
   return {};

@@ -72,6 +72,7 @@ class PanelsPlaceholder : public MainGame::FlowPanels {
 class LevelPassPlaceholder : public MainGame::LevelPassHost {
  public:
   LevelPassPlaceholder();
+  engine::Routine InitThemes() override;
   std::vector<Model::ThemeConfig> Themes() const override;
   std::shared_ptr<engine::Sprite> ThemeBackground(const Model::ThemeConfig& theme) override;
   void UpdateTheme(const Model::ThemeConfig& theme) override;
