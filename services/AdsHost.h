@@ -19,6 +19,17 @@
 
 namespace SdkAdapter {
 
+// One row of the in-house bidding's floor table (HouseBiddingDataConfig) as the user layer reads
+// it.
+struct UserBidLayer {
+  int32_t index = 0;
+  std::string country;  // "US", "MX", "BR" or "ID"
+  int32_t adType = 0;   // the AdType code: 1 interstitial, 2 rewarded
+  std::string useLevel;
+  float minValue = 0;  // included
+  float maxValue = 0;  // excluded
+};
+
 class AdsHost {
  public:
   virtual ~AdsHost() = default;
@@ -57,6 +68,12 @@ class AdsHost {
   virtual std::string AdvertisingId() const = 0;
   // The app's application id, as the bid request names the app.
   virtual std::string AppBundle() const = 0;
+  // BidAdData.firstInterAdValue or firstRewardAdValue (0: not known, and for other formats).
+  virtual double FirstBidAdValue(AdType type) const = 0;
+  // BidAdData.interBidCount or rewardBidCount (0 for other formats).
+  virtual int32_t BidCount(AdType type) const = 0;
+  // The rows of the bidding floor table, in table order.
+  virtual std::vector<UserBidLayer> UserBidLayers() const = 0;
 };
 
 // The ad code without a game: no records, no user groups but the always-on retry, no banner.
@@ -81,6 +98,9 @@ class NoGameAdsHost : public AdsHost {
   }
   std::string AdvertisingId() const override { return ""; }
   std::string AppBundle() const override { return ""; }
+  double FirstBidAdValue(AdType) const override { return 0; }
+  int32_t BidCount(AdType) const override { return 0; }
+  std::vector<UserBidLayer> UserBidLayers() const override { return {}; }
 };
 
 inline AdsHost& AdsHost::Current() {

@@ -3,10 +3,12 @@
 #include <exception>
 #include <utility>
 
+#include "base/CaseMap.h"
 #include "base/DateTime.h"
 #include "base/Format.h"
 #include "base/Guid.h"
 #include "base/Json.h"
+#include "base/NumberText.h"
 #include "base/Text.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
@@ -19,6 +21,7 @@
 #include "services/AdsMgr.h"
 #include "services/EventReportMgr.h"
 #include "services/FBAdMgr.h"
+#include "services/FirebaseMgr.h"
 #include "services/FirebaseRemoteConfigMgr.h"
 #include "services/SDKEvent.h"
 
@@ -147,7 +150,9 @@ void InHouseBiddingMgr::HandleSDKEvent(int32_t id, TesselFramework::EventArgs& a
         id == static_cast<int32_t>(SDKEvent::OnAdToLoad))
       m_BannerBiddingRequest.RequestBidding();
   } catch (const std::exception& e) {
+    // An ad event must never break the event system's dispatch; the crash log keeps the cause.
     Log::e(std::string(TAG) + e.what());
+    MainGame::FirebaseMgr::S().FirebaseLog(e.what());
   }
 }
 
@@ -266,6 +271,54 @@ double InHouseBiddingMgr::GetTodayDayAverageRevenue(AdType type) const {
 
 double InHouseBiddingMgr::GetBidEcpm(AdType type) const {
   return type == AdType::Banner ? m_BannerBiddingRequest.ecpm : 0;
+}
+
+float InHouseBiddingMgr::GetUserBidRate(AdType type) {
+  float rate = 1;
+  if (type == AdType::Interstitial) rate = CurrentCountryEcpm().userInterRate;
+  if (type == AdType::Reward) rate = CurrentCountryEcpm().userRewardRate;
+  if (rate <= 0) rate = 1;
+  Log::i(std::string(TAG) + "user bid rate:" + base::Format("{0}", rate) +
+         " adType:" + AdTypeName(type));
+  return rate;
+}
+
+std::optional<UserBidLayer> InHouseBiddingMgr::GetCurUserBidConfig(AdType type) {
+  std::string country = base::ToUpperInvariant(AdsHost::Current().CountryCode());
+  if (country != "US" && country != "MX" && country != "BR" && country != "ID") {
+    country = "ID";
+    Log::i(std::string(TAG) + "force user bid ID config");
+  }
+  for (const UserBidLayer& row : AdsHost::Current().UserBidLayers()) {
+    if (row.country != country || row.adType != static_cast<int32_t>(type)) continue;
+    const double first = AdsHost::Current().FirstBidAdValue(type);
+    if ((type != AdType::Reward && type != AdType::Interstitial) || first == 0) {
+      Log::e(std::string(TAG) + "not set layer");
+      return std::nullopt;
+    }
+    if (row.minValue <= first && first < row.maxValue) {
+      Log::i(std::string(TAG) + "set user bid config:" + AdTypeName(type) + " min" +
+             base::Format("{0}", row.minValue) + " max:" + base::Format("{0}", row.maxValue) +
+             " layer:" + row.useLevel);
+      return row;
+    }
+  }
+  Log::e(std::string(TAG) + "no user bid config:" + AdTypeName(type));
+  return std::nullopt;
+}
+
+std::vector<double> InHouseBiddingMgr::ParseUserBidValue(const std::string& text) {
+  std::vector<double> values;
+  for (const std::string& piece : base::Split(text, '|'))
+    values.push_back(base::ParseDouble(piece).value_or(0));
+  return values;
+}
+
+bool InHouseBiddingMgr::BidCountReady(AdType type) {
+  const int32_t count = AdsHost::Current().BidCount(type);
+  const bool ready = count >= 2 && count <= 4;
+  Log::i(std::string(TAG) + base::Format("bidcount:{0} ready:{1}", count, ready));
+  return ready;
 }
 
 }  // namespace SdkAdapter

@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/app/TSingleton.h"
 #include "framework/eventing/OnEvent.h"
 #include "services/AdType.h"
+#include "services/AdsHost.h"
 #include "services/BidCloudData.h"
 #include "services/BiddingRequest.h"
 
@@ -70,6 +72,17 @@ class InHouseBiddingMgr : public TesselFramework::TSingleton<InHouseBiddingMgr> 
   BiddingRequest& GetBannerBiddingRequest() { return m_BannerBiddingRequest; }
   // The country row in use.
   const CountryEcpm& CurrentCountryEcpm();
+
+  // The user layer, kept for per-player bidding: nothing in the game calls it yet.
+  // The country row's userInterRate or userRewardRate; 1 when that is 0 or less, and for others.
+  float GetUserBidRate(AdType type);
+  // The floor-table row of the player's country ("US", "MX", "BR", else "ID") and the format whose
+  // [minValue, maxValue) holds the player's first ad value of the format; none without one.
+  std::optional<UserBidLayer> GetCurUserBidConfig(AdType type);
+  // "a|b|c" as numbers; a piece that is no number gives 0.
+  static std::vector<double> ParseUserBidValue(const std::string& text);
+  // The format's bid count lies in [2, 4].
+  bool BidCountReady(AdType type);
 
   BiddingRequest m_BannerBiddingRequest;
   BidCloudData m_BidCloudData;

@@ -71,3 +71,29 @@ std::optional<std::vector<int32_t>> KorvelLayerConfig::GetLayerDelta(double valu
 }
 
 }  // namespace SdkAdapter
+
+base::Json base::JsonCodec<SdkAdapter::KorvelLayerSteps>::Write(
+    const SdkAdapter::KorvelLayerSteps& steps) {
+  base::Json object = base::Json::object();
+  for (const auto& [key, values] : steps)
+    object[key] = base::detail::JsonWrite(values);
+  return object;
+}
+
+void base::JsonCodec<SdkAdapter::KorvelLayerSteps>::Read(const base::Json& json,
+                                                         SdkAdapter::KorvelLayerSteps& steps,
+                                                         const base::JsonReadOptions& options) {
+  if (!json.is_object()) throw base::JsonReadError("expected an object of layer steps");
+  SdkAdapter::KorvelLayerSteps read;
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    std::vector<int32_t> values;
+    try {
+      base::detail::JsonRead(it.value(), values, options);
+    } catch (base::JsonReadError& error) {
+      error.PrependPath(it.key());
+      throw;
+    }
+    read.emplace_back(it.key(), std::move(values));
+  }
+  steps = std::move(read);
+}

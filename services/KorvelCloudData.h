@@ -3,7 +3,8 @@
 // interstitial and rewarded checks, load time-outs per country and format, and ten decay rates
 // that estimate a later ad's value from the last known one. Plain records shaped for JSON. The
 // serial layer makes one with the built-in values and nothing replaces them; only the periods and
-// GetTimeOut are read during play.
+// GetTimeOut are read during play. The layer tables (KorvelLayerConfig, AdKorvelLayerConfigs)
+// come only from the remote value "korvel_layer<group>" (GameUtility::GetAdKorvelConfig).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -69,14 +70,23 @@ class KorvelCloudData {
   static void DescribeJson(base::JsonFields<KorvelCloudData>& f);
 };
 
+// A layer table's entries in the JSON object's order: the first match wins, so the order of the
+// text matters and a sorted map would lose it.
+using KorvelLayerSteps = std::vector<std::pair<std::string, std::vector<int32_t>>>;
+
 // One format's layer table of a layered strategy by estimated value.
 struct KorvelLayerConfig {
   float valueRate = 1.0f;
   // Keys "low_high" (low exclusive, high inclusive) or "others", in the JSON object's order.
-  std::vector<std::pair<std::string, std::vector<int32_t>>> layerConfig;
+  KorvelLayerSteps layerConfig;
 
   // The first entry in order that is "others" or whose range holds `value`; none without one.
   std::optional<std::vector<int32_t>> GetLayerDelta(double value) const;
+
+  static void DescribeJson(base::JsonFields<KorvelLayerConfig>& f) {
+    f.Field("valueRate", &KorvelLayerConfig::valueRate);
+    f.Field("layerConfig", &KorvelLayerConfig::layerConfig);
+  }
 };
 
 struct AdKorvelLayerConfigs {
@@ -84,6 +94,21 @@ struct AdKorvelLayerConfigs {
   KorvelLayerConfig bannerConfig;
   KorvelLayerConfig interstitialConfig;
   KorvelLayerConfig rewardConfig;
+
+  static void DescribeJson(base::JsonFields<AdKorvelLayerConfigs>& f) {
+    f.Field("hasLowerLayer", &AdKorvelLayerConfigs::hasLowerLayer);
+    f.Field("bannerConfig", &AdKorvelLayerConfigs::bannerConfig);
+    f.Field("interstitialConfig", &AdKorvelLayerConfigs::interstitialConfig);
+    f.Field("rewardConfig", &AdKorvelLayerConfigs::rewardConfig);
+  }
 };
 
 }  // namespace SdkAdapter
+
+// A layer table is a JSON object of key -> array of steps, read and written in member order.
+template <>
+struct base::JsonCodec<SdkAdapter::KorvelLayerSteps> {
+  static base::Json Write(const SdkAdapter::KorvelLayerSteps& steps);
+  static void Read(const base::Json& json, SdkAdapter::KorvelLayerSteps& steps,
+                   const base::JsonReadOptions& options);
+};

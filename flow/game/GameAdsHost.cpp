@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "config/AdTables.h"
+#include "config/TableMgr.h"
 #include "flow/game/GameMgr.h"
 #include "flow/shared/GameUtility.h"
 #include "platform/Settings.h"
@@ -113,6 +115,33 @@ std::string GameAdsHost::AdvertisingId() const {
 
 std::string GameAdsHost::AppBundle() const {
   return platform::Settings::Get("app.bundle").value_or("");
+}
+
+double GameAdsHost::FirstBidAdValue(AdType type) const {
+  const BidAdData& bid = SaveDataMgr::S().GetBidAdData();
+  return type == AdType::Interstitial ? bid.firstInterAdValue
+         : type == AdType::Reward     ? bid.firstRewardAdValue
+                                      : 0;
+}
+
+int32_t GameAdsHost::BidCount(AdType type) const {
+  const BidAdData& bid = SaveDataMgr::S().GetBidAdData();
+  return type == AdType::Interstitial ? bid.interBidCount
+         : type == AdType::Reward     ? bid.rewardBidCount
+                                      : 0;
+}
+
+std::vector<SdkAdapter::UserBidLayer> GameAdsHost::UserBidLayers() const {
+  std::vector<SdkAdapter::UserBidLayer> layers;
+  for (const auto& [index, row] : TableMgr::GetDataConfig<HouseBiddingDataConfig>()->data()) {
+    layers.push_back({.index = row.index,
+                      .country = row.country,
+                      .adType = row.adType,
+                      .useLevel = row.useLevel,
+                      .minValue = row.minValue,
+                      .maxValue = row.maxValue});
+  }
+  return layers;
 }
 
 }  // namespace MainGame

@@ -27,6 +27,10 @@ class GameAdsHost : public SdkAdapter::AdsHost {
   std::string AdvertisingId() const override;
   // The setting "app.bundle" (the application id the app is published under), else empty.
   std::string AppBundle() const override;
+  double FirstBidAdValue(SdkAdapter::AdType type) const override;
+  int32_t BidCount(SdkAdapter::AdType type) const override;
+  // HouseBiddingDataConfig's rows.
+  std::vector<SdkAdapter::UserBidLayer> UserBidLayers() const override;
 };
 
 }  // namespace MainGame

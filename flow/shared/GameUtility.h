@@ -9,7 +9,7 @@
 // Sections (and the source file of each):
 //   1. fixed switches, A/B group tests, player-state predicates     GameUtility_Predicates.cpp
 //   2. rewards, prices, skins and sprite names, the coin vault      GameUtility_Rewards.cpp
-//   3. show-once prompts, the dictionary entry, sharing             GameUtility_Prompts.cpp
+//   3. show-once prompts, the dictionary entry, sharing, ad layers  GameUtility_Prompts.cpp
 //   4. dates and weeks                                              GameUtility_Dates.cpp
 //   5. board words, word-search grids, texts, tile-grid cells       GameUtility_Words.cpp
 //
@@ -42,6 +42,9 @@
 
 namespace engine {
 class GameObject;
+}
+namespace SdkAdapter {
+struct AdKorvelLayerConfigs;
 }
 
 namespace MainGame {
@@ -264,6 +267,10 @@ class GameUtility {
   // The special-topic panels: the new one under IsTestNewThemeTopic, else the old one.
   static void OpenLeveThemePanel(const std::vector<std::any>& args);
   static void CloseLeveThemePanel();
+  // The ad-layer strategy of a layer group: the remote value "korvel_layer<group>" read as JSON;
+  // none when the value is missing, empty or not such a record. Kept for switching the layered
+  // strategy on; nothing in the game asks for it yet.
+  static std::optional<SdkAdapter::AdKorvelLayerConfigs> GetAdKorvelConfig(int32_t group);
   // A new run of the app for the prompts' run-only state (TryShowDcUnlock); for tests.
   static void ResetRunState() { m_ThisTimeUnlock = false; }
 

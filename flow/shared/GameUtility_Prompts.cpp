@@ -9,9 +9,12 @@
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "framework/logging/Log.h"
+#include "framework/storage/JsonHelper.h"
 #include "platform/Preferences.h"
 #include "playerdata/SaveDataMgr.h"
 #include "services/EventReportMgr.h"
+#include "services/FirebaseRemoteConfigMgr.h"
+#include "services/KorvelCloudData.h"
 
 namespace MainGame {
 namespace {
@@ -142,6 +145,15 @@ void GameUtility::OpenLeveThemePanel(const std::vector<std::any>& args) {
 
 void GameUtility::CloseLeveThemePanel() {
   FlowPanels::Current().CloseLevelThemePanel(IsTestNewThemeTopic());
+}
+
+std::optional<SdkAdapter::AdKorvelLayerConfigs> GameUtility::GetAdKorvelConfig(int32_t group) {
+  const std::string key = "korvel_layer" + std::to_string(group);
+  TesselFramework::Log::i("[ads_korvel]:pull korvel layer cloud:" + key);
+  const std::string value = FirebaseRemoteConfigMgr::S().GetValue(key).value_or("");
+  if (value.empty()) return std::nullopt;
+  TesselFramework::Log::i("[ads_korvel]:korvel layer cloud config:" + value);
+  return TesselFramework::JsonHelper::ToObject<SdkAdapter::AdKorvelLayerConfigs>(value);
 }
 
 }  // namespace MainGame

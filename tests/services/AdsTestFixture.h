@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,7 @@ class StandInAdsHost : public AdsHost {
   bool HasNoAds() const override { return false; }
   double RevenueHistory(AdType type, const base::DateTime& from, const base::DateTime& to,
                         int32_t& count) const override {
+    if (historyFails) throw std::runtime_error("revenue history unreadable");
     count = 0;
     double sum = 0;
     for (const auto& [time, revenue] : bannerHistory) {
@@ -64,6 +66,17 @@ class StandInAdsHost : public AdsHost {
   }
   std::string AdvertisingId() const override { return "ifa"; }
   std::string AppBundle() const override { return "app.bundle"; }
+  double FirstBidAdValue(AdType type) const override {
+    return type == AdType::Interstitial ? firstInterAdValue
+           : type == AdType::Reward     ? firstRewardAdValue
+                                        : 0;
+  }
+  std::vector<UserBidLayer> UserBidLayers() const override { return userBidLayers; }
+  int32_t BidCount(AdType type) const override {
+    return type == AdType::Interstitial ? interBidCount
+           : type == AdType::Reward     ? rewardBidCount
+                                        : 0;
+  }
 
   int32_t dailyInterAdCount = 0;
   int32_t bannerAdCount = 0;
@@ -71,7 +84,13 @@ class StandInAdsHost : public AdsHost {
   int32_t showBannerCalls = 0;
   bool testRewShow = false;
   bool bannerWanted = false;
+  bool historyFails = false;  // RevenueHistory throws
   std::string country = "US";
+  double firstInterAdValue = 0;
+  double firstRewardAdValue = 0;
+  int32_t interBidCount = 1;
+  int32_t rewardBidCount = 1;
+  std::vector<UserBidLayer> userBidLayers;  // what UserBidLayers answers
   std::vector<Revenue> statistics;
   std::vector<Revenue> history;
   std::vector<std::pair<base::DateTime, double>> bannerHistory;  // what RevenueHistory answers

@@ -4,14 +4,17 @@
 
 #include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/DebugLog.h"
 #include "base/Json.h"
 #include "platform/AudienceNetworkHelper.h"
 #include "platform/NativeBridge.h"
+#include "services/BidRequestRecords.h"
 #include "services/FBAdMgr.h"
 #include "services/InHouseBiddingMgr.h"
+#include "services/SDKEvent.h"
 #include "tests/services/AdsTestFixture.h"
 
 namespace SdkAdapter::testing {
@@ -130,6 +133,101 @@ TEST_F(BiddingTest, ARequestNamesOneIdTwiceAndTheAdvertisingId) {
   EXPECT_EQ((*json)["test"], 0);
   EXPECT_EQ((*json)["imp"][0]["banner"]["h"], 50);
   EXPECT_FALSE(InHouseBiddingMgr::S().GetRequestStr(AdType::NativeAd));
+}
+
+TEST_F(BiddingTest, TheBannerTemplateReadsBackAsTheTypedRequest) {
+  const std::optional<std::string> text = InHouseBiddingMgr::S().GetRequestStr(AdType::Banner);
+  ASSERT_TRUE(text);
+  std::string error;
+  const std::optional<BidBannerRequestData> request =
+      base::FromJson<BidBannerRequestData>(*text, &error);
+  ASSERT_TRUE(request) << error;
+  EXPECT_EQ(request->id.size(), 36u);
+  EXPECT_EQ(request->test, 0);
+  EXPECT_EQ(request->tmax, 500);
+  EXPECT_EQ(request->app.at("bundle"), "app.bundle");
+  ASSERT_EQ(request->imp.size(), 1u);
+  const BidBannerImp& imp = request->imp[0];
+  EXPECT_EQ(imp.id, request->id);
+  EXPECT_EQ(imp.tagid, FBAdMgr::PlacementId(AdType::Banner));
+  EXPECT_EQ(imp.banner.h, 50);
+  ASSERT_EQ(imp.banner.format.size(), 1u);
+  EXPECT_EQ(imp.banner.format[0].h, 50);
+  const std::optional<base::Json> json = base::ParseJson(*text);
+  ASSERT_TRUE(json);
+  const std::optional<BidExt> ext =
+      base::FromJson<BidExt>(base::DumpJson((*json)["imp"][0]["ext"]));
+  ASSERT_TRUE(ext);
+  EXPECT_EQ(ext->prebid.bidder.audienceNetwork.placementId, imp.tagid);
+}
+
+TEST_F(BiddingTest, TheUserLayerFollowsTheFirstAdValueInThePlayersCountryOrIndonesia) {
+  InHouseBiddingMgr& mgr = InHouseBiddingMgr::S();
+  // A few rows of the floor table's shape: within a block the layers fall from 100 to 0.
+  host->userBidLayers = {
+      {1, "MX", 1, "MX_Int_Top1", 0.16f, 100},       {2, "MX", 1, "MX_Int_other", 0, 0.16f},
+      {3, "ID", 2, "ID_Rew_Top16", 0.0025f, 0.003f}, {4, "ID", 2, "ID_Rew_other", 0, 0.0025f},
+      {5, "US", 1, "US_Int_Top1", 1, 100},           {6, "US", 2, "US_Rew_Top1", 1, 100}};
+  struct Case {
+    const char* country;
+    AdType type;
+    double firstValue;
+    const char* useLevel;  // "": none
+  };
+  const Case cases[] = {
+      {"mx", AdType::Interstitial, 0.16, "MX_Int_Top1"},  // upper-cased
+      {"MX", AdType::Interstitial, 0.005, "MX_Int_other"},
+      {"DE", AdType::Reward, 0.0025, "ID_Rew_Top16"},  // any other country: the "ID" rows
+      {"US", AdType::Interstitial, 100, ""},           // above every layer
+      {"US", AdType::Reward, 0, ""},                   // first value not known
+      {"US", AdType::Banner, 0.1, ""},                 // banners have no layers
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + c.useLevel);
+    host->country = c.country;
+    host->firstInterAdValue = host->firstRewardAdValue = c.firstValue;
+    base::ScopedLogCapture logs;
+    const std::optional<UserBidLayer> row = mgr.GetCurUserBidConfig(c.type);
+    if (*c.useLevel == 0) {
+      EXPECT_FALSE(row);
+      continue;
+    }
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->useLevel, c.useLevel);
+    EXPECT_TRUE(logs.Contains(std::string("layer:") + c.useLevel));
+    EXPECT_EQ(logs.Contains("[bid]:force user bid ID config"), std::string(c.country) == "DE");
+  }
+
+  // Rates: 1 unless the country row sets a positive one.
+  host->country = "US";
+  mgr.GetBidCloudData().defaultCountryEcpms[0].userInterRate = 1.25f;
+  mgr.GetBidCloudData().defaultCountryEcpms[0].userRewardRate = -1;
+  EXPECT_FLOAT_EQ(mgr.GetUserBidRate(AdType::Interstitial), 1.25f);
+  EXPECT_FLOAT_EQ(mgr.GetUserBidRate(AdType::Reward), 1);
+  EXPECT_FLOAT_EQ(mgr.GetUserBidRate(AdType::Banner), 1);
+
+  for (const auto& [count, ready] :
+       std::vector<std::pair<int32_t, bool>>{{1, false}, {2, true}, {4, true}, {5, false}}) {
+    host->interBidCount = count;
+    EXPECT_EQ(mgr.BidCountReady(AdType::Interstitial), ready) << count;
+  }
+  host->rewardBidCount = 3;
+  EXPECT_TRUE(mgr.BidCountReady(AdType::Reward));
+  EXPECT_FALSE(mgr.BidCountReady(AdType::Banner));
+
+  EXPECT_EQ(InHouseBiddingMgr::ParseUserBidValue("0|0.5|x|2"), (std::vector<double>{0, 0.5, 0, 2}));
+}
+
+TEST_F(BiddingTest, AnErrorInAnAdEventIsLoggedAndWrittenToTheCrashLog) {
+  StartServices();
+  host->historyFails = true;
+  base::ScopedLogCapture logs;
+  TesselFramework::EventArgs args{std::any(MainGame::SdkAdRevenue{.revenue = 0.002, .type = 0})};
+  InHouseBiddingMgr::S().HandleSDKEvent(static_cast<int32_t>(SDKEvent::OnAdRevenue), args);
+  EXPECT_TRUE(logs.Contains("[bid]:revenue history unreadable"));
+  const std::vector<base::Json> crash = Lines("crash.jsonl");
+  ASSERT_EQ(crash.size(), 1u);
+  EXPECT_EQ(crash[0]["message"], "revenue history unreadable");
 }
 
 TEST_F(BiddingTest,

@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Service.h"
 #include "config/PropEnum.h"
 #include "flow/features/ExtraWordMgr.h"
 #include "flow/features/WordFeatureHost.h"
+#include "flow/game/GameAdsHost.h"
 #include "flow/game/GameFlowHost.h"
 #include "flow/game/GameMgr.h"
 #include "flow/game/GameScreens.h"
@@ -22,11 +26,13 @@
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
+#include "playerdata/records/BidAdData.h"
 #include "playerdata/records/DCData.h"
 #include "playerdata/records/ForAnalyseData.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "puzzle/level/LevelPlayHost.h"
 #include "puzzle/screen/LevelScreenHost.h"
+#include "services/InHouseBiddingMgr.h"
 #include "tests/fixtures/flow/LevelGameHosts.h"
 #include "tests/flow/levels/LevelFixture.h"
 
@@ -317,6 +323,28 @@ TEST_F(GameHostsTest, TheWordFeaturesReadTheLevelInPlay) {
   EXPECT_EQ(words.SavedBonusWords(), std::vector<std::string>{"OSO"});
   EXPECT_EQ(words.CurrentLevelNum(), 3);
   EXPECT_EQ(words.WordListTag(), std::to_string(Progress().wordListTag));
+}
+
+TEST_F(GameHostsTest, TheAdHostGivesTheBiddingsUserLayerThePlayersValuesAndTheFloorTable) {
+  // A player outside the four countries of the table, whose first rewarded ad paid 0.0025.
+  class PlayerInGermany final : public GameAdsHost {
+   public:
+    std::string CountryCode() const override { return "DE"; }
+  };
+  base::ScopedService<SdkAdapter::AdsHost> host(std::make_shared<PlayerInGermany>());
+  BidAdData& bid = SaveDataMgr::S().GetBidAdData();
+  bid.firstRewardAdValue = 0.0025;
+  bid.rewardBidCount = 3;
+  SdkAdapter::InHouseBiddingMgr& bidding = SdkAdapter::InHouseBiddingMgr::S();
+  const std::optional<SdkAdapter::UserBidLayer> layer =
+      bidding.GetCurUserBidConfig(SdkAdapter::AdType::Reward);
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->useLevel, "ID_Rew_Top16");
+  EXPECT_EQ(layer->index, 89);
+  EXPECT_FALSE(bidding.GetCurUserBidConfig(SdkAdapter::AdType::Interstitial));  // not known yet
+  EXPECT_TRUE(bidding.BidCountReady(SdkAdapter::AdType::Reward));
+  EXPECT_FALSE(bidding.BidCountReady(SdkAdapter::AdType::Interstitial));  // 1, a new player's
+  SdkAdapter::InHouseBiddingMgr::ResetInstance();
 }
 
 }  // namespace
