@@ -17,6 +17,7 @@
 
 #include "framework/storage/SerializeHelper.h"
 #include "playerdata/GameData.h"
+#include "tests/app/DumpedRun.h"
 #include "tests/app/RunPastStartup.h"
 #include "tests/app/StateDump.h"
 #include "tests/support/RunProgram.h"
@@ -48,42 +49,11 @@ class EconomyJourneyTest : public ::testing::Test {
 
   // Runs past the start-up, then `steps`, in which "DUMP" stands for a state dump; the states
   // dumped, in order.
-  std::vector<json> Run(const std::string& steps) {
-    std::string script;
-    int dumps = 0;
-    std::istringstream lines(steps);
-    for (std::string line; std::getline(lines, line);) {
-      if (line == "DUMP") line = "dump-state " + StateFile(dumps++).string();
-      script += line + "\n";
-    }
-    testsupport::ProgramRun r = RunPastStartup(dir_.path(), {"--data-dir", data_.string()}, script);
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::vector<json> states;
-    for (int i = 0; i < dumps; ++i) {
-      std::ifstream in(StateFile(i));
-      std::stringstream text;
-      text << in.rdbuf();
-      states.push_back(json::parse(text.str(), nullptr, false));
-      std::filesystem::remove(StateFile(i));
-    }
-    return states;
-  }
-  std::filesystem::path StateFile(int i) const {
-    return dir_.path() / ("state" + std::to_string(i) + ".json");
-  }
+  std::vector<json> Run(const std::string& steps) { return RunDumping(dir_.path(), data_, steps); }
 
   // The player record of the data folder, changed by `edit` and written back.
   void EditPlayerRecord(const std::function<void(MainGame::GameData&)>& edit) {
-    using TesselFramework::SerializeHelper;
-    const std::filesystem::path file =
-        data_ / "cache" /
-        SerializeHelper::GetDefaultFileName(MainGame::GameData::kClassFullName, true);
-    std::shared_ptr<MainGame::GameData> record =
-        SerializeHelper::DeserializeJson<MainGame::GameData>(file.string(), true);
-    ASSERT_NE(record, nullptr) << file;
-    edit(*record);
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        << SerializeHelper::MakeBody(*record, true);
+    EditSavedRecord<MainGame::GameData>(data_, edit);
   }
 
   testsupport::TempDir dir_;

@@ -21,6 +21,7 @@
 #include "playerdata/SaveRecordCatalogue.h"
 #include "playerdata/records/PetData.h"
 #include "playerdata/records/SaveProgressData.h"
+#include "tests/app/DumpedRun.h"
 #include "tests/app/RunPastStartup.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
@@ -35,29 +36,7 @@ class HomeGuideJourneyTest : public ::testing::Test {
   // The first run makes the data folder's records.
   HomeGuideJourneyTest() { Run("quit\n"); }
 
-  std::vector<json> Run(const std::string& steps) {
-    std::string script;
-    int dumps = 0;
-    std::istringstream lines(steps);
-    for (std::string line; std::getline(lines, line);) {
-      if (line == "DUMP") line = "dump-state " + StateFile(dumps++).string();
-      script += line + "\n";
-    }
-    testsupport::ProgramRun r = RunPastStartup(dir_.path(), {"--data-dir", data_.string()}, script);
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::vector<json> states;
-    for (int i = 0; i < dumps; ++i) {
-      std::ifstream in(StateFile(i));
-      std::stringstream text;
-      text << in.rdbuf();
-      states.push_back(json::parse(text.str(), nullptr, false));
-      std::filesystem::remove(StateFile(i));
-    }
-    return states;
-  }
-  std::filesystem::path StateFile(int i) const {
-    return dir_.path() / ("state" + std::to_string(i) + ".json");
-  }
+  std::vector<json> Run(const std::string& steps) { return RunDumping(dir_.path(), data_, steps); }
 
   // A record of the data folder, changed by `edit` and written back.
   template <class T>

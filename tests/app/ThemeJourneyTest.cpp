@@ -16,6 +16,7 @@
 
 #include "framework/storage/SerializeHelper.h"
 #include "playerdata/GameData.h"
+#include "tests/app/DumpedRun.h"
 #include "tests/app/RunPastStartup.h"
 #include "tests/app/StateDump.h"
 #include "tests/support/TempDir.h"
@@ -37,41 +38,7 @@ class ThemeJourneyTest : public ::testing::Test {
 
   // Runs past the start-up, then `steps`, in which "DUMP" stands for a state dump; the states
   // dumped, in order.
-  std::vector<json> Run(const std::string& steps) {
-    std::string script;
-    int dumps = 0;
-    std::istringstream lines(steps);
-    for (std::string line; std::getline(lines, line);) {
-      if (line == "DUMP") line = "dump-state " + StateFile(dumps++).string();
-      script += line + "\n";
-    }
-    testsupport::ProgramRun r = RunPastStartup(dir_.path(), {"--data-dir", data_.string()}, script);
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::vector<json> states;
-    for (int i = 0; i < dumps; ++i) {
-      std::ifstream in(StateFile(i));
-      std::stringstream text;
-      text << in.rdbuf();
-      states.push_back(json::parse(text.str(), nullptr, false));
-    }
-    return states;
-  }
-  std::filesystem::path StateFile(int i) const {
-    return dir_.path() / ("state" + std::to_string(i) + ".json");
-  }
-
-  // A record of the data folder, changed by `edit` and written back.
-  template <class Record>
-  void EditRecord(const std::function<void(Record&)>& edit) {
-    using TesselFramework::SerializeHelper;
-    const std::filesystem::path file =
-        data_ / "cache" / SerializeHelper::GetDefaultFileName(Record::kClassFullName, true);
-    std::shared_ptr<Record> record = SerializeHelper::DeserializeJson<Record>(file.string(), true);
-    ASSERT_NE(record, nullptr) << file;
-    edit(*record);
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        << SerializeHelper::MakeBody(*record, true);
-  }
+  std::vector<json> Run(const std::string& steps) { return RunDumping(dir_.path(), data_, steps); }
 
   testsupport::TempDir dir_;
   std::filesystem::path data_ = dir_.path() / "data";
@@ -79,7 +46,7 @@ class ThemeJourneyTest : public ::testing::Test {
 
 TEST_F(ThemeJourneyTest, APlayerBuysTheYarnTilesWithStickersAndWearsThem) {
   Run("wait 1\n");  // a new player's records on the disk
-  EditRecord<MainGame::GameData>([](MainGame::GameData& data) {
+  EditSavedRecord<MainGame::GameData>(data_, [](MainGame::GameData& data) {
     data.propsData[static_cast<int32_t>(MainGame::PropEnum::Sticker)].count = 30;
     // The special topics are open, which brings the tile tab (as the daily tasks do; their
     // record is not on the disk after a first start).
