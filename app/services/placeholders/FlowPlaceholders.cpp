@@ -23,7 +23,6 @@ constexpr const char* kWordSearch = "SearchGameSystem";
 // The panels not built yet.
 constexpr const char* kMissionTip = "NewMissionFinishTipPanel";
 constexpr const char* kLevelTheme = "LevelThemePanel";
-constexpr const char* kUpAnim = "PropUpAnim";
 // A built panel whose call reached the placeholder: the game's panels open those themselves.
 constexpr const char* kUnwiredPanel = "FlowPanels";
 // The same for the level-complete screen's built parts.
@@ -84,7 +83,7 @@ void SideModesPlaceholder::OnSearchGameUnlock() {
 }
 
 PanelsPlaceholder::PanelsPlaceholder() {
-  for (const char* name : {kMissionTip, kLevelTheme, kUpAnim})
+  for (const char* name : {kMissionTip, kLevelTheme})
     ServicePlaceholders::Wired(name);
 }
 void PanelsPlaceholder::OpenReviewPanel() {
@@ -128,7 +127,7 @@ void PanelsPlaceholder::CloseLevelThemePanel(bool) {
   ServicePlaceholders::Used(kLevelTheme);
 }
 void PanelsPlaceholder::PlayUpAnim(MainGame::PropEnum, int32_t, engine::GameObject*) {
-  ServicePlaceholders::Used(kUpAnim);
+  ServicePlaceholders::Used(kUnwiredPanel);
 }
 
 LevelPassPlaceholder::LevelPassPlaceholder() {
