@@ -25,6 +25,10 @@
 #include "home/dialogs/ShareDialogPanel.h"
 #include "home/dialogs/TopRatePanel.h"
 #include "home/dialogs/WordCheckerDialogPanel.h"
+#include "home/promotion/LocalInternalPanel.h"
+#include "home/promotion/MoreGamesPanel.h"
+#include "home/promotion/OfflineVideoPanel.h"
+#include "home/promotion/UserScrollRect.h"
 #include "home/settings/SettingDialogPanel.h"
 #include "home/themes/BgSelectCell.h"
 #include "home/themes/BgSelectPanel.h"
@@ -118,6 +122,15 @@ void RegisterDialogs(engine::ComponentRegistry& r) {
   TesselFramework::RegisterPanel<SdkAdapter::NotiPrePermissionPanel>(r);
 }
 
+void RegisterPromotion(engine::ComponentRegistry& r) {
+  TesselFramework::RegisterPanel<LocalInternalPanel>(r).Member("totalTimeCount",
+                                                               &LocalInternalPanel::totalTimeCount);
+  TesselFramework::RegisterPanel<MoreGamesPanel>(r);
+  TesselFramework::RegisterPanel<OfflineVideoPanel>(r).Member("grayColor",
+                                                              &OfflineVideoPanel::grayColor);
+  r.Register<UserScrollRect>();
+}
+
 }  // namespace
 
 void RegisterHomeTypes() {
@@ -133,6 +146,7 @@ void RegisterHomeTypes() {
     RegisterHome(r);
     RegisterSettings(r);
     RegisterDialogs(r);
+    RegisterPromotion(r);
   });
 }
 
@@ -144,6 +158,8 @@ void RegisterHomePanels() {
   TesselFramework::UIHashIDOf<FeedBackPanel>();
   TesselFramework::UIHashIDOf<WordCheckerDialogPanel>();
   TesselFramework::UIHashIDOf<GameThemePanel>();
+  TesselFramework::UIHashIDOf<LocalInternalPanel>();
+  TesselFramework::UIHashIDOf<MoreGamesPanel>();
 }
 
 }  // namespace MainGame

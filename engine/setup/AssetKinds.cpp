@@ -4,6 +4,7 @@
 #include "engine/motion/AnimationClip.h"
 #include "engine/particles/ParticleSettings.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
+#include "engine/video/VideoClip.h"
 
 namespace engine {
 
@@ -29,6 +30,11 @@ std::shared_ptr<ParticleSettings> AssetKind<ParticleSettings>::Load(const std::s
 std::shared_ptr<AudioClip> AssetKind<AudioClip>::Load(const std::string& file, AssetSource&,
                                                       std::string* error) {
   return AudioClip::Load(file, error);
+}
+
+std::shared_ptr<VideoClip> AssetKind<VideoClip>::Load(const std::string& file, AssetSource&,
+                                                      std::string* error) {
+  return VideoClip::Load(file, error);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// The asset kinds of the engine's higher layers: skeletons, clips, particle settings and sounds.
+// The asset kinds of the engine's higher layers: skeletons, clips, particle settings, sounds and
+// films.
 // Include this where a component with such fields registers: every asset kind is then a field
 // type of its own, declared with one line and read by one shared parser (TemplateValue.h), the
 // same as pictures, sprites and templates:
@@ -14,8 +15,8 @@
 //
 // In a template each is an asset name (null for none): "Skeletons/Hero/hero" is the file
 // "Skeletons/Hero/hero.skeleton.json", clips end in ".clip.json", particle settings in
-// ".particles.json", sounds in ".wav" or ".ogg". Game code loads the same names with
-// AssetSource::current().Load<AudioClip>("Sounds/coin", &error).
+// ".particles.json", sounds in ".wav" or ".ogg", films in ".video.json". Game code loads the same
+// names with AssetSource::current().Load<AudioClip>("Sounds/coin", &error).
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ class AnimationClip;
 class AudioClip;
 class ParticleSettings;
 class SkeletonDataAsset;
+class VideoClip;
 
 template <>
 struct AssetKind<SkeletonDataAsset> {
@@ -66,6 +68,16 @@ struct AssetKind<AudioClip> {
     return assets.LocateFile(name, {".wav", ".ogg"}, error);
   }
   static std::shared_ptr<AudioClip> Load(const std::string& file, AssetSource& assets,
+                                         std::string* error);
+};
+
+template <>
+struct AssetKind<VideoClip> {
+  static constexpr const char* kWhat = "a film";
+  static std::string Locate(AssetSource& assets, const std::string& name, std::string* error) {
+    return assets.LocateFile(name, {".video.json"}, error);
+  }
+  static std::shared_ptr<VideoClip> Load(const std::string& file, AssetSource& assets,
                                          std::string* error);
 };
 

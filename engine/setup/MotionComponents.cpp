@@ -18,6 +18,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -171,6 +173,9 @@ void RegisterMotionComponents(ComponentRegistry& r) {
       .Field("pitch", &AudioSource::set_pitch)
       .Field("mute", &AudioSource::set_mute)
       .Field("playOnEnable", &AudioSource::set_playOnEnable);
+
+  // The film and its target are set by the code that plays it (a target made at run time).
+  r.Register<VideoPlayer>().Field("clip", &VideoPlayer::set_clip);
 }
 
 }  // namespace engine

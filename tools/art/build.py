@@ -27,8 +27,9 @@ import draw_ui  # noqa: E402
 import draw_scenes  # noqa: E402
 import draw_words  # noqa: E402
 import draw_later  # noqa: E402
+import draw_promo  # noqa: E402
 
-MODULES = [draw_ui, draw_scenes, draw_words, draw_later]
+MODULES = [draw_ui, draw_scenes, draw_words, draw_later, draw_promo]
 
 
 def png_size(path):
