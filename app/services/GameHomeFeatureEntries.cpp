@@ -1,5 +1,6 @@
 #include "app/services/GameHomeFeatureEntries.h"
 
+#include "collections/stamps/StampActivityMgr.h"
 #include "home/themes/GameThemePanel.h"
 #include "presentation/panels/UIMgr.h"
 #include "services/NotificationMgr.h"
@@ -13,6 +14,13 @@ bool GameHomeFeatureEntries::OpenThemes() {
 
 bool GameHomeFeatureEntries::TryShowPrePermission() {
   return SdkAdapter::NotificationMgr::S().TryShowPrePermission();
+}
+
+bool GameHomeFeatureEntries::TryShowStampPeriodTip() {
+  // The period is recorded as announced; its dialog comes with the stamp screens, so nothing is
+  // shown and the home screen's sequence goes on.
+  MainGame::StampActivityMgr::S().TryShowStampPeriodTip();
+  return false;
 }
 
 }  // namespace app
