@@ -47,6 +47,13 @@ std::vector<StampThemeConfig> StampActivityMgr::SoundThemes(
 }
 
 void StampActivityMgr::Init() {
+  LoadCatalogue();
+  // 5. The list download; 6. the period.
+  DownLoadConfigByThread();
+  CheckStampPeriodTime();
+}
+
+void StampActivityMgr::LoadCatalogue() {
   // 1. The built-in themes.
   m_LocalConfigs.clear();
   if (std::optional<std::string> text = TesselFramework::LoadBuiltInText(kBuiltInConfig)) {
@@ -76,9 +83,6 @@ void StampActivityMgr::Init() {
     if (std::optional<std::string> text = IOHelper::ReadFile(imgConfigFilePath()))
       m_CachedImgInfos = TesselFramework::JsonHelper::ToObject<std::vector<NetImgInfo>>(*text);
   }
-  // 5. The list download; 6. the period.
-  DownLoadConfigByThread();
-  CheckStampPeriodTime();
 }
 
 void StampActivityMgr::CombineConfig() {

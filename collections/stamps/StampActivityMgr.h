@@ -71,6 +71,8 @@ class StampActivityMgr : public TesselFramework::TSingleton<StampActivityMgr> {
 
   // ----- catalogue ------------------------------------------------------------------------------
   void Init();
+  // Init's first steps: the built-in themes, the cached list, the merge, the picture list.
+  void LoadCatalogue();
   const StampThemeConfig* GetStampThemeConfigById(int32_t id) const;
   const StampThemeConfig* GetStampThemeConfigByStampId(int32_t stampId) const {
     return GetStampThemeConfigById(stampId / 1000);
