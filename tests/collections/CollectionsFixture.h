@@ -48,9 +48,7 @@ class CollectionsFixture : public FlowFixture {
 
   StampSaveData& stampRecord() { return registry_->GetStampSaveData(); }
   // The weekly variant (the user group that nothing assigns but stored data).
-  void WeeklyVariant() {
-    gameData().stampPeriodTestGroup = 1;
-  }
+  void WeeklyVariant() { gameData().stampPeriodTestGroup = 1; }
 
   std::shared_ptr<QueuedRandom> random_ = std::make_shared<QueuedRandom>();
   base::ScopedGlobalRandom fixedRandom_{random_};

@@ -92,9 +92,9 @@ TEST_F(ProfileTest, BackgroundsBehindAvatars) {
     int32_t id;
     const char* bg;
   };
-  for (const ById& c : {ById{1004, "head_bg2"}, ById{3009, "head_bg3"}, ById{2001, "head_bg1"},
-                        ById{2000, "head_bg1"}, ById{1000, "head_bg1"}, ById{6, "head_bg3"},
-                        ById{33, ""}}) {
+  for (const ById& c :
+       {ById{1004, "head_bg2"}, ById{3009, "head_bg3"}, ById{2001, "head_bg1"},
+        ById{2000, "head_bg1"}, ById{1000, "head_bg1"}, ById{6, "head_bg3"}, ById{33, ""}}) {
     EXPECT_EQ(AccountMgr::GetHeadBgNameById(c.id), c.bg) << c.id;
   }
   EXPECT_EQ(AccountMgr::GetHeadBgNameByHeadStr("no such avatar"), "head_bg1");

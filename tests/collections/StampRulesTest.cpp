@@ -18,8 +18,8 @@ TEST_F(StampRulesTest, TheActivityRunsMondayToThursdayOnceUnlocked) {
     int day;  // March 2026: the 9th is a Monday
     bool active;
   };
-  for (const Day& d : {Day{9, true}, Day{12, true}, Day{13, false}, Day{14, false},
-                       Day{15, false}}) {
+  for (const Day& d :
+       {Day{9, true}, Day{12, true}, Day{13, false}, Day{14, false}, Day{15, false}}) {
     SetNow(2026, 3, d.day, 12);
     EXPECT_EQ(stamps_->IsActiveStamp(), d.active) << d.day;
   }
@@ -35,12 +35,12 @@ TEST_F(StampRulesTest, TheWeeksThemeIsCountedFromTheFirstSunday) {
     int month, day, hour, minute;
     int32_t theme;
   };
-  for (const Case& c : {Case{"UTC", 8, 6, 0, 0, 1}, Case{"UTC", 8, 7, 12, 0, 1},
-                        Case{"UTC", 8, 13, 12, 0, 2}, Case{"UTC", 8, 27, 12, 0, 1},
-                        // Clocks went back on 2023-10-29: the Saturday night still belongs to
-                        // the week that began that Sunday, the next Sunday begins another.
-                        Case{"Europe/Berlin", 11, 4, 23, 30, 1},
-                        Case{"Europe/Berlin", 11, 5, 0, 30, 2}}) {
+  for (const Case& c :
+       {Case{"UTC", 8, 6, 0, 0, 1}, Case{"UTC", 8, 7, 12, 0, 1}, Case{"UTC", 8, 13, 12, 0, 2},
+        Case{"UTC", 8, 27, 12, 0, 1},
+        // Clocks went back on 2023-10-29: the Saturday night still belongs to
+        // the week that began that Sunday, the next Sunday begins another.
+        Case{"Europe/Berlin", 11, 4, 23, 30, 1}, Case{"Europe/Berlin", 11, 5, 0, 30, 2}}) {
     platform::Clock::SetTimeZone(c.zone);
     SetNow(2023, c.month, c.day, c.hour, c.minute);
     stamps_->SetCurActivityThemeId();
@@ -77,12 +77,11 @@ TEST_F(StampRulesTest, DrawsPickARarityThenAStampOfIt) {
     int32_t album;   // 0.5 / 0.3 / 0.2
     int32_t weekly;  // 0.6 / 0.3 / 0.1
   };
-  for (const Case& c : {Case{0.49, 1, 1}, Case{0.5, 2, 1}, Case{0.79, 2, 2}, Case{0.8, 3, 2},
-                        Case{0.9, 3, 3}}) {
+  for (const Case& c :
+       {Case{0.49, 1, 1}, Case{0.5, 2, 1}, Case{0.79, 2, 2}, Case{0.8, 3, 2}, Case{0.9, 3, 3}}) {
     random_->units = {c.v, c.v};
     EXPECT_EQ(stamps_->UnlockStampByRate(1)->level, c.album) << c.v;
-    EXPECT_EQ(stamps_->GetStampConfigById(stamps_->RandGetStampInTheme(1))->level, c.weekly)
-        << c.v;
+    EXPECT_EQ(stamps_->GetStampConfigById(stamps_->RandGetStampInTheme(1))->level, c.weekly) << c.v;
   }
   random_->units = {0.95};
   random_->ints = {1};
@@ -99,7 +98,8 @@ TEST_F(StampRulesTest, TheTradePicksTheStampNearestToComplete) {
   EXPECT_EQ(stamps_->GetStampForDuplicates(1), 1002);
   r.CollectStamp(1002, 1);
   EXPECT_EQ(stamps_->GetStampForDuplicates(1), 1001);
-  for (int32_t id = 1001; id <= 1009; ++id) r.stampState[id] = 3;
+  for (int32_t id = 1001; id <= 1009; ++id)
+    r.stampState[id] = 3;
   EXPECT_EQ(stamps_->GetStampForDuplicates(1), -1);
   EXPECT_TRUE(stamps_->IsThemeCollected(1));
 }
