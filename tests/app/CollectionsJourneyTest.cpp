@@ -1,0 +1,82 @@
+// The profile and the stamp catalogue through the whole program against the local back-end,
+// read off the state dump: a first run gives the new player a made-up name and an avatar and
+// fills the stamp folder with the published list and its fourth theme's pictures; a second run
+// asks for the list only and keeps the profile.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/DumpedRun.h"
+#include "tests/support/FakeBackendTest.h"
+#include "tests/support/TempDir.h"
+
+namespace apptest {
+namespace {
+
+using nlohmann::json;
+
+class CollectionsJourneyTest : public ::testing::Test {
+ protected:
+  CollectionsJourneyTest() {
+    std::filesystem::create_directories(data_);
+    using Keys = testsupport::BackendTestKeys;
+    json backend = {{"url", backend_.url()},           {"urlKey", Keys::kUrlKey},
+                    {"payloadKey", Keys::kPayloadKey}, {"testUrl", backend_.url()},
+                    {"testUrlKey", Keys::kTestUrlKey}, {"testPayloadKey", Keys::kTestPayloadKey},
+                    {"payloadIv", Keys::kPayloadIv}};
+    std::ofstream(data_ / "settings.json") << json{{"backend", backend}}.dump();
+  }
+
+  // Requests whose path starts with the prefix.
+  size_t Requests(const std::string& prefix) const {
+    size_t n = 0;
+    for (const auto& r : backend_.Received())
+      n += r.path.starts_with(prefix);
+    return n;
+  }
+  // Runs past the start-up, waits until the pictures are in, and dumps.
+  json RunOnce() {
+    const std::vector<json> states = RunDumping(dir_.path(), data_, "wait 3\nDUMP\n");
+    return states.empty() ? json() : states.front();
+  }
+
+  testsupport::TempDir dir_;
+  std::filesystem::path data_ = dir_.path() / "data";
+  fakebackend::FakeBackend backend_{
+      {testsupport::FakeBackendKeys(), fakebackend::FakeBackend::DefaultFixtures(), 0}};
+};
+
+TEST_F(CollectionsJourneyTest, AFirstRunFillsTheStampFolderAndASecondAsksForTheListOnly) {
+  const json first = RunOnce();
+  const json& profile = first["profile"];
+  ASSERT_TRUE(profile["name"].is_string()) << profile.dump();
+  EXPECT_FALSE(profile["name"].get<std::string>().empty());
+  EXPECT_TRUE(profile["avatar"].get<std::string>().starts_with("free_head")) << profile.dump();
+
+  std::vector<int> themes;
+  for (const json& theme : first["stamps"]["themes"])
+    themes.push_back(theme["id"].get<int>());
+  EXPECT_EQ(themes, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(first["stamps"]["pictures"]["listed"], 19) << first["stamps"].dump();
+  EXPECT_EQ(first["stamps"]["variant"], "album");
+  const std::filesystem::path folder = data_ / "Stamp";
+  EXPECT_TRUE(std::filesystem::exists(folder / "stamp_config.json"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "head_garden_fox.png"));
+  EXPECT_EQ(Requests("/stamp/list/"), 1u);
+  EXPECT_EQ(Requests("/files/stamp/"), 19u);
+
+  const json second = RunOnce();
+  EXPECT_EQ(Requests("/stamp/list/"), 2u);
+  EXPECT_EQ(Requests("/files/stamp/"), 19u);
+  EXPECT_EQ(second["profile"]["name"], profile["name"]);
+  EXPECT_EQ(second["profile"]["avatar"], profile["avatar"]);
+  EXPECT_EQ(second["stamps"]["themes"].size(), 4u);
+}
+
+}  // namespace
+}  // namespace apptest
