@@ -36,10 +36,10 @@ std::string Reply(int themes) {
       pictures += sep + img("s" + std::to_string(i));
       heads += sep + img("h" + std::to_string(i));
     }
-    data += (t ? "," : "") + (R"({"id":)" + std::to_string(id) + R"(,"themeName":")" + name +
-                              R"(","unlockLevel":10,"stamps":[)" + stamps + R"(],"coverImgs":[)" +
-                              covers + R"(],"stampImgs":[)" + pictures + R"(],"stampHeadImgs":[)" +
-                              heads + "]}");
+    data += (t ? "," : "") +
+            (R"({"id":)" + std::to_string(id) + R"(,"themeName":")" + name +
+             R"(","unlockLevel":10,"stamps":[)" + stamps + R"(],"coverImgs":[)" + covers +
+             R"(],"stampImgs":[)" + pictures + R"(],"stampHeadImgs":[)" + heads + "]}");
   }
   return R"({"code":0,"st":"1","message":"ok","results":{"language":"en","md5":"same","data":[)" +
          data + "]}}";

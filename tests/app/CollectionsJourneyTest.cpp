@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/BackendSettingsFile.h"
 #include "tests/app/DumpedRun.h"
 #include "tests/support/FakeBackendTest.h"
 #include "tests/support/TempDir.h"
@@ -24,12 +25,7 @@ class CollectionsJourneyTest : public ::testing::Test {
  protected:
   CollectionsJourneyTest() {
     std::filesystem::create_directories(data_);
-    using Keys = testsupport::BackendTestKeys;
-    json backend = {{"url", backend_.url()},           {"urlKey", Keys::kUrlKey},
-                    {"payloadKey", Keys::kPayloadKey}, {"testUrl", backend_.url()},
-                    {"testUrlKey", Keys::kTestUrlKey}, {"testPayloadKey", Keys::kTestPayloadKey},
-                    {"payloadIv", Keys::kPayloadIv}};
-    std::ofstream(data_ / "settings.json") << json{{"backend", backend}}.dump();
+    WriteBackendSettings(data_, backend_.url());
   }
 
   // Requests whose path starts with the prefix.
