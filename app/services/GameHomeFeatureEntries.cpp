@@ -1,5 +1,6 @@
 #include "app/services/GameHomeFeatureEntries.h"
 
+#include "base/ServicePlaceholders.h"
 #include "collections/stamps/StampActivityMgr.h"
 #include "home/themes/GameThemePanel.h"
 #include "presentation/panels/UIMgr.h"
@@ -17,9 +18,11 @@ bool GameHomeFeatureEntries::TryShowPrePermission() {
 }
 
 bool GameHomeFeatureEntries::TryShowStampPeriodTip() {
-  // The period is recorded as announced; its dialog comes with the stamp screens, so nothing is
-  // shown and the home screen's sequence goes on.
-  MainGame::StampActivityMgr::S().TryShowStampPeriodTip();
+  // The period's start dialog comes with the stamp screens. Announcing the period clears the
+  // tickets and duplicates left over, so it waits for the dialog that tells the player: until
+  // then a due announcement counts as not shown and changes nothing.
+  if (!MainGame::StampActivityMgr::S().IsStampPeriodTipDue()) return false;
+  base::ServicePlaceholders::Used("StampPanel");
   return false;
 }
 

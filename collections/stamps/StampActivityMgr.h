@@ -109,8 +109,9 @@ class StampActivityMgr : public TesselFramework::TSingleton<StampActivityMgr> {
   void CheckStampPeriodTime();
   base::DateTime GetCurActivityOverTime() const;
   bool CanShowStampPeriodIcon() const;
-  // Whether the period start dialog is due now; TryShowStampPeriodTip records it and queues the
-  // dialog (not built yet: a due dialog is recorded and counted as shown).
+  // Whether the period start dialog is due now; TryShowStampPeriodTip records the period as
+  // announced (clearing the tickets and duplicates left) and says the dialog is to show. The
+  // dialog itself comes with the stamp screens, whose host shows it.
   bool IsStampPeriodTipDue() const;
   bool TryShowStampPeriodTip();
 
@@ -162,7 +163,6 @@ class StampActivityMgr : public TesselFramework::TSingleton<StampActivityMgr> {
   bool GMOPENACTIVTY = false;  // testers' override; nothing in the game sets it
   int32_t stampAddTickets = 0;
   int32_t curLevelTicketsCount = 0;
-  int32_t periodTipsShown = 0;  // period start dialogs due in this run
   std::vector<int32_t> newStamps;
 
  private:

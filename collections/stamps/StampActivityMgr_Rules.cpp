@@ -115,7 +115,6 @@ bool StampActivityMgr::TryShowStampPeriodTip() {
   if (!IsStampPeriodTipDue()) return false;
   Record().SetPreEndTime();
   // The start dialog (StampStartDialogPanel with the week's theme) comes with the stamp screens.
-  ++periodTipsShown;
   Log::Log_Game(std::string(m_LogTag) + "period start dialog due, theme " +
                 std::to_string(GetCurThemeId()));
   return true;
