@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "playerdata/GameData.h"
+#include "playerdata/records/StampSaveData.h"
 #include "tests/app/BackendSettingsFile.h"
 #include "tests/app/DumpedRun.h"
 #include "tests/support/FakeBackendTest.h"
@@ -72,6 +74,28 @@ TEST_F(CollectionsJourneyTest, AFirstRunFillsTheStampFolderAndASecondAsksForTheL
   EXPECT_EQ(second["profile"]["name"], profile["name"]);
   EXPECT_EQ(second["profile"]["avatar"], profile["avatar"]);
   EXPECT_EQ(second["stamps"]["themes"].size(), 4u);
+}
+
+// A returning player of the weekly stamp group whose activity is unlocked starts on a Tuesday:
+// the activity runs, its period ends on Friday 00:00 and the week's theme is counted from the
+// first Sunday over the four themes (the 136th week: the published fourth).
+TEST_F(CollectionsJourneyTest, TheWeeklyActivityRunsOnATuesdayWithTheWeeksTheme) {
+  RunOnce();
+  EditSavedRecord<MainGame::GameData>(data_, [](MainGame::GameData& data) {
+    data.stampPeriodTestGroup = 1;
+    data.playCount = 40;
+  });
+  EditSavedRecord<MainGame::StampSaveData>(
+      data_, [](MainGame::StampSaveData& stamps) { stamps.activityUnlock = true; }, "stamp_sys");
+  testsupport::ProgramRun run =
+      RunPastStartup(dir_.path(), {"--data-dir", data_.string(), "--now", "2026-03-10T12:00:00"},
+                     "wait 1\ndump-state -\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const json stamps = json::parse(run.out)["stamps"];
+  EXPECT_EQ(stamps["variant"], "weekly") << stamps.dump();
+  EXPECT_TRUE(stamps["active"].get<bool>());
+  EXPECT_EQ(stamps["weekTheme"], 4);
+  EXPECT_EQ(stamps["periodEnd"], "2026-03-13T00:00:00");
 }
 
 }  // namespace
