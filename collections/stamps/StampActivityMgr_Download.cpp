@@ -19,13 +19,15 @@ namespace {
 
 constexpr const char* kTag = StampActivityMgr::m_LogTag;
 
-// Runs `action` on the main thread while the manager that asked is still the live one.
+// Runs `action` on the main thread while the manager that asked is still the one handed out
+// (a replaced manager stays alive for those who hold it, but its replies are dropped).
 template <class Action>
-void OnMainThread(const std::weak_ptr<int>& alive, Action action) {
-  TesselFramework::ThreadMgr::RunOnHalvarThread([alive, action = std::move(action)]() mutable {
-    if (alive.expired()) return;
-    action(StampActivityMgr::S());
-  });
+void OnMainThread(const std::weak_ptr<int>& alive, const StampActivityMgr* asked, Action action) {
+  TesselFramework::ThreadMgr::RunOnHalvarThread(
+      [alive, asked, action = std::move(action)]() mutable {
+        if (alive.expired() || &StampActivityMgr::S() != asked) return;
+        action(StampActivityMgr::S());
+      });
 }
 
 }  // namespace
@@ -36,18 +38,20 @@ void StampActivityMgr::DownLoadConfigByThread() {
   const std::string url =
       WordNetHelper::GetRequestUrl(WordNetHelper::stampConfigApi, &params, WordNetHelper::urlKey());
   std::weak_ptr<int> alive = m_Alive;
+  const StampActivityMgr* asked = this;
   ThreadDownLoader::StartGet(
       url,
-      [alive](const std::vector<uint8_t>& bytes) {
+      [alive, asked](const std::vector<uint8_t>& bytes) {
         std::string text(bytes.begin(), bytes.end());
         Log::Log_Net(std::string(kTag) + "thread down success:" + text);
         if (text.empty()) return;
         // The worker parses; the main thread decides and writes.
         auto reply = ParseRespond<StampNetConfig>(text, WordNetHelper::stampConfigApi);
-        OnMainThread(alive, [text = std::move(text),
-                             reply = std::move(reply)](StampActivityMgr& self) mutable {
-          self.HandleNetReply(text, std::move(reply));
-        });
+        OnMainThread(
+            alive, asked,
+            [text = std::move(text), reply = std::move(reply)](StampActivityMgr& self) mutable {
+              self.HandleNetReply(text, std::move(reply));
+            });
       },
       [] { Log::e(std::string(kTag) + "thread down failed!"); })
       ->SetTimeOut(kDownTimeOutMs)
@@ -101,13 +105,16 @@ void StampActivityMgr::TryDownThemeImg() {
   m_DownLoadingImgInfo = m_NeedDownImgInfos.front();
   m_NeedDownImgInfos.erase(m_NeedDownImgInfos.begin());
   std::weak_ptr<int> alive = m_Alive;
+  const StampActivityMgr* asked = this;
   ThreadDownLoader::StartGet(
       m_DownLoadingImgInfo->url,
-      [alive](const std::vector<uint8_t>& bytes) {
-        OnMainThread(alive, [bytes](StampActivityMgr& self) { self.OnImgDownloaded(bytes); });
+      [alive, asked](const std::vector<uint8_t>& bytes) {
+        OnMainThread(alive, asked,
+                     [bytes](StampActivityMgr& self) { self.OnImgDownloaded(bytes); });
       },
-      [alive] {
-        OnMainThread(alive, [](StampActivityMgr& self) { self.OnImgDownloaded(std::nullopt); });
+      [alive, asked] {
+        OnMainThread(alive, asked,
+                     [](StampActivityMgr& self) { self.OnImgDownloaded(std::nullopt); });
       })
       ->SetTimeOut(kDownTimeOutMs)
       ->StartThread();
