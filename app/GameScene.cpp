@@ -2,6 +2,8 @@
 
 #include "app/StateDump.h"
 #include "app/services/GameServices.h"
+#include "collections/profile/ProfileStateDump.h"
+#include "collections/stamps/StampsStateDump.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -47,6 +49,8 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("levelPlay", [] { return UI::DescribeLevelPlay(); });
   dump.AddSection("game", [] { return MainGame::GameStateJson(); });
   dump.AddSection("tasks", [] { return MainGame::TasksStateJson(); });
+  dump.AddSection("profile", [] { return MainGame::ProfileStateJson(); });
+  dump.AddSection("stamps", [] { return MainGame::StampsStateJson(); });
   dump.AddSection("home", [] { return MainGame::HomeStateJson(); });
   dump.AddSection("themes", [] { return MainGame::ThemeStateJson(); });
   dump.AddSection("startup", [] {

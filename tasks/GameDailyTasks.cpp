@@ -3,6 +3,7 @@
 #include "flow/game/GameMgr.h"
 #include "flow/shared/GameUtility.h"
 #include "flow/shared/OutsideServices.h"
+#include "flow/shared/SideModeHosts.h"
 #include "playerdata/SaveDataMgr.h"
 #include "presentation/panels/UIMgr.h"
 #include "puzzle/screen/MainGamePanel.h"
@@ -62,8 +63,7 @@ bool GameDailyTasks::IsTestStampPeriod() const {
   return GameUtility::IsTestStampPeriod();
 }
 bool GameDailyTasks::IsActiveStamp() const {
-  // The stamp event comes with the collections; until then it never runs.
-  return false;
+  return CollectionsHost::Current().IsActiveStamp();
 }
 bool GameDailyTasks::IsOldLevelMode() const {
   return GameMgr::S().isOldLevelMode;

@@ -9,6 +9,7 @@
 #include "app/services/Wiring.h"
 #include "app/services/placeholders/FlowPlaceholders.h"
 #include "base/Service.h"
+#include "collections/stamps/GameCollections.h"
 #include "flow/features/FeatureLevelHost.h"
 #include "flow/game/GameAds.h"
 #include "flow/game/GameAdsHost.h"
@@ -51,6 +52,10 @@ void WireFlowServices() {
   Service<DailyTaskHost>::Wire(dailyTasks);
   Service<DailyTasks>::Wire(dailyTasks);
   Service<DailyTaskRecordHost>::Wire(dailyTasks);
+  // The profile and the stamps: one object behind the flow's and the stamp record's slots.
+  auto collections = std::make_shared<GameCollections>();
+  Service<CollectionsHost>::Wire(collections);
+  Service<StampRecordHost>::Wire(collections);
   // The tile skins' table, answered by the architecture's SkinsSystem.
   Service<SkinsHost>::Wire(std::make_shared<ArchitectureSkins>());
   // Not built yet: each placeholder names itself in the start-up log and the state dump.
@@ -80,6 +85,8 @@ void UnwireFlowServices() {
   Service<DailyTasks>::Wire(nullptr);
   Service<DailyTaskRecordHost>::Wire(nullptr);
   Service<SeasonalEventsHost>::Wire(nullptr);
+  Service<CollectionsHost>::Wire(nullptr);
+  Service<StampRecordHost>::Wire(nullptr);
   Service<SideModesHost>::Wire(nullptr);
   Service<SkinsHost>::Wire(nullptr);
   platform::DesktopNativeClasses::Unregister();

@@ -1,5 +1,7 @@
 #include "app/services/GameHomeFeatureEntries.h"
 
+#include "base/ServicePlaceholders.h"
+#include "collections/stamps/StampActivityMgr.h"
 #include "home/themes/GameThemePanel.h"
 #include "presentation/panels/UIMgr.h"
 #include "services/NotificationMgr.h"
@@ -13,6 +15,15 @@ bool GameHomeFeatureEntries::OpenThemes() {
 
 bool GameHomeFeatureEntries::TryShowPrePermission() {
   return SdkAdapter::NotificationMgr::S().TryShowPrePermission();
+}
+
+bool GameHomeFeatureEntries::TryShowStampPeriodTip() {
+  // The period's start dialog comes with the stamp screens. Announcing the period clears the
+  // tickets and duplicates left over, so it waits for the dialog that tells the player: until
+  // then a due announcement counts as not shown and changes nothing.
+  if (!MainGame::StampActivityMgr::S().IsStampPeriodTipDue()) return false;
+  base::ServicePlaceholders::Used("StampPanel");
+  return false;
 }
 
 }  // namespace app

@@ -11,6 +11,9 @@ class GameHomeFeatureEntries final : public placeholders::HomeFeatureEntriesPlac
   bool OpenThemes() override;
   // The notifications' own prompt, once per run when their rules allow it.
   bool TryShowPrePermission() override;
+  // The stamp period's start, due once a period after the player's first; its dialog comes
+  // with the stamp screens, so a due one counts as not shown.
+  bool TryShowStampPeriodTip() override;
 };
 
 }  // namespace app

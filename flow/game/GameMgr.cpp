@@ -130,6 +130,8 @@ engine::Routine GameMgr::PreLoad() {
   // 11. The effect pools the level screens draw from.
   TesselFramework::EffectRegister::Register();
   co_await engine::WaitFrame();
+  // The profile: a new player's random name and avatar.
+  CollectionsHost::Current().InitAccount();
 
   // 12. Mission roll-over.
   GameData& data = Data();
@@ -144,7 +146,9 @@ engine::Routine GameMgr::PreLoad() {
   DailyTaskHost::Current().Init();
   co_await engine::WaitFrame();
 
-  // 14 .. 16: stamps, achievements and the tournament come with their subsystems.
+  // 14. The stamps: the catalogue, its download, the period check.
+  CollectionsHost::Current().InitStamps();
+  // 15, 16: achievements and the tournament come with their subsystems.
 
   // 17. Props (timed props that ran out while the game was closed expire now, the rest get their
   // timers) and the preloads. The back key was set up with the user groups; the garden race
@@ -207,6 +211,8 @@ void GameMgr::StartWordGame() {
   UpdateCheckNet();
   CheckNextDay();
   StartNextDayCheck();
+  // The game mode's set-up: whether the weekly stamp activity runs in this run.
+  CollectionsHost::Current().TryActiveStamp();
   // 4. A player who has won a level starts at home; a new player goes straight into level 1.
   if (GameUtility::IsTestHomePanel() && Data().playCount > 0) {
     GameScreens::Open(kHomePanel);

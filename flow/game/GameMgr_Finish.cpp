@@ -21,6 +21,7 @@
 #include "flow/shared/GameUtility.h"
 #include "flow/shared/OutsideServices.h"
 #include "flow/shared/RewardCoins.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/eventing/Timer.h"
 #include "framework/logging/Log.h"
 #include "playerdata/FeatureServices.h"
@@ -183,6 +184,11 @@ void GameMgr::OnCleanMainLevel(int64_t time) {
   SaveProgressData& record = SaveDataMgr::S().GetLevelData();
   const auto& info = progress.CurrentLevelInfo();
   const int32_t level = info ? info->levelNumber : progress.CurrentLevelNum();
+  // The weekly stamp activity's tickets of this level.
+  const auto levelProgress = progress.LevelProgress();
+  CollectionsHost::Current().OnMainLevelCleaned(
+      levelProgress ? static_cast<int32_t>(levelProgress->stampTickets.size()) : 0,
+      progress.CurrentLevelNum());
   const auto wordCount = static_cast<int32_t>(info ? info->words.size() : 0);
   if (FunctionMgr::S().IsUnlock(FunctionMgr::FunctionEnum::WordPass)) wordPassDelta += wordCount;
   brillianceScore = CalcBrillianceScore(time);
@@ -222,7 +228,9 @@ int32_t GameMgr::FinishedLevelNumber() const {
 }
 
 void GameMgr::TryUnlockActivityNextLevel() {
-  // Themes, stamps and the tournament unlock with their subsystems; the bee's daily progress:
+  // The stamps' themes and activity, the bee's daily progress, the tournament. Themes unlock
+  // with their subsystem.
+  CollectionsHost::Current().OnActivityNextLevel(GameProgressMgr::S().CurrentLevelNum());
   GameData& data = Data();
   if (GameUtility::IsBeeUnlocked() && !data.HasGetBeeToday()) data.UpdatePropBeeProgress(1);
   GameUtility::TryUnlockTournament();

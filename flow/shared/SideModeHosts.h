@@ -42,6 +42,28 @@ class DailyTaskHost {
   virtual void ShowTaskGuide() = 0;
 };
 
+// AccountMgr and StampActivityMgr: the collections' steps of the start-up, of the word game's
+// start and of a cleared main level.
+class CollectionsHost {
+ public:
+  virtual ~CollectionsHost() = default;
+  static CollectionsHost& Current() { return base::Service<CollectionsHost>::Get(); }
+
+  // AccountMgr.Init and StampActivityMgr.Init, in the start-up's order.
+  virtual void InitAccount() = 0;
+  virtual void InitStamps() = 0;
+  // StampActivityMgr.TryActiveStamp: whether the weekly stamp activity runs in this run.
+  virtual void TryActiveStamp() = 0;
+  // StampActivityMgr.isActiveStamp: the weekly activity runs in this run.
+  virtual bool IsActiveStamp() const = 0;
+  // A cleared main level (before the feature unlocks): while the activity runs, its first-week
+  // event and the level's `tickets` granted for `level`.
+  virtual void OnMainLevelCleaned(int32_t tickets, int32_t level) = 0;
+  // After a cleared main level: album themes open by level, the weekly activity unlocks at its
+  // level.
+  virtual void OnActivityNextLevel(int32_t level) = 0;
+};
+
 // ChristmasMgr and StampActivityMgr.
 class SeasonalEventsHost {
  public:

@@ -26,7 +26,26 @@ class AccountData : public TesselFramework::IDataClass {
   bool hasNewFestivalHead = false;  // a seasonal avatar came in since its tab was last opened
 
   void InitWithDefaultData() override { userId = 0; }
+  // A file written before the seasonal avatars existed reads with an empty list (the member's
+  // default), so nothing is left to mend after a load.
   std::string ToString() const override { return DescribeFields(*this); }
+
+  // Every setter marks the record dirty. None checks its argument.
+  // The name also goes into the own weekly tournament entry; reports "profile_change_name" and
+  // sends OnAccountChange.
+  void SetName(std::optional<std::string> value);
+  // Sends OnAccountChange.
+  void SetHeadImg(std::optional<std::string> head);
+  // Reports "profile_change_frame" and sends OnAccountChange.
+  void SetHeadBoard(std::optional<std::string> board);
+  // The lists grow without a check for repeats and send no event: a screen that shows them
+  // refreshes when its own caller says so.
+  void AddNewHead(const std::string& head);
+  void AddNewBoard(const std::string& board);
+  // Also lights the seasonal avatar tab's red dot.
+  void AddGetFestivalHead(const std::string& head);
+  void ResetNewFestivalHead();
+  void SetUserId(int32_t id);
 
   static void DescribeJson(base::JsonFields<AccountData>& f) {
     f.Field("userId", &AccountData::userId);

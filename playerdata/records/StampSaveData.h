@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "base/Json.h"
 #include "base/JsonExtern.h"
 #include "framework/storage/IDataClass.h"
@@ -59,6 +60,82 @@ class StampSaveData : public TesselFramework::IDataClass {
 
   // Each legacy counter above 0 is added to its prop and cleared; the record is marked dirty.
   void InitNewProp();
+
+  // Every operation below that changes a field marks the record dirty. The ones that reach the
+  // catalogue or the activity go through StampRecordHost.
+
+  // --- Unlocks and themes ---
+  // A theme not opened yet: opened last, the stamp button's red dot lit.
+  void SetThemeUnlock(int32_t id);
+  bool IsThemeUnlocked(int32_t themeId) const;
+  // Stamps unlock: the native property "stamp_unlock" = 1, every catalogue theme with
+  // unlockLevel <= level + 1 opens, then the got-ticket guide.
+  void FirstUnlock(int32_t level);
+  // The weekly activity unlocks (for good), then the activity decision runs.
+  void SetActivityUnlock();
+  void SetTip(bool value);
+
+  // --- Tickets ---
+  // delta tickets into the Ticket prop (no prop events) and the level recorded, also for 0;
+  // a positive delta unlocks stamps the first time, afterwards it is the home screen's "+N";
+  // the red dot is lit outside the elderly-animation group.
+  void RefreshTicket(int32_t delta, int32_t level);
+  void SetNotFirstTicket();
+
+  // --- Stamps of the album ---
+  bool IsNewStamp(int32_t stampId) const;
+  // A drawn stamp: a copy kept (a repeat also as a duplicate); the first stamp ever becomes the
+  // avatar; OnGetStamp is sent.
+  void OnGetStamp(int32_t id);
+  void SetNotFirstStamp();
+  // A duplicate converted: one copy and one duplicate fewer.
+  void OnBreakDownStamp(int32_t id);
+  bool HasRepeatStamp() const { return !repeatStamps.empty(); }
+  int32_t GetStampCount(int32_t stampId) const;
+  // Distinct stamps got of the theme's id range.
+  int32_t GetThemeUnlockedStamps(int32_t themeId) const;
+  // Catalogue stamps of the theme that were got (0 for an unknown theme); `stampIds` are the
+  // theme's stamps as the catalogue lists them.
+  int32_t GetUnlockStampCount(const std::vector<int32_t>& stampIds) const;
+  // False when the theme was already complete.
+  bool AddCompleteTheme(int32_t themeId);
+
+  // --- Pieces of the weekly activity ---
+  void CollectStamp(int32_t id, int32_t count);
+  int32_t GetCollectStampCount(int32_t id) const;
+  void RefreshIsAllCollected(bool isCollect);
+
+  // --- Avatar, red dots and guides ---
+  void SetHomeHeadRedDotTip(bool value);  // also sends OnAccountChange
+  void SetStampHeadId(int32_t id);
+  void SetIsShowAvatarGuide(bool value);
+  void SetWordLineGuideShowed();
+  void SetTicketGuideShowed();
+  void SetStampPanelGuideShowed();
+  void SetDivideGuideShowed();
+  void SetDivideBtnGuideShowed();
+  void SetDiamondGuideShowed();
+  void SetTicketGuideFinish();
+  void SetStampPeriodGuideFinish();
+  void SetAvatarGuideFinish();
+
+  // --- The activity week and period (local times; see StampCalendar) ---
+  void RefreshCurActivityThemeId(int32_t id);
+  // The running period's end; today 00:00 while none is stored.
+  base::DateTime GetPeriodEndDateTime() const;
+  // The period ends on this week's Friday 00:00.
+  void SetPeriodEndTime();
+  // The first period's end; the minimum date while none.
+  base::DateTime GetFirstEndTime() const;
+  void SetFirstEndTime();
+  // The end of the last period whose start dialog showed; the minimum date while none.
+  base::DateTime GetPreEndTime() const;
+  // Records the running period as announced and clears the tickets and duplicates still held:
+  // what is left of the last period is lost.
+  void SetPreEndTime();
+  void ClearPreData();
+  // Before the end of the first period (false while none was recorded).
+  bool IsInFirstActivity(const base::DateTime& localTime) const;
 
   static void DescribeJson(base::JsonFields<StampSaveData>& f);
 };

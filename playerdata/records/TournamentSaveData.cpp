@@ -24,6 +24,12 @@ void TournamentSaveData::InitWithDefaultData() {
   self = std::make_shared<WeekRankUserData>();
 }
 
+void TournamentSaveData::SetSelfName(const std::optional<std::string>& value) {
+  if (!self) self = std::make_shared<WeekRankUserData>();
+  self->name = value;
+  SetDataDirty();
+}
+
 void TournamentSaveData::DescribeJson(base::JsonFields<TournamentSaveData>& f) {
   f.Field("crowns", &TournamentSaveData::crowns);
   f.Field("startQuarterTime", &TournamentSaveData::startQuarterTime);

@@ -57,6 +57,9 @@ class TournamentSaveData : public TesselFramework::IDataClass {
   void InitWithDefaultData() override;
   std::string ToString() const override { return DescribeFields(*this); }
 
+  // The profile's name copied into the own weekly entry.
+  void SetSelfName(const std::optional<std::string>& value);
+
   static void DescribeJson(base::JsonFields<TournamentSaveData>& f);
 };
 

@@ -47,12 +47,16 @@ inline std::vector<nlohmann::json> RunDumping(const std::filesystem::path& scrat
   return states;
 }
 
-// The record saved under its class's own file name, changed by `edit` and written back.
+// The record saved under its class's own file name (or the registry's `fileName` for it, as
+// "stamp_sys"), changed by `edit` and written back.
 template <class Record>
-void EditSavedRecord(const std::filesystem::path& data, const std::function<void(Record&)>& edit) {
+void EditSavedRecord(const std::filesystem::path& data, const std::function<void(Record&)>& edit,
+                     const std::string& fileName = "") {
   using TesselFramework::SerializeHelper;
   const std::filesystem::path file =
-      data / "cache" / SerializeHelper::GetDefaultFileName(Record::kClassFullName, true);
+      data / "cache" /
+      (fileName.empty() ? SerializeHelper::GetDefaultFileName(Record::kClassFullName, true)
+                        : fileName);
   std::shared_ptr<Record> record = SerializeHelper::DeserializeJson<Record>(file.string(), true);
   ASSERT_NE(record, nullptr) << file;
   edit(*record);

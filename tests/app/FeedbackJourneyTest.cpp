@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/BackendSettingsFile.h"
 #include "tests/app/RunPastStartup.h"
 #include "tests/support/FakeBackendTest.h"
 #include "tests/support/RunProgram.h"
@@ -40,12 +41,7 @@ class FeedbackJourneyTest : public ::testing::Test {
  protected:
   FeedbackJourneyTest() {
     std::filesystem::create_directories(data_);
-    using Keys = testsupport::BackendTestKeys;
-    json backend = {{"url", backend_.url()},           {"urlKey", Keys::kUrlKey},
-                    {"payloadKey", Keys::kPayloadKey}, {"testUrl", backend_.url()},
-                    {"testUrlKey", Keys::kTestUrlKey}, {"testPayloadKey", Keys::kTestPayloadKey},
-                    {"payloadIv", Keys::kPayloadIv}};
-    std::ofstream(data_ / "settings.json") << json{{"backend", backend}}.dump();
+    WriteBackendSettings(data_, backend_.url());
   }
 
   size_t FeedbackPosts() const {

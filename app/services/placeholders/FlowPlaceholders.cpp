@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/ServicePlaceholders.h"
+#include "collections/stamps/GameCollections.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
 #include "playerdata/PropMgr.h"
@@ -16,7 +17,6 @@ using base::ServicePlaceholders;
 constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kTaskIcon = "TaskProgressIcon";
 constexpr const char* kChristmas = "ChristmasMgr";
-constexpr const char* kStamp = "StampActivityMgr";
 constexpr const char* kDailyChallenge = "DCConfigMgr";
 constexpr const char* kWordSearch = "SearchGameSystem";
 
@@ -55,19 +55,16 @@ void TournamentPlaceholder::UpNewTour() {
 
 SeasonalEventsPlaceholder::SeasonalEventsPlaceholder() {
   ServicePlaceholders::Wired(kChristmas);
-  ServicePlaceholders::Wired(kStamp);
 }
 int32_t SeasonalEventsPlaceholder::GetChristmasCount() const {
   ServicePlaceholders::Used(kChristmas);
   return 2;
 }
 int32_t SeasonalEventsPlaceholder::CreateStampTicketCount() const {
-  ServicePlaceholders::Used(kStamp);
-  return 1;
+  return MainGame::GameCollections::CreateStampTicketCount();
 }
 bool SeasonalEventsPlaceholder::IsStampActivityGmOpen() const {
-  ServicePlaceholders::Used(kStamp);
-  return false;
+  return MainGame::GameCollections::IsStampActivityGmOpen();
 }
 
 SideModesPlaceholder::SideModesPlaceholder() {

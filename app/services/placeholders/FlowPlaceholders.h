@@ -26,7 +26,7 @@ class TournamentPlaceholder : public MainGame::TournamentHost {
   void UpNewTour() override;
 };
 
-// "ChristmasMgr" (items on 2 words) and "StampActivityMgr" (one ticket, no tester's event).
+// "ChristmasMgr" (items on 2 words); the stamp half answers from the stamp manager.
 class SeasonalEventsPlaceholder : public MainGame::SeasonalEventsHost {
  public:
   SeasonalEventsPlaceholder();

@@ -7,6 +7,7 @@
 #include "app/services/placeholders/ThemePlaceholders.h"
 #include "base/Service.h"
 #include "base/ServicePlaceholders.h"
+#include "collections/stamps/GameCollections.h"
 #include "config/PetTables.h"
 #include "config/TableMgr.h"
 #include "framework/extensions/DateHelper.h"
@@ -22,7 +23,8 @@ namespace {
 constexpr const char* kDailyTasks = "DailyTaskStarPanel";
 constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kSunLight = "SunLightBTMgr";
-constexpr const char* kStamps = "StampActivityMgr";
+// The stamp screens (the album and the event page) come later.
+constexpr const char* kStamps = "StampPanel";
 constexpr const char* kLevelRewards = "FeatureLevelRewards";
 constexpr const char* kDailyChallenge = "DailyChallenge";
 constexpr const char* kGarden = "GardenMissionMgr";
@@ -57,15 +59,6 @@ SunLightBoosterPlaceholder::SunLightBoosterPlaceholder() {
 bool SunLightBoosterPlaceholder::IsSunLightActing() const {
   Used(kSunLight);
   return false;
-}
-
-StampAlbumPlaceholder::StampAlbumPlaceholder() {
-  base::ServicePlaceholders::Wired(kStamps);
-}
-std::shared_ptr<engine::Sprite> StampAlbumPlaceholder::GetThemeStampSprite(
-    int32_t /*stampId*/) const {
-  Used(kStamps);
-  return nullptr;
 }
 
 HomeLevelRewardsPlaceholder::HomeLevelRewardsPlaceholder() {
@@ -224,7 +217,7 @@ struct SlotTable {
 
 using HomeFeatureSlots = SlotTable<Slot<MainGame::TournamentGems, TournamentGemsPlaceholder>,
                                    Slot<MainGame::SunLightBooster, SunLightBoosterPlaceholder>,
-                                   Slot<MainGame::StampAlbum, StampAlbumPlaceholder>,
+                                   Slot<MainGame::StampAlbum, MainGame::GameStampAlbum>,
                                    Slot<MainGame::HomeLevelRewards, HomeLevelRewardsPlaceholder>,
                                    Slot<MainGame::ThemePageHost, GameThemePageHost>,
                                    Slot<MainGame::HomeFeatureEntries, GameHomeFeatureEntries>,

@@ -28,13 +28,6 @@ class SunLightBoosterPlaceholder final : public MainGame::SunLightBooster {
   bool IsSunLightActing() const override;
 };
 
-// No stamp album: a stamp reward has no picture.
-class StampAlbumPlaceholder final : public MainGame::StampAlbum {
- public:
-  StampAlbumPlaceholder();
-  std::shared_ptr<engine::Sprite> GetThemeStampSprite(int32_t stampId) const override;
-};
-
 // None of the features that leave level rewards for the home screen (stamps, tournament, garden,
 // pet, hidden temple): every counter is 0.
 class HomeLevelRewardsPlaceholder final : public MainGame::HomeLevelRewards {

@@ -1,9 +1,12 @@
 #include "app/services/placeholders/LevelSidePlaceholders.h"
 
 #include "base/ServicePlaceholders.h"
+#include "collections/stamps/StampActivityMgr.h"
 #include "home/dialogs/FeedBackPanel.h"
 #include "home/themes/ThemeMgr.h"
+#include "playerdata/SaveDataMgr.h"
 #include "playerdata/economy/FreeCoinsDialogs.h"
+#include "playerdata/records/StampSaveData.h"
 #include "presentation/panels/UIMgr.h"
 #include "services/NotificationMgr.h"
 #include "tasks/DailyTaskMgr.h"
@@ -11,7 +14,8 @@
 namespace app {
 namespace {
 
-constexpr const char* kStamp = "StampActivityMgr";
+// The stamp guides' panel comes with the stamp screens.
+constexpr const char* kStampGuide = "StampFirstUnlockGuidePanel";
 constexpr const char* kTournament = "TournamentMgr";
 
 void Used(const char* name) {
@@ -21,7 +25,7 @@ void Used(const char* name) {
 }  // namespace
 
 ProgramLevelScreenHost::ProgramLevelScreenHost() {
-  for (const char* name : {kStamp, kTournament})
+  for (const char* name : {kStampGuide, kTournament})
     base::ServicePlaceholders::Wired(name);
 }
 
@@ -39,22 +43,19 @@ int32_t ProgramLevelScreenHost::DailyTaskCanCollectNum() const {
   return MainGame::DailyTaskMgr::S().CanCollectNum();
 }
 void ProgramLevelScreenHost::ShowStampGuides() {
-  Used(kStamp);
+  Used(kStampGuide);
 }
 int32_t ProgramLevelScreenHost::LevelTicketCount() const {
-  Used(kStamp);
-  return 0;
+  return MainGame::StampActivityMgr::S().GetLevelAllTicketCount();
 }
 int32_t ProgramLevelScreenHost::LevelFoundTicketCount() const {
-  Used(kStamp);
-  return 0;
+  return MainGame::StampActivityMgr::S().GetLevelFindTicketCount();
 }
 bool ProgramLevelScreenHost::IsActiveStamp() const {
-  Used(kStamp);
-  return false;
+  return MainGame::StampActivityMgr::S().isActiveStamp;
 }
-void ProgramLevelScreenHost::RefreshTicket(int32_t, int32_t) {
-  Used(kStamp);
+void ProgramLevelScreenHost::RefreshTicket(int32_t count, int32_t level) {
+  MainGame::SaveDataMgr::S().GetStampSaveData().RefreshTicket(count, level);
 }
 bool ProgramLevelScreenHost::IsTournamentShown() const {
   Used(kTournament);

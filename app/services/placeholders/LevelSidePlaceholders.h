@@ -6,7 +6,7 @@
 // (nothing counted, nothing shown, no tickets or badges) and reports itself in the placeholder
 // list (base::ServicePlaceholders):
 //
-//   "StampActivityMgr"   the stamp event's tickets and guides
+//   "StampFirstUnlockGuidePanel"   the stamp guides at the start of play
 //   "TournamentMgr"      the tournament's badges on found words
 #include "flow/game/LevelScreenGameHost.h"
 #include "flow/game/WordFeatureGameHost.h"
