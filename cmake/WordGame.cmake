@@ -86,6 +86,16 @@ endfunction()
 option(WORDGAME_UNITY_TESTS "Compile the test folders in batches" ON)
 set(WORDGAME_UNITY_BATCH 8 CACHE STRING "Test files compiled together in a test folder")
 
+# The tests' own code (test folders, their support library and its precompiled header) is
+# compiled for a quick build, not for quick code: optimising the test bodies and the test
+# framework's expanded assertions is a third of what a test batch costs to compile,
+# while the game's code the tests exercise keeps the build type's optimisation. Under the
+# sanitizers unoptimised code keeps every check, each access instrumented as written.
+set(WORDGAME_TEST_OPTIMIZE -O0 CACHE STRING
+    "Optimisation of the tests' own code (the game's code keeps the build type's)")
+add_library(wordgame_test_options INTERFACE)
+target_compile_options(wordgame_test_options INTERFACE ${WORDGAME_TEST_OPTIMIZE})
+
 # The project's headers that bring in OpenSSL (directly, through the HTTP library or through
 # each other). OpenSSL declares a global type UI, which the game's namespace UI clashes with: a
 # test file that includes one of these compiles alone, outside the batches, as it did before.
@@ -129,7 +139,8 @@ function(wordgame_tests folder)
   endif()
   string(REPLACE "/" "_" _name "tests_${folder}")
   add_executable(${_name} ${_sources})
-  target_link_libraries(${_name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${_name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main
+                                         wordgame_test_options)
   if(WORDGAME_UNITY_TESTS)
     set_target_properties(${_name} PROPERTIES UNITY_BUILD ON
                                               UNITY_BUILD_BATCH_SIZE ${WORDGAME_UNITY_BATCH})
