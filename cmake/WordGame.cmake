@@ -84,7 +84,15 @@ endfunction()
 # change of batches puts them together. WORDGAME_UNITY_TESTS=OFF compiles every test file alone (to
 # check its includes).
 option(WORDGAME_UNITY_TESTS "Compile the test folders in batches" ON)
-set(WORDGAME_UNITY_BATCH 8 CACHE STRING "Test files compiled together in a test folder")
+set(WORDGAME_UNITY_BATCH 16 CACHE STRING "Test files compiled together in a test folder")
+# A batch of sixteen takes up to about 2 GB to compile, three times a single file: Ninja runs no
+# more of them at once than the machine's memory holds at 2.5 GB each, whatever the job count.
+cmake_host_system_information(RESULT _wordgame_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR _wordgame_batch_jobs "${_wordgame_memory_mib} / 2560")
+if(_wordgame_batch_jobs LESS 1)
+  set(_wordgame_batch_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS wordgame_test_batches=${_wordgame_batch_jobs})
 
 # The tests' own code (test folders, their support library and its precompiled header) is
 # compiled for a quick build, not for quick code: optimising the test bodies and the test
@@ -143,7 +151,8 @@ function(wordgame_tests folder)
                                          wordgame_test_options)
   if(WORDGAME_UNITY_TESTS)
     set_target_properties(${_name} PROPERTIES UNITY_BUILD ON
-                                              UNITY_BUILD_BATCH_SIZE ${WORDGAME_UNITY_BATCH})
+                                              UNITY_BUILD_BATCH_SIZE ${WORDGAME_UNITY_BATCH}
+                                              JOB_POOL_COMPILE wordgame_test_batches)
     _wordgame_openssl_headers(_openssl)
     foreach(_source IN LISTS _sources)
       file(STRINGS ${_source} _hits REGEX "^#include (${_openssl})")
