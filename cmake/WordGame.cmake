@@ -85,8 +85,8 @@ endfunction()
 # check its includes).
 option(WORDGAME_UNITY_TESTS "Compile the test folders in batches" ON)
 set(WORDGAME_UNITY_BATCH 16 CACHE STRING "Test files compiled together in a test folder")
-# A batch of sixteen takes up to about 2 GB to compile, three times a single file: Ninja runs no
-# more of them at once than the machine's memory holds at 2.5 GB each, whatever the job count.
+# A batch of sixteen takes up to about 2 GB to compile: Ninja runs no more of them at once than
+# the machine's memory holds at 2.5 GB each, whatever the job count.
 cmake_host_system_information(RESULT _wordgame_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
 math(EXPR _wordgame_batch_jobs "${_wordgame_memory_mib} / 2560")
 if(_wordgame_batch_jobs LESS 1)
