@@ -51,7 +51,8 @@ function(wordgame_precompile_headers)
   if(TARGET GTest::gmock)
     add_library(wordgame_test_pch STATIC ${_source})
     target_link_libraries(wordgame_test_pch PRIVATE wordgame_options nlohmann_json::nlohmann_json
-                                                    GTest::gmock GTest::gtest)
+                                                    GTest::gmock GTest::gtest
+                                                    wordgame_test_options)
     target_precompile_headers(wordgame_test_pch PRIVATE ${_wordgame_pch_headers}
                               <gtest/gtest.h> <gmock/gmock.h>)
   endif()

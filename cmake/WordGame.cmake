@@ -84,7 +84,25 @@ endfunction()
 # change of batches puts them together. WORDGAME_UNITY_TESTS=OFF compiles every test file alone (to
 # check its includes).
 option(WORDGAME_UNITY_TESTS "Compile the test folders in batches" ON)
-set(WORDGAME_UNITY_BATCH 8 CACHE STRING "Test files compiled together in a test folder")
+set(WORDGAME_UNITY_BATCH 16 CACHE STRING "Test files compiled together in a test folder")
+# A batch of sixteen takes up to about 2 GB to compile: Ninja runs no more of them at once than
+# the machine's memory holds at 2.5 GB each, whatever the job count.
+cmake_host_system_information(RESULT _wordgame_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR _wordgame_batch_jobs "${_wordgame_memory_mib} / 2560")
+if(_wordgame_batch_jobs LESS 1)
+  set(_wordgame_batch_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS wordgame_test_batches=${_wordgame_batch_jobs})
+
+# The tests' own code (test folders, their support library and its precompiled header) is
+# compiled for a quick build, not for quick code: optimising the test bodies and the test
+# framework's expanded assertions is a third of what a test batch costs to compile,
+# while the game's code the tests exercise keeps the build type's optimisation. Under the
+# sanitizers unoptimised code keeps every check, each access instrumented as written.
+set(WORDGAME_TEST_OPTIMIZE -O0 CACHE STRING
+    "Optimisation of the tests' own code (the game's code keeps the build type's)")
+add_library(wordgame_test_options INTERFACE)
+target_compile_options(wordgame_test_options INTERFACE ${WORDGAME_TEST_OPTIMIZE})
 
 # The project's headers that bring in OpenSSL (directly, through the HTTP library or through
 # each other). OpenSSL declares a global type UI, which the game's namespace UI clashes with: a
@@ -129,10 +147,12 @@ function(wordgame_tests folder)
   endif()
   string(REPLACE "/" "_" _name "tests_${folder}")
   add_executable(${_name} ${_sources})
-  target_link_libraries(${_name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${_name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main
+                                         wordgame_test_options)
   if(WORDGAME_UNITY_TESTS)
     set_target_properties(${_name} PROPERTIES UNITY_BUILD ON
-                                              UNITY_BUILD_BATCH_SIZE ${WORDGAME_UNITY_BATCH})
+                                              UNITY_BUILD_BATCH_SIZE ${WORDGAME_UNITY_BATCH}
+                                              JOB_POOL_COMPILE wordgame_test_batches)
     _wordgame_openssl_headers(_openssl)
     foreach(_source IN LISTS _sources)
       file(STRINGS ${_source} _hits REGEX "^#include (${_openssl})")
