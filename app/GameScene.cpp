@@ -2,6 +2,7 @@
 
 #include "app/StateDump.h"
 #include "app/services/GameServices.h"
+#include "debug/DebugTools.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -47,6 +48,7 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("levelPlay", [] { return UI::DescribeLevelPlay(); });
   dump.AddSection("game", [] { return MainGame::GameStateJson(); });
   dump.AddSection("tasks", [] { return MainGame::TasksStateJson(); });
+  dump.AddSection("debug", [] { return MainGame::DebugTools::StateJson(); });
   dump.AddSection("home", [] { return MainGame::HomeStateJson(); });
   dump.AddSection("themes", [] { return MainGame::ThemeStateJson(); });
   dump.AddSection("startup", [] {
