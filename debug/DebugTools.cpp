@@ -4,6 +4,8 @@
 
 #include "base/DebugLog.h"
 #include "debug/ABTestBase.h"
+#include "debug/AdTest.h"
+#include "debug/BiddingTest.h"
 #include "debug/DataTest.h"
 #include "debug/OverlayToggle.h"
 #include "debug/WordTest.h"
@@ -14,6 +16,8 @@
 #include "engine/ui/AssetSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UITemplate.h"
+#include "playerdata/SaveDataMgr.h"
+#include "playerdata/records/BidAdData.h"
 
 namespace MainGame {
 namespace {
@@ -64,6 +68,12 @@ engine::GameObject* DebugTools::Install() {
                                               Child(root, "Cheats"));
   }
   AddOverlay<DataTest>(root, "DataTest");
+  AddOverlay<BiddingTest>(root, "BiddingTest");
+  if (engine::GameObject* ads = Child(root, "AdTest")) {
+    ads->AddComponent<AdTest>();
+    ads->AddComponent<OverlayToggle>()->Bind(
+        Child(ads, "Canvas/adTestBtn")->GetComponent<engine::Button>(), Child(ads, "Canvas/ABObj"));
+  }
   base::DebugLogInfo("debug tools: on");
   return root;
 }
@@ -92,6 +102,15 @@ nlohmann::json DebugTools::StateJson() {
       entry["text"] = overlay->text();
       entry["buttons"] = overlay->buttonLabels();
       if (overlay->m_Show) open.push_back(child->name());
+      if (const auto* bidding = dynamic_cast<const BiddingTest*>(overlay)) {
+        entry["adType"] = bidding->adType;
+        entry["payload"] = bidding->m_Payload;
+        nlohmann::json revenues = nlohmann::json::array();
+        for (const auto& [when, value] : SaveDataMgr::S().GetBidAdData().bannerRevenuesDic) {
+          revenues.push_back(value);
+        }
+        entry["bannerRevenues"] = std::move(revenues);
+      }
     } else if (const auto* toggle = child->GetComponent<OverlayToggle>()) {
       entry["open"] = toggle->open();
       if (toggle->open()) open.push_back(child->name());

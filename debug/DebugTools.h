@@ -9,7 +9,9 @@
 // Off (as shipped) nothing of this exists.
 //
 // StateJson is the dump's "debug" section: {"readout": [the readout's lines], "open": [names of
-// open overlays], "overlays": [{"name", "open", "text", "buttons"}]}; null when not installed.
+// open overlays], "overlays": [{"name", "open", "text", "buttons"}]}; the bidding overlay adds
+// "adType", "payload" (the last auction's markup) and "bannerRevenues" (the stored banner
+// revenues, oldest first); null when not installed.
 #include <nlohmann/json.hpp>
 
 namespace engine {

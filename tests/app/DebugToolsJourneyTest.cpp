@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,7 @@
 
 #include "base/ZipWriter.h"
 #include "tests/app/RunPastStartup.h"
+#include "tests/support/FakeBackendTest.h"
 #include "tests/support/TempDir.h"
 
 namespace apptest {
@@ -120,6 +122,49 @@ TEST_F(DebugToolsJourneyTest, AnArchiveLeavingTheFolderIsRefusedAndTheGameRunsOn
   EXPECT_EQ(DebugJourneyFiles(data_ / "cache"), saves);
   EXPECT_FALSE(fs::exists(data_ / "x"));
   EXPECT_FALSE(fs::exists(dir_.path() / "x"));
+}
+
+const json* DebugJourneyOverlay(const json& state, const std::string& name) {
+  for (const json& o : state["debug"]["overlays"])
+    if (o["name"] == name) return &o;
+  return nullptr;
+}
+
+TEST_F(DebugToolsJourneyTest, TheBiddingOverlayRunsAnAuctionAndStoresMadeUpRevenues) {
+  fakebackend::FakeBackend backend(fakebackend::FakeBackend::Options{
+      testsupport::FakeBackendKeys(), fakebackend::FakeBackend::DefaultFixtures()});
+  const std::string host = "127.0.0.1:" + std::to_string(backend.port());
+  std::ofstream(data_ / "settings.json") << json{{"bidding", {{"host", host}}}}.dump();
+  const std::string open = "click WordTest/BiddingTest/Canvas/adTestBtn\nframes 2\n";
+  const std::string b = "click WordTest/BiddingTest/Canvas/ABObj/buttons/";
+  json state = Run({"--debug-tools"}, open + b + "9\nframes 2\n" + b + "2\nwait 2\ndump-state -\n");
+  const json* bidding = DebugJourneyOverlay(state, "BiddingTest");
+  ASSERT_NE(bidding, nullptr) << state["debug"];
+  EXPECT_EQ((*bidding)["payload"], "desktop-bid-markup") << err_;
+  // The small banner revenues: seven yesterday and two today, each 0.00001 in single precision
+  // widened (those of one moment are summed in one entry).
+  const double small = static_cast<double>(0.00001f);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", small);
+  EXPECT_STREQ(text, "9.99999974737875e-06");
+  const json& revenues = (*bidding)["bannerRevenues"];
+  ASSERT_EQ(revenues.size(), 2u) << revenues;
+  EXPECT_DOUBLE_EQ(revenues[0].get<double>(), 7 * small);
+  EXPECT_DOUBLE_EQ(revenues[1].get<double>(), 2 * small);
+  EXPECT_NE((*bidding)["text"].get<std::string>().find("adtype:1\r\n"), std::string::npos);
+  EXPECT_NE(err_.find("[bid]:body:"), std::string::npos);
+  // The advertising id never reaches the log in the clear.
+  std::ifstream idFile(data_ / "advertising_id");
+  std::string adId;
+  std::getline(idFile, adId);
+  ASSERT_FALSE(adId.empty());
+  EXPECT_EQ(err_.find(adId), std::string::npos);
+
+  // Without an auction to answer, the request fails.
+  std::ofstream(data_ / "settings.json", std::ios::trunc)
+      << json{{"bidding", {{"host", "127.0.0.1:1"}}}}.dump();
+  Run({"--debug-tools"}, open + b + "2\nwait 2\n");
+  EXPECT_NE(err_.find("bid post err"), std::string::npos) << err_;
 }
 
 }  // namespace
