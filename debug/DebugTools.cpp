@@ -8,6 +8,8 @@
 #include "debug/BiddingTest.h"
 #include "debug/DataTest.h"
 #include "debug/OverlayToggle.h"
+#include "debug/ReleaseOverlays.h"
+#include "debug/UniversalOverlays.h"
 #include "debug/WordTest.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -35,6 +37,17 @@ engine::GameObject* Child(engine::GameObject* root, const char* path) {
 template <class T>
 void AddOverlay(engine::GameObject* root, const char* name) {
   if (engine::GameObject* go = Child(root, name)) go->AddComponent<T>();
+}
+
+// An overlay without the A/B frame: its toggle shows and hides its area.
+template <class T>
+void AddPlainOverlay(engine::GameObject* root, const char* name) {
+  engine::GameObject* go = Child(root, name);
+  if (!go) return;
+  go->AddComponent<T>();
+  engine::GameObject* toggle = Child(go, "Canvas/adTestBtn");
+  go->AddComponent<OverlayToggle>()->Bind(
+      toggle ? toggle->GetComponent<engine::Button>() : nullptr, Child(go, "Canvas/ABObj"));
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -69,11 +82,24 @@ engine::GameObject* DebugTools::Install() {
   }
   AddOverlay<DataTest>(root, "DataTest");
   AddOverlay<BiddingTest>(root, "BiddingTest");
-  if (engine::GameObject* ads = Child(root, "AdTest")) {
-    ads->AddComponent<AdTest>();
-    ads->AddComponent<OverlayToggle>()->Bind(
-        Child(ads, "Canvas/adTestBtn")->GetComponent<engine::Button>(), Child(ads, "Canvas/ABObj"));
-  }
+  AddOverlay<Testers::UniversalTest>(root, "UniversalTest");
+  AddOverlay<Testers::WinTest>(root, "WinTest");
+  AddOverlay<_11v1Test>(root, "_11v1Test");
+  AddOverlay<_11v2Test>(root, "_11v2Test");
+  AddOverlay<_11v3Test>(root, "_11v3Test");
+  AddOverlay<_11v4Test>(root, "_11v4Test");
+  AddOverlay<_12v2Test>(root, "_12v2Test");
+  AddOverlay<_12v4Test>(root, "_12v4Test");
+  AddOverlay<_2v2Test>(root, "_2v2Test");
+  AddOverlay<_2v3Test>(root, "_2v3Test");
+  AddOverlay<_3v1Test>(root, "_3v1Test");
+  AddOverlay<_4v1Test>(root, "_4v1Test");
+  AddOverlay<_4v2Test>(root, "_4v2Test");
+  AddPlainOverlay<AdTest>(root, "AdTest");
+  AddPlainOverlay<Testers::DCTest>(root, "DCTest");
+  AddPlainOverlay<Testers::ReviewTest>(root, "ReviewTest");
+  AddPlainOverlay<Testers::v2Test>(root, "v2Test");
+  AddPlainOverlay<Testers::LanTest>(root, "LanTest");
   base::DebugLogInfo("debug tools: on");
   return root;
 }
