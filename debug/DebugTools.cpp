@@ -46,8 +46,8 @@ void AddPlainOverlay(engine::GameObject* root, const char* name) {
   if (!go) return;
   go->AddComponent<T>();
   engine::GameObject* toggle = Child(go, "Canvas/adTestBtn");
-  go->AddComponent<OverlayToggle>()->Bind(
-      toggle ? toggle->GetComponent<engine::Button>() : nullptr, Child(go, "Canvas/ABObj"));
+  go->AddComponent<OverlayToggle>()->Bind(toggle ? toggle->GetComponent<engine::Button>() : nullptr,
+                                          Child(go, "Canvas/ABObj"));
 }
 
 std::vector<std::string> Lines(const std::string& text) {

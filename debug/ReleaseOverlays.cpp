@@ -25,7 +25,9 @@
 namespace MainGame {
 namespace {
 
-GameData& Data() { return SaveDataMgr::S().GetGameData(); }
+GameData& Data() {
+  return SaveDataMgr::S().GetGameData();
+}
 
 std::string ClassLabel(const ReleaseOverlay* overlay) {
   const engine::GameObject* go = overlay->gameObject();
@@ -73,7 +75,8 @@ void _11v2Test::OnStart() {
   BindArray("btn", 1, [turkey] { AddPropSilently(turkey, 10); });
   BindArray("btn", 2, [turkey] { AddPropSilently(turkey, 50); });
   BindArray("btn", 3, [] { PropMgr::S().SetProp(PropEnum::Turkey, 0); });
-  BindArray("btn", 4, [] { FunctionMgr::S().FunctionUnlock(FunctionMgr::FunctionEnum::Thanksgiving); });
+  BindArray("btn", 4,
+            [] { FunctionMgr::S().FunctionUnlock(FunctionMgr::FunctionEnum::Thanksgiving); });
   BindArray("btn", 5, [] { FunctionMgr::S().ClearFunction(); });
   BindField("pushBtn", [] { SdkAdapter::NotificationMgr::S().Push(); });
 }
@@ -93,8 +96,9 @@ void _11v3Test::OnStart() {
   });
   BindArray("btn", 3, [this] { NotBuilt("GameData settings noAdRatio 0"); });
   BindArray("btn", 4, [] {
-    GameScreens::OpenDialog("CongratulationDialogPanel",
-                            TesselFramework::PanelArgs(CongratulationArgs(PropItem(PropEnum::Diamond, 3))));
+    GameScreens::OpenDialog(
+        "CongratulationDialogPanel",
+        TesselFramework::PanelArgs(CongratulationArgs(PropItem(PropEnum::Diamond, 3))));
   });
   BindArray("btn", 5, [] {
     RewardArgs args;
@@ -162,7 +166,8 @@ void _3v1Test::RefreshABText() {
 }
 
 void _4v2Test::OnStart() {
-  for (int i = 0; i < 4; ++i) BindArray("btns", i, [] {});
+  for (int i = 0; i < 4; ++i)
+    BindArray("btns", i, [] {});
 }
 
 }  // namespace MainGame

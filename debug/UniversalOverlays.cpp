@@ -33,7 +33,9 @@ void OnClick(engine::Button* button, std::function<void()> action) {
   if (button) button->onClick().AddListener(std::move(action));
 }
 
-GameData& Record() { return SaveDataMgr::S().GetGameData(); }
+GameData& Record() {
+  return SaveDataMgr::S().GetGameData();
+}
 
 void PlayCombo() {
   if (auto* board = engine::GameObject::FindObjectOfType<UI::GameBoard>()) board->TestCombo();
@@ -143,7 +145,8 @@ void DCTest::Start() {
       day = error == std::errc() && end == text.data() + text.size() ? value : 0;
     });
   }
-  if (auto* text = nowDayText.get()) text->set_text(std::to_string(GameMgr::S().serverTime().Day()));
+  if (auto* text = nowDayText.get())
+    text->set_text(std::to_string(GameMgr::S().serverTime().Day()));
 }
 
 void ReviewTest::Start() {

@@ -3,8 +3,8 @@
 //
 // Testers::UniversalTest extends the country override the location checks read
 // (MainGame::UniversalTest::country): its made buttons switch the interstitial rule and the US
-// interstitial groups, the country override (巴西 1 Brazil, 墨西哥 2 Mexico, 印尼 3 Indonesia, 美国 4
-// the United States; lasting for the run), the reward split, show an interstitial outside the
+// interstitial groups, the country override (巴西 1 Brazil, 墨西哥 2 Mexico, 印尼 3 Indonesia, 美国
+// 4 the United States; lasting for the run), the reward split, show an interstitial outside the
 // pacing, show the serial banner again, open the notification pre-permission panel and let it
 // show again, start a word-search level ("跳关", a number typed in its field; this build has no
 // word search, so it is logged) and play the combo effect on the level board (also key "C").
