@@ -4,6 +4,7 @@
 #include <string>
 
 #include "debug/PerfReadout.h"
+#include "debug/WordTest.h"
 
 namespace {
 
@@ -36,6 +37,17 @@ TEST(PerfReadoutTest, TheRateShowsFromTheThirtiethFrameAndTheMarksAreRed) {
   EXPECT_NE(readout.statsText().find("Draw Calls: <color=red>101.0</color>\n"), std::string::npos);
   readout.Frame(ReadoutSample(100));
   EXPECT_NE(readout.statsText().find("Draw Calls: 100.0\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WordTestLevelText, ALevelThatIsNoNumberIsLevelZero) {
+  const std::pair<std::string, int32_t> cases[] = {
+      {"12", 12}, {" 7 ", 7}, {"x", 0}, {"", 0}, {"3a", 0}, {"99999999999", 0}, {"-2", -2}};
+  for (const auto& [text, level] : cases)
+    EXPECT_EQ(MainGame::WordTest::ParseLevel(text), level) << text;
 }
 
 }  // namespace
