@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/DebugLog.h"
+#include "debug/OverlayParts.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -11,11 +12,8 @@
 namespace MainGame {
 
 void AdTest::Awake() {
-  engine::Transform* root = transform();
-  auto button = [root](const std::string& path) -> engine::Ref<engine::Button> {
-    engine::Transform* t = root->Find("Canvas/ABObj/" + path);
-    return t ? engine::Ref<engine::Button>(t->gameObject()->GetComponent<engine::Button>())
-             : nullptr;
+  auto button = [this](const std::string& path) {
+    return FindPart<engine::Button>(transform(), "Canvas/ABObj/" + path);
   };
   for (size_t i = 0; i < abBtns.size(); ++i)
     abBtns[i] = button("abBtns/" + std::to_string(i));

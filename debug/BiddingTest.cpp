@@ -6,6 +6,7 @@
 #include "base/DebugLog.h"
 #include "base/NumberText.h"
 #include "base/Text.h"
+#include "debug/OverlayParts.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
@@ -48,10 +49,9 @@ std::string BiddingTest::MaskedBody(const std::string& body, const std::string& 
 }
 
 void BiddingTest::Awake() {
-  engine::Transform* root = transform();
   for (int i = 0; i < kButtons; ++i) {
-    engine::Transform* t = root->Find("Canvas/ABObj/buttons/" + std::to_string(i));
-    if (t) buttons[static_cast<size_t>(i)] = t->gameObject()->GetComponent<engine::Button>();
+    buttons[static_cast<size_t>(i)] =
+        FindPart<engine::Button>(transform(), "Canvas/ABObj/buttons/" + std::to_string(i));
   }
 }
 

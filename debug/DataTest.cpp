@@ -5,6 +5,7 @@
 
 #include "base/DebugLog.h"
 #include "debug/FolderPick.h"
+#include "debug/OverlayParts.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -48,26 +49,16 @@ void DataTest::Awake() {
   _jarObj =
       bridge.Call<platform::NativeObject>(platform::DesktopNotificationHelper::kClass,
                                           "getInstance", {platform::NativeBridge::Activity()});
-  engine::Transform* root = transform();
-  auto button = [root](const char* path) -> engine::Ref<engine::Button> {
-    engine::Transform* t = root->Find(path);
-    return t ? engine::Ref<engine::Button>(t->gameObject()->GetComponent<engine::Button>())
-             : nullptr;
-  };
-  auto input = [root](const char* path) -> engine::Ref<engine::InputField> {
-    engine::Transform* t = root->Find(path);
-    return t ? engine::Ref<engine::InputField>(t->gameObject()->GetComponent<engine::InputField>())
-             : nullptr;
-  };
-  InputField = input("Canvas/ABObj/InputField");
-  TimeInputField = input("Canvas/ABObj/TimeInputField");
-  PickBtn = button("Canvas/ABObj/PickBtn");
-  PickMulBtn = button("Canvas/ABObj/PickMulBtn");
-  ExportBtn = button("Canvas/ABObj/ExportBtn");
-  ClearBtn = button("Canvas/ABObj/ClearBtn");
-  TimeBtn = button("Canvas/ABObj/TimeBtn");
-  AppForeBtn = button("Canvas/ABObj/AppForeBtn");
-  AppLaunch = button("Canvas/ABObj/AppLaunch");
+  const engine::Transform* root = transform();
+  InputField = FindPart<engine::InputField>(root, "Canvas/ABObj/InputField");
+  TimeInputField = FindPart<engine::InputField>(root, "Canvas/ABObj/TimeInputField");
+  PickBtn = FindPart<engine::Button>(root, "Canvas/ABObj/PickBtn");
+  PickMulBtn = FindPart<engine::Button>(root, "Canvas/ABObj/PickMulBtn");
+  ExportBtn = FindPart<engine::Button>(root, "Canvas/ABObj/ExportBtn");
+  ClearBtn = FindPart<engine::Button>(root, "Canvas/ABObj/ClearBtn");
+  TimeBtn = FindPart<engine::Button>(root, "Canvas/ABObj/TimeBtn");
+  AppForeBtn = FindPart<engine::Button>(root, "Canvas/ABObj/AppForeBtn");
+  AppLaunch = FindPart<engine::Button>(root, "Canvas/ABObj/AppLaunch");
 }
 
 void DataTest::OnStart() {

@@ -4,6 +4,7 @@
 
 #include "base/DebugLog.h"
 #include "config/PropEnum.h"
+#include "debug/OverlayParts.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
@@ -37,19 +38,18 @@ std::string ClassLabel(const ReleaseOverlay* overlay) {
 }  // namespace
 
 bool ReleaseOverlay::BindArray(const std::string& array, int index, std::function<void()> action) {
-  engine::Transform* t = transform()->Find("Canvas/ABObj/" + array + "/" + std::to_string(index));
-  auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+  return BindPath(array + "/" + std::to_string(index), std::move(action));
+}
+
+bool ReleaseOverlay::BindPath(const std::string& path, std::function<void()> action) {
+  engine::Button* button = FindPart<engine::Button>(transform(), "Canvas/ABObj/" + path).get();
   if (!button) return false;
   button->onClick().AddListener(std::move(action));
   return true;
 }
 
 bool ReleaseOverlay::BindField(const std::string& name, std::function<void()> action) {
-  engine::Transform* t = transform()->Find("Canvas/ABObj/fields/" + name);
-  auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
-  if (!button) return false;
-  button->onClick().AddListener(std::move(action));
-  return true;
+  return BindPath("fields/" + name, std::move(action));
 }
 
 void ReleaseOverlay::NotBuilt(const std::string& operation) const {

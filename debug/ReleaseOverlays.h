@@ -19,6 +19,7 @@ class ReleaseOverlay : public ABTestBase {
   // The action of a template button; false when the template lacks it.
   bool BindArray(const std::string& array, int index, std::function<void()> action);
   bool BindField(const std::string& name, std::function<void()> action);
+  bool BindPath(const std::string& path, std::function<void()> action);
   void NotBuilt(const std::string& operation) const;
   static void AddPropSilently(int32_t prop, int32_t count);
 };

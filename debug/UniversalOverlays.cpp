@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/DebugLog.h"
+#include "debug/OverlayParts.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
@@ -24,9 +25,8 @@
 namespace MainGame::Testers {
 namespace {
 
-engine::Button* FieldButton(engine::Transform* root, const std::string& name) {
-  engine::Transform* t = root->Find("Canvas/ABObj/fields/" + name);
-  return t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+engine::Button* FieldButton(const engine::Transform* root, const std::string& name) {
+  return FindPart<engine::Button>(root, "Canvas/ABObj/fields/" + name).get();
 }
 
 void OnClick(engine::Button* button, std::function<void()> action) {
@@ -59,9 +59,7 @@ std::string UniversalTest::CountryLabel(int32_t override, const std::string& cou
 }
 
 void UniversalTest::Awake() {
-  if (engine::Transform* t = transform()->Find("Canvas/ABObj/inputField")) {
-    inputField = t->gameObject()->GetComponent<engine::InputField>();
-  }
+  inputField = FindPart<engine::InputField>(transform(), "Canvas/ABObj/inputField");
 }
 
 void UniversalTest::Update() {
@@ -130,12 +128,8 @@ void DCTest::Start() {
   setDayBtn = FieldButton(root, "setDayBtn");
   openBtn = FieldButton(root, "openBtn");
   addDayBtn = FieldButton(root, "addDayBtn");
-  if (engine::Transform* t = root->Find("Canvas/ABObj/nowDayText")) {
-    nowDayText = t->gameObject()->GetComponent<engine::Text>();
-  }
-  if (engine::Transform* t = root->Find("Canvas/ABObj/inputDay")) {
-    inputDay = t->gameObject()->GetComponent<engine::InputField>();
-  }
+  nowDayText = FindPart<engine::Text>(root, "Canvas/ABObj/nowDayText");
+  inputDay = FindPart<engine::InputField>(root, "Canvas/ABObj/inputDay");
   OnClick(setDayBtn.get(), [this] { OnClickSetDay(); });
   OnClick(addDayBtn.get(), [this] { AddDay(); });
   if (auto* field = inputDay.get()) {

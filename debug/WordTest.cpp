@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "debug/OverlayParts.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -44,31 +45,17 @@ int32_t WordTest::ParseLevel(const std::string& text) {
 }
 
 void WordTest::Awake() {
-  engine::Transform* root = transform();
-  auto find = [root](const char* path) -> engine::GameObject* {
-    engine::Transform* t = root->Find(path);
-    return t ? t->gameObject() : nullptr;
-  };
-  auto button = [&](const char* path) -> engine::Ref<engine::Button> {
-    engine::GameObject* go = find(path);
-    return go ? engine::Ref<engine::Button>(go->GetComponent<engine::Button>()) : nullptr;
-  };
-  auto text = [&](const char* path) -> engine::Ref<engine::Text> {
-    engine::GameObject* go = find(path);
-    return go ? engine::Ref<engine::Text>(go->GetComponent<engine::Text>()) : nullptr;
-  };
-  wordText = text("Cheats/wordText");
-  wordGroupText = text("Cheats/wordGroupText");
-  tipBtn = button("Cheats/tipBtn");
-  shuffleBtn = button("Cheats/shuffleBtn");
-  setLevelBtn = button("Cheats/setLevelBtn");
-  oldLevelBtn = button("Cheats/oldLevelBtn");
-  coinBtn = button("Cheats/coinBtn");
-  removeCoinBtn = button("Cheats/removeCoinBtn");
-  fcmBtn = button("Cheats/fcmBtn");
-  if (engine::GameObject* go = find("Cheats/inputField")) {
-    inputField = go->GetComponent<engine::InputField>();
-  }
+  const engine::Transform* root = transform();
+  wordText = FindPart<engine::Text>(root, "Cheats/wordText");
+  wordGroupText = FindPart<engine::Text>(root, "Cheats/wordGroupText");
+  tipBtn = FindPart<engine::Button>(root, "Cheats/tipBtn");
+  shuffleBtn = FindPart<engine::Button>(root, "Cheats/shuffleBtn");
+  setLevelBtn = FindPart<engine::Button>(root, "Cheats/setLevelBtn");
+  oldLevelBtn = FindPart<engine::Button>(root, "Cheats/oldLevelBtn");
+  coinBtn = FindPart<engine::Button>(root, "Cheats/coinBtn");
+  removeCoinBtn = FindPart<engine::Button>(root, "Cheats/removeCoinBtn");
+  fcmBtn = FindPart<engine::Button>(root, "Cheats/fcmBtn");
+  inputField = FindPart<engine::InputField>(root, "Cheats/inputField");
 }
 
 void WordTest::OnEnable() {
