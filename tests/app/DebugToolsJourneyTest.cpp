@@ -114,9 +114,10 @@ TEST_F(DebugToolsJourneyTest, AnArchiveLeavingTheFolderIsRefusedAndTheGameRunsOn
     std::ofstream(evil, std::ios::binary | std::ios::trunc) << bytes;
   }
   const auto saves = DebugJourneyFiles(data_ / "cache");
-  const json state = Run({"--debug-tools", "--pick-file", evil.string()},
-                         "click " + kData + "adTestBtn\nframes 2\nclick " + kData +
-                             "ABObj/PickBtn\nwait 3\nframes 2\ndump-state -\n");
+  // Here the script names the file the picker answers.
+  const json state = Run({"--debug-tools"}, "pick-file " + evil.string() + "\nclick " + kData +
+                                                "adTestBtn\nframes 2\nclick " + kData +
+                                                "ABObj/PickBtn\nwait 3\nframes 2\ndump-state -\n");
   EXPECT_FALSE(state.is_discarded()) << "the run went on";
   EXPECT_NE(err_.find("zip refused"), std::string::npos) << err_;
   EXPECT_EQ(DebugJourneyFiles(data_ / "cache"), saves);
