@@ -23,7 +23,8 @@ bool ParseCount(const std::string& text, int64_t& out) {
 std::string CommandLine::Usage() {
   return "usage: wordgame [--headless] [--frames N] [--data-dir DIR] [--lang CODE]\n"
          "                [--now ISO-8601] [--screenshot FILE] [--dump-state] [--script FILE]\n"
-         "                [--template NAME] [--backend URL] [--start-arg N]";
+         "                [--template NAME] [--backend URL] [--start-arg N] [--debug-tools]\n"
+         "                [--pick-file FILE]";
 }
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
@@ -103,6 +104,11 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         return fail("--start-arg: '" + v + "' is not a number from 1 to 9");
       }
       r.options.startArg = static_cast<int32_t>(n);
+    } else if (a == "--debug-tools") {
+      r.options.debugTools = true;
+    } else if (a == "--pick-file") {
+      if (!value(v) || v.empty()) return fail("--pick-file needs a file name");
+      r.options.pickFile = v;
     } else {
       return fail("unknown option '" + a + "'");
     }

@@ -20,6 +20,8 @@ struct RunOptions {
   std::optional<std::string> templateName;  // show this UI template instead of the game
   std::optional<std::string> backendUrl;    // the back-end's base address, over the settings
   std::optional<int32_t> startArg;          // the start argument (1 .. 9) the game launches with
+  bool debugTools = false;                  // the testers' overlays on for this run
+  std::optional<std::string> pickFile;      // what the file picker answers (else it cancels)
 };
 
 class CommandLine {

@@ -4,6 +4,7 @@
 #include "app/services/GameServices.h"
 #include "collections/profile/ProfileStateDump.h"
 #include "collections/stamps/StampsStateDump.h"
+#include "debug/DebugTools.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,6 +52,7 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("tasks", [] { return MainGame::TasksStateJson(); });
   dump.AddSection("profile", [] { return MainGame::ProfileStateJson(); });
   dump.AddSection("stamps", [] { return MainGame::StampsStateJson(); });
+  dump.AddSection("debug", [] { return MainGame::DebugTools::StateJson(); });
   dump.AddSection("home", [] { return MainGame::HomeStateJson(); });
   dump.AddSection("themes", [] { return MainGame::ThemeStateJson(); });
   dump.AddSection("startup", [] {

@@ -17,6 +17,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/UIInput.h"
+#include "platform/FilePicker.h"
 
 namespace app {
 namespace {
@@ -193,10 +194,14 @@ Script::Result Script::Parse(const std::string& text, const std::string& name, i
       if (rest.empty()) return fail("'type TEXT' with the text to type");
       step.kind = Kind::Type;
       step.text = rest;
+    } else if (command == "pick-file") {
+      if (rest.empty()) return fail("'pick-file FILE'");
+      step.kind = Kind::PickFile;
+      step.file = rest;
     } else {
       return fail(
           "one of tap, drag, back, key, wait, frames, screenshot, dump-state, quit, click, "
-          "open-dialog, open-panel, type");
+          "open-dialog, open-panel, type, pick-file");
     }
     if (panelCheck && (step.kind == Kind::OpenDialog || step.kind == Kind::OpenPanel)) {
       if (std::string expected = panelCheck(step.file, step.text); !expected.empty()) {
@@ -431,6 +436,11 @@ void ScriptRunner::OnFrame(double dt) {
         continue;
       case Kind::DumpState:
         if (!actions_.dumpState || !actions_.dumpState(s.file)) allSucceeded_ = false;
+        done();
+        continue;
+      case Kind::PickFile:
+        // What the file picker answers from now on (the testers' save import).
+        platform::FilePicker::SetAnswer(s.file);
         done();
         continue;
       case Kind::Quit:

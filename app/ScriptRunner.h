@@ -77,13 +77,15 @@ struct ScriptStep {
     OpenDialog,
     OpenPanel,
     Type,
+    PickFile,
   };
   Kind kind;
   int line = 0;
   engine::Vector2 from, to;  // Tap: from; Drag: from and to
   double amount = 0;         // Drag: milliseconds; Wait: seconds; Frames: count
-  std::string file;  // Screenshot, DumpState; Click: the path; OpenDialog, OpenPanel: the name
-  std::string text;  // OpenDialog: the argument; Type: the text typed
+  // Screenshot, DumpState, PickFile; Click: the path; OpenDialog, OpenPanel: the name
+  std::string file;
+  std::string text;                             // OpenDialog: the argument; Type: the text typed
   engine::KeyCode key = engine::KeyCode::None;  // Key
 };
 

@@ -18,8 +18,10 @@
 #include "flow/game/GameMgr.h"
 #include "flow/startup/ApplicationMgr.h"
 #include "flow/startup/LaunchIntent.h"
+#include "framework/app/AppConfig.h"
 #include "home/HomeComponents.h"
 #include "home/HomePanel.h"
+#include "platform/FilePicker.h"
 #include "presentation/panels/PanelRegistry.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
@@ -98,6 +100,11 @@ int main(int argc, char** argv) {
   TesselFramework::UIHashIDOf<MainGame::HomePanel>();
   // The launching intent's start argument, as a notification would give it.
   if (parsed.options.startArg) MainGame::LaunchIntent::FromCommandLine(*parsed.options.startArg);
+  if (parsed.options.debugTools) {
+    TesselFramework::AppConfig::OverrideDebugToolMode(
+        TesselFramework::AppConfig::DebugTool_MODE::Open);
+  }
+  if (parsed.options.pickFile) platform::FilePicker::SetAnswer(*parsed.options.pickFile);
   MainGame::ApplicationMgr::SetOnGameReady([] {
     base::DebugLogInfo(app::StartupClock::GameReadyLine() + " (frame " +
                        std::to_string(engine::Time::frameCount()) + ")");

@@ -165,6 +165,8 @@ std::optional<ZipReader> ZipReader::Load(std::unique_ptr<State> state, std::stri
     entry.size = info.uncompressed_size;
     entry.compressedSize = info.compressed_size;
     entry.isDirectory = !entry.name.empty() && entry.name.back() == '/';
+    // Archivers on Unix keep the file's mode in the upper half of the external attributes.
+    entry.isLink = ((info.external_fa >> 16) & 0170000) == 0120000;
     unz64_file_pos position{};
     if (Zip().unzGetFilePos64(reader.state_->zip, &position) != UNZ_OK) break;
     reader.entries_.push_back(std::move(entry));

@@ -22,6 +22,7 @@ struct ZipEntry {
   uint64_t size = 0;
   uint64_t compressedSize = 0;
   bool isDirectory = false;  // the name ends in "/"
+  bool isLink = false;       // stored as a symbolic link (Unix mode bits in the attributes)
 };
 
 // False for names that could leave the target folder or confuse it: empty, holding NUL, a ".."

@@ -165,6 +165,10 @@ const MethodRow kMethods[] = {
     {"SendNotiImme", nullptr},
     {"cleanNotiData", nullptr},
     {"RequestExactAlarm", nullptr},
+    // The testers' save tools: the date settings page is not the desktop's to open.
+    {"openDateSet", nullptr},
+    {"isAppForeground", [](const NativeArgs&) -> std::any { return true; }},
+    {"isLaunch", [](const NativeArgs&) -> std::any { return true; }},
 };
 
 }  // namespace

@@ -28,10 +28,12 @@ void WireGameServices() {
   wiring::WireLevelServices();
   wiring::WireHomeServices();
   wiring::WireCloudSaveServices();
+  wiring::WireDebugServices();
   LogPlaceholders();
 }
 
 void UnwireGameServices() {
+  wiring::UnwireDebugServices();
   wiring::UnwireCloudSaveServices();
   wiring::UnwireHomeServices();
   wiring::UnwireLevelServices();

@@ -16,5 +16,8 @@ void UnwireHomeServices();
 // The cloud save's back-end client and restart.
 void WireCloudSaveServices();
 void UnwireCloudSaveServices();
+// The testers' overlays, built at start-up in debug-tool mode.
+void WireDebugServices();
+void UnwireDebugServices();
 
 }  // namespace app::wiring

@@ -10,6 +10,7 @@
 #include "engine/shared/CameraTargetPass.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ void RegisterEngineTypes() {
     RegisterEngineSystem<AudioSystem>();
     RegisterEngineSystem<EffectStepper>();
     RegisterEngineSystem<CameraTargetPass>();
+    RegisterEngineSystem<ImmediateGui>();
 
     ComponentRegistry& registry = ComponentRegistry::Instance();
     RegisterUIComponents(registry);

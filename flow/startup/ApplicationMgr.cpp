@@ -187,6 +187,10 @@ engine::Routine ApplicationMgr::InitAppEnvironment() {
   engine::Application::set_targetFrameRate(60);
   engine::Input::set_multiTouchEnabled(false);
   Log::i(ScreenFacts(), Log::Framework);
+  const auto config = AppConfig::S();
+  if (config && config->debugToolMode == AppConfig::DebugTool_MODE::Open && DebugToolsInstaller()) {
+    DebugToolsInstaller()();
+  }
   co_await engine::WaitFrame();
 }
 

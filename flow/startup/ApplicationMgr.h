@@ -1,7 +1,8 @@
 #pragma once
 // The game's application manager: fills the four start-up steps of AbstractApplicationMgr.
 //
-//   environment  60 frames per second, multi-touch off, the screen facts logged; one frame
+//   environment  60 frames per second, multi-touch off, the screen facts logged; in debug-tool
+//                mode the testers' overlays (SetDebugToolsInstaller); one frame
 //   framework    the configuration's log channels, the worker thread; one frame; the language
 //                (I18NMgr) with the language packs' back-end client; the logo panel
 //   services     the outside services, one per frame, then "start_app"
@@ -77,7 +78,16 @@ class ApplicationMgr : public TesselFramework::AbstractApplicationMgr<Applicatio
   bool startFinished() const { return m_StartFinished; }
   // Called once, on the first frame after GameMgr::StartGame.
   static void SetOnGameReady(std::function<void()> hook) { OnGameReadyHook() = std::move(hook); }
+  static std::function<void()>& DebugToolsInstaller() {
+    static std::function<void()> install;
+    return install;
+  }
   bool gameReady() const { return m_GameReady; }
+  // Builds the testers' overlays; called by InitAppEnvironment in debug-tool mode only
+  // (AppConfig::debugToolMode Open).
+  static void SetDebugToolsInstaller(std::function<void()> install) {
+    DebugToolsInstaller() = std::move(install);
+  }
 
  private:
   std::shared_ptr<TesselFramework::TimeDebugger> m_TimeDebugger;

@@ -79,8 +79,9 @@ void ReadBool(const nlohmann::json& json, const char* name, bool& field) {
 
 struct Loaded {
   std::mutex lock;
-  std::shared_ptr<AppConfig> instance;  // m_Instance
-  bool damageReported = false;          // a damaged file is logged once
+  std::shared_ptr<AppConfig> instance;                         // m_Instance
+  bool damageReported = false;                                 // a damaged file is logged once
+  std::optional<AppConfig::DebugTool_MODE> debugToolOverride;  // --debug-tools
 };
 
 Loaded& Instance() {
@@ -117,6 +118,7 @@ std::shared_ptr<AppConfig> LoadLocked(Loaded& loaded) {
     Log::e("Not Find App Config:" + path + ", Please Create First", Log::Framework_ERROR);
     return nullptr;
   }
+  if (loaded.debugToolOverride) config->debugToolMode = *loaded.debugToolOverride;
   loaded.instance = std::move(config);
   Log::i("app config load finish", Log::Framework);
   return loaded.instance;
@@ -135,6 +137,13 @@ std::shared_ptr<AppConfig> AppConfig::LoadInstance() {
   Loaded& loaded = Instance();
   std::lock_guard lock(loaded.lock);
   return LoadLocked(loaded);
+}
+
+void AppConfig::OverrideDebugToolMode(std::optional<DebugTool_MODE> mode) {
+  Loaded& loaded = Instance();
+  std::lock_guard lock(loaded.lock);
+  loaded.debugToolOverride = mode;
+  if (loaded.instance && mode) loaded.instance->debugToolMode = *mode;
 }
 
 void AppConfig::UnloadInstance() {

@@ -18,6 +18,7 @@
 // configuration it got, so a reload (or UnloadInstance) never frees one that is still being read.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/logging/Log.h"
@@ -39,6 +40,9 @@ class AppConfig {
 
   static std::shared_ptr<AppConfig> S();
   static std::shared_ptr<AppConfig> LoadInstance();
+  // The debug-tool mode of this run over the file's (the command line's --debug-tools); none
+  // goes back to the file's at the next load.
+  static void OverrideDebugToolMode(std::optional<DebugTool_MODE> mode);
   // For tests: forget the loaded configuration, so the next S() reads the file again.
   static void UnloadInstance();
 
