@@ -1,6 +1,7 @@
 #include "app/services/GameHomeFeatureEntries.h"
 
 #include "home/themes/GameThemePanel.h"
+#include "modes/hiddentemple/HiddenTemplePanel.h"
 #include "presentation/panels/UIMgr.h"
 #include "services/NotificationMgr.h"
 
@@ -9,6 +10,11 @@ namespace app {
 bool GameHomeFeatureEntries::OpenThemes() {
   auto* ui = TesselFramework::UIMgr::S();
   return ui && ui->OpenPanel<MainGame::GameThemePanel>(MainGame::ThemePageArgs{.from = 1});
+}
+
+bool GameHomeFeatureEntries::OpenHiddenTemple() {
+  auto* ui = TesselFramework::UIMgr::S();
+  return ui && ui->OpenPanel<MainGame::HiddenTemplePanel>();
 }
 
 bool GameHomeFeatureEntries::TryShowPrePermission() {

@@ -62,11 +62,10 @@ void HiddenTempleBox::Refresh() {
       temple.hiddenTempleData ? temple.hiddenTempleData->claimBoxId : std::vector<int32_t>{};
   const bool opened = std::find(claimed.begin(), claimed.end(), index) != claimed.end();
   const bool passed = index < level;
-  const std::string n = std::to_string(index + 1);
+  m_SpriteName = "hidden_box" + std::to_string(index + 1) + (passed && opened ? "_2" : "_1");
   if (engine::Button* button = boxBtn.get()) {
     if (auto* image = button->gameObject()->GetComponent<engine::Image>())
-      image->set_sprite(TesselFramework::SpriteLoader::S().GetSpriteByName(
-          "hidden_box" + n + (passed && opened ? "_2" : "_1")));
+      image->set_sprite(TesselFramework::SpriteLoader::S().GetSpriteByName(m_SpriteName));
   }
   Show(collect.get(), passed && !opened);
   Show(calimed.get(), passed && opened);

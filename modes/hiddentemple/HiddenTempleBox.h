@@ -9,6 +9,7 @@
 // button carries the tag "HiddenButton", so a press on it does not close the pop-ups.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/Behaviour.h"
@@ -49,6 +50,8 @@ class HiddenTempleBox : public engine::Cloneable<HiddenTempleBox, engine::Behavi
   void SetPop(bool isPop);
   void SwitchPop() { SetPop(!_isPop); }
   bool isPop() const { return _isPop; }
+  // The box picture's sprite name as last refreshed.
+  const std::string& spriteName() const { return m_SpriteName; }
 
  protected:
   void Awake() override;
@@ -57,6 +60,7 @@ class HiddenTempleBox : public engine::Cloneable<HiddenTempleBox, engine::Behavi
  private:
   std::function<void(int32_t)> _onBoxClick;
   bool _isPop = false;
+  std::string m_SpriteName;
   engine::Sequence m_PopTween;
 };
 

@@ -342,8 +342,7 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
                                                  "StampActivityMgr",   "FeatureLevelRewards",
                                                  "DailyChallenge",     "GardenMissionMgr",
                                                  "DCConfigMgr",        "PetMgr",
-                                                 "HiddenTempleSystem", "NewAchieveMgr",
-                                                 "ChristmasMgr"};
+                                                 "NewAchieveMgr",      "ChristmasMgr"};
   for (const json& name : after["services"]["used"]) {
     EXPECT_TRUE(notBuilt.count(name.get<std::string>())) << name;
   }
