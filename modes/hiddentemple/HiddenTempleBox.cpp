@@ -64,8 +64,10 @@ void HiddenTempleBox::Refresh() {
   const bool passed = index < level;
   m_SpriteName = "hidden_box" + std::to_string(index + 1) + (passed && opened ? "_2" : "_1");
   if (engine::Button* button = boxBtn.get()) {
-    if (auto* image = button->gameObject()->GetComponent<engine::Image>())
-      image->set_sprite(TesselFramework::SpriteLoader::S().GetSpriteByName(m_SpriteName));
+    auto* image = button->gameObject()->GetComponent<engine::Image>();
+    if (auto sprite = TesselFramework::SpriteLoader::S().GetSpriteByName(m_SpriteName);
+        image && sprite)
+      image->set_sprite(std::move(sprite));
   }
   Show(collect.get(), passed && !opened);
   Show(calimed.get(), passed && opened);

@@ -152,8 +152,6 @@ void HiddenTemplePanel::OnUIInit() {
   std::string error;
   _garyMaterial = engine::AssetSource::current().LoadMaterial("UI/Materials/UIGrayMat", &error);
   TesselFramework::CloseOnBack(this);
-  System();
-  InitBoxes();
 }
 
 void HiddenTemplePanel::InitBoxes() {
@@ -162,6 +160,13 @@ void HiddenTemplePanel::InitBoxes() {
 }
 
 void HiddenTemplePanel::OnPanelOpen(const TesselFramework::PanelArgs& /*args*/) {
+  // The system and the boxes are set up at the first opening rather than at creation, so that a
+  // page built without being opened (the template viewer) makes no level.
+  if (!m_BoxesReady) {
+    m_BoxesReady = true;
+    System();
+    InitBoxes();
+  }
   RegisterEvent(EventID::OnNextDay,
                 TesselFramework::OnEvent(this, &HiddenTemplePanel::HandleEvent));
   ResetUI();

@@ -219,6 +219,7 @@ class HiddenTemplePanel : public TesselFramework::AbstractPanel {
   engine::Tween _hiddenTweenTimer;
   std::shared_ptr<engine::Material> _garyMaterial;
   engine::RoutineHandle m_LevelRoutine;
+  bool m_BoxesReady = false;
 };
 
 }  // namespace MainGame
