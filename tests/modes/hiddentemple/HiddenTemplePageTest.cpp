@@ -8,6 +8,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/eventing/EnumEventSystem.h"
 #include "modes/hiddentemple/BrickItem.h"
 #include "modes/hiddentemple/HiddenBrickInput.h"
 #include "modes/hiddentemple/HiddenTempleBox.h"
@@ -116,6 +117,9 @@ TEST_F(TemplePageTest, TheFirstVisitGivesTwoPickaxesAndGuidesTheFirstGem) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(Pickaxes(), 2);
   EXPECT_TRUE(page->isGuiding());
+  // The pillar display's clip is off while the page is at rest, so the guide's cover dims the
+  // whole page.
+  EXPECT_FALSE(page->rectMask_RectMask2D->enabled());
   Seconds(0.6);
   EXPECT_TRUE(Record().isShowGuide);
   const auto gem0 = System().levelInfo()->gemPos[0];
@@ -206,6 +210,17 @@ TEST_F(TemplePageTest, TheFreeClaimThenVideosThatCountOnlyWhenTheyPay) {
   EXPECT_EQ(Record().adCount, 2);
   EXPECT_EQ(Pickaxes(), 4);
   EXPECT_EQ(Count("knockblock_reward_ad_show"), 1);
+}
+
+TEST_F(TemplePageTest, TheDayChangeWhileOpenGivesTheClaimsBackButKeepsTheButtonsLook) {
+  SkipGuide();
+  Record().adCount = 3;
+  HiddenTemplePanel* page = OpenTemple();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->adFree->gameObject()->activeSelf());
+  TesselFramework::EnumEventSystem::S().Send(EventID::OnNextDay);
+  EXPECT_EQ(Record().adCount, 0);
+  EXPECT_FALSE(page->adFree->gameObject()->activeSelf());
 }
 
 }  // namespace
