@@ -32,8 +32,8 @@ struct MatrixPlacer::Search {
       std::vector<Start> starts = GenerateStartPositions(side, side, o.rows, o.cols, 1, 2, random);
       base::Shuffle(starts, random);
       for (const Start& s : starts) {
-        if (!CanPlaceSubMatrix(grid, s.row, s.col, o.rows, o.cols)) continue;
         if (++steps > kStepLimit) return Outcome::OutOfSteps;
+        if (!CanPlaceSubMatrix(grid, s.row, s.col, o.rows, o.cols)) continue;
         PlaceSubMatrix(key, answers, grid, s.row, s.col, o.rows, o.cols);
         placements.push_back({key, s.row, s.col, o.rotated});
         const Outcome deeper = Place(currentIndex + 1);

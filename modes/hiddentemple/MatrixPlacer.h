@@ -18,8 +18,9 @@
 // The draws come in exactly this order, so a seed fixes a layout.
 //
 // Bound: without one, the largest level (8 x 8 with a 4 x 4 and two 1 x 5 gems placed last)
-// sometimes needs over a million steps on the main thread. A search stops after kStepLimit
-// placements and starts again with fresh draws from the same generator, at most kAttempts times;
+// sometimes needs over a million steps on the main thread. A search stops after kStepLimit steps
+// (each candidate start it examines is one) and starts again with fresh draws from the same
+// generator, at most kAttempts times;
 // then the placer gives up and returns none, logging "未能成功放置所有子矩阵。". The built-in
 // levels always place within the bound. A search that finds no layout within its candidates (two 2
 // x 2 gems in 3 x 3) gives up at once, without retrying: fresh draws could only help when the start
@@ -67,7 +68,7 @@ class MatrixPlacer {
     bool rotated = false;
   };
 
-  static constexpr int32_t kStepLimit = 20000;  // placements per search
+  static constexpr int32_t kStepLimit = 20000;  // candidate starts examined per search
   static constexpr int32_t kAttempts = 50;      // searches before giving up
 
   // The gem records in key order, or none when no layout was found.
