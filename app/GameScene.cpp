@@ -15,6 +15,7 @@
 #include "flow/startup/ApplicationMgr.h"
 #include "home/HomeStateDump.h"
 #include "home/themes/ThemeStateDump.h"
+#include "modes/hiddentemple/HiddenTempleStateDump.h"
 #include "playerdata/PropMgr.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -55,6 +56,7 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("debug", [] { return MainGame::DebugTools::StateJson(); });
   dump.AddSection("home", [] { return MainGame::HomeStateJson(); });
   dump.AddSection("themes", [] { return MainGame::ThemeStateJson(); });
+  dump.AddSection("temple", [] { return MainGame::HiddenTempleStateJson(); });
   dump.AddSection("startup", [] {
     auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
     return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};

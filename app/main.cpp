@@ -21,6 +21,7 @@
 #include "framework/app/AppConfig.h"
 #include "home/HomeComponents.h"
 #include "home/HomePanel.h"
+#include "modes/hiddentemple/HiddenTempleComponents.h"
 #include "platform/FilePicker.h"
 #include "presentation/panels/PanelRegistry.h"
 #include "presentation/panels/UIMgr.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
   const app::LibraryWarmUp warmUp;
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
-    MainGame::RegisterHomeTypes();
+    MainGame::RegisterHiddenTempleTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;

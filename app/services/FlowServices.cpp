@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "app/services/GameFlowPanels.h"
+#include "app/services/GameHiddenTemple.h"
 #include "app/services/GameLevelPassHost.h"
 #include "app/services/GameNativeHost.h"
 #include "app/services/GameNotificationHost.h"
@@ -58,6 +59,8 @@ void WireFlowServices() {
   Service<StampRecordHost>::Wire(collections);
   // The tile skins' table, answered by the architecture's SkinsSystem.
   Service<SkinsHost>::Wire(std::make_shared<ArchitectureSkins>());
+  // The hidden temple's pickaxes of a cleared main level.
+  Service<HiddenTempleHost>::Wire(std::make_shared<app::GameHiddenTempleHost>());
   // Not built yet: each placeholder names itself in the start-up log and the state dump.
   Service<TournamentHost>::Wire(std::make_shared<placeholders::TournamentPlaceholder>());
   Service<SeasonalEventsHost>::Wire(std::make_shared<placeholders::SeasonalEventsPlaceholder>());
@@ -89,6 +92,7 @@ void UnwireFlowServices() {
   Service<StampRecordHost>::Wire(nullptr);
   Service<SideModesHost>::Wire(nullptr);
   Service<SkinsHost>::Wire(nullptr);
+  Service<HiddenTempleHost>::Wire(nullptr);
   platform::DesktopNativeClasses::Unregister();
 }
 

@@ -3,6 +3,7 @@
 #include "base/ServicePlaceholders.h"
 #include "collections/stamps/StampActivityMgr.h"
 #include "home/themes/GameThemePanel.h"
+#include "modes/hiddentemple/HiddenTemplePanel.h"
 #include "presentation/panels/UIMgr.h"
 #include "services/NotificationMgr.h"
 
@@ -11,6 +12,11 @@ namespace app {
 bool GameHomeFeatureEntries::OpenThemes() {
   auto* ui = TesselFramework::UIMgr::S();
   return ui && ui->OpenPanel<MainGame::GameThemePanel>(MainGame::ThemePageArgs{.from = 1});
+}
+
+bool GameHomeFeatureEntries::OpenHiddenTemple() {
+  auto* ui = TesselFramework::UIMgr::S();
+  return ui && ui->OpenPanel<MainGame::HiddenTemplePanel>();
 }
 
 bool GameHomeFeatureEntries::TryShowPrePermission() {

@@ -1,7 +1,7 @@
 #pragma once
 // The home screen's feature buttons: the theme button opens the theme page (with 1, so that its
 // closing brings the home screen back); the notifications' prompt comes from their manager; the
-// other features are still placeholders.
+// hidden temple's icon opens its page; the other features are still placeholders.
 #include "app/services/placeholders/HomePlaceholders.h"
 
 namespace app {
@@ -9,6 +9,8 @@ namespace app {
 class GameHomeFeatureEntries final : public placeholders::HomeFeatureEntriesPlaceholder {
  public:
   bool OpenThemes() override;
+  // The hidden temple's page, by class.
+  bool OpenHiddenTemple() override;
   // The notifications' own prompt, once per run when their rules allow it.
   bool TryShowPrePermission() override;
   // The stamp period's start, due once a period after the player's first; its dialog comes

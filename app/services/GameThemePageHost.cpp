@@ -1,5 +1,7 @@
 #include "app/services/GameThemePageHost.h"
 
+#include "modes/hiddentemple/HiddenTempleGuidePanels.h"
+#include "presentation/panels/UIMgr.h"
 #include "tasks/DailyTaskMgr.h"
 
 namespace app {
@@ -10,6 +12,10 @@ bool GameThemePageHost::DailyTaskFirstUnlock() const {
 
 void GameThemePageHost::ClearDailyTaskFirstUnlock() {
   MainGame::DailyTaskMgr::S().firstUnlock = false;
+}
+
+void GameThemePageHost::OpenHiddenBlockGuide() {
+  if (auto* ui = TesselFramework::UIMgr::S()) ui->OpenTopPanel<MainGame::HiddenBlockGuidePanel>();
 }
 
 }  // namespace app

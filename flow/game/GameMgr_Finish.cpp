@@ -19,6 +19,7 @@
 #include "flow/screens/ScreenArgs.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/HiddenTempleHost.h"
 #include "flow/shared/OutsideServices.h"
 #include "flow/shared/RewardCoins.h"
 #include "flow/shared/SideModeHosts.h"
@@ -193,6 +194,7 @@ void GameMgr::OnCleanMainLevel(int64_t time) {
   if (FunctionMgr::S().IsUnlock(FunctionMgr::FunctionEnum::WordPass)) wordPassDelta += wordCount;
   brillianceScore = CalcBrillianceScore(time);
   Data().RefreshBrillianceScore(brillianceScore);
+  HiddenTempleHost::Current().TryGetPassLevelReward();
   if (level <= LevelFinishRules::kClassifyLevel) record.AddAllLevelTime(time);
   SetEsAlSplitLevel();
   SetPtBrSplitLevel();

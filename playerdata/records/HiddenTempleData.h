@@ -2,8 +2,10 @@
 // The hidden temple side mode: the level in play with its broken bricks and gems, the opened
 // pillar boxes, the first-visit guide and today's ad claims. Kept in the registry's table of
 // records by type.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/Json.h"
@@ -64,6 +66,42 @@ class HiddenTempleData : public TesselFramework::IDataClass {
   bool isShowGuide = false;              // the first-visit guide was given
 
   void RefreshDataByDay() override {
+    adCount = 0;
+    SetDataDirty();
+  }
+  // The day change heard by the open temple page.
+  void NextDay() { RefreshDataByDay(); }
+  void SetLevelInfo(std::shared_ptr<LevelInfo> info) {
+    levelInfo = std::move(info);
+    SetDataDirty();
+  }
+  void SetCurlLevel(int32_t level) {
+    if (levelInfo) levelInfo->curLevel = level;
+    SetDataDirty();
+  }
+  // Appends without a duplicate test: the page never breaks a broken cell twice.
+  void AddUnlockPos(Cell pos) {
+    if (levelInfo) levelInfo->unlockPos.push_back(pos);
+    SetDataDirty();
+  }
+  // An index already present changes nothing, not even the dirty mark.
+  void ClaimBox(int32_t boxId) {
+    if (std::find(claimBoxId.begin(), claimBoxId.end(), boxId) != claimBoxId.end()) return;
+    claimBoxId.push_back(boxId);
+    SetDataDirty();
+  }
+  void SetGuide(bool isShow) {
+    isShowGuide = isShow;
+    SetDataDirty();
+  }
+  void AddAdCount() {
+    ++adCount;
+    SetDataDirty();
+  }
+  void Reset() {
+    levelInfo = nullptr;
+    claimBoxId.clear();
+    isShowGuide = false;
     adCount = 0;
     SetDataDirty();
   }

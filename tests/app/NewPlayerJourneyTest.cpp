@@ -348,7 +348,6 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
                                                  "GardenMissionMgr",
                                                  "DCConfigMgr",
                                                  "PetMgr",
-                                                 "HiddenTempleSystem",
                                                  "NewAchieveMgr",
                                                  "ChristmasMgr"};
   for (const json& name : after["services"]["used"]) {

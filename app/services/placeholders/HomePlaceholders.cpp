@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/services/GameHiddenTemple.h"
 #include "app/services/GameHomeFeatureEntries.h"
 #include "app/services/GameThemePageHost.h"
 #include "app/services/placeholders/ThemePlaceholders.h"
@@ -14,7 +15,6 @@
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/DailyTaskData.h"
 #include "playerdata/records/GardenData.h"
-#include "playerdata/records/HiddenTempleData.h"
 #include "playerdata/records/PetData.h"
 
 namespace app::placeholders {
@@ -31,7 +31,6 @@ constexpr const char* kGarden = "GardenMissionMgr";
 constexpr const char* kThemes = "GameThemePanel";
 constexpr const char* kTopics = "LevelThemePanel";
 constexpr const char* kWordPass = "WordPassPanel";
-constexpr const char* kHiddenTemple = "HiddenTempleSystem";
 constexpr const char* kHangman = "HangManSystem";
 constexpr const char* kXmasPet = "XmasPetPanel";
 constexpr const char* kProfile = "AccountPanel";
@@ -70,9 +69,8 @@ int32_t HomeLevelRewardsPlaceholder::TakeLevelReward(MainGame::PropEnum /*prop*/
 }
 
 HomeFeatureEntriesPlaceholder::HomeFeatureEntriesPlaceholder() {
-  for (const char* name :
-       {kDailyChallenge, kStamps, kTournament, kDailyTasks, kGarden, kTopics, kWordPass,
-        kHiddenTemple, kHangman, kXmasPet, kProfile, kAchievements, kChristmas})
+  for (const char* name : {kDailyChallenge, kStamps, kTournament, kDailyTasks, kGarden, kTopics,
+                           kWordPass, kHangman, kXmasPet, kProfile, kAchievements, kChristmas})
     base::ServicePlaceholders::Wired(name);
 }
 bool HomeFeatureEntriesPlaceholder::OpenDailyChallenge() {
@@ -105,10 +103,6 @@ bool HomeFeatureEntriesPlaceholder::OpenTopics() {
 }
 bool HomeFeatureEntriesPlaceholder::OpenWordPass(bool /*guideShowed*/) {
   Used(kWordPass);
-  return false;
-}
-bool HomeFeatureEntriesPlaceholder::OpenHiddenTemple() {
-  Used(kHiddenTemple);
   return false;
 }
 bool HomeFeatureEntriesPlaceholder::OpenHangman() {
@@ -145,7 +139,7 @@ bool HomeFeatureEntriesPlaceholder::TryShowGardenStarDialog() {
 }
 
 HomeFeatureStatusPlaceholder::HomeFeatureStatusPlaceholder() {
-  for (const char* name : {kGarden, kHiddenTemple, kTournament, kPets})
+  for (const char* name : {kGarden, kTournament, kPets})
     base::ServicePlaceholders::Wired(name);
 }
 int32_t HomeFeatureStatusPlaceholder::GardenRank() const {
@@ -163,15 +157,6 @@ base::DateTime HomeFeatureStatusPlaceholder::GardenEndTime() const {
   const auto* garden = &MainGame::SaveDataMgr::S().GetGardenData();
   if (!garden || garden->curMissionTimeTag <= 0) return base::DateTime::MinValue();
   return TesselFramework::DateHelper::GetLocalZoneDateTimeFromStampMil(garden->curMissionTimeTag);
-}
-bool HomeFeatureStatusPlaceholder::HiddenTempleRedPoint() const {
-  Used(kHiddenTemple);
-  return false;
-}
-bool HomeFeatureStatusPlaceholder::HiddenTempleAllPass() const {
-  Used(kHiddenTemple);
-  const auto* temple = MainGame::SaveDataMgr::Data<MainGame::HiddenTempleData>();
-  return temple && temple->levelInfo && temple->levelInfo->curLevel >= 5;
 }
 bool HomeFeatureStatusPlaceholder::HasTournamentConfig(int32_t /*seasonId*/) const {
   Used(kTournament);
@@ -218,10 +203,10 @@ struct SlotTable {
 using HomeFeatureSlots = SlotTable<Slot<MainGame::TournamentGems, TournamentGemsPlaceholder>,
                                    Slot<MainGame::SunLightBooster, SunLightBoosterPlaceholder>,
                                    Slot<MainGame::StampAlbum, MainGame::GameStampAlbum>,
-                                   Slot<MainGame::HomeLevelRewards, HomeLevelRewardsPlaceholder>,
+                                   Slot<MainGame::HomeLevelRewards, GameHomeLevelRewards>,
                                    Slot<MainGame::ThemePageHost, GameThemePageHost>,
                                    Slot<MainGame::HomeFeatureEntries, GameHomeFeatureEntries>,
-                                   Slot<MainGame::HomeFeatureStatus, HomeFeatureStatusPlaceholder>>;
+                                   Slot<MainGame::HomeFeatureStatus, GameHomeFeatureStatus>>;
 
 }  // namespace
 

@@ -28,16 +28,17 @@ class SunLightBoosterPlaceholder final : public MainGame::SunLightBooster {
   bool IsSunLightActing() const override;
 };
 
-// None of the features that leave level rewards for the home screen (stamps, tournament, garden,
-// pet, hidden temple): every counter is 0.
-class HomeLevelRewardsPlaceholder final : public MainGame::HomeLevelRewards {
+// The features that leave level rewards for the home screen not built yet (stamps, tournament,
+// garden, pet): every counter is 0. The game's counters (GameHomeLevelRewards) derive from it and
+// answer the built ones.
+class HomeLevelRewardsPlaceholder : public MainGame::HomeLevelRewards {
  public:
   HomeLevelRewardsPlaceholder();
   int32_t TakeLevelReward(MainGame::PropEnum prop) override;
 };
 
 // The features behind the home screen's feature buttons not built yet (daily challenge, stamps,
-// tournament, daily tasks, garden race): a tap opens nothing and the home screen stays. The
+// tournament, daily tasks, garden race ...): a tap opens nothing and the home screen stays. The
 // game's entries (GameHomeFeatureEntries) derive from it and open the built ones.
 class HomeFeatureEntriesPlaceholder : public MainGame::HomeFeatureEntries {
  public:
@@ -50,7 +51,6 @@ class HomeFeatureEntriesPlaceholder : public MainGame::HomeFeatureEntries {
   bool OpenThemes() override;
   bool OpenTopics() override;
   bool OpenWordPass(bool guideShowed) override;
-  bool OpenHiddenTemple() override;
   bool OpenHangman() override;
   bool OpenXmasPet() override;
   bool OpenProfile() override;
@@ -61,17 +61,15 @@ class HomeFeatureEntriesPlaceholder : public MainGame::HomeFeatureEntries {
   bool TryShowGardenStarDialog() override;
 };
 
-// None of the managers behind the home screen's timed icons (garden race, hidden temple,
-// tournament, pets): each answers from its saved record the way its manager reads it, and says
-// nothing that would need the manager's tables or the back-end (no tournament season, no pillar
-// box waiting).
-class HomeFeatureStatusPlaceholder final : public MainGame::HomeFeatureStatus {
+// The managers behind the home screen's timed icons not built yet (garden race, tournament,
+// pets): each answers from its saved record the way its manager reads it, and says nothing that
+// would need the manager's tables or the back-end (no tournament season). The hidden temple
+// answers from its system (GameHomeFeatureStatus, which derives from this).
+class HomeFeatureStatusPlaceholder : public MainGame::HomeFeatureStatus {
  public:
   HomeFeatureStatusPlaceholder();
   int32_t GardenRank() const override;
   base::DateTime GardenEndTime() const override;
-  bool HiddenTempleRedPoint() const override;
-  bool HiddenTempleAllPass() const override;
   bool HasTournamentConfig(int32_t seasonId) const override;
   bool IsNextTournamentWeek() const override;
   int32_t TournamentRewardGems(int32_t rank) const override;

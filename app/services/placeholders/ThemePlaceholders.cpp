@@ -9,12 +9,11 @@ namespace {
 constexpr const char* kDailyTasks = "DailyTaskMgr";
 constexpr const char* kStarPanel = "DailyTaskStarPanel";
 constexpr const char* kWordPassSkin = "WordPassSkinDialogPanel";
-constexpr const char* kHiddenGuide = "HiddenBlockGuidePanel";
 
 }  // namespace
 
 ThemePagePlaceholder::ThemePagePlaceholder() {
-  for (const char* name : {kStarPanel, kWordPassSkin, kHiddenGuide})
+  for (const char* name : {kStarPanel, kWordPassSkin})
     base::ServicePlaceholders::Wired(name);
 }
 bool ThemePagePlaceholder::DailyTaskFirstUnlock() const {
@@ -33,9 +32,6 @@ void ThemePagePlaceholder::OpenDailyTaskStarPanel() {
 }
 void ThemePagePlaceholder::QueueWordPassSkinDialog() {
   base::ServicePlaceholders::Used(kWordPassSkin);
-}
-void ThemePagePlaceholder::OpenHiddenBlockGuide() {
-  base::ServicePlaceholders::Used(kHiddenGuide);
 }
 
 }  // namespace app::placeholders

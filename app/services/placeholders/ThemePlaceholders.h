@@ -1,9 +1,8 @@
 #pragma once
 // The theme page's links to features the game does not have yet: the daily tasks
-// ("DailyTaskMgr": no first-unlock mark; "DailyTaskStarPanel": no star-task screen), the word
-// pass's skin dialog ("WordPassSkinDialogPanel") and the hidden temple's guide
-// ("HiddenBlockGuidePanel"): nothing opens and the theme page stays. The game's links
-// (GameThemePageHost) derive from it and answer the built ones.
+// ("DailyTaskMgr": no first-unlock mark; "DailyTaskStarPanel": no star-task screen) and the word
+// pass's skin dialog ("WordPassSkinDialogPanel"): nothing opens and the theme page stays. The
+// game's links (GameThemePageHost) derive from it and answer the built ones.
 #include "home/themes/ThemePageHost.h"
 
 namespace app::placeholders {
@@ -16,7 +15,6 @@ class ThemePagePlaceholder : public MainGame::ThemePageHost {
   bool HasDailyTaskStarPanel() const override;
   void OpenDailyTaskStarPanel() override;
   void QueueWordPassSkinDialog() override;
-  void OpenHiddenBlockGuide() override;
 };
 
 }  // namespace app::placeholders

@@ -50,14 +50,15 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
   const std::vector<std::string> wired = base::ServicePlaceholders::WiredNames();
   for (const char* name : {"TournamentMgr", "TaskProgressIcon", "ChristmasMgr",
                            "StampFirstUnlockGuidePanel", "StampPanel", "DCConfigMgr",
-                           "SearchGameSystem", "PetMgr", "HiddenTempleSystem", "GardenMissionMgr"})
+                           "SearchGameSystem", "PetMgr", "GardenMissionMgr"})
     EXPECT_TRUE(Has(wired, name)) << name;
   // A built subsystem is no placeholder.
   for (const char* name :
        {"FlowPanels", "LevelPassHost", "CongratulationDialogPanel", "VaultStateIcon",
         "CoinVaultShopDialogPanel", "SurpriseGiftsPopPanel", "RemoteConfigMgr", "TopRatePanel",
         "FeedBackPanel", "WordCheckerDialogPanel", "NativeMgr", "DailyTaskMgr", "SkinsSystem",
-        "GameThemePanel", "StampActivityMgr", "AccountMgr"})
+        "GameThemePanel", "StampActivityMgr", "AccountMgr", "HiddenTempleSystem",
+        "HiddenBlockGuidePanel"})
     EXPECT_FALSE(Has(wired, name)) << name;
   app::UnwireGameServices();
   EXPECT_FALSE(base::Service<FlowHost>::IsWired());
