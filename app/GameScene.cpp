@@ -2,6 +2,7 @@
 
 #include "app/StateDump.h"
 #include "app/services/GameServices.h"
+#include "collections/pets/PetsStateDump.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -49,6 +50,7 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("tasks", [] { return MainGame::TasksStateJson(); });
   dump.AddSection("home", [] { return MainGame::HomeStateJson(); });
   dump.AddSection("themes", [] { return MainGame::ThemeStateJson(); });
+  dump.AddSection("pets", [] { return MainGame::PetsStateJson(); });
   dump.AddSection("startup", [] {
     auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
     return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};

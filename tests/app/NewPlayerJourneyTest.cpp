@@ -341,7 +341,7 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
                                                  "TournamentMgr",      "SunLightBTMgr",
                                                  "StampActivityMgr",   "FeatureLevelRewards",
                                                  "DailyChallenge",     "GardenMissionMgr",
-                                                 "DCConfigMgr",        "PetMgr",
+                                                 "DCConfigMgr",
                                                  "HiddenTempleSystem", "NewAchieveMgr",
                                                  "ChristmasMgr"};
   for (const json& name : after["services"]["used"]) {

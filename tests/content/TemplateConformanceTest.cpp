@@ -15,6 +15,7 @@
 #include "app/preview/Preview.h"
 #include "base/DebugLog.h"
 #include "base/Service.h"
+#include "collections/pets/PetComponents.h"
 #include "engine/Engine.h"
 #include "engine/Font.h"
 #include "engine/Instantiate.h"
@@ -65,7 +66,7 @@ std::vector<std::string> TemplateNames() {
 // Loads name with a fresh engine, builds it and runs three frames; what went wrong, or "".
 std::string LoadAndBuild(const std::string& name) {
   platform::Clock::SetManual(1'700'000'000'000);
-  MainGame::RegisterHomeTypes();
+  MainGame::RegisterPetTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(
@@ -120,7 +121,7 @@ TEST(ContentTemplates, EveryTemplateLoadsAndBuilds) {
 // The panel base refuses a panel whose view does not match its template at open; here every
 // registered panel is checked without opening it, so a renamed child fails in CI, not in play.
 TEST(ContentTemplates, EveryRegisteredPanelsViewMatchesItsTemplate) {
-  MainGame::RegisterHomeTypes();
+  MainGame::RegisterPetTypes();
   engine::FileAssetSource assets(ContentDir().string());
   std::string error;
   ASSERT_TRUE(assets.AddPackedAtlases(&error)) << error;

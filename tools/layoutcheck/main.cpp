@@ -27,6 +27,7 @@
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
 #include "base/DebugLog.h"
+#include "collections/pets/PetComponents.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -204,7 +205,7 @@ int main(int argc, char** argv) {
     options.languages.assign(std::begin(kLanguages), std::end(kLanguages));
   if (options.templates.empty()) options.templates = PanelTemplates();
   try {
-    MainGame::RegisterHomeTypes();
+    MainGame::RegisterPetTypes();
     return Run(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "layoutcheck: %s\n", e.what());

@@ -22,6 +22,7 @@
 
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
+#include "collections/pets/PetComponents.h"
 #include "engine/Engine.h"
 #include "engine/Font.h"
 #include "engine/Screen.h"
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    MainGame::RegisterHomeTypes();
+    MainGame::RegisterPetTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "panelsheet: %s\n", e.what());
     return 1;

@@ -36,8 +36,9 @@ class StampAlbumPlaceholder final : public MainGame::StampAlbum {
 };
 
 // None of the features that leave level rewards for the home screen (stamps, tournament, garden,
-// pet, hidden temple): every counter is 0.
-class HomeLevelRewardsPlaceholder final : public MainGame::HomeLevelRewards {
+// hidden temple): every counter is 0. The game's counters (GameHomeLevelRewards) derive from it
+// and answer for the built ones.
+class HomeLevelRewardsPlaceholder : public MainGame::HomeLevelRewards {
  public:
   HomeLevelRewardsPlaceholder();
   int32_t TakeLevelReward(MainGame::PropEnum prop) override;
@@ -69,10 +70,11 @@ class HomeFeatureEntriesPlaceholder : public MainGame::HomeFeatureEntries {
 };
 
 // None of the managers behind the home screen's timed icons (garden race, hidden temple,
-// tournament, pets): each answers from its saved record the way its manager reads it, and says
+// tournament): each answers from its saved record the way its manager reads it, and says
 // nothing that would need the manager's tables or the back-end (no tournament season, no pillar
-// box waiting).
-class HomeFeatureStatusPlaceholder final : public MainGame::HomeFeatureStatus {
+// box waiting). The game's status (GameHomeFeatureStatus) derives from it and answers the
+// reindeer's level from the pet manager.
+class HomeFeatureStatusPlaceholder : public MainGame::HomeFeatureStatus {
  public:
   HomeFeatureStatusPlaceholder();
   int32_t GardenRank() const override;
@@ -82,7 +84,6 @@ class HomeFeatureStatusPlaceholder final : public MainGame::HomeFeatureStatus {
   bool HasTournamentConfig(int32_t seasonId) const override;
   bool IsNextTournamentWeek() const override;
   int32_t TournamentRewardGems(int32_t rank) const override;
-  int32_t ReindeerLevel() const override;
 };
 
 // The home screen's and the player data's feature slots that still have a placeholder, in one

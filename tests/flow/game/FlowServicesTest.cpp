@@ -49,14 +49,14 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
   const std::vector<std::string> wired = base::ServicePlaceholders::WiredNames();
   for (const char* name :
        {"TournamentMgr", "TaskProgressIcon", "ChristmasMgr", "StampActivityMgr", "DCConfigMgr",
-        "SearchGameSystem", "PetMgr", "HiddenTempleSystem", "GardenMissionMgr"})
+        "SearchGameSystem", "HiddenTempleSystem", "GardenMissionMgr"})
     EXPECT_TRUE(Has(wired, name)) << name;
   // A built subsystem is no placeholder.
   for (const char* name :
        {"FlowPanels", "LevelPassHost", "CongratulationDialogPanel", "VaultStateIcon",
         "CoinVaultShopDialogPanel", "SurpriseGiftsPopPanel", "RemoteConfigMgr", "TopRatePanel",
         "FeedBackPanel", "WordCheckerDialogPanel", "NativeMgr", "DailyTaskMgr", "SkinsSystem",
-        "GameThemePanel"})
+        "GameThemePanel", "PetMgr"})
     EXPECT_FALSE(Has(wired, name)) << name;
   app::UnwireGameServices();
   EXPECT_FALSE(base::Service<FlowHost>::IsWired());
