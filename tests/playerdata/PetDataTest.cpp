@@ -2,7 +2,9 @@
 // copies, on the manual clock and a fresh data folder.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playerdata/records/PetData.h"
@@ -15,10 +17,17 @@ namespace {
 class PetDataTest : public testing::PlayerDataFixture {
  protected:
   PetDataTest() {
+    // Every pet event is in the analytics table.
+    EventReportMgr::S().SetEventTable([](std::string_view) {
+      return std::optional<EventReportMgr::EventRoute>(EventReportMgr::EventRoute{"", {1}});
+    });
     previous_ = EventReportMgr::SetReporter(
         [this](const EventReportMgr::Report& r) { reported_.push_back(r.eventName); });
   }
-  ~PetDataTest() override { EventReportMgr::SetReporter(std::move(previous_)); }
+  ~PetDataTest() override {
+    EventReportMgr::SetReporter(std::move(previous_));
+    EventReportMgr::S().SetEventTable(nullptr);
+  }
 
   // A saved hamster (one copy: a 1 hour feeding) whose feeding started `agoSecs` before now.
   void SaveFeedingHamster(int64_t agoSecs) {
@@ -47,8 +56,8 @@ TEST_F(PetDataTest, AFeedingResumesAfterARestartWithTheTimeItHadLeft) {
   EXPECT_EQ(pets.GetState(), PetState::Feeding);
   EXPECT_EQ(pets.GetLeftTime(), 600);
   EXPECT_EQ(StateEvents(), 1);
-  // The countdown runs on game time, a tick a second.
-  Frames(3, 1.0);
+  // The countdown runs on game time, a tick a second (each strictly after its second).
+  Frames(40, 0.1);
   EXPECT_EQ(pets.GetLeftTime(), 597);
   EXPECT_EQ(StateEvents(), 1);
 }
@@ -81,7 +90,7 @@ TEST_F(PetDataTest, FinishingEarlyEndsTheFeedingAtOnceAndTheOldCountdownStaysQui
   pets.CompleteFeed();
   EXPECT_EQ(pets.GetState(), PetState::FeedEnd);
   EXPECT_EQ(StateEvents(), 1);
-  Frames(3, 1.0);
+  Frames(30, 0.1);
   EXPECT_EQ(StateEvents(), 1);
   EXPECT_FALSE(pets.freeComplete);
   pets.ResetPetState();
