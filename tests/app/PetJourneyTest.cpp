@@ -5,12 +5,17 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/storage/SerializeHelper.h"
 #include "playerdata/GameData.h"
+#include "playerdata/SaveRecordCatalogue.h"
 #include "playerdata/records/FunctionData.h"
 #include "tests/app/DumpedRun.h"
 #include "tests/support/TempDir.h"
@@ -26,17 +31,34 @@ class PetJourneyTest : public ::testing::Test {
  protected:
   PetJourneyTest() {
     RunDumping(dir_.path(), data_, "quit\n");
-    EditSavedRecord<MainGame::GameData>(data_, [](MainGame::GameData& game) {
+    EditRecord<MainGame::GameData>("GameData", [](MainGame::GameData& game) {
       game.playCount = 30;
       game.propsData[38].count = 300;  // SunLight
     });
     const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
-    EditSavedRecord<MainGame::FunctionData>(data_, [now](MainGame::FunctionData& functions) {
-      functions.UnlockFunction(8, now, 0);  // the pets
+    EditRecord<MainGame::FunctionData>("FunctionData", [now](MainGame::FunctionData& functions) {
+      functions.UnlockFunction(8, now, -1);  // the pets, for good
       functions.RemoveFunctionNewState(8);  // their unlock guide was seen
     });
+  }
+
+  // A record of the data folder (kept for every language), changed by `edit` and written back.
+  template <class T>
+  void EditRecord(const std::string& recordClass, const std::function<void(T&)>& edit) {
+    using TesselFramework::SerializeHelper;
+    const MainGame::SaveRecordInfo* info = nullptr;
+    for (const MainGame::SaveRecordInfo& row : MainGame::SaveRecordCatalogue::Records())
+      if (row.recordClass == recordClass && row.language == MainGame::AllLanguage::Unknown)
+        info = &row;
+    ASSERT_NE(info, nullptr) << recordClass;
+    const std::filesystem::path file = data_ / "cache" / info->savedName;
+    std::shared_ptr<T> record = SerializeHelper::DeserializeJson<T>(file.string(), info->encry);
+    if (!record) record = std::make_shared<T>();
+    edit(*record);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        << SerializeHelper::MakeBody(*record, info->encry);
   }
 
   testsupport::TempDir dir_;

@@ -52,14 +52,6 @@ void SetText(const engine::Ref<engine::Text>& ref, const std::string& text) {
   if (engine::Text* t = ref.get()) t->set_text(text);
 }
 
-std::shared_ptr<engine::Material> GrayMaterial() {
-  std::shared_ptr<engine::Shader> shader = engine::Shader::Find("UIGrayShader");
-  if (!shader) shader = engine::Shader::Register("UIGrayShader");
-  auto material = std::make_shared<engine::Material>(shader);
-  material->SetColor("_GrayColor", engine::Color{0.3f, 0.59f, 0.11f, 1});
-  return material;
-}
-
 }  // namespace
 
 std::optional<PetMainArgs> PetMainArgs::FromText(std::string_view text, std::string* error) {
@@ -69,6 +61,15 @@ std::optional<PetMainArgs> PetMainArgs::FromText(std::string_view text, std::str
     *error =
         "takes whether the unlock guide led here, true or false, not '" + std::string(text) + "'";
   return std::nullopt;
+}
+
+// The grey shader, made once per look.
+std::shared_ptr<engine::Material> PetMainPanel::GrayMaterial() {
+  std::shared_ptr<engine::Shader> shader = engine::Shader::Find("UIGrayShader");
+  if (!shader) shader = engine::Shader::Register("UIGrayShader");
+  auto material = std::make_shared<engine::Material>(shader);
+  material->SetColor("_GrayColor", engine::Color{0.3f, 0.59f, 0.11f, 1});
+  return material;
 }
 
 // --- View ----------------------------------------------------------------------------------------

@@ -35,6 +35,7 @@
 
 namespace engine {
 class Button;
+class Material;
 class GameObject;
 class Image;
 class RectTransform;
@@ -98,6 +99,8 @@ class PetMainPanel : public TesselFramework::AbstractPanel {
   void HideTipPop();
   void Hatch(bool isGuide);
   void OnClickPet();
+  // The grey look ("UIGrayMat") of what the player cannot afford.
+  static std::shared_ptr<engine::Material> GrayMaterial();
   // FunctionMgr.IsFunctionUnlock(XMas), expiry ignored.
   static bool IsXmasEverUnlocked();
   // The page's part of the dump: the current pet shown, the cards, the guide and the tip.

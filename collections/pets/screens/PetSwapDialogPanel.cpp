@@ -8,8 +8,6 @@
 #include "collections/pets/screens/PetMainPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Material.h"
-#include "engine/ui/Shader.h"
 #include "engine/ui/Text.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
@@ -108,14 +106,7 @@ void PetSwapDialogPanel::RefreshPrice() {
   if (!button) return;
   const bool afford = PropMgr::S().GetPropCount(PropEnum::Coin) >= price;
   if (auto* image = button->gameObject()->GetComponent<engine::Image>()) {
-    std::shared_ptr<engine::Material> gray;
-    if (!afford) {
-      std::shared_ptr<engine::Shader> shader = engine::Shader::Find("UIGrayShader");
-      if (!shader) shader = engine::Shader::Register("UIGrayShader");
-      gray = std::make_shared<engine::Material>(shader);
-      gray->SetColor("_GrayColor", engine::Color{0.3f, 0.59f, 0.11f, 1});
-    }
-    image->set_material(gray);
+    image->set_material(afford ? nullptr : PetMainPanel::GrayMaterial());
   }
   button->set_interactable(afford);
 }
