@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "base/Service.h"
+#include "playerdata/FeatureServices.h"
 #include "tests/playerdata/PlayerDataFixture.h"
 
 namespace MainGame {
@@ -113,6 +115,25 @@ TEST_F(PetMgrTest, TheFirstHuskyBesideAnotherKindIsNewAndDifferent) {
   EXPECT_EQ(reindeer->curLevel, 2);
   EXPECT_EQ(reindeer->haveNum, 2);
   EXPECT_EQ(reindeer->needNum, 3);
+}
+
+// The sunlight booster running.
+class ActingSunLightBooster : public SunLightBooster {
+ public:
+  bool IsSunLightActing() const override { return true; }
+};
+
+TEST_F(PetMgrTest, AClearedLevelGivesSunlightOnlyWhileThePetsAreOn) {
+  pets().TryAddSunLightOfCleanLevel();
+  EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::SunLight), 0);
+  EXPECT_EQ(pets().addSunLight, 0);
+  SaveDataMgr::S().GetFunctionData().UnlockFunction(8, platform::Clock::NowUnixMs(), -1);
+  pets().TryAddSunLightOfCleanLevel();
+  EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::SunLight), 5);
+  EXPECT_EQ(pets().addSunLight, 5);
+  base::ScopedService<SunLightBooster> booster(std::make_shared<ActingSunLightBooster>());
+  pets().TryAddSunLightOfCleanLevel();
+  EXPECT_EQ(PropMgr::S().GetPropCount(PropEnum::SunLight), 25);
 }
 
 }  // namespace
