@@ -14,6 +14,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Shader.h"
@@ -107,6 +108,9 @@ void PetMainPanel::DescribeView(engine::ViewFields<PetMainPanel>& v) {
   v.Bind<&P::guideSunlightIcon>(
       "safeArea/+guidePanel/+guideHatchBtn/+guideSunLightBg/+guideSunlightIcon");
   v.Bind<&P::guideSunLightNum>("safeArea/+guidePanel/+guideHatchBtn/+guideSunLightNum");
+  v.Bind<&P::xmasGuide>("+xmasGuide");
+  v.Bind<&P::hand>("+xmasGuide/+hand");
+  v.Bind<&P::xmasDes>("+xmasGuide/+xmasDes");
   v.Bind<&P::tipPop>("+tipPop");
   v.Bind<&P::tipCloseBtn>("+tipPop/+tipCloseBtn").OnClick<&P::HideTipPop>();
   v.Bind<&P::goBtn>("+tipPop/+goBtn").OnClick<&P::OnClickGo>();
@@ -129,6 +133,7 @@ void PetMainPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
   RefreshIncubator();
   if (engine::GameObject* layer = guidePanel.get()) layer->SetActive(false);
   if (engine::GameObject* tip = tipPop.get()) tip->SetActive(false);
+  if (engine::GameObject* layer = xmasGuide.get()) layer->SetActive(false);
   if (args.As<PetMainArgs>(this).fromUnlockGuide) {
     PropMgr::S().AddProp(PropEnum::SunLight, kEggPrice, false);
     RefreshIncubator();
@@ -237,6 +242,59 @@ void PetMainPanel::BuildCards() {
       _cardItems.emplace_back(card);
     }
   }
+  PetData& data = PetMgr::S().petData();
+  PetCardItem* reindeer = nullptr;
+  for (const engine::Ref<PetCardItem>& ref : _cardItems)
+    if (PetCardItem* card = ref.get(); card && card->petType == PetTypeEnum::Reindeer)
+      reindeer = card;
+  if (reindeer && data.guideStep == 4 && data.CopiesOf(PetTypeEnum::Reindeer) > 0) {
+    data.SetFinishGuideStep(5);
+    TesselFramework::CustomExtensions::CallWithDelay(
+        this, -1,
+        [self = engine::Ref<PetMainPanel>(this), card = engine::Ref<PetCardItem>(reindeer)] {
+          PetMainPanel* p = self.get();
+          if (p && card.get()) p->ShowXmasCardGuide(card.get());
+        });
+  }
+}
+
+void PetMainPanel::ShowXmasCardGuide(PetCardItem* card) {
+  engine::GameObject* layer = xmasGuide.get();
+  engine::RectTransform* pointer = hand.get();
+  engine::RectTransform* grid = petContent.get();
+  if (!layer || !pointer || !grid) return;
+  if (auto* layout = grid->gameObject()->GetComponent<engine::GridLayoutGroup>())
+    layout->set_enabled(false);
+  layer->SetActive(true);
+  m_SiblingIndex = card->transform()->GetSiblingIndex();
+  m_GuidedCard = card;
+  card->transform()->SetParent(layer->transform(), true);
+  card->transform()->SetSiblingIndex(1);
+  const engine::Vector3 at = card->transform()->localPosition();
+  pointer->set_localPosition({at.x + 122, at.y + 50, at.z});
+  engine::TweenLocalMoveX(pointer, at.x + 122 + 20, 0.5f)
+      .SetEase(engine::Ease::InOutSine)
+      .SetLoops(-1, engine::LoopType::Yoyo)
+      .SetLink(pointer->gameObject());
+  if (engine::RectTransform* text = xmasDes.get())
+    text->set_anchoredPosition({text->anchoredPosition().x, pointer->localPosition().y + 267});
+  card->AddClickAction([self = engine::Ref<PetMainPanel>(this)] {
+    if (PetMainPanel* p = self.get()) p->HideXmasCardGuide();
+  });
+}
+
+void PetMainPanel::HideXmasCardGuide() {
+  PetCardItem* card = m_GuidedCard.get();
+  engine::RectTransform* grid = petContent.get();
+  if (card && grid) {
+    card->transform()->SetParent(grid, true);
+    card->transform()->SetSiblingIndex(m_SiblingIndex);
+  }
+  m_GuidedCard = {};
+  if (engine::GameObject* layer = xmasGuide.get()) layer->SetActive(false);
+  if (grid)
+    if (auto* layout = grid->gameObject()->GetComponent<engine::GridLayoutGroup>())
+      layout->set_enabled(true);
 }
 
 void PetMainPanel::RefreshCards() {
@@ -333,6 +391,7 @@ nlohmann::json PetMainPanel::StateJson() const {
           {"petShown", content && content->activeSelf()},
           {"cards", cards},
           {"guide", layer && layer->activeSelf()},
+          {"xmasGuide", xmasGuide.get() && xmasGuide->activeSelf()},
           {"tip", tip && tip->activeSelf()}};
 }
 

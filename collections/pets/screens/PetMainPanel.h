@@ -15,6 +15,9 @@
 // RefreshPetMainPanel (83), which the hatch screen and the pet dialogs send.
 //
 // Tapping the pet plays its eating animation once (taps while it plays do nothing), then idle.
+// The Christmas card guide: once the Christmas pet guide reached step 4 and the reindeer is owned,
+// the reindeer card is lifted over a dark layer (guide step 5) with a hand swinging beside it
+// (+20 in x, 0.5 s, InOutSine, back and forth) until the card is tapped.
 // The tip over the reindeer card grows in 0.3 s (InOutBack) and shrinks in 0.3 s (InBack); its go
 // button leaves for the Christmas-pet screen.
 //
@@ -90,6 +93,9 @@ class PetMainPanel : public TesselFramework::AbstractPanel {
   engine::Ref<engine::Image> guideSunLightBg;
   engine::Ref<engine::Image> guideSunlightIcon;
   engine::Ref<engine::Text> guideSunLightNum;
+  engine::Ref<engine::GameObject> xmasGuide;
+  engine::Ref<engine::RectTransform> hand;
+  engine::Ref<engine::RectTransform> xmasDes;
   engine::Ref<engine::GameObject> tipPop;
   engine::Ref<engine::Button> tipCloseBtn;
   engine::Ref<engine::Button> goBtn;
@@ -122,11 +128,16 @@ class PetMainPanel : public TesselFramework::AbstractPanel {
   void RefreshCards();
   void RefreshIncubator();
   void ShowFirstGuide();
+  // The reindeer card lifted over a dark layer with a pointing hand; its next tap puts it back.
+  void ShowXmasCardGuide(PetCardItem* card);
+  void HideXmasCardGuide();
 
   std::shared_ptr<PetPanelModel> _model;
   std::vector<engine::Ref<PetCardItem>> _cardItems;
   PetTypeEnum _sinewPet = PetTypeEnum::None;
   bool _isCanCLick = true;
+  int32_t m_SiblingIndex = -1;
+  engine::Ref<PetCardItem> m_GuidedCard;
   std::shared_ptr<engine::Material> m_GrayMaterial;
 };
 

@@ -87,6 +87,25 @@ TEST_F(PetScreensTest, TheGuidedFirstVisitGivesTheFirstEggOnceAndNoPetShowsYet) 
   EXPECT_EQ(Count("enter_pet_page"), 2);
 }
 
+TEST_F(PetScreensTest, TheReindeerCardIsLiftedOnceAfterTheChristmasGuide) {
+  SaveDataMgr::S().GetFunctionData().UnlockFunction(17, platform::Clock::NowUnixMs(), -1);
+  Pets().AddPet(PetTypeEnum::Reindeer, 1);
+  Pets().guideStep = 4;
+  PetMainPanel* page = OpenPage(false);
+  ASSERT_NE(page, nullptr);
+  Frames(2);
+  EXPECT_EQ(page->StateJson()["cards"].size(), 7u);
+  EXPECT_TRUE(page->StateJson()["xmasGuide"].get<bool>());
+  EXPECT_EQ(Pets().guideStep, 5);
+  PetCardItem* reindeer = page->xmasGuide->GetComponentInChildren<PetCardItem>();
+  ASSERT_NE(reindeer, nullptr);
+  reindeer->OnItemClick();
+  Frames(2);
+  EXPECT_FALSE(page->StateJson()["xmasGuide"].get<bool>());
+  EXPECT_EQ(reindeer->transform()->parent(),
+            static_cast<engine::Transform*>(page->petContent.get()));
+}
+
 TEST_F(PetScreensTest, AThirdHamsterLevelsUpAndCountsItsSunlightUp) {
   Pets().AddPet(PetTypeEnum::Hamster, 2);
   Pets().SetCurrentPetId(PetTypeEnum::Hamster);
