@@ -5,6 +5,7 @@
 #include "collections/profile/ProfileStateDump.h"
 #include "collections/stamps/StampsStateDump.h"
 #include "debug/DebugTools.h"
+#include "collections/pets/PetsStateDump.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -57,6 +58,7 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("home", [] { return MainGame::HomeStateJson(); });
   dump.AddSection("themes", [] { return MainGame::ThemeStateJson(); });
   dump.AddSection("temple", [] { return MainGame::HiddenTempleStateJson(); });
+  dump.AddSection("pets", [] { return MainGame::PetsStateJson(); });
   dump.AddSection("startup", [] {
     auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
     return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};

@@ -14,6 +14,7 @@
 #include "app/TemplateViewer.h"
 #include "app/preview/Preview.h"
 #include "base/DebugLog.h"
+#include "collections/pets/PetComponents.h"
 #include "engine/Time.h"
 #include "flow/game/GameMgr.h"
 #include "flow/startup/ApplicationMgr.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
     MainGame::RegisterHiddenTempleTypes();
+    MainGame::RegisterPetTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;

@@ -81,6 +81,7 @@ struct HomeScreen {
     records.GetGardenData().isOver = false;
     records.GetPetData().currentPetId = MainGame::PetTypeEnum::Hamster;
     records.GetPetData().petCount[MainGame::PetTypeEnum::Hamster] = 1;
+    records.GetPetData().CheckState(false);
     MainGame::PropMgr::S().AddProp(MainGame::PropEnum::Bee, 3, false);
     home->RefreshUI();
   }

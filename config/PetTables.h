@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/EnumNames.h"
 #include "base/Json.h"
 #include "base/JsonExtern.h"
 #include "config/DataConfig.h"
@@ -26,6 +27,19 @@ enum class PetTypeEnum : int32_t {
   Cockatoo = 6,
   Reindeer = 7,
 };
+
+// The names the pet events ("pet_change" {"pet_name"}) and the state dump use.
+constexpr auto EnumNames(PetTypeEnum) {
+  using enum PetTypeEnum;
+  return base::EnumTable<PetTypeEnum>({{None, "None"},
+                                       {Hamster, "Hamster"},
+                                       {SiameseCat, "SiameseCat"},
+                                       {Husky, "Husky"},
+                                       {Sheep, "Sheep"},
+                                       {Fox, "Fox"},
+                                       {Cockatoo, "Cockatoo"},
+                                       {Reindeer, "Reindeer"}});
+}
 
 enum class PetGradeEnum : int32_t {
   Common = 1,

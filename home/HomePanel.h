@@ -17,8 +17,8 @@
 //
 // Parts: the feature icons and side buttons (HomePanel_Icons.cpp, their rules in
 // HomeIconRules.h), the guides (HomePanel_Guides.cpp, HomeGuide.h), the pet area
-// (HomePanel_Pet.cpp, HomePetRules.h), the star box, the fly-in, the reward targets and the
-// layouts. The features behind the icons are reached through HomeFeatureEntries (taps and
+// (HomePanel_Pet.cpp, playerdata/records/PetData.h), the star box, the fly-in, the reward targets
+// and the layouts. The features behind the icons are reached through HomeFeatureEntries (taps and
 // pop-ups) and HomeFeatureStatus (their managers' answers).
 //
 // Events are ignored while the shared flag is false: a late event after the close does nothing.
@@ -36,8 +36,8 @@
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "flow/screens/ScreenArgs.h"
-#include "home/HomePetRules.h"
 #include "playerdata/PropItem.h"
+#include "playerdata/records/PetData.h"
 #include "playerdata/rewards/RewardFlyHome.h"
 #include "presentation/panels/AbstractPanel.h"
 

@@ -1,6 +1,8 @@
 // The home screen's pet area: the current pet, its feeding widget (start, eating with its
 // countdown and finish-now, rewards ready) and the pet button. Sections: set-up, refresh, the
 // faces, the eating display, the buttons, the guides.
+#include <algorithm>
+
 #include "config/TableMgr.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -22,6 +24,7 @@
 #include "framework/logging/Log.h"
 #include "home/HomeGuide.h"
 #include "home/HomePanel.h"
+#include "home/HomePets.h"
 #include "home/HomeViewSetters.h"
 #include "home/themes/ThemeViews.h"
 #include "platform/Clock.h"
@@ -56,23 +59,22 @@ int32_t PetLevel(const PetData& pets, PetTypeEnum pet) {
   const PetDataConfigClass* row = PetRow(pet);
   auto owned = pets.petCount.find(pet);
   if (!row || owned == pets.petCount.end()) return 0;
-  return HomePetRules::Level(owned->second, *row);
+  return PetRules::Level(owned->second, *row);
 }
 
 int32_t EatSeconds(const PetData& pets) {
   const PetDataConfigClass* row = PetRow(pets.currentPetId);
-  return row ? HomePetRules::EatSeconds(PetLevel(pets, pets.currentPetId), *row) : 999999;
+  return row ? PetRules::EatSeconds(PetLevel(pets, pets.currentPetId), *row) : 999999;
 }
 
 int32_t CompleteCost(const PetData& pets, int32_t leftSecs) {
   const PetDataConfigClass* row = PetRow(pets.currentPetId);
-  return row ? HomePetRules::CompleteCost(PetLevel(pets, pets.currentPetId), *row, leftSecs) : 1;
+  return row ? PetRules::CompleteCost(PetLevel(pets, pets.currentPetId), *row, leftSecs) : 1;
 }
 
 std::vector<PropItem> Rewards(const PetData& pets) {
   const PetDataConfigClass* row = PetRow(pets.currentPetId);
-  return row ? HomePetRules::Rewards(PetLevel(pets, pets.currentPetId), *row)
-             : std::vector<PropItem>{};
+  return row ? PetRules::Rewards(PetLevel(pets, pets.currentPetId), *row) : std::vector<PropItem>{};
 }
 
 void Report(const char* name) {
@@ -158,18 +160,15 @@ void HomePanel::HandlePetEvent(int32_t id, TesselFramework::EventArgs&) {
 
 // --- Refresh -------------------------------------------------------------------------------------
 
+// The record works the state and the seconds left out and counts them down.
 PetState HomePanel::CurrentPetState() const {
   const PetData* pets = Pets();
-  if (!pets) return PetState::None;
-  return HomePetRules::State(pets->currentPetId, pets->startEatTime, platform::Clock::NowUnixMs(),
-                             EatSeconds(*pets));
+  return pets ? pets->GetState() : PetState::None;
 }
 
 int32_t HomePanel::CurrentPetLeftSecs() const {
   const PetData* pets = Pets();
-  if (!pets) return 0;
-  return HomePetRules::LeftSecs(pets->startEatTime, platform::Clock::NowUnixMs(),
-                                EatSeconds(*pets));
+  return pets ? std::max(0, pets->GetLeftTime()) : 0;
 }
 
 void HomePanel::RefreshPetUI() {
@@ -423,10 +422,8 @@ void HomePanel::OnClickStartEat() {
   if (!pets || pets->currentPetId == PetTypeEnum::None) return;
   if (pets->freeComplete) Report("start_eating_first_time");
   Report("start_eating");
-  pets->startEatTime = platform::Clock::NowUnixMs();
-  pets->SetDataDirty();
-  TesselFramework::EnumEventSystem::S().Send(EventID::OnPetStateChange);
-  // The feeding's end reminder belongs to the pets' notifications, not built yet.
+  pets->SetStartEatTime(platform::Clock::NowUnixMs());
+  HomePets::Current().SetPush(pets->currentPetId);
 }
 
 void HomePanel::OnCompleteClick() {
@@ -440,10 +437,8 @@ void HomePanel::OnCompleteClick() {
       return;
     Report("complete_eating_with_coin");
   }
-  pets->freeComplete = false;
-  pets->startEatTime = 1;  // long since eaten: the rewards are ready
-  pets->SetDataDirty();
-  TesselFramework::EnumEventSystem::S().Send(EventID::OnPetStateChange);
+  pets->SetNoFree();
+  pets->CompleteFeed();
 }
 
 void HomePanel::OnClickGetReward() {
@@ -464,10 +459,10 @@ void HomePanel::OnClickGetReward() {
   }
   Show(petCompleteStarLightEffect, false);
   Shrink(petEattingComplete.get());
-  pets->startEatTime = 0;
-  pets->SetDataDirty();
+  pets->ResetPetState();
+  HomePets::Current().Cancel();
   if (_swapPet != PetTypeEnum::None) {
-    pets->currentPetId = _swapPet;
+    pets->SetCurrentPetId(_swapPet);
     _swapPet = PetTypeEnum::None;
     RefreshBg();
     RefreshPetUI();
@@ -494,8 +489,7 @@ void HomePanel::CompleteRewardAndSwapPet(PetTypeEnum pet) {
 
 void HomePanel::OnPetBtnClick() {
   if (FunctionMgr::S().IsUnlock(Feature::Pet)) {
-    // The pet screen belongs to the pets, not built yet: a log line and home stays.
-    TesselFramework::Log::i("home: the pet screen is not part of the game yet");
+    if (HomePets::Current().OpenPetMainPanel(_isPetGuiding)) CloseSelfPanel();
   } else {
     std::string level = "0";
     if (auto args = FunctionMgr::S().GetUnlockArgs(static_cast<int32_t>(Feature::Pet));
@@ -576,7 +570,7 @@ nlohmann::json HomePanel::PetStateJson() const {
   const PetData* pets = Pets();
   const PetState state = CurrentPetState();
   return {{"pet", pets ? static_cast<int32_t>(pets->currentPetId) : 0},
-          {"state", HomePetRules::StateName(state)},
+          {"state", PetRules::StateName(state)},
           {"face", m_PetFace},
           {"leftSecs", state == PetState::Feeding ? CurrentPetLeftSecs() : 0},
           {"background", m_PetBackground}};

@@ -68,6 +68,15 @@ class SunLightBooster {
   virtual bool IsSunLightActing() const = 0;
 };
 
+// PetMgr.TryAddSunLightOfCleanLevel: the SunLight a cleared level of the main progression gives
+// while the pet feature is active (5, and 15 more while the sunlight booster runs).
+class PetLevelRewards {
+ public:
+  virtual ~PetLevelRewards() = default;
+  static PetLevelRewards& Current() { return base::Service<PetLevelRewards>::Get(); }
+  virtual void TryAddSunLightOfCleanLevel() = 0;
+};
+
 // The store: GameUtility.IsTestStore, and GameUtility.GoToStore with no arguments (the store
 // panel). Without the store test the top bar's add button opens the free-coins dialog.
 class StoreEntry {

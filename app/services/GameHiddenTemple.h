@@ -1,11 +1,6 @@
 #pragma once
-// The hidden temple's answers to the layers below it, all from its system on the game's
-// architecture object: the game flow's level-clear pickaxes, the home icon's dot and finished
-// state, and the pickaxes the home screen's fly-in shows (read once, then cleared). The other
-// features of those slots keep their placeholders' answers (the base classes).
-#include <cstdint>
-
-#include "app/services/placeholders/HomePlaceholders.h"
+// The hidden temple's answer to the game flow, from its system on the game's architecture object:
+// the level-clear pickaxes. Its home icon and fly-in answers are in GameHomeFeatures.h.
 #include "flow/shared/HiddenTempleHost.h"
 
 namespace app {
@@ -13,17 +8,6 @@ namespace app {
 class GameHiddenTempleHost final : public MainGame::HiddenTempleHost {
  public:
   void TryGetPassLevelReward() override;
-};
-
-class GameHomeFeatureStatus final : public placeholders::HomeFeatureStatusPlaceholder {
- public:
-  bool HiddenTempleRedPoint() const override;
-  bool HiddenTempleAllPass() const override;
-};
-
-class GameHomeLevelRewards final : public placeholders::HomeLevelRewardsPlaceholder {
- public:
-  int32_t TakeLevelReward(MainGame::PropEnum prop) override;
 };
 
 }  // namespace app

@@ -179,7 +179,10 @@ void GameMgr::OnCleanLevel() {
 }
 
 void GameMgr::OnCleanMainLevel(int64_t time) {
-  // The Christmas gingerbread comes first, with its subsystem; then the daily tasks.
+  // The pet's SunLight; the Christmas gingerbread comes with its subsystem; then the daily
+  // tasks.
+  if (base::Service<PetLevelRewards>::IsWired())
+    PetLevelRewards::Current().TryAddSunLightOfCleanLevel();
   DailyTasks::Current().CompleteTask(kTaskPassLv, errorCount, -1);
   GameProgressMgr& progress = GameProgressMgr::S();
   SaveProgressData& record = SaveDataMgr::S().GetLevelData();

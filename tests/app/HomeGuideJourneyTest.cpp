@@ -16,10 +16,10 @@
 
 #include "config/PetTables.h"
 #include "framework/storage/SerializeHelper.h"
-#include "home/HomePetRules.h"
 #include "playerdata/GameData.h"
 #include "playerdata/SaveRecordCatalogue.h"
 #include "playerdata/records/PetData.h"
+#include "playerdata/records/PetRules.h"
 #include "playerdata/records/SaveProgressData.h"
 #include "tests/app/DumpedRun.h"
 #include "tests/app/RunPastStartup.h"
@@ -121,8 +121,8 @@ TEST_F(HomeGuideJourneyTest, AnEatingThatEndsWhileHomeIsOpenIsCollectedWithItsRe
   const MainGame::PetDataConfig::Dictionary table = MainGame::PetDataConfig::GetData();
   const MainGame::PetDataConfigClass* row = table.Find(MainGame::PetTypeEnum::Hamster);
   ASSERT_NE(row, nullptr);
-  const int32_t eat = MainGame::HomePetRules::EatSeconds(1, *row);
-  const std::vector<MainGame::PropItem> rewards = MainGame::HomePetRules::Rewards(1, *row);
+  const int32_t eat = MainGame::PetRules::EatSeconds(1, *row);
+  const std::vector<MainGame::PropItem> rewards = MainGame::PetRules::Rewards(1, *row);
   int32_t rewardCoins = 0;
   for (const MainGame::PropItem& r : rewards)
     if (r.propEnum == MainGame::PropEnum::Coin) rewardCoins += r.count;

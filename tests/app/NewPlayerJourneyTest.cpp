@@ -347,7 +347,6 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
                                                  "DailyChallenge",
                                                  "GardenMissionMgr",
                                                  "DCConfigMgr",
-                                                 "PetMgr",
                                                  "NewAchieveMgr",
                                                  "ChristmasMgr"};
   for (const json& name : after["services"]["used"]) {

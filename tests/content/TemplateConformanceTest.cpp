@@ -15,6 +15,7 @@
 #include "app/preview/Preview.h"
 #include "base/DebugLog.h"
 #include "base/Service.h"
+#include "collections/pets/PetComponents.h"
 #include "engine/Engine.h"
 #include "engine/Font.h"
 #include "engine/Instantiate.h"
@@ -67,6 +68,7 @@ std::vector<std::string> TemplateNames() {
 std::string LoadAndBuild(const std::string& name) {
   platform::Clock::SetManual(1'700'000'000'000);
   MainGame::RegisterHiddenTempleTypes();
+  MainGame::RegisterPetTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(
@@ -122,6 +124,7 @@ TEST(ContentTemplates, EveryTemplateLoadsAndBuilds) {
 // registered panel is checked without opening it, so a renamed child fails in CI, not in play.
 TEST(ContentTemplates, EveryRegisteredPanelsViewMatchesItsTemplate) {
   MainGame::RegisterHiddenTempleTypes();
+  MainGame::RegisterPetTypes();
   engine::FileAssetSource assets(ContentDir().string());
   std::string error;
   ASSERT_TRUE(assets.AddPackedAtlases(&error)) << error;

@@ -201,6 +201,7 @@ class HomePetTest : public HomeFixture {
     Pets().petCount[pet] = 1;
     Pets().currentPetId = pet;
     Pets().startEatGuided = Pets().eatingGuided = true;  // no guides in the way
+    Pets().CheckState(false);  // as a load works out the state of what it read
   }
 };
 
@@ -231,7 +232,7 @@ TEST_F(HomePetTest, StartingTheFirstEatingShowsTheEatingFaceWithAFreeFinish) {
 TEST_F(HomePetTest, APaidFinishStopsWhenTheCoinsDoNotCoverIt) {
   Own(PetTypeEnum::Hamster);
   Pets().freeComplete = false;
-  Pets().startEatTime = platform::Clock::NowUnixMs();
+  Pets().SetStartEatTime(platform::Clock::NowUnixMs());
   PropMgr::S().CostProp(PropEnum::Coin, PropMgr::S().GetPropCount(PropEnum::Coin), false);
   HomePanel* home = OpenHome();
   EXPECT_EQ(home->PetStateJson()["state"], "Feeding");

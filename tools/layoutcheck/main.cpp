@@ -27,6 +27,7 @@
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
 #include "base/DebugLog.h"
+#include "collections/pets/PetComponents.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
@@ -206,6 +207,7 @@ int main(int argc, char** argv) {
   if (options.templates.empty()) options.templates = PanelTemplates();
   try {
     MainGame::RegisterHiddenTempleTypes();
+    MainGame::RegisterPetTypes();
     return Run(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "layoutcheck: %s\n", e.what());

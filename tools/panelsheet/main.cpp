@@ -22,6 +22,7 @@
 
 #include "app/StateDump.h"
 #include "app/TemplateViewer.h"
+#include "collections/pets/PetComponents.h"
 #include "engine/Engine.h"
 #include "engine/Font.h"
 #include "engine/Screen.h"
@@ -204,6 +205,7 @@ int main(int argc, char** argv) {
   }
   try {
     MainGame::RegisterHiddenTempleTypes();
+    MainGame::RegisterPetTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "panelsheet: %s\n", e.what());
     return 1;

@@ -4,6 +4,8 @@
 
 #include "app/services/GameHiddenTemple.h"
 #include "app/services/GameHomeFeatureEntries.h"
+#include "app/services/GameHomeFeatures.h"
+#include "app/services/GamePets.h"
 #include "app/services/GameThemePageHost.h"
 #include "app/services/placeholders/ThemePlaceholders.h"
 #include "base/Service.h"
@@ -37,7 +39,6 @@ constexpr const char* kProfile = "AccountPanel";
 constexpr const char* kPrePermission = "NotificationMgr";
 constexpr const char* kAchievements = "NewAchieveMgr";
 constexpr const char* kChristmas = "ChristmasMgr";
-constexpr const char* kPets = "PetMgr";
 
 void Used(const char* name) {
   base::ServicePlaceholders::Used(name);
@@ -139,7 +140,7 @@ bool HomeFeatureEntriesPlaceholder::TryShowGardenStarDialog() {
 }
 
 HomeFeatureStatusPlaceholder::HomeFeatureStatusPlaceholder() {
-  for (const char* name : {kGarden, kTournament, kPets})
+  for (const char* name : {kGarden, kTournament})
     base::ServicePlaceholders::Wired(name);
 }
 int32_t HomeFeatureStatusPlaceholder::GardenRank() const {
@@ -170,22 +171,6 @@ int32_t HomeFeatureStatusPlaceholder::TournamentRewardGems(int32_t /*rank*/) con
   Used(kTournament);
   return 0;
 }
-int32_t HomeFeatureStatusPlaceholder::ReindeerLevel() const {
-  // The highest level whose pieces the saved copies reach; 0 while not owned.
-  Used(kPets);
-  const auto* pets = &MainGame::SaveDataMgr::S().GetPetData();
-  if (!pets) return 0;
-  auto owned = pets->petCount.find(MainGame::PetTypeEnum::Reindeer);
-  if (owned == pets->petCount.end()) return 0;
-  auto table = MainGame::TableMgr::GetDataConfig<MainGame::PetDataConfig>();
-  const auto* row = table ? table->Get(MainGame::PetTypeEnum::Reindeer) : nullptr;
-  if (!row) return 0;
-  int32_t level = 0;
-  for (const auto& step : row->levelConfig)
-    if (owned->second >= step.levelCount) ++level;
-  return level;
-}
-
 namespace {
 
 template <class Interface, class Placeholder>
@@ -206,7 +191,9 @@ using HomeFeatureSlots = SlotTable<Slot<MainGame::TournamentGems, TournamentGems
                                    Slot<MainGame::HomeLevelRewards, GameHomeLevelRewards>,
                                    Slot<MainGame::ThemePageHost, GameThemePageHost>,
                                    Slot<MainGame::HomeFeatureEntries, GameHomeFeatureEntries>,
-                                   Slot<MainGame::HomeFeatureStatus, GameHomeFeatureStatus>>;
+                                   Slot<MainGame::HomeFeatureStatus, GameHomeFeatureStatus>,
+                                   Slot<MainGame::HomePets, GameHomePets>,
+                                   Slot<MainGame::PetLevelRewards, GameHomePets>>;
 
 }  // namespace
 

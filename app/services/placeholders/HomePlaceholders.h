@@ -29,7 +29,7 @@ class SunLightBoosterPlaceholder final : public MainGame::SunLightBooster {
 };
 
 // The features that leave level rewards for the home screen not built yet (stamps, tournament,
-// garden, pet): every counter is 0. The game's counters (GameHomeLevelRewards) derive from it and
+// garden): every counter is 0. The game's counters (GameHomeLevelRewards) derive from it and
 // answer the built ones.
 class HomeLevelRewardsPlaceholder : public MainGame::HomeLevelRewards {
  public:
@@ -61,10 +61,10 @@ class HomeFeatureEntriesPlaceholder : public MainGame::HomeFeatureEntries {
   bool TryShowGardenStarDialog() override;
 };
 
-// The managers behind the home screen's timed icons not built yet (garden race, tournament,
-// pets): each answers from its saved record the way its manager reads it, and says nothing that
-// would need the manager's tables or the back-end (no tournament season). The hidden temple
-// answers from its system (GameHomeFeatureStatus, which derives from this).
+// The managers behind the home screen's timed icons not built yet (garden race, tournament):
+// each answers from its saved record the way its manager reads it, and says nothing that would
+// need the manager's tables or the back-end (no tournament season). The built ones (the pets, the
+// hidden temple) answer through GameHomeFeatureStatus, which derives from this.
 class HomeFeatureStatusPlaceholder : public MainGame::HomeFeatureStatus {
  public:
   HomeFeatureStatusPlaceholder();
@@ -73,7 +73,6 @@ class HomeFeatureStatusPlaceholder : public MainGame::HomeFeatureStatus {
   bool HasTournamentConfig(int32_t seasonId) const override;
   bool IsNextTournamentWeek() const override;
   int32_t TournamentRewardGems(int32_t rank) const override;
-  int32_t ReindeerLevel() const override;
 };
 
 // The home screen's and the player data's feature slots that still have a placeholder, in one

@@ -50,7 +50,7 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
   const std::vector<std::string> wired = base::ServicePlaceholders::WiredNames();
   for (const char* name : {"TournamentMgr", "TaskProgressIcon", "ChristmasMgr",
                            "StampFirstUnlockGuidePanel", "StampPanel", "DCConfigMgr",
-                           "SearchGameSystem", "PetMgr", "GardenMissionMgr"})
+                           "SearchGameSystem", "GardenMissionMgr"})
     EXPECT_TRUE(Has(wired, name)) << name;
   // A built subsystem is no placeholder.
   for (const char* name :
@@ -58,7 +58,7 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
         "CoinVaultShopDialogPanel", "SurpriseGiftsPopPanel", "RemoteConfigMgr", "TopRatePanel",
         "FeedBackPanel", "WordCheckerDialogPanel", "NativeMgr", "DailyTaskMgr", "SkinsSystem",
         "GameThemePanel", "StampActivityMgr", "AccountMgr", "HiddenTempleSystem",
-        "HiddenBlockGuidePanel"})
+        "HiddenBlockGuidePanel", "PetMgr"})
     EXPECT_FALSE(Has(wired, name)) << name;
   app::UnwireGameServices();
   EXPECT_FALSE(base::Service<FlowHost>::IsWired());
