@@ -1,5 +1,6 @@
 // Films on a frame sheet: which frame a time shows, how a frame is stretched into the target,
 // what the player draws and when it stops, and the manifests it refuses.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
