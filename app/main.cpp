@@ -20,6 +20,7 @@
 #include "flow/startup/LaunchIntent.h"
 #include "home/HomeComponents.h"
 #include "home/HomePanel.h"
+#include "modes/dailychallenge/DailyChallengeComponents.h"
 #include "presentation/panels/PanelRegistry.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   const app::LibraryWarmUp warmUp;
   // Before anything loads a template. A fault here is the program's own and ends every run.
   try {
-    MainGame::RegisterHomeTypes();
+    MainGame::RegisterDailyChallengeTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;

@@ -337,13 +337,10 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
   // The journey's paths (level play, the level-complete screen, the gifts, the bonus words) ran
   // on the game's own services: a placeholder used on the way stands for a feature the game does
   // not have yet.
-  static const std::set<std::string> notBuilt = {"DailyTaskStarPanel", "TaskProgressIcon",
-                                                 "TournamentMgr",      "SunLightBTMgr",
-                                                 "StampActivityMgr",   "FeatureLevelRewards",
-                                                 "DailyChallenge",     "GardenMissionMgr",
-                                                 "DCConfigMgr",        "PetMgr",
-                                                 "HiddenTempleSystem", "NewAchieveMgr",
-                                                 "ChristmasMgr"};
+  static const std::set<std::string> notBuilt = {
+      "DailyTaskStarPanel", "TaskProgressIcon",    "TournamentMgr",    "SunLightBTMgr",
+      "StampActivityMgr",   "FeatureLevelRewards", "GardenMissionMgr", "PetMgr",
+      "HiddenTempleSystem", "NewAchieveMgr",       "ChristmasMgr"};
   for (const json& name : after["services"]["used"]) {
     EXPECT_TRUE(notBuilt.count(name.get<std::string>())) << name;
   }

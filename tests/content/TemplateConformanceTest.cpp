@@ -27,6 +27,7 @@
 #include "flow/FlowComponents.h"
 #include "flow/screens/FlowScreenComponents.h"
 #include "home/HomeComponents.h"
+#include "modes/dailychallenge/DailyChallengeComponents.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "playerdata/economy/EconomyHost.h"
@@ -65,7 +66,7 @@ std::vector<std::string> TemplateNames() {
 // Loads name with a fresh engine, builds it and runs three frames; what went wrong, or "".
 std::string LoadAndBuild(const std::string& name) {
   platform::Clock::SetManual(1'700'000'000'000);
-  MainGame::RegisterHomeTypes();
+  MainGame::RegisterDailyChallengeTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(
@@ -120,7 +121,7 @@ TEST(ContentTemplates, EveryTemplateLoadsAndBuilds) {
 // The panel base refuses a panel whose view does not match its template at open; here every
 // registered panel is checked without opening it, so a renamed child fails in CI, not in play.
 TEST(ContentTemplates, EveryRegisteredPanelsViewMatchesItsTemplate) {
-  MainGame::RegisterHomeTypes();
+  MainGame::RegisterDailyChallengeTypes();
   engine::FileAssetSource assets(ContentDir().string());
   std::string error;
   ASSERT_TRUE(assets.AddPackedAtlases(&error)) << error;

@@ -32,6 +32,7 @@
 #include "engine/Screen.h"
 #include "engine/setup/EngineSetup.h"
 #include "home/HomeComponents.h"
+#include "modes/dailychallenge/DailyChallengeComponents.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "presentation/localisation/AllLanguage.h"
@@ -204,7 +205,7 @@ int main(int argc, char** argv) {
     options.languages.assign(std::begin(kLanguages), std::end(kLanguages));
   if (options.templates.empty()) options.templates = PanelTemplates();
   try {
-    MainGame::RegisterHomeTypes();
+    MainGame::RegisterDailyChallengeTypes();
     return Run(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "layoutcheck: %s\n", e.what());

@@ -29,6 +29,7 @@
 #include "engine/Texture.h"
 #include "engine/setup/EngineSetup.h"
 #include "home/HomeComponents.h"
+#include "modes/dailychallenge/DailyChallengeComponents.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    MainGame::RegisterHomeTypes();
+    MainGame::RegisterDailyChallengeTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "panelsheet: %s\n", e.what());
     return 1;

@@ -24,7 +24,6 @@ constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kSunLight = "SunLightBTMgr";
 constexpr const char* kStamps = "StampActivityMgr";
 constexpr const char* kLevelRewards = "FeatureLevelRewards";
-constexpr const char* kDailyChallenge = "DailyChallenge";
 constexpr const char* kGarden = "GardenMissionMgr";
 constexpr const char* kThemes = "GameThemePanel";
 constexpr const char* kTopics = "LevelThemePanel";
@@ -77,14 +76,9 @@ int32_t HomeLevelRewardsPlaceholder::TakeLevelReward(MainGame::PropEnum /*prop*/
 }
 
 HomeFeatureEntriesPlaceholder::HomeFeatureEntriesPlaceholder() {
-  for (const char* name :
-       {kDailyChallenge, kStamps, kTournament, kDailyTasks, kGarden, kTopics, kWordPass,
-        kHiddenTemple, kHangman, kXmasPet, kProfile, kAchievements, kChristmas})
+  for (const char* name : {kStamps, kTournament, kDailyTasks, kGarden, kTopics, kWordPass,
+                           kHiddenTemple, kHangman, kXmasPet, kProfile, kAchievements, kChristmas})
     base::ServicePlaceholders::Wired(name);
-}
-bool HomeFeatureEntriesPlaceholder::OpenDailyChallenge() {
-  Used(kDailyChallenge);
-  return false;
 }
 bool HomeFeatureEntriesPlaceholder::OpenStamps() {
   Used(kStamps);

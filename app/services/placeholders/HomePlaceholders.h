@@ -49,7 +49,6 @@ class HomeLevelRewardsPlaceholder final : public MainGame::HomeLevelRewards {
 class HomeFeatureEntriesPlaceholder : public MainGame::HomeFeatureEntries {
  public:
   HomeFeatureEntriesPlaceholder();
-  bool OpenDailyChallenge() override;
   bool OpenStamps() override;
   bool OpenTournament() override;
   bool OpenDailyTasks() override;

@@ -47,16 +47,15 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
   EXPECT_TRUE(base::Service<SideModesHost>::IsWired());
   EXPECT_TRUE(base::Service<SkinsHost>::IsWired());
   const std::vector<std::string> wired = base::ServicePlaceholders::WiredNames();
-  for (const char* name :
-       {"TournamentMgr", "TaskProgressIcon", "ChristmasMgr", "StampActivityMgr", "DCConfigMgr",
-        "SearchGameSystem", "PetMgr", "HiddenTempleSystem", "GardenMissionMgr"})
+  for (const char* name : {"TournamentMgr", "TaskProgressIcon", "ChristmasMgr", "StampActivityMgr",
+                           "SearchGameSystem", "PetMgr", "HiddenTempleSystem", "GardenMissionMgr"})
     EXPECT_TRUE(Has(wired, name)) << name;
   // A built subsystem is no placeholder.
   for (const char* name :
        {"FlowPanels", "LevelPassHost", "CongratulationDialogPanel", "VaultStateIcon",
         "CoinVaultShopDialogPanel", "SurpriseGiftsPopPanel", "RemoteConfigMgr", "TopRatePanel",
         "FeedBackPanel", "WordCheckerDialogPanel", "NativeMgr", "DailyTaskMgr", "SkinsSystem",
-        "GameThemePanel"})
+        "GameThemePanel", "DCConfigMgr"})
     EXPECT_FALSE(Has(wired, name)) << name;
   app::UnwireGameServices();
   EXPECT_FALSE(base::Service<FlowHost>::IsWired());
