@@ -2,7 +2,6 @@
 
 #include "base/DateTime.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/game/GameMgr.h"
@@ -59,14 +58,6 @@ void DCGuideDialogPanel::DescribeView(engine::ViewFields<DCGuideDialogPanel>& v)
 void DCGuideDialogPanel::OnUIInit() {
   BaseDialogPanel::OnUIInit();
   TesselFramework::CloseOnBack(this);
-}
-
-void DCGuideDialogPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
-  BaseDialogPanel::OnPanelOpen(args);
-  if (engine::Text* label = text.get()) {
-    if (auto* place = dynamic_cast<engine::RectTransform*>(label->gameObject()->transform()))
-      place->set_anchoredPosition({-(label->preferredWidth() + 302) / 2, -230});
-  }
 }
 
 void DCGuideDialogPanel::OnClose() {

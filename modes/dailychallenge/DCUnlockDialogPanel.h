@@ -37,7 +37,7 @@ class DCUnlockDialogPanel : public TesselFramework::BaseDialogPanel {
 
 // DCGuideDialogPanel (UIID 11): explains the challenge at its first level (the level screen
 // opens it once per player record). Close, continue and the back key close it; closing plays
-// "fly_trail" towards the level screen's calendar button.
+// "fly_trail". The text keeps its place in the template.
 class DCGuideDialogPanel : public TesselFramework::BaseDialogPanel {
  public:
   static constexpr std::string_view kComponentName = "DCGuideDialogPanel";
@@ -52,7 +52,6 @@ class DCGuideDialogPanel : public TesselFramework::BaseDialogPanel {
 
  protected:
   void OnUIInit() override;
-  void OnPanelOpen(const TesselFramework::PanelArgs& args) override;
   void OnClose() override;
 };
 

@@ -72,7 +72,10 @@ class DailyChallengeJourneyTest : public ::testing::Test {
     // A returning player at level 11 outside the unlock-dialog group: the challenge is offered
     // once the month is loaded.
     Write("GameData", "",
-          {{"playCount", 10}, {"showDcTimeTestGroup", 0}, {"installTimeStamp", kInstalled}});
+          {{"appVersion", WORDGAME_VERSION_CODE},
+           {"playCount", 10},
+           {"showDcTimeTestGroup", 0},
+           {"installTimeStamp", kInstalled}});
     Write("SaveProgressData", "m_SaveProgressData_English_Handler", {{"levelNum", 11}});
   }
 
@@ -135,6 +138,7 @@ TEST_F(DailyChallengeJourneyTest, TheMonthArrivesThenTodaysLevelSendsItsStarInto
   // by one; the finish popup's star lands in the calendar, which pays the first milestone.
   bool entered = false;
   int moves = 0;
+  std::vector<std::string> levelWords;
   json last = Play([&](const json& state) -> std::optional<std::string> {
     if (++moves > 150) return std::nullopt;
     if (Holds(state["dc"]["finishedDays"], 7) && Holds(state["dc"]["claimedRewards"], 1))
@@ -153,6 +157,9 @@ TEST_F(DailyChallengeJourneyTest, TheMonthArrivesThenTodaysLevelSendsItsStarInto
     }
     if (entered && state["level"].is_object() && state["board"].is_object()) {
       std::vector<std::string> words;
+      if (levelWords.empty())
+        for (const json& w : state["level"]["words"])
+          levelWords.push_back(w["word"]);
       for (const json& w : state["level"]["words"])
         if (!w["found"].get<bool>()) words.push_back(w["word"]);
       if (std::optional<BoardRun> run = FindWordOnBoard(state["board"], words))
@@ -160,7 +167,10 @@ TEST_F(DailyChallengeJourneyTest, TheMonthArrivesThenTodaysLevelSendsItsStarInto
     }
     return std::string("wait 1\n");
   });
-  ASSERT_TRUE(entered) << last["panels"].dump();
+  ASSERT_TRUE(entered) << last["panels"].dump() << last["dc"].dump() << last["home"].dump()
+                       << last["game"].dump();
+  // Day 7 of the back-end's month: the topic word, its hint word, then the deciphered words.
+  EXPECT_EQ(levelWords, (std::vector<std::string>{"MUSIC", "SONG", "DRUM", "NOTE", "PIANO"}));
   EXPECT_TRUE(Holds(last["dc"]["finishedDays"], 7)) << last["dc"].dump();
   EXPECT_TRUE(Holds(last["dc"]["claimedRewards"], 1)) << last["dc"].dump();
 }
