@@ -10,6 +10,10 @@ engine::Routine GameSideModes::InitDc() {
   return DCConfigMgr::S().Init();
 }
 
+void GameSideModes::LoadDcConfig(MainGame::AllLanguage language) {
+  DCConfigMgr::S().LoadDcConfig(language);
+}
+
 bool GameSideModes::HasDcNetInfo(const std::string& yearMonth) const {
   return DCConfigMgr::S().GetDcNetInfo(yearMonth) != nullptr;
 }

@@ -11,6 +11,7 @@ namespace app {
 class GameSideModes final : public placeholders::SideModesPlaceholder {
  public:
   engine::Routine InitDc() override;
+  void LoadDcConfig(MainGame::AllLanguage language) override;
   bool HasDcNetInfo(const std::string& yearMonth) const override;
   std::optional<MainGame::DcDayLevel> GetDcDayLevel(const std::string& yearMonth,
                                                     int day) const override;

@@ -306,18 +306,19 @@ void GameMgr::StartDailyChallenge() {
 
 bool GameMgr::TryToPlayDailyChallenge(const std::string& yearMonth, int32_t day) {
   FlowHost& host = FlowHost::Current();
+  EventReportMgr& report = EventReportMgr::S();
   if (!CheckOnline()) {
     TesselFramework::FloatMessagePanel::ShowFloatMsg(host.Localise("dc_no_net_tip"));
-    host.ReportEvent("click_dc_offline", {{"day", day}});
+    report.ReportEvent("click_dc_offline", {{"day", day}});
     return false;
   }
   if (!GameProgressMgr::S().LoadDcLevelProgress(yearMonth, day)) {
     const AllLanguage language = TesselFramework::I18NMgr::S().language();
-    host.ReportEvent("click_dc_no_progress",
-                     {{"yearmonth", yearMonth},
-                      {"day", day},
-                      {"lan", TesselFramework::I18NMgr::GetLanCode(language)},
-                      {"hasInfo", SideModesHost::Current().HasDcNetInfo(yearMonth) ? 1 : 0}});
+    report.ReportEvent("click_dc_no_progress",
+                       {{"yearmonth", yearMonth},
+                        {"day", day},
+                        {"lan", TesselFramework::I18NMgr::GetLanCode(language)},
+                        {"hasInfo", SideModesHost::Current().HasDcNetInfo(yearMonth) ? 1 : 0}});
     return false;
   }
   Data().SetDcClick();
@@ -326,7 +327,7 @@ bool GameMgr::TryToPlayDailyChallenge(const std::string& yearMonth, int32_t day)
   m_FinishDay = day;
   StartDailyChallenge();
   if (!IsDcToday(GameProgressMgr::S().DcLevelProgress()->dcDate)) {
-    host.ReportEvent("dc_enter_past_level", {});
+    report.ReportEvent("dc_enter_past_level");
   }
   return true;
 }

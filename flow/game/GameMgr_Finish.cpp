@@ -242,7 +242,7 @@ void GameMgr::AddDcFinishDay() {
   m_DcFirstFinish = !dc.DayIsFinished(m_FinishDay);
   if (progress && !IsDcToday(progress->dcDate)) {
     const std::string day = (m_FinishDay < 10 ? "0" : "") + std::to_string(m_FinishDay);
-    FlowHost::Current().ReportEvent("dc_pass_past_level", {{"date", m_FinishDcYearMonth + day}});
+    EventReportMgr::S().ReportEvent("dc_pass_past_level", "date", m_FinishDcYearMonth + day);
   }
   dc.AddFinishDay(m_FinishDay);
 }

@@ -13,6 +13,7 @@
 #include "base/DateTime.h"
 #include "base/Service.h"
 #include "engine/Routine.h"
+#include "presentation/localisation/AllLanguage.h"
 
 namespace MainGame {
 
@@ -82,6 +83,8 @@ class SideModesHost {
 
   // DCConfigMgr.Init: the pre-load waits for it (the month downloads go on in the background).
   virtual engine::Routine InitDc() = 0;
+  // DCConfigMgr.LoadDcConfig: the cached current month of a newly chosen game language.
+  virtual void LoadDcConfig(AllLanguage language) = 0;
   // DCConfigMgr.GetDcNetInfo(yearMonth) exists: the month's daily challenge is loaded.
   virtual bool HasDcNetInfo(const std::string& yearMonth) const = 0;
   // DCConfigMgr.GetDcLevelInfoByDay: none when the month is not loaded or has no such day.

@@ -20,6 +20,7 @@
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/DCData.h"
+#include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/UIMgr.h"
@@ -125,6 +126,8 @@ void DCRewardDialogPanel::OnUIInit() {
 
 void DCRewardDialogPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
   BaseDialogPanel::OnPanelOpen(args);
+  // The coins stay in sight above the calendar, for the unlock's price and the milestone coins.
+  OpenDependPanel<TopBarPanel>(1);
   const DCRewardArgs open = args.As<DCRewardArgs>(this);
   m_YearMonth = open.yearMonth.empty() ? DCConfigMgr::nowYearMonth() : open.yearMonth;
   m_Day = open.day > 0 ? open.day : base::DateTime::Now().Day();

@@ -88,6 +88,7 @@ class FlowTestHost : public FlowStandIns {
   void UnlockDailyTask() override { calls.push_back("unlock daily task"); }
   void ShowTaskGuide() override { calls.push_back("task guide"); }
   engine::Routine InitDc() override { co_return; }
+  void LoadDcConfig(AllLanguage) override {}
   bool HasDcNetInfo(const std::string& month) const override { return dcMonths.contains(month); }
   std::optional<DcDayLevel> GetDcDayLevel(const std::string&, int) const override {
     return std::nullopt;
