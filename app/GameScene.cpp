@@ -17,6 +17,7 @@
 #include "home/HomeStateDump.h"
 #include "home/themes/ThemeStateDump.h"
 #include "modes/hiddentemple/HiddenTempleStateDump.h"
+#include "modes/dailychallenge/DcStateDump.h"
 #include "playerdata/PropMgr.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -59,6 +60,7 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("themes", [] { return MainGame::ThemeStateJson(); });
   dump.AddSection("temple", [] { return MainGame::HiddenTempleStateJson(); });
   dump.AddSection("pets", [] { return MainGame::PetsStateJson(); });
+  dump.AddSection("dc", [] { return MainGame::DcStateJson(); });
   dump.AddSection("startup", [] {
     auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
     return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};

@@ -24,6 +24,7 @@
 #include "home/HomePanel.h"
 #include "modes/hiddentemple/HiddenTempleComponents.h"
 #include "platform/FilePicker.h"
+#include "modes/dailychallenge/DailyChallengeComponents.h"
 #include "presentation/panels/PanelRegistry.h"
 #include "presentation/panels/UIMgr.h"
 #include "presentation/panels/UIRegister.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   try {
     MainGame::RegisterHiddenTempleTypes();
     MainGame::RegisterPetTypes();
+    MainGame::RegisterDailyChallengeTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "wordgame: %s\n", e.what());
     return 1;

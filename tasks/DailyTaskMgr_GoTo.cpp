@@ -43,11 +43,9 @@ void OpenDcRewardDialog(int32_t day) {
                               DCRewardArgs{.yearMonth = GameUtility::DcYearMonth(), .day = day}));
 }
 
-// GameMgr.TryToPlayDailyChallenge: the challenge starts when it may be offered.
-bool TryToPlayDailyChallenge() {
-  if (!GameUtility::IsDcReady()) return false;
-  GameMgr::S().StartDailyChallenge();
-  return true;
+// Today's level of the month's challenge; true when it started.
+bool TryToPlayDailyChallenge(int32_t today) {
+  return GameMgr::S().TryToPlayDailyChallenge(GameUtility::DcYearMonth(), today);
 }
 
 }  // namespace
@@ -76,7 +74,7 @@ void DailyTaskMgr::GoTo(TaskGotoType taskGotoType) {
                                     GameUtility::IsTestDcPlayOldDay());
       if (jump.dialogDay > 0) {
         OpenDcRewardDialog(jump.dialogDay);
-      } else if (TryToPlayDailyChallenge()) {
+      } else if (TryToPlayDailyChallenge(today)) {
         closeStarPanel();
       }
       break;

@@ -7,6 +7,7 @@
 #include "app/services/GameNotificationHost.h"
 #include "app/services/GamePushTokenHost.h"
 #include "app/services/GameRemoteConfig.h"
+#include "app/services/GameSideModes.h"
 #include "app/services/Wiring.h"
 #include "app/services/placeholders/FlowPlaceholders.h"
 #include "base/Service.h"
@@ -64,7 +65,7 @@ void WireFlowServices() {
   // Not built yet: each placeholder names itself in the start-up log and the state dump.
   Service<TournamentHost>::Wire(std::make_shared<placeholders::TournamentPlaceholder>());
   Service<SeasonalEventsHost>::Wire(std::make_shared<placeholders::SeasonalEventsPlaceholder>());
-  Service<SideModesHost>::Wire(std::make_shared<placeholders::SideModesPlaceholder>());
+  Service<SideModesHost>::Wire(std::make_shared<app::GameSideModes>());
 }
 
 void UnwireFlowServices() {

@@ -4,10 +4,15 @@
 #include "collections/stamps/StampActivityMgr.h"
 #include "home/themes/GameThemePanel.h"
 #include "modes/hiddentemple/HiddenTemplePanel.h"
+#include "modes/dailychallenge/DcEntry.h"
 #include "presentation/panels/UIMgr.h"
 #include "services/NotificationMgr.h"
 
 namespace app {
+
+bool GameHomeFeatureEntries::OpenDailyChallenge() {
+  return MainGame::DcEntry::Enter();
+}
 
 bool GameHomeFeatureEntries::OpenThemes() {
   auto* ui = TesselFramework::UIMgr::S();

@@ -14,6 +14,7 @@
 #include "flow/levels/LevelConfigMgr.h"
 #include "flow/screens/LevelPassHost.h"
 #include "flow/screens/ScreenArgs.h"
+#include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
 #include "flow/shared/SideModeHosts.h"
 #include "flow/startup/ApplicationMgr.h"
@@ -30,10 +31,12 @@
 #include "playerdata/NetSaveDataMgr.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
+#include "playerdata/records/DCData.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "presentation/localisation/LocationMgr.h"
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/Buttons.h"
+#include "presentation/panels/FloatMessagePanel.h"
 #include "presentation/widgets/EffectMgr.h"
 #include "services/AdsMgr.h"
 #include "services/EventReportMgr.h"
@@ -115,7 +118,10 @@ engine::Routine GameMgr::PreLoad() {
   co_await LevelConfigMgr::S().CheckConfigVersion();
   timer.ShowCostTime("handle level config");
 
-  // 7. The daily challenge's configuration comes with its mode.
+  // 7. The daily challenge's month configurations (the downloads go on in the background).
+  timer.StartRecord();
+  co_await SideModesHost::Current().InitDc();
+  timer.ShowCostTime("handle dc config");
   // 8. The themes: the list, the saved theme, the background pictures' download.
   timer.StartRecord();
   co_await LevelPassHost::Current().InitThemes();
@@ -304,13 +310,44 @@ void GameMgr::StartDailyChallenge() {
   StartGameLevel();
 }
 
+bool GameMgr::TryToPlayDailyChallenge(const std::string& yearMonth, int32_t day) {
+  FlowHost& host = FlowHost::Current();
+  EventReportMgr& report = EventReportMgr::S();
+  if (!CheckOnline()) {
+    TesselFramework::FloatMessagePanel::ShowFloatMsg(host.Localise("dc_no_net_tip"));
+    report.ReportEvent("click_dc_offline", {{"day", day}});
+    return false;
+  }
+  if (!GameProgressMgr::S().LoadDcLevelProgress(yearMonth, day)) {
+    const AllLanguage language = TesselFramework::I18NMgr::S().language();
+    report.ReportEvent("click_dc_no_progress",
+                       {{"yearmonth", yearMonth},
+                        {"day", day},
+                        {"lan", TesselFramework::I18NMgr::GetLanCode(language)},
+                        {"hasInfo", SideModesHost::Current().HasDcNetInfo(yearMonth) ? 1 : 0}});
+    return false;
+  }
+  Data().SetDcClick();
+  Data().SetTodayPlayedDc();
+  m_FinishDcYearMonth = yearMonth;
+  m_FinishDay = day;
+  StartDailyChallenge();
+  if (!IsDcToday(GameProgressMgr::S().DcLevelProgress()->dcDate)) {
+    report.ReportEvent("dc_enter_past_level");
+  }
+  return true;
+}
+
 void GameMgr::StopDailyChallenge() {
   isInChallenge = false;
   GameData& data = Data();
   if (!data.firstQuitTip) {
     data.firstQuitTip = true;
     data.SetDataDirty();
+    TesselFramework::FloatMessagePanel::ShowFloatMsg(
+        FlowHost::Current().Localise("dc_first_quit_tip"));
   }
+  SaveDataMgr::S().GetDcData().AddLevelPassTime(GetLevelPassTime());
   CloseMainGame();
   GameScreens::Open(kHomePanel);
   ShowSky(false);

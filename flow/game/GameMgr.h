@@ -100,6 +100,10 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   void PlayOldLevel(int32_t level);
   void BackToHome(int32_t from);
   void StartDailyChallenge();
+  // Plays a day of the month's challenge: offline the "dc_no_net_tip" toast; online the day's
+  // level (saved or built from the month's configuration) starts. True when it started.
+  bool TryToPlayDailyChallenge(const std::string& yearMonth, int32_t day);
+  // Leaves the challenge level for home; the first time ever with the "dc_first_quit_tip" toast.
   void StopDailyChallenge();
 
   // ===== Level finish chain (GameMgr_Finish.cpp) =====

@@ -29,6 +29,7 @@
 #include "playerdata/GameData.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/SaveDataMgr.h"
+#include "playerdata/records/DCData.h"
 #include "presentation/localisation/I18NMgr.h"
 #include "puzzle/screen/DialogArgs.h"
 #include "services/EventReportMgr.h"
@@ -154,9 +155,9 @@ void GameMgr::OnCleanLevel() {
   ReportWin(time);
   // 4 .. 8. Per mode.
   if (isInChallenge) {
-    // The challenge's summed play time is kept by its record, which comes with the mode; until
-    // then the win reports this level's time.
-    GameReportEvents::LogWinDCGameEvent(errorCount, time);
+    DCData& dc = SaveDataMgr::S().GetDcData();
+    dc.AddLevelPassTime(time);
+    GameReportEvents::LogWinDCGameEvent(errorCount, dc.levelPassTime);
     AddDcFinishDay();
     DailyTasks::Current().CompleteTask(kTaskPassDailyChallenge, -1, -1);
   } else if (isInThemeLevel) {
@@ -244,9 +245,18 @@ void GameMgr::TryUnlockActivityNextLevel() {
 void GameMgr::AddDcFinishDay() {
   if (m_AddDc) return;
   m_AddDc = true;
-  // The challenge's days are kept by the daily-challenge record, which comes with that mode;
-  // until then every finished day counts as a first finish.
-  m_DcFirstFinish = true;
+  DCData& dc = SaveDataMgr::S().GetDcData();
+  const auto progress = GameProgressMgr::S().DcLevelProgress();
+  if (progress) {
+    m_FinishDcYearMonth = progress->GetDcYearMonthStr();
+    m_FinishDay = progress->dcDate.Day();
+  }
+  m_DcFirstFinish = !dc.DayIsFinished(m_FinishDay);
+  if (progress && !IsDcToday(progress->dcDate)) {
+    const std::string day = (m_FinishDay < 10 ? "0" : "") + std::to_string(m_FinishDay);
+    EventReportMgr::S().ReportEvent("dc_pass_past_level", "date", m_FinishDcYearMonth + day);
+  }
+  dc.AddFinishDay(m_FinishDay);
 }
 
 void GameMgr::DoLevelClean() {

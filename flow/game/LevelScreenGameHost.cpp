@@ -436,7 +436,7 @@ void LevelScreenGameHost::AddExtra(const std::string& word) {
 
 bool LevelScreenGameHost::IsDcToday() const {
   const auto progress = GameProgressMgr::S().DcLevelProgress();
-  return progress && GameUtility::IsToday(progress->dcDate);
+  return progress && MainGame::IsDcToday(progress->dcDate);
 }
 bool LevelScreenGameHost::ChallengeDayFinished() const {
   const std::vector<int32_t>& days = SaveDataMgr::S().GetDcData().finishDays;
@@ -444,28 +444,7 @@ bool LevelScreenGameHost::ChallengeDayFinished() const {
 }
 
 void LevelScreenGameHost::TryToPlayDailyChallenge() {
-  const std::string yearMonth = GameUtility::DcYearMonth();
-  const int32_t day = base::DateTime::Today().Day();
-  if (!GameMgr::S().CheckOnline()) {
-    TesselFramework::FloatMessagePanel::ShowFloatMsg(FlowHost::Current().Localise("dc_no_net_tip"));
-    ReportEvent("click_dc_offline", {{"day", day}});
-    return;
-  }
-  // Today's challenge as the player left it; the challenge's month files bring new ones.
-  std::shared_ptr<Model::LevelProgress> progress = SaveDataMgr::S().GetDcData().dcLevelProgress;
-  if (!progress) {
-    const AllLanguage language = TesselFramework::I18NMgr::S().language();
-    ReportEvent("click_dc_no_progress",
-                {{"yearmonth", yearMonth},
-                 {"day", day},
-                 {"lan", TesselFramework::I18NMgr::GetLanCode(language)},
-                 {"hasInfo", SideModesHost::Current().HasDcNetInfo(yearMonth) ? 1 : 0}});
-    return;
-  }
-  GameProgressMgr::S().SetDcLevelProgress(progress);
-  Data().SetDcClick();
-  Data().SetTodayPlayedDc();
-  GameMgr::S().StartDailyChallenge();
+  GameMgr::S().TryToPlayDailyChallenge(GameUtility::DcYearMonth(), base::DateTime::Now().Day());
 }
 
 void LevelScreenGameHost::StopDailyChallenge() {

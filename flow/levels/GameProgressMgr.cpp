@@ -2,11 +2,14 @@
 #include "flow/levels/GameProgressMgr.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "base/Text.h"
 #include "flow/levels/LevelFeatureHost.h"
 #include "flow/levels/LevelResources.h"
 #include "flow/shared/FlowHost.h"
 #include "flow/shared/GameUtility.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/logging/Log.h"
 #include "playerdata/SaveDataMgr.h"
 #include "puzzle/model/GameBoardUtility.h"
@@ -244,6 +247,36 @@ void GameProgressMgr::LoadThemeLevelProgress(int32_t themeId, int32_t level) {
   if (m_CurrentThemeProgress) CheckSideBoard(*m_CurrentThemeProgress);
 }
 
+bool GameProgressMgr::LoadDcLevelProgress(const std::string& yearMonth, int32_t day) {
+  m_CurrentDCLevelProgress.reset();
+  const std::optional<DcDayLevel> level = SideModesHost::Current().GetDcDayLevel(yearMonth, day);
+  m_CurrentDCLevelProgress = SaveDataMgr::S().GetDcData().GetDcLevelProgress(day);
+  if (!m_CurrentDCLevelProgress) {
+    if (!level) return false;
+    InitDcLevelProgress(*level);
+    return m_CurrentDCLevelProgress != nullptr;
+  }
+  CheckSideBoard(*m_CurrentDCLevelProgress);
+  return true;
+}
+
+void GameProgressMgr::InitDcLevelProgress(const DcDayLevel& level) {
+  auto progress = std::make_shared<Model::LevelProgress>();
+  progress->isDc = true;
+  progress->words.push_back(level.topicWord);
+  progress->words.insert(progress->words.end(), level.hintWords.begin(), level.hintWords.end());
+  progress->words.insert(progress->words.end(), level.words.begin(), level.words.end());
+  progress->findWords = level.hintWords;
+  progress->titleWord = level.topicWord;
+  progress->topicWords = base::Split(level.dcTopic, ' ');
+  progress->topic = level.dcTopic;
+  progress->dcDate = level.date;
+  progress->board = CreateBoardData(progress->GetNotFindWords());
+  progress->CalcStartDegree();
+  m_CurrentDCLevelProgress = progress;
+  SaveDataMgr::S().GetDcData().SetSaveDcProgress(progress);
+}
+
 void GameProgressMgr::CheckSideBoard(Model::LevelProgress& progress) {
   if (progress.board) {
     if (CheckBoardDataValid(*progress.board)) return;
@@ -349,11 +382,7 @@ void GameProgressMgr::SaveLevelProgress() {
   const FlowHost& host = FlowHost::Current();
   if (host.IsOldLevelMode()) return;
   if (host.IsInChallenge()) {
-    if (m_CurrentDCLevelProgress) {
-      DCData& dc = SaveDataMgr::S().GetDcData();
-      dc.dcLevelProgress = m_CurrentDCLevelProgress;
-      dc.SetDataDirty();
-    }
+    SaveDataMgr::S().GetDcData().SetSaveDcProgress(m_CurrentDCLevelProgress);
     return;
   }
   if (host.IsInThemeLevel()) {

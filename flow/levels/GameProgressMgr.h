@@ -43,6 +43,7 @@
 
 #include "engine/Routine.h"
 #include "flow/levels/FixBoardNetData.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/app/TSingleton.h"
 #include "framework/app/TimeDebugger.h"
 #include "presentation/localisation/AllLanguage.h"
@@ -110,6 +111,14 @@ class GameProgressMgr : public TesselFramework::TSingleton<GameProgressMgr> {
   // --- Special-topic levels ---
   void InitThemeLevelInfo(int32_t themeId, int32_t level);
   void LoadThemeLevelProgress(int32_t themeId, int32_t level);
+  // --- The daily challenge ---
+  // The day's level as the player left it, or a new one from the month's day level; a saved
+  // board that fails the check is made again from the words not found. False (and no level)
+  // when the day has neither.
+  bool LoadDcLevelProgress(const std::string& yearMonth, int32_t day);
+  // A fresh level of the day: the topic word, the hint words, then the other words; the hint
+  // words found; kept in the challenge record at once.
+  void InitDcLevelProgress(const DcDayLevel& level);
   void InitThemeLevelProgress();
   void SetThemeLevel(int32_t themeId, int32_t level);
   // The topic folder of the player's group: "ThemeLevel2", "ThemeLevel1" or "ThemeLevel".

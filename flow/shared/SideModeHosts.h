@@ -6,10 +6,14 @@
 //   if (TournamentHost::Current().IsTournamentActive()) ...;
 // Main thread only.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/DateTime.h"
 #include "base/Service.h"
+#include "engine/Routine.h"
+#include "presentation/localisation/AllLanguage.h"
 
 namespace MainGame {
 
@@ -78,14 +82,35 @@ class SeasonalEventsHost {
   virtual bool IsStampActivityGmOpen() const = 0;
 };
 
+// DCConfigMgr.IsToday for a date: the daily challenge's days follow the local clock.
+inline bool IsDcToday(const base::DateTime& d) {
+  const base::DateTime now = base::DateTime::Now();
+  return d.Year() == now.Year() && d.Month() == now.Month() && d.Day() == now.Day();
+}
+
+// One day's level of the daily challenge, as its month's configuration gives it.
+struct DcDayLevel {
+  std::string topicWord;               // the title's key word, a word to find
+  std::vector<std::string> hintWords;  // found from the start
+  std::vector<std::string> words;      // the other answer words, deciphered
+  std::string dcTopic;                 // the title, words separated by single spaces
+  base::DateTime date;                 // the level's day, at midnight
+};
+
 // DCConfigMgr and SearchGameSystem.
 class SideModesHost {
  public:
   virtual ~SideModesHost() = default;
   static SideModesHost& Current() { return base::Service<SideModesHost>::Get(); }
 
+  // DCConfigMgr.Init: the pre-load waits for it (the month downloads go on in the background).
+  virtual engine::Routine InitDc() = 0;
+  // DCConfigMgr.LoadDcConfig: the cached current month of a newly chosen game language.
+  virtual void LoadDcConfig(AllLanguage language) = 0;
   // DCConfigMgr.GetDcNetInfo(yearMonth) exists: the month's daily challenge is loaded.
   virtual bool HasDcNetInfo(const std::string& yearMonth) const = 0;
+  // DCConfigMgr.GetDcLevelInfoByDay: none when the month is not loaded or has no such day.
+  virtual std::optional<DcDayLevel> GetDcDayLevel(const std::string& yearMonth, int day) const = 0;
   // SearchGameSystem.OnUnlock: the word-search mode's first unlock.
   virtual void OnSearchGameUnlock() = 0;
 };

@@ -14,6 +14,7 @@
 #include "flow/levels/GameProgressMgr.h"
 #include "flow/levels/LevelConfigMgr.h"
 #include "flow/levels/SingleLevelDownLoader.h"
+#include "flow/shared/SideModeHosts.h"
 #include "framework/app/HalvarBehaviour.h"
 #include "framework/eventing/EnumEventSystem.h"
 #include "framework/eventing/EventID.h"
@@ -442,7 +443,7 @@ engine::Routine SettingDialogPanel::ChangeLanStartGame() {
   const AllLanguage lan = I18NMgr::S().language();
   LevelConfigMgr::S().InitLevelInfo(lan);
   co_await engine::WaitFrame{};
-  // The daily challenge's month of the new language loads with that mode, not part of the game.
+  SideModesHost::Current().LoadDcConfig(lan);
   co_await engine::WaitFrame{};
   co_await GameProgressMgr::S().InitController();
   std::make_shared<SingleLevelDownLoader>()->TryRefreshSingleLevelsOnChangeLan();

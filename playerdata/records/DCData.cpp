@@ -10,22 +10,36 @@
 
 namespace MainGame {
 
+namespace {
+
+bool IsTodayDate(const base::DateTime& date) {
+  const base::DateTime now = base::DateTime::Now();
+  return date.Year() == now.Year() && date.Month() == now.Month() && date.Day() == now.Day();
+}
+
+}  // namespace
+
 void DCData::InitWithDefaultData() {
   solved = true;
-  month = base::DateTime::Now().Month();
+  const base::DateTime now = base::DateTime::Now();
+  month = now.Month();
+  year = now.Year();
   SetDataDirty();
 }
 
 void DCData::RefreshDataByDay() {
   dcLevelProgress.reset();
   levelPassTime = 0;
-  const int currentMonth = base::DateTime::Now().Month();
-  if (currentMonth != month) {
+  const base::DateTime now = base::DateTime::Now();
+  const int currentMonth = now.Month();
+  const int currentYear = now.Year();
+  if (currentMonth != month || year.value_or(currentYear) != currentYear) {
     month = currentMonth;
     coinUnlockDcProgress.clear();
     finishDays.clear();
     rewards.clear();
   }
+  year = currentYear;
   SetDataDirty();
 }
 
@@ -57,6 +71,7 @@ void DCData::RepairOlderRecord() {
   const int today = now.Day();
   solved = true;
   month = now.Month();
+  year = now.Year();
   for (int32_t& day : finishDays) {
     if (day > today) day = 0;
   }
@@ -85,6 +100,71 @@ void DCData::AddDcRewardTheme(const Model::ThemeConfig& theme) {
   SetDataDirty();
 }
 
+bool DCData::DayIsFinished(int day) const {
+  return std::find(finishDays.begin(), finishDays.end(), day) != finishDays.end();
+}
+
+void DCData::AddFinishDay(int day) {
+  if (!DayIsFinished(day)) finishDays.push_back(day);
+  SetDataDirty();
+}
+
+void DCData::AddRewards(int id) {
+  if (std::find(rewards.begin(), rewards.end(), id) != rewards.end()) return;
+  rewards.push_back(id);
+  SetDataDirty();
+}
+
+int DCData::GetUnFinishDay() const {
+  for (int day = base::DateTime::Now().Day(); day >= 1; --day) {
+    if (!DayIsFinished(day)) return day;
+  }
+  return -1;
+}
+
+void DCData::AddLevelPassTime(int64_t ms) {
+  levelPassTime += ms;
+  SetDataDirty();
+}
+
+void DCData::SetSaveDcProgress(std::shared_ptr<Model::LevelProgress> progress) {
+  if (!progress) return;
+  if (IsTodayDate(progress->dcDate)) {
+    dcLevelProgress = std::move(progress);
+  } else {
+    const int day = progress->dcDate.Day();
+    for (std::shared_ptr<Model::LevelProgress>& entry : coinUnlockDcProgress) {
+      if (entry && entry->dcDate.Day() == day) {
+        entry = std::move(progress);
+        break;
+      }
+    }
+  }
+  SetDataDirty();
+}
+
+std::shared_ptr<Model::LevelProgress> DCData::GetDcLevelProgress(int day) const {
+  if (dcLevelProgress && dcLevelProgress->dcDate.Day() == day) return dcLevelProgress;
+  for (const std::shared_ptr<Model::LevelProgress>& entry : coinUnlockDcProgress) {
+    if (entry && entry->dcDate.Day() == day) return entry;
+  }
+  return nullptr;
+}
+
+void DCData::AddCoinUnlockDcProgress(std::shared_ptr<Model::LevelProgress> progress) {
+  if (!progress) return;
+  if (HasCoinUnlockDc(progress->dcDate.Day())) return;
+  coinUnlockDcProgress.push_back(std::move(progress));
+  SetDataDirty();
+}
+
+bool DCData::HasCoinUnlockDc(int day) const {
+  for (const std::shared_ptr<Model::LevelProgress>& entry : coinUnlockDcProgress) {
+    if (entry && entry->dcDate.Day() == day) return true;
+  }
+  return false;
+}
+
 void DCData::DescribeJson(base::JsonFields<DCData>& f) {
   f.Field("rewardThemes", &DCData::rewardThemes);
   f.Field("getThemes", &DCData::getThemes);
@@ -96,6 +176,7 @@ void DCData::DescribeJson(base::JsonFields<DCData>& f) {
   f.Field("rewards", &DCData::rewards);
   f.Field("coinUnlockDcProgress", &DCData::coinUnlockDcProgress);
   f.Field("month", &DCData::month);
+  f.Field("year", &DCData::year);
 }
 
 }  // namespace MainGame

@@ -48,6 +48,9 @@ class DCData : public TesselFramework::IDataClass {
   // Unlocked past days, at most one per day; entries of older files may be null.
   std::vector<std::shared_ptr<Model::LevelProgress>> coinUnlockDcProgress;
   int32_t month = 0;  // month number (1 .. 12) of the last day refresh
+  // The year of that refresh; a file without it counts as this year. The month's data is
+  // emptied when the month or the year changed, so a record left for a year starts afresh.
+  std::optional<int32_t> year;
 
   // A new record: repaired already, this month.
   void InitWithDefaultData() override;
@@ -60,6 +63,27 @@ class DCData : public TesselFramework::IDataClass {
 
   // A won month background, unless one with the same background is kept already.
   void AddDcRewardTheme(const Model::ThemeConfig& theme);
+
+  // --- The month's days and milestones (days of month of the current month) ---
+  bool DayIsFinished(int day) const;
+  // Marks the record changed also when the day was finished already.
+  void AddFinishDay(int day);
+  // A milestone id (its place in the month's reward list + 1); nothing when claimed already.
+  void AddRewards(int id);
+  // The latest day from today down to 1 that is not finished; -1 when all are. Which days the
+  // month's configuration provides is not looked at.
+  int GetUnFinishDay() const;
+  void AddLevelPassTime(int64_t ms);
+
+  // --- Saved levels ---
+  // Today's level becomes `dcLevelProgress`; a past day's replaces that day's unlocked entry and
+  // is kept nowhere without one. Null is ignored; otherwise the record is marked changed.
+  void SetSaveDcProgress(std::shared_ptr<Model::LevelProgress> progress);
+  // Today's saved level when it is of that day, else the day's unlocked entry, else null.
+  std::shared_ptr<Model::LevelProgress> GetDcLevelProgress(int day) const;
+  // A past day paid for: kept unless the day has an entry already. Null is ignored.
+  void AddCoinUnlockDcProgress(std::shared_ptr<Model::LevelProgress> progress);
+  bool HasCoinUnlockDc(int day) const;
 
   static void DescribeJson(base::JsonFields<DCData>& f);
 

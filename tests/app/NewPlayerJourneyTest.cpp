@@ -344,9 +344,7 @@ TEST_F(NewPlayerJourneyTest, TwelveLevelsWithGiftsABonusWordAndARestart) {
                                                  "StampPanel",
                                                  "FeatureLevelRewards",
                                                  "StampFirstUnlockGuidePanel",
-                                                 "DailyChallenge",
                                                  "GardenMissionMgr",
-                                                 "DCConfigMgr",
                                                  "NewAchieveMgr",
                                                  "ChristmasMgr"};
   for (const json& name : after["services"]["used"]) {

@@ -29,6 +29,7 @@
 #include "flow/screens/FlowScreenComponents.h"
 #include "home/HomeComponents.h"
 #include "modes/hiddentemple/HiddenTempleComponents.h"
+#include "modes/dailychallenge/DailyChallengeComponents.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "playerdata/economy/EconomyHost.h"
@@ -69,6 +70,7 @@ std::string LoadAndBuild(const std::string& name) {
   platform::Clock::SetManual(1'700'000'000'000);
   MainGame::RegisterHiddenTempleTypes();
   MainGame::RegisterPetTypes();
+  MainGame::RegisterDailyChallengeTypes();
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(1080, 1920);
   engine::Text::set_defaultFont(
@@ -125,6 +127,7 @@ TEST(ContentTemplates, EveryTemplateLoadsAndBuilds) {
 TEST(ContentTemplates, EveryRegisteredPanelsViewMatchesItsTemplate) {
   MainGame::RegisterHiddenTempleTypes();
   MainGame::RegisterPetTypes();
+  MainGame::RegisterDailyChallengeTypes();
   engine::FileAssetSource assets(ContentDir().string());
   std::string error;
   ASSERT_TRUE(assets.AddPackedAtlases(&error)) << error;

@@ -34,6 +34,7 @@
 #include "engine/setup/EngineSetup.h"
 #include "home/HomeComponents.h"
 #include "modes/hiddentemple/HiddenTempleComponents.h"
+#include "modes/dailychallenge/DailyChallengeComponents.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "presentation/localisation/AllLanguage.h"
@@ -208,6 +209,7 @@ int main(int argc, char** argv) {
   try {
     MainGame::RegisterHiddenTempleTypes();
     MainGame::RegisterPetTypes();
+    MainGame::RegisterDailyChallengeTypes();
     return Run(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "layoutcheck: %s\n", e.what());

@@ -31,6 +31,7 @@
 #include "engine/setup/EngineSetup.h"
 #include "home/HomeComponents.h"
 #include "modes/hiddentemple/HiddenTempleComponents.h"
+#include "modes/dailychallenge/DailyChallengeComponents.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
@@ -206,6 +207,7 @@ int main(int argc, char** argv) {
   try {
     MainGame::RegisterHiddenTempleTypes();
     MainGame::RegisterPetTypes();
+    MainGame::RegisterDailyChallengeTypes();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "panelsheet: %s\n", e.what());
     return 1;

@@ -17,7 +17,6 @@ using base::ServicePlaceholders;
 constexpr const char* kTournament = "TournamentMgr";
 constexpr const char* kTaskIcon = "TaskProgressIcon";
 constexpr const char* kChristmas = "ChristmasMgr";
-constexpr const char* kDailyChallenge = "DCConfigMgr";
 constexpr const char* kWordSearch = "SearchGameSystem";
 
 // The panels not built yet.
@@ -68,12 +67,7 @@ bool SeasonalEventsPlaceholder::IsStampActivityGmOpen() const {
 }
 
 SideModesPlaceholder::SideModesPlaceholder() {
-  ServicePlaceholders::Wired(kDailyChallenge);
   ServicePlaceholders::Wired(kWordSearch);
-}
-bool SideModesPlaceholder::HasDcNetInfo(const std::string&) const {
-  ServicePlaceholders::Used(kDailyChallenge);
-  return false;
 }
 void SideModesPlaceholder::OnSearchGameUnlock() {
   ServicePlaceholders::Used(kWordSearch);

@@ -35,11 +35,11 @@ class SeasonalEventsPlaceholder : public MainGame::SeasonalEventsHost {
   bool IsStampActivityGmOpen() const override;
 };
 
-// "DCConfigMgr" (no month loaded) and "SearchGameSystem" (its unlock does nothing).
+// "SearchGameSystem" (its unlock does nothing); the daily challenge's part is the game's
+// (app::GameSideModes).
 class SideModesPlaceholder : public MainGame::SideModesHost {
  public:
   SideModesPlaceholder();
-  bool HasDcNetInfo(const std::string& yearMonth) const override;
   void OnSearchGameUnlock() override;
 };
 

@@ -28,7 +28,6 @@ constexpr const char* kSunLight = "SunLightBTMgr";
 // The stamp screens (the album and the event page) come later.
 constexpr const char* kStamps = "StampPanel";
 constexpr const char* kLevelRewards = "FeatureLevelRewards";
-constexpr const char* kDailyChallenge = "DailyChallenge";
 constexpr const char* kGarden = "GardenMissionMgr";
 constexpr const char* kThemes = "GameThemePanel";
 constexpr const char* kTopics = "LevelThemePanel";
@@ -70,13 +69,9 @@ int32_t HomeLevelRewardsPlaceholder::TakeLevelReward(MainGame::PropEnum /*prop*/
 }
 
 HomeFeatureEntriesPlaceholder::HomeFeatureEntriesPlaceholder() {
-  for (const char* name : {kDailyChallenge, kStamps, kTournament, kDailyTasks, kGarden, kTopics,
-                           kWordPass, kHangman, kXmasPet, kProfile, kAchievements, kChristmas})
+  for (const char* name : {kStamps, kTournament, kDailyTasks, kGarden, kTopics, kWordPass,
+                           kHangman, kXmasPet, kProfile, kAchievements, kChristmas})
     base::ServicePlaceholders::Wired(name);
-}
-bool HomeFeatureEntriesPlaceholder::OpenDailyChallenge() {
-  Used(kDailyChallenge);
-  return false;
 }
 bool HomeFeatureEntriesPlaceholder::OpenStamps() {
   Used(kStamps);

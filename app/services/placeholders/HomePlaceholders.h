@@ -43,7 +43,6 @@ class HomeLevelRewardsPlaceholder : public MainGame::HomeLevelRewards {
 class HomeFeatureEntriesPlaceholder : public MainGame::HomeFeatureEntries {
  public:
   HomeFeatureEntriesPlaceholder();
-  bool OpenDailyChallenge() override;
   bool OpenStamps() override;
   bool OpenTournament() override;
   bool OpenDailyTasks() override;

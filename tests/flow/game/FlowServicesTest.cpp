@@ -49,7 +49,7 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
   EXPECT_TRUE(base::Service<SkinsHost>::IsWired());
   const std::vector<std::string> wired = base::ServicePlaceholders::WiredNames();
   for (const char* name : {"TournamentMgr", "TaskProgressIcon", "ChristmasMgr",
-                           "StampFirstUnlockGuidePanel", "StampPanel", "DCConfigMgr",
+                           "StampFirstUnlockGuidePanel", "StampPanel",
                            "SearchGameSystem", "GardenMissionMgr"})
     EXPECT_TRUE(Has(wired, name)) << name;
   // A built subsystem is no placeholder.
@@ -58,7 +58,7 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
         "CoinVaultShopDialogPanel", "SurpriseGiftsPopPanel", "RemoteConfigMgr", "TopRatePanel",
         "FeedBackPanel", "WordCheckerDialogPanel", "NativeMgr", "DailyTaskMgr", "SkinsSystem",
         "GameThemePanel", "StampActivityMgr", "AccountMgr", "HiddenTempleSystem",
-        "HiddenBlockGuidePanel", "PetMgr"})
+        "HiddenBlockGuidePanel", "PetMgr", "DCConfigMgr"})
     EXPECT_FALSE(Has(wired, name)) << name;
   app::UnwireGameServices();
   EXPECT_FALSE(base::Service<FlowHost>::IsWired());

@@ -87,7 +87,12 @@ class FlowTestHost : public FlowStandIns {
   void UpNewTour() override { calls.push_back("up new tour"); }
   void UnlockDailyTask() override { calls.push_back("unlock daily task"); }
   void ShowTaskGuide() override { calls.push_back("task guide"); }
+  engine::Routine InitDc() override { co_return; }
+  void LoadDcConfig(AllLanguage) override {}
   bool HasDcNetInfo(const std::string& month) const override { return dcMonths.contains(month); }
+  std::optional<DcDayLevel> GetDcDayLevel(const std::string&, int) const override {
+    return std::nullopt;
+  }
   void OnSearchGameUnlock() override { calls.push_back("search game unlock"); }
   void OpenReviewPanel() override { calls.push_back("review panel"); }
   void QueueSurpriseGiftsPanel(std::function<void()> onClose) override {
