@@ -158,10 +158,7 @@ void GameMgr::OnCleanLevel() {
     AddDcFinishDay();
     DailyTasks::Current().CompleteTask(kTaskPassDailyChallenge, -1, -1);
   } else if (isInThemeLevel) {
-    const std::string level = std::to_string(progress.CurrentLevelNum());
-    const std::string type = std::to_string(progress.CurrentLevelThemeId());
-    report.ReportEvent("special_topic_play_succeed");
-    FlowHost::Current().ReportEvent("pass_special_level", {{"level", level}, {"type", type}});
+    OnCleanThemeLevel();
   } else if (isOldLevelMode) {
     report.ReportEvent("past_level_pass", "level", progress.CurrentLevelNum());
   } else if (isFunctionLevelMode) {
@@ -222,9 +219,10 @@ int32_t GameMgr::FinishedLevelNumber() const {
 }
 
 void GameMgr::TryUnlockActivityNextLevel() {
-  // Themes, stamps and the tournament unlock with their subsystems; the bee's daily progress:
+  // Stamps unlock with their subsystem; the bee's daily progress, the topics, the tournament:
   GameData& data = Data();
   if (GameUtility::IsBeeUnlocked() && !data.HasGetBeeToday()) data.UpdatePropBeeProgress(1);
+  TryUnlockTopicTheme();
   GameUtility::TryUnlockTournament();
 }
 
@@ -252,12 +250,7 @@ void GameMgr::DoLevelClean() {
     return;
   }
   if (isInThemeLevel) {
-    ShowInterstitial(
-        [this] {
-          GameScreens::Open("TopicLevelPassPanel",
-                            TesselFramework::PanelArgs(TopicLevelPassArgs{playingThemeId}));
-        },
-        kInterScene, kAdSceneNormal);
+    DoThemeLevelClean();
     return;
   }
   if (isOldLevelMode) {
