@@ -12,6 +12,7 @@
 #include "flow/startup/ApplicationMgr.h"
 #include "home/HomeStateDump.h"
 #include "home/themes/ThemeStateDump.h"
+#include "home/topics/TopicStateDump.h"
 #include "playerdata/PropMgr.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -49,6 +50,7 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("tasks", [] { return MainGame::TasksStateJson(); });
   dump.AddSection("home", [] { return MainGame::HomeStateJson(); });
   dump.AddSection("themes", [] { return MainGame::ThemeStateJson(); });
+  dump.AddSection("topics", [] { return MainGame::TopicStateJson(); });
   dump.AddSection("startup", [] {
     auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
     return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};

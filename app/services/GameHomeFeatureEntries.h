@@ -9,6 +9,8 @@ namespace app {
 class GameHomeFeatureEntries final : public placeholders::HomeFeatureEntriesPlaceholder {
  public:
   bool OpenThemes() override;
+  // The special-topic list; the home screen gives way to it.
+  bool OpenTopics() override;
   // The notifications' own prompt, once per run when their rules allow it.
   bool TryShowPrePermission() override;
 };

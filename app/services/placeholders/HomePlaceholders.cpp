@@ -27,7 +27,7 @@ constexpr const char* kLevelRewards = "FeatureLevelRewards";
 constexpr const char* kDailyChallenge = "DailyChallenge";
 constexpr const char* kGarden = "GardenMissionMgr";
 constexpr const char* kThemes = "GameThemePanel";
-constexpr const char* kTopics = "LevelThemePanel";
+constexpr const char* kTopics = "LevelThemeNewPanel";
 constexpr const char* kWordPass = "WordPassPanel";
 constexpr const char* kHiddenTemple = "HiddenTempleSystem";
 constexpr const char* kHangman = "HangManSystem";
@@ -77,9 +77,8 @@ int32_t HomeLevelRewardsPlaceholder::TakeLevelReward(MainGame::PropEnum /*prop*/
 }
 
 HomeFeatureEntriesPlaceholder::HomeFeatureEntriesPlaceholder() {
-  for (const char* name :
-       {kDailyChallenge, kStamps, kTournament, kDailyTasks, kGarden, kTopics, kWordPass,
-        kHiddenTemple, kHangman, kXmasPet, kProfile, kAchievements, kChristmas})
+  for (const char* name : {kDailyChallenge, kStamps, kTournament, kDailyTasks, kGarden, kWordPass,
+                           kHiddenTemple, kHangman, kXmasPet, kProfile, kAchievements, kChristmas})
     base::ServicePlaceholders::Wired(name);
 }
 bool HomeFeatureEntriesPlaceholder::OpenDailyChallenge() {

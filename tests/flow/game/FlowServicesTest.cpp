@@ -56,7 +56,7 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
        {"FlowPanels", "LevelPassHost", "CongratulationDialogPanel", "VaultStateIcon",
         "CoinVaultShopDialogPanel", "SurpriseGiftsPopPanel", "RemoteConfigMgr", "TopRatePanel",
         "FeedBackPanel", "WordCheckerDialogPanel", "NativeMgr", "DailyTaskMgr", "SkinsSystem",
-        "GameThemePanel"})
+        "GameThemePanel", "LevelThemePanel", "LevelThemeNewPanel"})
     EXPECT_FALSE(Has(wired, name)) << name;
   app::UnwireGameServices();
   EXPECT_FALSE(base::Service<FlowHost>::IsWired());
