@@ -96,7 +96,9 @@ void GameMgr::TryUnlockTopicTheme() {
 void GameMgr::OnCleanThemeLevel() {
   GameProgressMgr& progress = GameProgressMgr::S();
   const int32_t themeId = progress.CurrentLevelThemeId();
-  const std::string level = std::to_string(progress.CurrentLevelNum());
+  // The topic's own level number (the main level number stays where it was).
+  const auto play = progress.CurrentThemeProgress();
+  const std::string level = std::to_string(play ? play->level : progress.CurrentLevelNum());
   EventReportMgr::S().ReportEvent("special_topic_play_succeed");
   FlowHost::Current().ReportEvent("pass_special_level",
                                   {{"level", level}, {"type", std::to_string(themeId)}});

@@ -29,12 +29,16 @@ void LevelSelectPanel::DescribeView(engine::ViewFields<LevelSelectPanel>& v) {
 void LevelSelectPanel::OnUIInit() {
   AbstractPanel::OnUIInit();
   TesselFramework::CloseOnBack(this);
-  levelInfos = GameProgressMgr::S().realLevelInfoList;
-  InitChapters();
 }
 
 void LevelSelectPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) {
   AbstractPanel::OnPanelOpen(args);
+  // The panel is not cached, so its first opening is its creation: the chapters are built once.
+  if (!_built) {
+    _built = true;
+    levelInfos = GameProgressMgr::S().realLevelInfoList;
+    InitChapters();
+  }
   if (!GameMgr::S().bannerShowing) return;
   if (engine::ScrollRect* scroll = chapterScrollRect.get()) {
     auto* rect = static_cast<engine::RectTransform*>(scroll->transform());

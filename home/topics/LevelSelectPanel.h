@@ -4,7 +4,7 @@
 // browser shows one empty chapter and the home screen hides its button), in chapters of
 // 25, 25, then 50 levels (LevelSelectRules, the parts in LevelSelectItems.h).
 //
-// Made once per opening (not cached): the chapters are built when the object is made, the
+// Made once per opening (not cached): the chapters are built when it first opens, the
 // current chapter opens, and 0.1 s later (game time) the layout is rebuilt and the view scrolls
 // so that the target chapter is centred. Opening under a banner moves the view to (0, -20) and
 // shrinks it by (0, -390). The back button and the back key close it.
@@ -66,6 +66,7 @@ class LevelSelectPanel : public TesselFramework::AbstractPanel {
   int32_t _currentLevel = 0;
   int32_t _chapterCount = 0;
   int32_t _target = 0;
+  bool _built = false;
   std::vector<engine::Ref<ChapterItem>> _chapterItems;
 };
 

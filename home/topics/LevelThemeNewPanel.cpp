@@ -16,6 +16,7 @@
 #include "home/HomePanel.h"
 #include "home/themes/GameThemePanel.h"
 #include "home/topics/LevelThemeNewItem.h"
+#include "home/topics/TopicAdReward.h"
 #include "home/topics/TopicRules.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/rewards/TopBarPanel.h"
@@ -23,7 +24,6 @@
 #include "presentation/panels/UIMgr.h"
 #include "presentation/tweens/GlideHelper.h"
 #include "puzzle/board/BlockSkin.h"
-#include "services/EventReportMgr.h"
 
 namespace MainGame {
 
@@ -152,23 +152,11 @@ void LevelThemeNewPanel::ResetSkinReward() {
 }
 
 void LevelThemeNewPanel::OnClickAdBtn() {
-  EventReportMgr& report = EventReportMgr::S();
-  report.ReportEvent("special_topic_click_reward");
-  const bool shown = GameMgr::S().ShowReward(
-      [self = engine::Ref<LevelThemeNewPanel>(this)](const std::string& info, bool rewarded) {
-        if (LevelThemeNewPanel* p = self.get()) {
-          p->OnEarnedReward(info, rewarded);
-        } else if (rewarded) {
-          // The list closed while the ad ran: the coins are still the player's.
-          GameMgr::S().PlayAddCoinsAnim(RewardCoins::GetAdRewardCoins(), nullptr, false);
-        }
-      });
-  if (shown) report.ReportEvent("special_topic_reward_show");
+  ShowTopicRewardAd();
 }
 
 void LevelThemeNewPanel::OnEarnedReward(const std::string&, bool rewarded) {
-  if (!rewarded) return;
-  GameMgr::S().PlayAddCoinsAnim(RewardCoins::GetAdRewardCoins(), nullptr, false);
+  GrantTopicAdCoins(rewarded);
 }
 
 void LevelThemeNewPanel::OnClickThemePanel() {

@@ -11,11 +11,11 @@
 #include "flow/shared/RewardCoins.h"
 #include "home/HomePanel.h"
 #include "home/topics/LevelThemeItems.h"
+#include "home/topics/TopicAdReward.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/rewards/TopBarPanel.h"
 #include "presentation/panels/BackMgr.h"
 #include "presentation/panels/UIMgr.h"
-#include "services/EventReportMgr.h"
 
 namespace MainGame {
 
@@ -95,22 +95,11 @@ std::vector<LevelThemeItem*> LevelThemePanel::Items() const {
 }
 
 void LevelThemePanel::OnClickAdBtn() {
-  EventReportMgr& report = EventReportMgr::S();
-  report.ReportEvent("special_topic_click_reward");
-  const bool shown = GameMgr::S().ShowReward(
-      [self = engine::Ref<LevelThemePanel>(this)](const std::string& info, bool rewarded) {
-        if (LevelThemePanel* p = self.get()) {
-          p->OnEarnedReward(info, rewarded);
-        } else if (rewarded) {
-          GameMgr::S().PlayAddCoinsAnim(RewardCoins::GetAdRewardCoins(), nullptr, false);
-        }
-      });
-  if (shown) report.ReportEvent("special_topic_reward_show");
+  ShowTopicRewardAd();
 }
 
 void LevelThemePanel::OnEarnedReward(const std::string&, bool rewarded) {
-  if (!rewarded) return;
-  GameMgr::S().PlayAddCoinsAnim(RewardCoins::GetAdRewardCoins(), nullptr, false);
+  GrantTopicAdCoins(rewarded);
 }
 
 void LevelThemePanel::OnClickClose() {

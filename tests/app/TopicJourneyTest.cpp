@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,7 @@
 #include "playerdata/SaveRecordCatalogue.h"
 #include "tests/app/BoardDump.h"
 #include "tests/app/DumpedRun.h"
+#include "tests/app/SavedRecords.h"
 #include "tests/app/StateDump.h"
 #include "tests/support/TempDir.h"
 
@@ -32,64 +33,41 @@ class TopicJourneyTest : public ::testing::Test {
   void WritePlayer() {
     const std::filesystem::path data = dir / "data";
     std::filesystem::remove_all(data);
-    Write(data, "GameData", "",
-          {{"playCount", 60},
-           {"topicUnlocked", true},
-           {"levelThemeTestGroup", 1},
-           {"ouTopicSkinTestGroup", 1},
-           {"propsData", {{"1", {{"count", 100}}}}}});
-    Write(data, "SaveProgressData", "m_SaveProgressData_English_Handler",
-          {{"levelNum", 61}, {"unlockLevel", 61}});
-    WriteByName(data, "en_theme", {{"unlockedThemes", {1, 2, 3}}});
+    WriteRecordFile(data, "GameData", "",
+                    {{"playCount", 60},
+                     {"topicUnlocked", true},
+                     {"levelThemeTestGroup", 1},
+                     {"ouTopicSkinTestGroup", 1},
+                     {"propsData", {{"1", {{"count", 100}}}}}});
+    WriteRecordFile(data, "SaveProgressData", "m_SaveProgressData_English_Handler",
+                    {{"levelNum", 61}, {"unlockLevel", 61}});
+    WriteRecordFile(data, "ThemeSaveData", "", topics_, "en_theme");
   }
 
-  static void Write(const std::filesystem::path& data, const std::string& recordClass,
-                    const std::string& netKey, const json& fields) {
+  // The topic record as the last run left it on the disk.
+  json SavedTopics() const {
     for (const MainGame::SaveRecordInfo& info : MainGame::SaveRecordCatalogue::Records()) {
-      if (info.recordClass != recordClass || (!netKey.empty() && info.netDataKey != netKey))
-        continue;
-      Put(data, info, fields);
-      return;
+      if (info.fileName != "en_theme") continue;
+      std::ifstream in(dir.path() / "data" / "cache" / info.savedName, std::ios::binary);
+      std::string body((std::istreambuf_iterator<char>(in)), {});
+      const std::optional<std::string> text =
+          TesselFramework::SerializeHelper::DecodeBody(body, info.encry);
+      return text ? json::parse(*text, nullptr, false) : json();
     }
-    FAIL() << "no record " << recordClass;
-  }
-  static void WriteByName(const std::filesystem::path& data, const std::string& name,
-                          const json& fields) {
-    for (const MainGame::SaveRecordInfo& info : MainGame::SaveRecordCatalogue::Records()) {
-      if (info.fileName != name) continue;
-      Put(data, info, fields);
-      return;
-    }
-    FAIL() << "no record " << name;
-  }
-  static void Put(const std::filesystem::path& data, const MainGame::SaveRecordInfo& info,
-                  const json& fields) {
-    std::filesystem::create_directories(data / "cache");
-    std::ofstream(data / "cache" / info.savedName, std::ios::binary)
-        << TesselFramework::SerializeHelper::EncodeBody(fields.dump(), info.encry);
+    return json();
   }
 
-  // Runs past the start-up, then `steps`, in which "DUMP" stands for a state dump; the states
-  // dumped, in order. A run starts from the same player (`fresh`), or goes on from the data the
-  // last run left.
-  std::vector<json> Run(const std::string& steps, bool fresh) {
-    if (fresh) WritePlayer();
+  json topics_ = {{"unlockedThemes", {1, 2, 3}}};
+
+  // Runs the player from the same start past the start-up, then `steps`, in which "DUMP" stands
+  // for a state dump; the states dumped, in order.
+  std::vector<json> Run(const std::string& steps) {
+    WritePlayer();
     return RunDumping(dir.path(), dir.path() / "data", steps);
   }
-  json Replay(const std::string& steps, bool fresh = true) {
-    std::vector<json> states = Run(steps + "DUMP\n", fresh);
+  json Replay(const std::string& steps) {
+    std::vector<json> states = Run(steps + "DUMP\n");
     return states.empty() ? json() : states.back();
-  }
-
-  static std::string TapOn(const json& state, const std::string& name) {
-    const json* found = FindObject(state["objects"], name);
-    if (!found || !(*found)["active"].get<bool>()) return {};
-    const json& r = (*found)["rect"];
-    return "tap " +
-           std::to_string(static_cast<int>(r["x"].get<double>() + r["width"].get<double>() / 2)) +
-           " " +
-           std::to_string(static_cast<int>(r["y"].get<double>() + r["height"].get<double>() / 2)) +
-           "\n";
   }
 
   static const json* Card(const json& state, int id) {
@@ -107,13 +85,14 @@ TEST_F(TopicJourneyTest, APlayerUnlocksNothingTooDearPlaysTheFirstTopicAndSeesIt
   ASSERT_FALSE(state.is_discarded());
   // The home screen's one-time guides come first, each answered by tapping what it points at.
   for (int guide = 0; guide < 6 && state["home"]["guide"]["showing"] == true; ++guide) {
-    const std::string lifted = TapOn(state, state["home"]["guide"]["lifted"].get<std::string>());
+    const std::string lifted =
+        TapOn(state, state["home"]["guide"]["lifted"].get<std::string>(), true);
     ASSERT_FALSE(lifted.empty()) << state["home"]["guide"].dump();
     steps += lifted + "wait 2\n";
     state = Replay(steps);
   }
-  std::string topics = TapOn(state, "bigTopicBtn");
-  if (topics.empty()) topics = TapOn(state, "smallTopicBtn");
+  std::string topics = TapOn(state, "bigTopicBtn", true);
+  if (topics.empty()) topics = TapOn(state, "smallTopicBtn", true);
   ASSERT_FALSE(topics.empty()) << "no topic button on the home screen";
   steps += topics + "wait 2\n";
   state = Replay(steps);
@@ -141,34 +120,31 @@ TEST_F(TopicJourneyTest, APlayerUnlocksNothingTooDearPlaysTheFirstTopicAndSeesIt
   EXPECT_EQ(state["topics"]["playing"]["level"], 1);
   EXPECT_EQ(state["topics"]["list"]["open"], false);
 
-  // Each board is made at random when its level is first built, and kept in the topic's record:
-  // from here on every run goes on from the last one's data, back into the level in play, and
-  // drags one word.
-  const std::string back = topics +
-                           "wait 2\n"
-                           "click UIRoot/PanelRoot/LevelThemeNewPanel/+safeArea/scroll/Viewport/"
-                           "+content/topic_1\n"
-                           "wait 3\n";
+  // The level's board is made at random when the level is first built and kept in the topic
+  // record with the level in play: the player starts from that record from here on, so every
+  // replay meets the same board.
+  topics_ = SavedTopics();
+  ASSERT_EQ(topics_["playingLevelDatas"].size(), 1u) << topics_.dump();
+  state = Replay(steps);
+  ASSERT_EQ(state["topics"]["playing"]["themeId"], 1);
   json listed;
   for (int move = 0; move < 8 && state["topics"]["pass"]["open"] != true; ++move) {
-    ASSERT_EQ(state["topics"]["playing"]["themeId"], 1) << state["panels"].dump();
     std::vector<std::string> words;
     for (const json& w : state["level"]["words"])
       if (!w["found"].get<bool>()) words.push_back(w["word"]);
     ASSERT_FALSE(words.empty());
     std::optional<BoardRun> run = FindWordOnBoard(state["board"], words);
     ASSERT_TRUE(run.has_value()) << state["board"].dump();
-    const std::string drag = DragStep(state["board"], run->cells.front(), run->cells.back());
+    steps += DragStep(state["board"], run->cells.front(), run->cells.back()) + "wait 2\n";
     if (words.size() > 1) {
-      state = Replay(back + drag + "wait 2\n", false);
+      state = Replay(steps);
       continue;
     }
     // The last word: the pass popup, then back to the list, in the same run.
-    std::vector<json> states = Run(back + drag +
-                                       "wait 4\nDUMP\n"
-                                       "click UIRoot/PanelRoot/TopicLevelPassPanel/bg/+backBtn\n"
-                                       "wait 2\nDUMP\n",
-                                   false);
+    std::vector<json> states = Run(steps +
+                                   "wait 2\nDUMP\n"
+                                   "click UIRoot/PanelRoot/TopicLevelPassPanel/bg/+backBtn\n"
+                                   "wait 2\nDUMP\n");
     ASSERT_EQ(states.size(), 2u);
     state = states[0];
     listed = states[1];
