@@ -18,6 +18,7 @@
 #include "home/themes/ThemeStateDump.h"
 #include "modes/hiddentemple/HiddenTempleStateDump.h"
 #include "modes/dailychallenge/DcStateDump.h"
+#include "home/topics/TopicStateDump.h"
 #include "playerdata/PropMgr.h"
 #include "presentation/audio/AudioDump.h"
 #include "presentation/localisation/I18NMgr.h"
@@ -61,6 +62,7 @@ std::string GameScene::Register(engine::Engine& engine, StateDump& dump) {
   dump.AddSection("temple", [] { return MainGame::HiddenTempleStateJson(); });
   dump.AddSection("pets", [] { return MainGame::PetsStateJson(); });
   dump.AddSection("dc", [] { return MainGame::DcStateJson(); });
+  dump.AddSection("topics", [] { return MainGame::TopicStateJson(); });
   dump.AddSection("startup", [] {
     auto* mgr = engine::GameObject::FindObjectOfType<MainGame::ApplicationMgr>();
     return nlohmann::json{{"finished", mgr != nullptr && mgr->startFinished()}};

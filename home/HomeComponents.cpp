@@ -36,6 +36,13 @@
 #include "home/themes/SkinCells.h"
 #include "home/themes/StickerTipDialogPanel.h"
 #include "home/themes/ThemeViews.h"
+#include "home/topics/LevelSelectItems.h"
+#include "home/topics/LevelSelectPanel.h"
+#include "home/topics/LevelThemeItems.h"
+#include "home/topics/LevelThemeNewItem.h"
+#include "home/topics/LevelThemeNewPanel.h"
+#include "home/topics/LevelThemePanel.h"
+#include "home/topics/TopicLevelPassPanel.h"
 #include "playerdata/cloud/CloudSaveComponents.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
 #include "playerdata/rewards/RewardComponents.h"
@@ -74,6 +81,22 @@ void RegisterThemePage(engine::ComponentRegistry& r) {
   TesselFramework::RegisterPanel<GameThemePanel>(r);
   TesselFramework::RegisterPanel<StickerTipDialogPanel>(r);
   TesselFramework::RegisterPanel<BgSelectPanel>(r);
+}
+
+void RegisterTopics(engine::ComponentRegistry& r) {
+  r.Register<LevelThemeNewItem>();
+  TesselFramework::RegisterPanel<LevelThemeNewPanel>(r);
+  r.Register<LevelThemeItemLocked>();
+  r.Register<LevelThemeItemUnlocked>();
+  r.Register<LevelThemeItemComplete>();
+  TesselFramework::RegisterPanel<LevelThemePanel>(r);
+  TesselFramework::RegisterPanel<TopicLevelPassPanel>(r);
+  r.Register<LevelSelectLevelItem>()
+      .Member("color1", &LevelSelectLevelItem::color1)
+      .Member("color2", &LevelSelectLevelItem::color2);
+  r.Register<LevelSelectMedalItem>().Member("_isTestGroup", &LevelSelectMedalItem::_isTestGroup);
+  r.Register<ChapterItem>();
+  TesselFramework::RegisterPanel<LevelSelectPanel>(r);
 }
 
 void RegisterHome(engine::ComponentRegistry& r) {
@@ -143,6 +166,7 @@ void RegisterHomeTypes() {
     auto& r = engine::ComponentRegistry::Instance();
     RegisterThemeViews(r);
     RegisterThemePage(r);
+    RegisterTopics(r);
     RegisterHome(r);
     RegisterSettings(r);
     RegisterDialogs(r);

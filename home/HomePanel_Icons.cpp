@@ -598,8 +598,8 @@ void HomePanel::OnAccountClick() {
 }
 
 void HomePanel::OnClickLevelSelect() {
-  // The past-level browser is present but unreachable: nothing fills its level list.
-  TesselFramework::Log::i("home: level select has no levels to show");
+  // The button stays hidden (nothing fills the browser's level list), but it leads there.
+  UIMgr::S()->OpenPanel(TesselFramework::UIID::LevelSelectPanel);
 }
 
 void HomePanel::OnClickScoreBtn() {

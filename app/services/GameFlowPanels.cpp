@@ -11,6 +11,8 @@
 #include "framework/threading/ThreadMgr.h"
 #include "home/dialogs/TopRatePanel.h"
 #include "home/dialogs/WordCheckerDialogPanel.h"
+#include "home/topics/LevelThemeNewPanel.h"
+#include "home/topics/LevelThemePanel.h"
 #include "playerdata/PropMgr.h"
 #include "playerdata/economy/BonusDialogs.h"
 #include "playerdata/rewards/RewardCommonDialogPanel.h"
@@ -110,6 +112,28 @@ void GameFlowPanels::PlayUpAnim(MainGame::PropEnum prop, int32_t count, engine::
   if (auto* anim = label->GetComponent<TesselFramework::WordObjUpAnim>()) {
     anim->UpdateIcon(MainGame::PropMgr::S().GetPropSprite(static_cast<int32_t>(prop)));
     anim->UpdateText("+" + std::to_string(count));
+  }
+}
+
+void GameFlowPanels::OpenLevelThemePanel(bool newPanel, const std::vector<std::any>& args) {
+  MainGame::LevelThemeArgs open;
+  if (!args.empty()) {
+    if (const int32_t* skin = std::any_cast<int32_t>(&args.front())) open.rewardSkinId = *skin;
+  }
+  auto* ui = TesselFramework::UIMgr::S();
+  if (newPanel) {
+    ui->OpenPanel<MainGame::LevelThemeNewPanel>(open);
+  } else {
+    ui->OpenPanel<MainGame::LevelThemePanel>(open);
+  }
+}
+
+void GameFlowPanels::CloseLevelThemePanel(bool newPanel) {
+  auto* ui = TesselFramework::UIMgr::S();
+  if (newPanel) {
+    ui->ClosePanel<MainGame::LevelThemeNewPanel>();
+  } else {
+    ui->ClosePanel<MainGame::LevelThemePanel>();
   }
 }
 

@@ -26,6 +26,9 @@ class GameFlowPanels final : public placeholders::PanelsPlaceholder {
   // The board's finish check waits for the bonus dialog and goes on when it has closed.
   void OpenCongratulationDialog(const std::vector<MainGame::PropItem>& rewards) override;
   void ShowFloatMsg(const std::string& text) override;
+  // The special-topic list; its first argument, an int, is a topic skin just won and worn.
+  void OpenLevelThemePanel(bool newPanel, const std::vector<std::any>& args) override;
+  void CloseLevelThemePanel(bool newPanel) override;
   // "+count" with the item's icon, rising 62 units above the object, on the level screen only.
   void PlayUpAnim(MainGame::PropEnum prop, int32_t count, engine::GameObject* over) override;
 };

@@ -2,6 +2,7 @@
 
 #include "base/ServicePlaceholders.h"
 #include "collections/stamps/StampActivityMgr.h"
+#include "flow/shared/GameUtility.h"
 #include "home/themes/GameThemePanel.h"
 #include "modes/hiddentemple/HiddenTemplePanel.h"
 #include "modes/dailychallenge/DcEntry.h"
@@ -22,6 +23,11 @@ bool GameHomeFeatureEntries::OpenThemes() {
 bool GameHomeFeatureEntries::OpenHiddenTemple() {
   auto* ui = TesselFramework::UIMgr::S();
   return ui && ui->OpenPanel<MainGame::HiddenTemplePanel>();
+}
+
+bool GameHomeFeatureEntries::OpenTopics() {
+  MainGame::GameUtility::OpenLeveThemePanel({});
+  return true;
 }
 
 bool GameHomeFeatureEntries::TryShowPrePermission() {

@@ -13,6 +13,8 @@ class GameHomeFeatureEntries final : public placeholders::HomeFeatureEntriesPlac
   bool OpenThemes() override;
   // The hidden temple's page, by class.
   bool OpenHiddenTemple() override;
+  // The special-topic list; the home screen gives way to it.
+  bool OpenTopics() override;
   // The notifications' own prompt, once per run when their rules allow it.
   bool TryShowPrePermission() override;
   // The stamp period's start, due once a period after the player's first; its dialog comes

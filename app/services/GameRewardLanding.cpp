@@ -4,7 +4,6 @@
 
 #include "flow/game/GameMgr.h"
 #include "flow/levels/GameProgressMgr.h"
-#include "flow/levels/LevelConfigMgr.h"
 #include "flow/shared/GameUtility.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/ThemeSaveData.h"
@@ -29,29 +28,26 @@ void GameRewardLanding::OnRewardFinish() {
 }
 
 void GameRewardLanding::ContinueThemeLevels() {
+  // The topic's stored next level after the interstitial; the list when none is left.
   const int32_t themeId = MainGame::GameProgressMgr::S().CurrentLevelThemeId();
-  const MainGame::LevelThemeConfig* config =
-      MainGame::LevelConfigMgr::S().GetLevelThemeConfig(themeId);
   const MainGame::ThemeSaveData* themes = MainGame::SaveDataMgr::S().GetThemeLevelData();
-  const MainGame::ThemeLevelData* row = nullptr;
-  if (themes)
-    for (const auto& playing : themes->playingLevelDatas)
-      if (playing && playing->themeId == themeId) row = playing.get();
-  const bool done = !config || !row || row->level > config->levelNums;
-  auto toThemes = [] {
-    GameMgr::S().CloseMainGame();
-    GameUtility::OpenLeveThemePanel({});
-  };
-  if (done) {
-    toThemes();
+  const auto row = themes ? themes->GetThemeLevelData(themeId) : nullptr;
+  if (!row || themes->IsThemeFinished(themeId)) {
+    GameMgr::S().BackToLevelThemePanel({});
     return;
   }
-  GameMgr::S().ShowInterstitial(toThemes, "inter1", GameMgr::kAdSceneNormal);
+  const int32_t next = row->level;
+  GameMgr::S().ShowInterstitial(
+      [themeId, next] {
+        GameMgr& game = GameMgr::S();
+        game.isInThemeLevel = false;
+        if (!game.TryStartThemeLevel(themeId, next)) game.BackToLevelThemePanel({});
+      },
+      "inter1", GameMgr::kAdSceneNormal);
 }
 
 void GameRewardLanding::BackToLevelThemePanel(int32_t skinId) {
-  GameMgr::S().CloseMainGame();
-  GameUtility::OpenLeveThemePanel({std::any(skinId)});
+  GameMgr::S().BackToLevelThemePanel({std::any(skinId)});
 }
 
 }  // namespace app

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/DateTime.h"
 #include "config/PropEnum.h"
@@ -105,6 +106,24 @@ class GameMgr : public TesselFramework::TSingleton<GameMgr> {
   bool TryToPlayDailyChallenge(const std::string& yearMonth, int32_t day);
   // Leaves the challenge level for home; the first time ever with the "dc_first_quit_tip" toast.
   void StopDailyChallenge();
+
+  // ===== Special topics (GameMgr_Topics.cpp) =====
+  // Loads the topic level (its saved board, else level `level` of the topic's file) and starts
+  // it, closing the topic list; false, with the list left open, when there is no such level.
+  bool TryStartThemeLevel(int32_t themeId, int32_t level);
+  void StartThemeLevel();
+  // Leaves the topic level for the topic list (args as the list's opening arguments).
+  void BackToLevelThemePanel(const std::vector<std::any>& args);
+  // The end of a topic level outside the topic-skin group; `win` grants the new-topic group's
+  // coins first.
+  void StopThemeLevel(bool win);
+  // The topics unlock once for every topic language: topic 1, and 2 and 3 unless the new-topic
+  // group is on without topic skins.
+  void UnlockTopicTheme();
+  // After a main level: unlocks the topics once the level reaches Define.topicUnlockLevel.
+  void TryUnlockTopicTheme();
+  void OnCleanThemeLevel();
+  void DoThemeLevelClean();
 
   // ===== Level finish chain (GameMgr_Finish.cpp) =====
   void CheckLevelFinish();

@@ -161,10 +161,7 @@ void GameMgr::OnCleanLevel() {
     AddDcFinishDay();
     DailyTasks::Current().CompleteTask(kTaskPassDailyChallenge, -1, -1);
   } else if (isInThemeLevel) {
-    const std::string level = std::to_string(progress.CurrentLevelNum());
-    const std::string type = std::to_string(progress.CurrentLevelThemeId());
-    report.ReportEvent("special_topic_play_succeed");
-    FlowHost::Current().ReportEvent("pass_special_level", {{"level", level}, {"type", type}});
+    OnCleanThemeLevel();
   } else if (isOldLevelMode) {
     report.ReportEvent("past_level_pass", "level", progress.CurrentLevelNum());
   } else if (isFunctionLevelMode) {
@@ -234,11 +231,11 @@ int32_t GameMgr::FinishedLevelNumber() const {
 }
 
 void GameMgr::TryUnlockActivityNextLevel() {
-  // The stamps' themes and activity, the bee's daily progress, the tournament. Themes unlock
-  // with their subsystem.
+  // The stamps' themes and activity, the bee's daily progress, the topics, the tournament.
   CollectionsHost::Current().OnActivityNextLevel(GameProgressMgr::S().CurrentLevelNum());
   GameData& data = Data();
   if (GameUtility::IsBeeUnlocked() && !data.HasGetBeeToday()) data.UpdatePropBeeProgress(1);
+  TryUnlockTopicTheme();
   GameUtility::TryUnlockTournament();
 }
 
@@ -275,12 +272,7 @@ void GameMgr::DoLevelClean() {
     return;
   }
   if (isInThemeLevel) {
-    ShowInterstitial(
-        [this] {
-          GameScreens::Open("TopicLevelPassPanel",
-                            TesselFramework::PanelArgs(TopicLevelPassArgs{playingThemeId}));
-        },
-        kInterScene, kAdSceneNormal);
+    DoThemeLevelClean();
     return;
   }
   if (isOldLevelMode) {

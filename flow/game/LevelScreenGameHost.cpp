@@ -453,10 +453,7 @@ void LevelScreenGameHost::StopDailyChallenge() {
 
 void LevelScreenGameHost::StopThemeLevel() {
   // Leaving unfinished settles nothing: back to the topic list.
-  GameMgr& game = GameMgr::S();
-  game.isInThemeLevel = false;
-  game.CloseMainGame();
-  GameUtility::OpenLeveThemePanel({});
+  GameMgr::S().StopThemeLevel(false);
 }
 
 void LevelScreenGameHost::ClearPlayingTheme() {

@@ -25,13 +25,6 @@ Utility::GameBoardUtility::LanguageFlags LocationFlags() {
   return {host.IsEs(), host.IsPt(), host.IsEn(), host.IsIn(), host.IsFr(), host.IsMs()};
 }
 
-std::shared_ptr<ThemeLevelData> ThemeRow(ThemeSaveData& data, int32_t themeId) {
-  for (const auto& row : data.playingLevelDatas) {
-    if (row && row->themeId == themeId) return row;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void GameProgressMgr::OnSingletonInit() {
@@ -241,7 +234,7 @@ void GameProgressMgr::LoadThemeLevelProgress(int32_t themeId, int32_t level) {
   InitThemeLevelInfo(themeId, level);
   m_CurrentThemeProgress.reset();
   if (ThemeSaveData* data = SaveDataMgr::S().GetThemeLevelData()) {
-    if (auto row = ThemeRow(*data, themeId)) m_CurrentThemeProgress = row->levelProgress;
+    m_CurrentThemeProgress = data->GetThemeLevelProgress(themeId);
   }
   if (!m_CurrentThemeProgress) InitThemeLevelProgress();
   if (m_CurrentThemeProgress) CheckSideBoard(*m_CurrentThemeProgress);
@@ -302,21 +295,22 @@ void GameProgressMgr::InitThemeLevelProgress() {
   m_CurrentThemeProgress = progress;
   ThemeSaveData* data = SaveDataMgr::S().GetThemeLevelData();
   if (!data) return;
-  std::shared_ptr<ThemeLevelData> row = ThemeRow(*data, m_LevelThemeId);
-  if (!row) {
-    row = std::make_shared<ThemeLevelData>();
-    row->themeId = m_LevelThemeId;
-    data->playingLevelDatas.push_back(row);
+  auto fresh = std::make_shared<ThemeLevelData>();
+  fresh->themeId = m_LevelThemeId;
+  fresh->level = m_ThemeLevelInfo->levelNumber;
+  data->AddPlayingLevelData(fresh);
+  std::shared_ptr<ThemeLevelData> row = data->GetThemeLevelData(m_LevelThemeId);
+  if (row->level != m_ThemeLevelInfo->levelNumber) {
+    row->level = m_ThemeLevelInfo->levelNumber;
+    data->SetDataDirty();
   }
-  row->level = m_ThemeLevelInfo->levelNumber;
-  row->levelProgress = progress;
-  data->SetDataDirty();
+  data->SetSavePlayingLevelData(m_LevelThemeId, progress);
 }
 
 void GameProgressMgr::SetThemeLevel(int32_t themeId, int32_t level) {
   InitThemeLevelInfo(themeId, level);
   if (ThemeSaveData* data = SaveDataMgr::S().GetThemeLevelData()) {
-    if (auto row = ThemeRow(*data, themeId)) {
+    if (auto row = data->GetThemeLevelData(themeId)) {
       row->level = level;
       data->SetDataDirty();
     }
@@ -389,10 +383,7 @@ void GameProgressMgr::SaveLevelProgress() {
     if (!m_CurrentThemeProgress) return;
     ThemeSaveData* data = SaveDataMgr::S().GetThemeLevelData();
     if (!data) return;
-    if (auto row = ThemeRow(*data, m_LevelThemeId)) {
-      row->levelProgress = m_CurrentThemeProgress;
-      data->SetDataDirty();
-    }
+    data->SetSavePlayingLevelData(m_LevelThemeId, m_CurrentThemeProgress);
     return;
   }
   if (host.IsFunctionLevelMode()) {

@@ -78,6 +78,9 @@ class GameProgressMgr : public TesselFramework::TSingleton<GameProgressMgr> {
   int32_t CurrentLevelThemeId() const { return m_LevelThemeId; }
   const std::optional<LevelList>& CurrentThemeInfos() const { return m_TempThemeLevelInfos; }
   ProgressPtr CurrentThemeProgress() const { return m_CurrentThemeProgress; }
+  // The main levels the past-level browser lists, element i being level i + 1. It starts empty
+  // and nothing in the game fills it, so the browser shows one empty chapter.
+  LevelList realLevelInfoList;
   ProgressPtr DcLevelProgress() const { return m_CurrentDCLevelProgress; }
   void SetCurrentLevelNum(int32_t level) { m_CurrentLevelNum = level; }
   void SetCurrentLevelInfo(std::optional<Model::LevelInfo> info) {

@@ -79,6 +79,10 @@ class LevelConfigMgr : public TesselFramework::TSingleton<LevelConfigMgr> {
   void LoadThemeLevelConfig();
   void LoadTempThemeLevelConfig();
   const std::vector<LevelThemeConfig>& themeLevelConfigs() const { return m_LevelThemeConfigs; }
+  // Replaces the topic rows (the game's tests and tools; InitLevelInfo loads them).
+  void SetThemeLevelConfigs(std::vector<LevelThemeConfig> rows) {
+    m_LevelThemeConfigs = std::move(rows);
+  }
   // The English catalogue, loaded on first access.
   const std::vector<LevelThemeConfig>& tempThemeConfigs();
   const LevelThemeConfig* GetLevelThemeConfig(int32_t themeId) const;

@@ -20,6 +20,7 @@
 #include "playerdata/FeatureServices.h"
 #include "playerdata/PlayerDataHost.h"
 #include "playerdata/PropMgr.h"
+#include "playerdata/SaveDataMgr.h"
 #include "playerdata/rewards/RewardCommonItem.h"
 #include "playerdata/rewards/RewardDialogPanel.h"
 #include "playerdata/rewards/RewardFlyEffects.h"
@@ -374,8 +375,13 @@ engine::Routine RewardCommonDialogPanel::ShowRewardAnim() {
 
 void RewardCommonDialogPanel::OnClickClaimBtn() {
   if (from == 1) {
-    // A finished theme's skin: the theme screen takes it from here.
+    // A finished topic's skin is worn at once; the topic list takes it from here.
     const int32_t skinId = m_BlockSkinId;
+    if (ThemeSaveData* topics = SaveDataMgr::S().GetThemeLevelData()) {
+      topics->SetSelectTopicSkin(skinId);
+    }
+    TesselFramework::EnumEventSystem::S().Send(EventID::OnBlockSkinChange,
+                                               TesselFramework::EventArgs{skinId});
     CloseSelfPanel();
     RewardLanding::Current().BackToLevelThemePanel(skinId);
     return;

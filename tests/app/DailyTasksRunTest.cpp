@@ -13,9 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/storage/SerializeHelper.h"
-#include "playerdata/SaveRecordCatalogue.h"
 #include "tests/app/BoardDump.h"
+#include "tests/app/SavedRecords.h"
 #include "tests/app/StateDump.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
@@ -31,22 +30,10 @@ class DailyTasksRunTest : public ::testing::Test {
   void WriteReturningPlayer() {
     const std::filesystem::path data = dir / "data";
     std::filesystem::remove_all(data);
-    Write(data, "GameData", "", {{"playCount", 19}});
-    Write(data, "SaveProgressData", "m_SaveProgressData_English_Handler", {{"levelNum", 20}});
-    Write(data, "DailyTaskData", "", {{"Unlocked", true}});
-  }
-
-  static void Write(const std::filesystem::path& data, const std::string& recordClass,
-                    const std::string& netKey, const json& fields) {
-    for (const MainGame::SaveRecordInfo& info : MainGame::SaveRecordCatalogue::Records()) {
-      if (info.recordClass != recordClass || (!netKey.empty() && info.netDataKey != netKey))
-        continue;
-      std::filesystem::create_directories(data / "cache");
-      std::ofstream(data / "cache" / info.savedName, std::ios::binary)
-          << TesselFramework::SerializeHelper::EncodeBody(fields.dump(), info.encry);
-      return;
-    }
-    FAIL() << "no record " << recordClass;
+    WriteRecordFile(data, "GameData", "", {{"playCount", 19}});
+    WriteRecordFile(data, "SaveProgressData", "m_SaveProgressData_English_Handler",
+                    {{"levelNum", 20}});
+    WriteRecordFile(data, "DailyTaskData", "", {{"Unlocked", true}});
   }
 
   // Replays `steps` from the same start and returns the state dumped at the end.
@@ -65,17 +52,6 @@ class DailyTasksRunTest : public ::testing::Test {
     std::stringstream text;
     text << in.rdbuf();
     return json::parse(text.str(), nullptr, false);
-  }
-
-  static std::string TapOn(const json& state, const std::string& name) {
-    const json* found = FindObject(state["objects"], name);
-    if (!found) return {};
-    const json& r = (*found)["rect"];
-    return "tap " +
-           std::to_string(static_cast<int>(r["x"].get<double>() + r["width"].get<double>() / 2)) +
-           " " +
-           std::to_string(static_cast<int>(r["y"].get<double>() + r["height"].get<double>() / 2)) +
-           "\n";
   }
 
   static const json* DayTask(const json& state, int id) {

@@ -284,6 +284,27 @@ def home_and_settings():
         note="level number plate on the home screen")
 
 
+def topic_icons():
+    # The special topics' card pictures, by the icon names of the topic icon table.
+    g = "topics"
+    blue, purple, green, orange, pink, teal, yellow = (S.SECONDARY, S.TILES[4], S.PRIMARY,
+                                                       S.TILES[0], S.TILES[3], S.TILES[6], "#E8B53A")
+    items = [
+        ("ic_family", orange, "users-group", "special topic 1: family"),
+        ("ic_wellbeing", teal, "yoga", "special topic 2: wellbeing"),
+        ("ic_arts", purple, "brush", "special topic 3: arts"),
+        ("ic_festivals", pink, "confetti", "special topic 4: festivals"),
+        ("ic_sights", blue, "building-monument", "special topic 5: sights"),
+        ("ic_flowers", pink, "flower", "special topic 6: flowers"),
+        ("ic_fruits", green, "apple", "special topic 7: fruits"),
+        ("ic_lifestyle", orange, "coffee", "special topic 8: lifestyle"),
+        ("ic_celebrities", yellow, "star", "special topic 9: celebrities"),
+        ("ic_brands", blue, "tag", "special topic 10: brands"),
+    ]
+    for name, colour, ic, note in items:
+        add(name, g, UI, 128, (lambda c=colour, i=ic: S.icon_disc(128, c, i)), note=note)
+
+
 def board():
     g, f = "board", True
     add("board_bg", g, UI, (128, 128), lambda: S.doc(128, 128, S.rrect(0, 0, 128, 128, 32,
@@ -483,6 +504,7 @@ def register():
     ui_kit()
     top_bar()
     home_and_settings()
+    topic_icons()
     board()
     tiles()
     rewards()

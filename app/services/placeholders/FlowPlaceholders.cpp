@@ -21,7 +21,6 @@ constexpr const char* kWordSearch = "SearchGameSystem";
 
 // The panels not built yet.
 constexpr const char* kMissionTip = "NewMissionFinishTipPanel";
-constexpr const char* kLevelTheme = "LevelThemePanel";
 // A built panel whose call reached the placeholder: the game's panels open those themselves.
 constexpr const char* kUnwiredPanel = "FlowPanels";
 // The same for the level-complete screen's built parts.
@@ -74,8 +73,7 @@ void SideModesPlaceholder::OnSearchGameUnlock() {
 }
 
 PanelsPlaceholder::PanelsPlaceholder() {
-  for (const char* name : {kMissionTip, kLevelTheme})
-    ServicePlaceholders::Wired(name);
+  ServicePlaceholders::Wired(kMissionTip);
 }
 void PanelsPlaceholder::OpenReviewPanel() {
   ServicePlaceholders::Used(kUnwiredPanel);
@@ -112,10 +110,10 @@ void PanelsPlaceholder::ShowFloatMsg(const std::string&) {
   ServicePlaceholders::Used(kUnwiredPanel);
 }
 void PanelsPlaceholder::OpenLevelThemePanel(bool, const std::vector<std::any>&) {
-  ServicePlaceholders::Used(kLevelTheme);
+  ServicePlaceholders::Used(kUnwiredPanel);
 }
 void PanelsPlaceholder::CloseLevelThemePanel(bool) {
-  ServicePlaceholders::Used(kLevelTheme);
+  ServicePlaceholders::Used(kUnwiredPanel);
 }
 void PanelsPlaceholder::PlayUpAnim(MainGame::PropEnum, int32_t, engine::GameObject*) {
   ServicePlaceholders::Used(kUnwiredPanel);

@@ -30,7 +30,7 @@ constexpr const char* kStamps = "StampPanel";
 constexpr const char* kLevelRewards = "FeatureLevelRewards";
 constexpr const char* kGarden = "GardenMissionMgr";
 constexpr const char* kThemes = "GameThemePanel";
-constexpr const char* kTopics = "LevelThemePanel";
+constexpr const char* kTopics = "LevelThemeNewPanel";
 constexpr const char* kWordPass = "WordPassPanel";
 constexpr const char* kHangman = "HangManSystem";
 constexpr const char* kXmasPet = "XmasPetPanel";
@@ -69,7 +69,7 @@ int32_t HomeLevelRewardsPlaceholder::TakeLevelReward(MainGame::PropEnum /*prop*/
 }
 
 HomeFeatureEntriesPlaceholder::HomeFeatureEntriesPlaceholder() {
-  for (const char* name : {kStamps, kTournament, kDailyTasks, kGarden, kTopics, kWordPass,
+  for (const char* name : {kStamps, kTournament, kDailyTasks, kGarden, kWordPass,
                            kHangman, kXmasPet, kProfile, kAchievements, kChristmas})
     base::ServicePlaceholders::Wired(name);
 }

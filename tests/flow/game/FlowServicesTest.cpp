@@ -58,7 +58,8 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
         "CoinVaultShopDialogPanel", "SurpriseGiftsPopPanel", "RemoteConfigMgr", "TopRatePanel",
         "FeedBackPanel", "WordCheckerDialogPanel", "NativeMgr", "DailyTaskMgr", "SkinsSystem",
         "GameThemePanel", "StampActivityMgr", "AccountMgr", "HiddenTempleSystem",
-        "HiddenBlockGuidePanel", "PetMgr", "DCConfigMgr"})
+        "HiddenBlockGuidePanel", "PetMgr", "DCConfigMgr", "LevelThemePanel",
+        "LevelThemeNewPanel"})
     EXPECT_FALSE(Has(wired, name)) << name;
   app::UnwireGameServices();
   EXPECT_FALSE(base::Service<FlowHost>::IsWired());

@@ -345,5 +345,24 @@ TEST_F(GameMgrTest, AdShownEventsCountAndReachTheCountryMilestones) {
   EXPECT_EQ(Data().dailyLtv, 0);
 }
 
+TEST_F(GameMgrTest, TheTopicsUnlockInEveryTopicLanguageAndAMissingLevelStartsNothing) {
+  // The new-topic group without topic skins opens topic 1 only; with the skins 1 to 3.
+  Data().oldUserThemeLevelTestGroup = 1;
+  mgr.UnlockTopicTheme();
+  EXPECT_TRUE(Data().topicUnlocked);
+  for (AllLanguage lan : {AllLanguage::English, AllLanguage::Spanish, AllLanguage::Portuguese})
+    EXPECT_EQ(SaveDataMgr::S().GetThemeLevelDataByLan(lan)->unlockedThemes,
+              std::vector<int32_t>{1});
+  Data().ouTopicSkinTestGroup = 1;
+  mgr.UnlockTopicTheme();
+  EXPECT_EQ(SaveDataMgr::S().GetThemeLevelDataByLan(AllLanguage::Spanish)->unlockedThemes,
+            (std::vector<int32_t>{1, 2, 3}));
+
+  // A topic without a level file of that number: nothing starts, the list stays.
+  EXPECT_FALSE(mgr.TryStartThemeLevel(77, 1));
+  EXPECT_FALSE(mgr.isInThemeLevel);
+  EXPECT_EQ(mgr.playingThemeId, -1);
+}
+
 }  // namespace
 }  // namespace MainGame
