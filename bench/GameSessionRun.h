@@ -23,6 +23,7 @@
 #include "flow/game/GameScreens.h"
 #include "home/HomePanel.h"
 #include "platform/HttpClient.h"
+#include "presentation/panels/BaseDialogPanel.h"
 #include "presentation/panels/PanelStateDump.h"
 #include "presentation/panels/UIInfoConfig.h"
 #include "puzzle/board/BoardHost.h"
@@ -54,37 +55,53 @@ inline double WallMs() {
   return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-// The first active object of that name under the panel root, depth first.
-inline engine::GameObject* FindActive(engine::Transform* t, const std::string& name) {
+// Every active object of that name under the panel root, depth first: the panels in their
+// sibling order, the top one last.
+inline void FindAllActive(engine::Transform* t, const std::string& name,
+                          std::vector<engine::GameObject*>* found) {
   engine::GameObject* go = t->gameObject();
-  if (!go->activeInHierarchy() || go->IsDestroying()) return nullptr;
-  if (go->name() == name) return go;
-  for (int i = 0; i < t->childCount(); ++i) {
-    if (engine::GameObject* found = FindActive(t->GetChild(i), name)) return found;
-  }
-  return nullptr;
+  if (!go->activeInHierarchy() || go->IsDestroying()) return;
+  if (go->name() == name) found->push_back(go);
+  for (int i = 0; i < t->childCount(); ++i)
+    FindAllActive(t->GetChild(i), name, found);
 }
 
-inline engine::GameObject* FindInPanels(const std::string& name) {
+inline std::vector<engine::GameObject*> FindAllInPanels(const std::string& name) {
+  std::vector<engine::GameObject*> found;
   engine::Engine* e = engine::Engine::Current();
   for (const auto& root : e->roots()) {
     if (root->name() != "UIRoot") continue;
     if (engine::Transform* panels = root->transform()->Find("PanelRoot"))
-      return FindActive(panels, name);
+      FindAllActive(panels, name, &found);
   }
-  return nullptr;
+  return found;
 }
 
-// A button that a player could tap now: on screen and interactable.
+// Whether the object sits in a dialog that is still popping in or out: a tap then is lost (the
+// dialog ignores a close while it animates), so a player waits for it to settle.
+inline bool InMovingDialog(engine::GameObject* go) {
+  for (engine::Transform* t = go->transform(); t; t = t->parent()) {
+    if (auto* dialog = t->gameObject()->GetComponent<TesselFramework::BaseDialogPanel>())
+      return dialog->isAnim();
+  }
+  return false;
+}
+
+// A button that a player could tap now: on screen, interactable and settled; of several, the one
+// on the top panel (a dialog's button over a screen's of the same name).
 inline std::optional<Point> Tappable(const std::string& name) {
-  engine::GameObject* go = FindInPanels(name);
-  if (!go) return std::nullopt;
-  auto* control = go->GetComponent<engine::Selectable>();
-  if (control && !control->IsInteractable()) return std::nullopt;
-  const engine::RectTransform* rect = go->rectTransform();
-  if (!rect) return std::nullopt;
-  const engine::Rect r = rect->worldRect();
-  return Point{r.x + r.width / 2, r.y + r.height / 2};
+  const std::vector<engine::GameObject*> found = FindAllInPanels(name);
+  for (auto it = found.rbegin(); it != found.rend(); ++it) {
+    engine::GameObject* go = *it;
+    auto* control = go->GetComponent<engine::Selectable>();
+    if (control && !control->IsInteractable()) continue;
+    if (InMovingDialog(go)) continue;
+    const engine::RectTransform* rect = go->rectTransform();
+    if (!rect) continue;
+    const engine::Rect r = rect->worldRect();
+    return Point{r.x + r.width / 2, r.y + r.height / 2};
+  }
+  return std::nullopt;
 }
 
 // Whether the words of `left` can all be found in some order, straight, the way the board changes
@@ -231,6 +248,7 @@ class Session {
     Frame();
     for (int i = 0; i < levelplay::kSettleLimit; ++i) {
       if (!LevelScreenOpen()) return true;
+      if (DismissRatePrompt()) continue;
       const json board = UI::Board::DescribeBoard();
       if (LevelWon() || levelplay::FoundCount(board) > foundBefore) {
         if (levelplay::Ready(board) || LevelWon()) return true;
@@ -238,6 +256,19 @@ class Session {
       Frame();
     }
     return false;
+  }
+
+  // The rating prompt opens over the board after a few levels: a player passes it with the back
+  // key once it has settled. True when it was open.
+  bool DismissRatePrompt() {
+    if (!MainGame::GameScreens::IsOpen("TopRatePanel")) return false;
+    for (int i = 0; i < 60; ++i)
+      Frame();
+    engine::Input::QueueKeyDown(engine::KeyCode::Escape);
+    Frame();
+    for (int i = 0; i < 30; ++i)
+      Frame();
+    return true;
   }
 
   // A booster's first-use guide holds the board until the player taps the booster it points at:
@@ -263,6 +294,7 @@ class Session {
     FollowBoosterGuide();
     for (int guard = 0; guard < 64; ++guard) {
       if (!LevelScreenOpen() || LevelWon()) return true;
+      if (DismissRatePrompt()) continue;
       const json board = UI::Board::DescribeBoard();
       if (!levelplay::Ready(board)) {
         Frame();
