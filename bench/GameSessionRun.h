@@ -22,6 +22,7 @@
 #include "flow/game/GameMgr.h"
 #include "flow/game/GameScreens.h"
 #include "home/HomePanel.h"
+#include "home/HomeStateDump.h"
 #include "platform/HttpClient.h"
 #include "presentation/panels/BaseDialogPanel.h"
 #include "presentation/panels/PanelStateDump.h"
@@ -271,6 +272,25 @@ class Session {
     return true;
   }
 
+  // A home guide lifts one control above a dim that takes every other tap (a new feature's
+  // button): the player taps it, looks, and comes back with the back key. True when one showed.
+  bool FollowHomeGuide() {
+    const json home = MainGame::HomeStateJson();
+    if (!home.is_object() || !home["guide"]["showing"].get<bool>()) return false;
+    const std::string lifted = home["guide"]["lifted"].get<std::string>();
+    if (auto at = lifted.empty() ? std::nullopt : Tappable(lifted)) Tap(*at);
+    for (int i = 0; i < 60; ++i)
+      Frame();
+    if (!MainGame::GameScreens::IsOpen("HomePanel") ||
+        !MainGame::HomeStateJson()["guide"]["showing"].get<bool>()) {
+      engine::Input::QueueKeyDown(engine::KeyCode::Escape);
+      Frame();
+    }
+    for (int i = 0; i < 60; ++i)
+      Frame();
+    return true;
+  }
+
   // A booster's first-use guide holds the board until the player taps the booster it points at:
   // taps it, once a level, and lets its effect play.
   void FollowBoosterGuide() {
@@ -341,6 +361,7 @@ class Session {
           continue;
         }
         if (MainGame::GameScreens::IsOpen("HomePanel")) {
+          if (FollowHomeGuide()) continue;
           if (auto play = Tappable("playBtn")) {
             Tap(*play);
             continue;
