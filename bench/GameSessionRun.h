@@ -259,10 +259,12 @@ class Session {
     return false;
   }
 
-  // The rating prompt opens over the board after a few levels: a player passes it with the back
-  // key once it has settled. True when it was open.
+  // The rating prompt and the bees' guide open over the board after some levels: a player
+  // passes them with the back key once they have settled. True when one was open.
   bool DismissRatePrompt() {
-    if (!MainGame::GameScreens::IsOpen("TopRatePanel")) return false;
+    if (!MainGame::GameScreens::IsOpen("TopRatePanel") &&
+        !MainGame::GameScreens::IsOpen("BeeGuideDialogPanel"))
+      return false;
     for (int i = 0; i < 60; ++i)
       Frame();
     engine::Input::QueueKeyDown(engine::KeyCode::Escape);

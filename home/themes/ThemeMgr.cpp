@@ -273,8 +273,23 @@ std::string ThemeMgr::NetFilePath(const std::string& bgName) {
   return TesselFramework::PathHelper::persistentDataPath() + netInfoSavePath + bgName + ".jpg";
 }
 
+void ThemeMgr::DropUnshownBackgrounds() {
+  const std::string current = m_CurrentTheme ? m_CurrentTheme->background : "";
+  std::erase_if(m_BackgroundDic, [&](const auto& entry) {
+    const std::shared_ptr<engine::Sprite>& sprite = entry.second;
+    if (entry.first == current || !sprite || sprite.use_count() > 1) return false;
+    // The texture is held by the sprite, and by the texture cache when it took the same one.
+    const std::shared_ptr<engine::Texture>& texture = sprite->texture();
+    long ours = 1;
+    for (const auto& [name, cached] : m_BgTextureDic)
+      ours += cached == texture ? 1 : 0;
+    return !texture || texture.use_count() <= ours;
+  });
+}
+
 void ThemeMgr::LoadBg(const std::string& bgName) {
   if (FindEntry(m_BackgroundDic, bgName) != m_BackgroundDic.end()) return;
+  DropUnshownBackgrounds();
   std::string path = NetFilePath(bgName);
   std::error_code ec;
   if (std::filesystem::is_regular_file(path, ec)) {
