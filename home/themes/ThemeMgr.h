@@ -133,9 +133,9 @@ class ThemeMgr : public TesselFramework::TSingleton<ThemeMgr> {
   void LoadThemeColor(ThemeColorEnum color);
   void LoadThemeAtlas(ThemeColorEnum color);
   void LoadBg(const std::string& bgName);
-  // Drops the full-screen backgrounds that nothing shows any more, except the current theme's:
-  // each is a screen's worth of pixels, and a player who passed a theme rarely sees it again
-  // (picking it again reads it again).
+  // Drops the backgrounds (sprites and textures) that nothing shows any more, except the current
+  // theme's, before another one loads: each is a screen's worth of pixels, and a player who
+  // passed a theme rarely sees it again (picking it again reads it again).
   void DropUnshownBackgrounds();
   void LoadBgTexture(const std::string& bgName);
   void MakeCurrent(const ThemeConfig& config);

@@ -220,12 +220,20 @@ TEST_F(ThemeMgrTest, ABackgroundNothingShowsGoesWhenAnotherLoadsButTheCurrentOne
   ASSERT_NE(themes().GetCurrentThemeBgSprite(), nullptr);
   std::shared_ptr<engine::Sprite> shown = themes().GetBgSprite(others[0]);
   ASSERT_NE(shown, nullptr);
-  std::weak_ptr<engine::Sprite> passed = themes().GetBgSprite(others[1]);
-  ASSERT_FALSE(passed.expired());
+  std::shared_ptr<engine::Sprite> passedShown = themes().GetBgSprite(others[1]);
+  std::shared_ptr<engine::Texture> passedPixelsShown = themes().GetBgTexture(others[1]);
+  ASSERT_NE(passedShown, nullptr);
+  ASSERT_NE(passedPixelsShown, nullptr);
+  // The theme was shown, then left.
+  std::weak_ptr<engine::Sprite> passed = passedShown;
+  std::weak_ptr<engine::Texture> passedPixels = passedPixelsShown;
+  passedShown.reset();
+  passedPixelsShown.reset();
   const size_t before = themes().bgSpriteCount();
 
   themes().GetBgSprite(others[2]);
   EXPECT_TRUE(passed.expired());  // nothing showed it: dropped with its pixels
+  EXPECT_TRUE(passedPixels.expired());
   EXPECT_EQ(themes().bgSpriteCount(), before);
   EXPECT_EQ(themes().GetBgSprite(others[0]), shown);
   EXPECT_NE(themes().GetCurrentThemeBgSprite(), nullptr);
