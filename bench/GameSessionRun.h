@@ -259,18 +259,25 @@ class Session {
     return false;
   }
 
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i)
+      Frame();
+  }
+
+  void PressBack() {
+    engine::Input::QueueKeyDown(engine::KeyCode::Escape);
+    Frame();
+  }
+
   // The rating prompt and the bees' guide open over the board after some levels: a player
   // passes them with the back key once they have settled. True when one was open.
   bool DismissRatePrompt() {
     if (!MainGame::GameScreens::IsOpen("TopRatePanel") &&
         !MainGame::GameScreens::IsOpen("BeeGuideDialogPanel"))
       return false;
-    for (int i = 0; i < 60; ++i)
-      Frame();
-    engine::Input::QueueKeyDown(engine::KeyCode::Escape);
-    Frame();
-    for (int i = 0; i < 30; ++i)
-      Frame();
+    Frames(60);
+    PressBack();
+    Frames(30);
     return true;
   }
 
@@ -281,15 +288,11 @@ class Session {
     if (!home.is_object() || !home["guide"]["showing"].get<bool>()) return false;
     const std::string lifted = home["guide"]["lifted"].get<std::string>();
     if (auto at = lifted.empty() ? std::nullopt : Tappable(lifted)) Tap(*at);
-    for (int i = 0; i < 60; ++i)
-      Frame();
+    Frames(60);
     if (!MainGame::GameScreens::IsOpen("HomePanel") ||
-        !MainGame::HomeStateJson()["guide"]["showing"].get<bool>()) {
-      engine::Input::QueueKeyDown(engine::KeyCode::Escape);
-      Frame();
-    }
-    for (int i = 0; i < 60; ++i)
-      Frame();
+        !MainGame::HomeStateJson()["guide"]["showing"].get<bool>())
+      PressBack();
+    Frames(60);
     return true;
   }
 
