@@ -7,6 +7,7 @@
 // (levelStarts). The game keeps its managers for the process's whole run: one session a process.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -249,7 +250,7 @@ class Session {
     Frame();
     for (int i = 0; i < levelplay::kSettleLimit; ++i) {
       if (!LevelScreenOpen()) return true;
-      if (DismissRatePrompt()) continue;
+      if (DismissPrompts()) continue;
       const json board = UI::Board::DescribeBoard();
       if (LevelWon() || levelplay::FoundCount(board) > foundBefore) {
         if (levelplay::Ready(board) || LevelWon()) return true;
@@ -269,11 +270,12 @@ class Session {
     Frame();
   }
 
-  // The rating prompt and the bees' guide open over the board after some levels: a player
+  // The rating prompt, the bees' guide and the cloud-save offer open after some levels: a player
   // passes them with the back key once they have settled. True when one was open.
-  bool DismissRatePrompt() {
-    if (!MainGame::GameScreens::IsOpen("TopRatePanel") &&
-        !MainGame::GameScreens::IsOpen("BeeGuideDialogPanel"))
+  bool DismissPrompts() {
+    constexpr std::string_view kPrompts[] = {"TopRatePanel", "BeeGuideDialogPanel",
+                                             "FBSaveDataDialogPanel"};
+    if (std::none_of(std::begin(kPrompts), std::end(kPrompts), MainGame::GameScreens::IsOpen))
       return false;
     Frames(60);
     PressBack();
@@ -319,7 +321,7 @@ class Session {
     FollowBoosterGuide();
     for (int guard = 0; guard < 64; ++guard) {
       if (!LevelScreenOpen() || LevelWon()) return true;
-      if (DismissRatePrompt()) continue;
+      if (DismissPrompts()) continue;
       const json board = UI::Board::DescribeBoard();
       if (!levelplay::Ready(board)) {
         Frame();
@@ -365,6 +367,7 @@ class Session {
           Tap(*claim);
           continue;
         }
+        if (DismissPrompts()) continue;
         if (MainGame::GameScreens::IsOpen("HomePanel")) {
           if (FollowHomeGuide()) continue;
           if (auto play = Tappable("playBtn")) {
