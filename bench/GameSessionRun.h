@@ -7,6 +7,7 @@
 // (levelStarts). The game keeps its managers for the process's whole run: one session a process.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -22,7 +23,9 @@
 #include "flow/game/GameMgr.h"
 #include "flow/game/GameScreens.h"
 #include "home/HomePanel.h"
+#include "home/HomeStateDump.h"
 #include "platform/HttpClient.h"
+#include "presentation/panels/BaseDialogPanel.h"
 #include "presentation/panels/PanelStateDump.h"
 #include "presentation/panels/UIInfoConfig.h"
 #include "puzzle/board/BoardHost.h"
@@ -54,37 +57,53 @@ inline double WallMs() {
   return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-// The first active object of that name under the panel root, depth first.
-inline engine::GameObject* FindActive(engine::Transform* t, const std::string& name) {
+// Every active object of that name under the panel root, depth first: the panels in their
+// sibling order, the top one last.
+inline void FindAllActive(engine::Transform* t, const std::string& name,
+                          std::vector<engine::GameObject*>* found) {
   engine::GameObject* go = t->gameObject();
-  if (!go->activeInHierarchy() || go->IsDestroying()) return nullptr;
-  if (go->name() == name) return go;
-  for (int i = 0; i < t->childCount(); ++i) {
-    if (engine::GameObject* found = FindActive(t->GetChild(i), name)) return found;
-  }
-  return nullptr;
+  if (!go->activeInHierarchy() || go->IsDestroying()) return;
+  if (go->name() == name) found->push_back(go);
+  for (int i = 0; i < t->childCount(); ++i)
+    FindAllActive(t->GetChild(i), name, found);
 }
 
-inline engine::GameObject* FindInPanels(const std::string& name) {
+inline std::vector<engine::GameObject*> FindAllInPanels(const std::string& name) {
+  std::vector<engine::GameObject*> found;
   engine::Engine* e = engine::Engine::Current();
   for (const auto& root : e->roots()) {
     if (root->name() != "UIRoot") continue;
     if (engine::Transform* panels = root->transform()->Find("PanelRoot"))
-      return FindActive(panels, name);
+      FindAllActive(panels, name, &found);
   }
-  return nullptr;
+  return found;
 }
 
-// A button that a player could tap now: on screen and interactable.
+// Whether the object sits in a dialog that is still popping in or out: a tap then is lost (the
+// dialog ignores a close while it animates), so a player waits for it to settle.
+inline bool InMovingDialog(engine::GameObject* go) {
+  for (engine::Transform* t = go->transform(); t; t = t->parent()) {
+    if (auto* dialog = t->gameObject()->GetComponent<TesselFramework::BaseDialogPanel>())
+      return dialog->isAnim();
+  }
+  return false;
+}
+
+// A button that a player could tap now: on screen, interactable and settled; of several, the one
+// on the top panel (a dialog's button over a screen's of the same name).
 inline std::optional<Point> Tappable(const std::string& name) {
-  engine::GameObject* go = FindInPanels(name);
-  if (!go) return std::nullopt;
-  auto* control = go->GetComponent<engine::Selectable>();
-  if (control && !control->IsInteractable()) return std::nullopt;
-  const engine::RectTransform* rect = go->rectTransform();
-  if (!rect) return std::nullopt;
-  const engine::Rect r = rect->worldRect();
-  return Point{r.x + r.width / 2, r.y + r.height / 2};
+  const std::vector<engine::GameObject*> found = FindAllInPanels(name);
+  for (auto it = found.rbegin(); it != found.rend(); ++it) {
+    engine::GameObject* go = *it;
+    auto* control = go->GetComponent<engine::Selectable>();
+    if (control && !control->IsInteractable()) continue;
+    if (InMovingDialog(go)) continue;
+    const engine::RectTransform* rect = go->rectTransform();
+    if (!rect) continue;
+    const engine::Rect r = rect->worldRect();
+    return Point{r.x + r.width / 2, r.y + r.height / 2};
+  }
+  return std::nullopt;
 }
 
 // Whether the words of `left` can all be found in some order, straight, the way the board changes
@@ -231,6 +250,7 @@ class Session {
     Frame();
     for (int i = 0; i < levelplay::kSettleLimit; ++i) {
       if (!LevelScreenOpen()) return true;
+      if (DismissPrompts()) continue;
       const json board = UI::Board::DescribeBoard();
       if (LevelWon() || levelplay::FoundCount(board) > foundBefore) {
         if (levelplay::Ready(board) || LevelWon()) return true;
@@ -238,6 +258,44 @@ class Session {
       Frame();
     }
     return false;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i)
+      Frame();
+  }
+
+  void PressBack() {
+    engine::Input::QueueKeyDown(engine::KeyCode::Escape);
+    Frame();
+  }
+
+  // The rating prompt, the bees' guide and the cloud-save offer open after some levels: a player
+  // passes them with the back key once they have settled. True when one was open.
+  bool DismissPrompts() {
+    constexpr std::string_view kPrompts[] = {"TopRatePanel", "BeeGuideDialogPanel",
+                                             "FBSaveDataDialogPanel"};
+    if (std::none_of(std::begin(kPrompts), std::end(kPrompts), MainGame::GameScreens::IsOpen))
+      return false;
+    Frames(60);
+    PressBack();
+    Frames(30);
+    return true;
+  }
+
+  // A home guide lifts one control above a dim that takes every other tap (a new feature's
+  // button): the player taps it, looks, and comes back with the back key. True when one showed.
+  bool FollowHomeGuide() {
+    const json home = MainGame::HomeStateJson();
+    if (!home.is_object() || !home["guide"]["showing"].get<bool>()) return false;
+    const std::string lifted = home["guide"]["lifted"].get<std::string>();
+    if (auto at = lifted.empty() ? std::nullopt : Tappable(lifted)) Tap(*at);
+    Frames(60);
+    if (!MainGame::GameScreens::IsOpen("HomePanel") ||
+        !MainGame::HomeStateJson()["guide"]["showing"].get<bool>())
+      PressBack();
+    Frames(60);
+    return true;
   }
 
   // A booster's first-use guide holds the board until the player taps the booster it points at:
@@ -263,6 +321,7 @@ class Session {
     FollowBoosterGuide();
     for (int guard = 0; guard < 64; ++guard) {
       if (!LevelScreenOpen() || LevelWon()) return true;
+      if (DismissPrompts()) continue;
       const json board = UI::Board::DescribeBoard();
       if (!levelplay::Ready(board)) {
         Frame();
@@ -308,7 +367,9 @@ class Session {
           Tap(*claim);
           continue;
         }
+        if (DismissPrompts()) continue;
         if (MainGame::GameScreens::IsOpen("HomePanel")) {
+          if (FollowHomeGuide()) continue;
           if (auto play = Tappable("playBtn")) {
             Tap(*play);
             continue;

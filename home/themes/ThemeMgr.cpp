@@ -16,6 +16,7 @@
 #include "framework/logging/Log.h"
 #include "framework/storage/PathHelper.h"
 #include "home/themes/ThemePictureDownload.h"
+#include "platform/HeapTrim.h"
 #include "playerdata/SaveDataMgr.h"
 #include "playerdata/records/DCData.h"
 #include "playerdata/records/SaveProgressData.h"
@@ -273,8 +274,48 @@ std::string ThemeMgr::NetFilePath(const std::string& bgName) {
   return TesselFramework::PathHelper::persistentDataPath() + netInfoSavePath + bgName + ".jpg";
 }
 
+void ThemeMgr::DropUnshownBackgrounds() {
+  const std::string current = m_CurrentTheme ? m_CurrentTheme->background : "";
+  // A background's pixels are held by its sprite, by the texture cache, or by both (the built-in
+  // picture's texture is its sprite's); they are unshown when nothing else holds them.
+  auto unshown = [&](const std::string& name) {
+    if (name == current) return false;
+    auto sprite = FindEntry(m_BackgroundDic, name);
+    auto texture = FindEntry(m_BgTextureDic, name);
+    const bool hasSprite = sprite != m_BackgroundDic.end() && sprite->second;
+    if (hasSprite && sprite->second.use_count() > 1) return false;
+    // A copy: its own count is left out below.
+    const std::shared_ptr<engine::Texture> pixels =
+        hasSprite ? sprite->second->texture()
+                  : (texture != m_BgTextureDic.end() ? texture->second : nullptr);
+    if (!pixels) return true;
+    long ours = hasSprite ? 1 : 0;
+    if (texture != m_BgTextureDic.end() && texture->second == pixels) ++ours;
+    // A texture-cache entry of its own (a thumbnail) must be unheld too.
+    if (texture != m_BgTextureDic.end() && texture->second && texture->second != pixels &&
+        texture->second.use_count() > 1)
+      return false;
+    return pixels.use_count() - 1 <= ours;
+  };
+  std::vector<std::string> names;
+  for (const auto& [name, sprite] : m_BackgroundDic)
+    if (unshown(name)) names.push_back(name);
+  for (const auto& [name, texture] : m_BgTextureDic)
+    if (FindEntry(m_BackgroundDic, name) == m_BackgroundDic.end() && unshown(name))
+      names.push_back(name);
+  if (names.empty()) return;
+  auto dropped = [&](const auto& entry) {
+    return std::find(names.begin(), names.end(), entry.first) != names.end();
+  };
+  std::erase_if(m_BackgroundDic, dropped);
+  std::erase_if(m_BgTextureDic, dropped);
+  // The allocator keeps freed blocks of that size for itself; the system gets the pages back.
+  platform::ReleaseFreeHeapPages();
+}
+
 void ThemeMgr::LoadBg(const std::string& bgName) {
   if (FindEntry(m_BackgroundDic, bgName) != m_BackgroundDic.end()) return;
+  DropUnshownBackgrounds();
   std::string path = NetFilePath(bgName);
   std::error_code ec;
   if (std::filesystem::is_regular_file(path, ec)) {
@@ -295,6 +336,7 @@ void ThemeMgr::LoadBg(const std::string& bgName) {
 
 void ThemeMgr::LoadBgTexture(const std::string& bgName) {
   if (FindEntry(m_BgTextureDic, bgName) != m_BgTextureDic.end()) return;
+  DropUnshownBackgrounds();
   std::string path = NetFilePath(bgName);
   std::error_code ec;
   if (std::filesystem::is_regular_file(path, ec)) {

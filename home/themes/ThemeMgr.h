@@ -133,6 +133,10 @@ class ThemeMgr : public TesselFramework::TSingleton<ThemeMgr> {
   void LoadThemeColor(ThemeColorEnum color);
   void LoadThemeAtlas(ThemeColorEnum color);
   void LoadBg(const std::string& bgName);
+  // Drops the backgrounds (sprites and textures) that nothing shows any more, except the current
+  // theme's, before another one loads: each is a screen's worth of pixels, and a player who
+  // passed a theme rarely sees it again (picking it again reads it again).
+  void DropUnshownBackgrounds();
   void LoadBgTexture(const std::string& bgName);
   void MakeCurrent(const ThemeConfig& config);
   static std::string NetFilePath(const std::string& bgName);

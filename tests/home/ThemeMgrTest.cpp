@@ -210,6 +210,37 @@ TEST_F(ThemeMgrTest, BackgroundsFallBackToTheDefaultAndADownloadedPictureReplace
   EXPECT_EQ(themes().GetBgTexture("300001")->width(), 96);
 }
 
+TEST_F(ThemeMgrTest, ABackgroundNothingShowsGoesWhenAnotherLoadsButTheCurrentOneAndShownOnesStay) {
+  themes().InitNow();
+  ASSERT_TRUE(themes().CurrentTheme().has_value());
+  const std::string current = themes().CurrentTheme()->background;
+  std::vector<std::string> others;
+  for (const char* name : {"300002", "300003", "300004", "300005"})
+    if (name != current) others.push_back(name);
+  ASSERT_NE(themes().GetCurrentThemeBgSprite(), nullptr);
+  std::shared_ptr<engine::Sprite> shown = themes().GetBgSprite(others[0]);
+  ASSERT_NE(shown, nullptr);
+  std::shared_ptr<engine::Sprite> passedShown = themes().GetBgSprite(others[1]);
+  std::shared_ptr<engine::Texture> passedPixelsShown = themes().GetBgTexture(others[1]);
+  ASSERT_NE(passedShown, nullptr);
+  ASSERT_NE(passedPixelsShown, nullptr);
+  // The theme was shown, then left.
+  std::weak_ptr<engine::Sprite> passed = passedShown;
+  std::weak_ptr<engine::Texture> passedPixels = passedPixelsShown;
+  passedShown.reset();
+  passedPixelsShown.reset();
+  const size_t before = themes().bgSpriteCount();
+
+  themes().GetBgSprite(others[2]);
+  EXPECT_TRUE(passed.expired());  // nothing showed it: dropped with its pixels
+  EXPECT_TRUE(passedPixels.expired());
+  EXPECT_EQ(themes().bgSpriteCount(), before);
+  EXPECT_EQ(themes().GetBgSprite(others[0]), shown);
+  EXPECT_NE(themes().GetCurrentThemeBgSprite(), nullptr);
+  // Asked for again, it is read again.
+  EXPECT_EQ(themes().GetBgSprite(others[1])->texture()->width(), 1080);
+}
+
 TEST_F(ThemeMgrTest, ThumbnailsOfDownloadedPicturesAreSmallAndCached) {
   themes().InitNow();
   int failed = 0;
