@@ -12,6 +12,7 @@
 #include "app/StartupClock.h"
 #include "app/StateDump.h"
 #include "base/DebugLog.h"
+#include "base/Random.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -70,6 +71,13 @@ int Runner::Run() {
   }
   if (o.headless) {
     platform::Clock::SetManual(o.nowUnixMs ? *o.nowUnixMs : platform::Clock::NowUnixMs());
+    // A headless run at a given moment repeats itself: with its clock and frame step fixed, the
+    // generator is the one thing left to chance, and a level past the packaged boards gets its
+    // board from it. Seeded by the moment, a script replayed from the start meets the same board
+    // and the same draws, so steps read off one run's dump hold for the next.
+    if (o.nowUnixMs) {
+      base::Random::SetGlobal(std::make_shared<base::Random>(static_cast<uint64_t>(*o.nowUnixMs)));
+    }
   } else if (o.nowUnixMs) {
     platform::Clock::StartAt(*o.nowUnixMs);
   }

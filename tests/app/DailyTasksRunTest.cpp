@@ -113,5 +113,23 @@ TEST_F(DailyTasksRunTest, ALevelWonBeforeMidnightPaysItsStarsAndTheNewDayTakesTh
   EXPECT_EQ(state["tasks"]["nextRefresh"]["time"], "2026-12-26T00:00:00");
 }
 
+// The level's board is not packaged at level 20 but drawn when the level starts: two runs of the
+// same steps at the same moment must meet the same board, or steps read off one run's dump miss
+// in the next.
+TEST_F(DailyTasksRunTest, TheSameMomentDrawsTheSameBoard) {
+  std::string steps = "wait 3\n";
+  json state = Replay(steps);
+  for (int guide = 0; guide < 5 && state["home"]["guide"]["showing"] == true; ++guide) {
+    steps += TapOn(state, state["home"]["guide"]["lifted"].get<std::string>()) + "wait 2\n";
+    state = Replay(steps);
+  }
+  steps += TapOn(state, "playBtn") + "wait 3\n";
+  const json first = Replay(steps);
+  ASSERT_EQ(first["level"]["level"], 20) << first["panels"].dump();
+  const json second = Replay(steps);
+  ASSERT_FALSE(second["board"]["cells"].empty());
+  EXPECT_EQ(first["board"]["cells"], second["board"]["cells"]);
+}
+
 }  // namespace
 }  // namespace apptest
