@@ -205,7 +205,9 @@ void SurpriseGiftsPopPanel::OnPanelOpen(const TesselFramework::PanelArgs& args) 
 }
 
 void SurpriseGiftsPopPanel::OnClickBtn() {
-  if (m_Clicked) return;
+  // A tap while the dialog pops in would not close it (a dialog in motion refuses to close) yet
+  // would use up the one claim: the dialog would stay open for good with the back key paused.
+  if (m_Clicked || isAnim()) return;
   m_Clicked = true;
   std::function<void()> then = std::move(closeAction);
   CloseSelfPanel();

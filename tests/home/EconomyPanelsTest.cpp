@@ -352,6 +352,26 @@ TEST_F(EconomyPanelsTest, TheBonusTakesOnePressAndGrantsOnceOrFiveTimes) {
   EXPECT_EQ(economy->tableReports.front(), "coin_bonus_click_get");
 }
 
+TEST_F(EconomyPanelsTest, ATapWhileTheSurpriseGiftPopsInIsIgnoredAndTheNextOneClaims) {
+  SetCoins(0);
+  int continued = 0;
+  mgr().OpenPanel<SurpriseGiftsPopPanel>(SurpriseGiftsArgs{[&continued] { ++continued; }});
+  Frames(2);  // still popping in
+  auto* gift = mgr().FindPanel<SurpriseGiftsPopPanel>();
+  ASSERT_NE(gift, nullptr);
+  gift->btn->onClick().Invoke();
+  Settle();
+  gift = mgr().FindPanel<SurpriseGiftsPopPanel>();
+  ASSERT_NE(gift, nullptr) << "the early tap closed the gift";
+  EXPECT_EQ(continued, 0);
+
+  gift->btn->onClick().Invoke();
+  Settle();
+  EXPECT_EQ(mgr().FindPanel<SurpriseGiftsPopPanel>(), nullptr);
+  EXPECT_EQ(Coins(), 200);
+  EXPECT_EQ(continued, 1);
+}
+
 TEST_F(EconomyPanelsTest, TheBeeBonusAddsItsBeesAtOnceAndItsCoinsWhenItCloses) {
   SetCoins(0);
   const int32_t bees = PropMgr::S().GetPropCount(PropEnum::Bee);
