@@ -9,6 +9,11 @@
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's allocator serves every allocation; malloc's own statistics read 0.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace engine {
 
 ProfilerRecorder ProfilerRecorder::StartNew(ProfilerCategory category, std::string name,
@@ -61,8 +66,12 @@ int64_t ProfilerRecorder::ResidentBytes() {
 }
 
 int64_t ProfilerRecorder::HeapBytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
   struct mallinfo2 info = mallinfo2();
   return static_cast<int64_t>(info.uordblks + info.hblkhd);
+#endif
 }
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include "collections/stamps/StampActivityMgr.h"
 #include "flow/shared/GameUtility.h"
 #include "home/themes/GameThemePanel.h"
-#include "modes/hiddentemple/HiddenTemplePanel.h"
 #include "modes/dailychallenge/DcEntry.h"
+#include "modes/hiddentemple/HiddenTemplePanel.h"
 #include "presentation/panels/UIMgr.h"
 #include "services/NotificationMgr.h"
 

@@ -304,8 +304,8 @@ void PetMgr::SetPush(PetTypeEnum pet) const {
   const double hours = GetPetEatTimeHour(petData().currentPetId);
   const base::DateTime due = base::DateTime::Now() + base::TimeSpan::FromHours(hours);
   // The notification takes month, day, hour and minute; the year and seconds are not passed.
-  SdkAdapter::NotificationMgr::S().SetNotiAlarm(_notiId, due.Month(), due.Day(), due.Hour(), due.Minute(),
-                                    GetPushTitle(pet), "");
+  SdkAdapter::NotificationMgr::S().SetNotiAlarm(_notiId, due.Month(), due.Day(), due.Hour(),
+                                                due.Minute(), GetPushTitle(pet), "");
 }
 
 std::string PetMgr::GetPushTitle(PetTypeEnum pet) const {

@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "engine/Behaviour.h"
+#include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
-#include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"

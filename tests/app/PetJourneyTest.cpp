@@ -40,7 +40,7 @@ class PetJourneyTest : public ::testing::Test {
                             .count();
     EditRecord<MainGame::FunctionData>("FunctionData", [now](MainGame::FunctionData& functions) {
       functions.UnlockFunction(8, now, -1);  // the pets, for good
-      functions.RemoveFunctionNewState(8);  // their unlock guide was seen
+      functions.RemoveFunctionNewState(8);   // their unlock guide was seen
     });
   }
 

@@ -173,8 +173,8 @@ TEST(StampCatalogueRulesTest, PictureNamesAreLowerCased) {
             "grassland_snow leopard");
   EXPECT_EQ(StampCatalogueRules::FormatStampHeadImgName("SEA", "Pearl"), "head_sea_pearl");
   // Strings, not pointers: a pointer into a temporary string would dangle by the loop's body.
-  for (const std::string& bad : std::vector<std::string>{"", "../x", "a/b", "a\\b", "ü",
-                                                         std::string(65, 'a')})
+  for (const std::string& bad :
+       std::vector<std::string>{"", "../x", "a/b", "a\\b", "ü", std::string(65, 'a')})
     EXPECT_FALSE(StampCatalogueRules::IsSafeName(bad)) << bad;
   EXPECT_TRUE(StampCatalogueRules::IsSafeName("snow leopard-2_B"));
 }

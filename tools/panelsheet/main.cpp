@@ -30,8 +30,8 @@
 #include "engine/Texture.h"
 #include "engine/setup/EngineSetup.h"
 #include "home/HomeComponents.h"
-#include "modes/hiddentemple/HiddenTempleComponents.h"
 #include "modes/dailychallenge/DailyChallengeComponents.h"
+#include "modes/hiddentemple/HiddenTempleComponents.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 

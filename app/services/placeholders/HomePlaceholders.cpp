@@ -69,8 +69,8 @@ int32_t HomeLevelRewardsPlaceholder::TakeLevelReward(MainGame::PropEnum /*prop*/
 }
 
 HomeFeatureEntriesPlaceholder::HomeFeatureEntriesPlaceholder() {
-  for (const char* name : {kStamps, kTournament, kDailyTasks, kGarden, kWordPass,
-                           kHangman, kXmasPet, kProfile, kAchievements, kChristmas})
+  for (const char* name : {kStamps, kTournament, kDailyTasks, kGarden, kWordPass, kHangman,
+                           kXmasPet, kProfile, kAchievements, kChristmas})
     base::ServicePlaceholders::Wired(name);
 }
 bool HomeFeatureEntriesPlaceholder::OpenStamps() {

@@ -48,18 +48,33 @@ TEST_F(FlowServicesTest, TheGameWiresEveryFlowSlotAndNamesEachPlaceholder) {
   EXPECT_TRUE(base::Service<SideModesHost>::IsWired());
   EXPECT_TRUE(base::Service<SkinsHost>::IsWired());
   const std::vector<std::string> wired = base::ServicePlaceholders::WiredNames();
-  for (const char* name : {"TournamentMgr", "TaskProgressIcon", "ChristmasMgr",
-                           "StampFirstUnlockGuidePanel", "StampPanel",
-                           "SearchGameSystem", "GardenMissionMgr"})
+  for (const char* name :
+       {"TournamentMgr", "TaskProgressIcon", "ChristmasMgr", "StampFirstUnlockGuidePanel",
+        "StampPanel", "SearchGameSystem", "GardenMissionMgr"})
     EXPECT_TRUE(Has(wired, name)) << name;
   // A built subsystem is no placeholder.
-  for (const char* name :
-       {"FlowPanels", "LevelPassHost", "CongratulationDialogPanel", "VaultStateIcon",
-        "CoinVaultShopDialogPanel", "SurpriseGiftsPopPanel", "RemoteConfigMgr", "TopRatePanel",
-        "FeedBackPanel", "WordCheckerDialogPanel", "NativeMgr", "DailyTaskMgr", "SkinsSystem",
-        "GameThemePanel", "StampActivityMgr", "AccountMgr", "HiddenTempleSystem",
-        "HiddenBlockGuidePanel", "PetMgr", "DCConfigMgr", "LevelThemePanel",
-        "LevelThemeNewPanel"})
+  for (const char* name : {"FlowPanels",
+                           "LevelPassHost",
+                           "CongratulationDialogPanel",
+                           "VaultStateIcon",
+                           "CoinVaultShopDialogPanel",
+                           "SurpriseGiftsPopPanel",
+                           "RemoteConfigMgr",
+                           "TopRatePanel",
+                           "FeedBackPanel",
+                           "WordCheckerDialogPanel",
+                           "NativeMgr",
+                           "DailyTaskMgr",
+                           "SkinsSystem",
+                           "GameThemePanel",
+                           "StampActivityMgr",
+                           "AccountMgr",
+                           "HiddenTempleSystem",
+                           "HiddenBlockGuidePanel",
+                           "PetMgr",
+                           "DCConfigMgr",
+                           "LevelThemePanel",
+                           "LevelThemeNewPanel"})
     EXPECT_FALSE(Has(wired, name)) << name;
   app::UnwireGameServices();
   EXPECT_FALSE(base::Service<FlowHost>::IsWired());
