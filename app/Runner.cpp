@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -164,6 +165,8 @@ int Runner::Run() {
       if (g_stopSignal || script->finished()) break;
     }
     if (o.headless) {
+      // The simulated ad network tells of what is due by the clock before the frame runs.
+      platform::AdNetworkSdk::SettleDue(std::chrono::milliseconds(1000));
       engine.Step(kHeadlessStep);
     } else {
       int64_t start = platform::Clock::MonotonicNs();

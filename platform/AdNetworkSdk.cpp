@@ -100,8 +100,10 @@ class Network {
 
   std::mutex mutex;
   std::condition_variable cv;
+  std::condition_variable settled;  // a notice has run
   std::thread thread;
   bool stop = false;
+  bool running = false;  // the thread runs a notice, unlocked
   bool selfClose = true;
   std::map<std::pair<int64_t, uint64_t>, std::function<void()>> tasks;
   uint64_t nextSeq = 1;
@@ -126,12 +128,21 @@ class Network {
       }
       std::function<void()> run = std::move(first->second);
       tasks.erase(first);
+      running = true;
       lock.unlock();
       run();
       // Dropped unlocked: it may hold the last reference to an ad, whose end takes the lock.
       run = nullptr;
       lock.lock();
+      running = false;
+      settled.notify_all();
     }
+  }
+
+ public:
+  // True when no notice due at nowNs waits or runs.
+  bool SettledLocked(int64_t nowNs) const {
+    return stop || (!running && (tasks.empty() || tasks.begin()->first.first > nowNs));
   }
 };
 
@@ -226,6 +237,15 @@ void AdNetworkSdk::Initialize(std::function<void(const std::map<std::string, int
 void AdNetworkSdk::SetSelfClose(bool selfClose) {
   std::lock_guard lock(Net().mutex);
   Net().selfClose = selfClose;
+}
+
+void AdNetworkSdk::SettleDue(std::chrono::milliseconds bound) {
+  Network& net = Net();
+  std::unique_lock lock(net.mutex);
+  const int64_t now = Clock::MonotonicNs();
+  if (net.SettledLocked(now)) return;
+  net.cv.notify_all();  // out of its poll wait at once
+  net.settled.wait_for(lock, bound, [&net, now] { return net.SettledLocked(now); });
 }
 
 std::vector<AdNetworkSdk::OnScreenAd> AdNetworkSdk::OnScreen() {

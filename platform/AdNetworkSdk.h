@@ -37,6 +37,7 @@
 // reward once its view time has passed while it shows.
 //
 // Every call is safe on any thread.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -96,6 +97,11 @@ class AdNetworkSdk {
   static void Initialize(std::function<void(const std::map<std::string, int32_t>&)> done);
   // Headless runs: full-screen ads close themselves after their view time.
   static void SetSelfClose(bool selfClose);
+  // Headless runs, before each frame: waits (at most `bound` of real time) until the network's
+  // thread has run every notice due at the clock's reading. A headless run moves the clock by
+  // its frames, not by the wall, so without the wait a busy machine's network thread would tell
+  // of a load or an ad's end some frames later than the clock says, and a run would not repeat.
+  static void SettleDue(std::chrono::milliseconds bound);
 
   // An ad on screen, for the view that draws it.
   struct OnScreenAd {
