@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/DebugLog.h"
+#include "collections/pets/PetMgr.h"
 #include "config/PropEnum.h"
 #include "debug/OverlayParts.h"
 #include "engine/GameObject.h"
@@ -157,7 +158,7 @@ void _2v3Test::OnStart() {
 }
 
 void _3v1Test::OnStart() {
-  BindArray("buttons", 0, [this] { NotBuilt("PetMgr.Reset"); });
+  BindArray("buttons", 0, [] { PetMgr::S().Reset(); });
   BindArray("buttons", 1, [] { AddPropSilently(static_cast<int32_t>(PropEnum::SunLight), 1000); });
 }
 
